@@ -1,0 +1,81 @@
+# zq_library(<name> [STATIC|PLUGIN|INTERFACE] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [QT])
+#   A deliverable library. Public headers live under include/<name>/. An export
+#   header <name>/<name>_export.h with the macro <NAME>_EXPORT is generated.
+#   QT turns on AUTOMOC/AUTORCC/AUTOUIC for the target.
+# zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...])
+#   A GoogleTest executable registered with CTest, discovered at test time.
+# zq_benchmark(<name> SOURCES ... [LIBS ...])
+#   A Google Benchmark executable, never registered with CTest.
+include(GenerateExportHeader)
+
+function(zq_library name)
+  cmake_parse_arguments(ZL "STATIC;PLUGIN;INTERFACE;QT" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ZL_INTERFACE)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${name} INTERFACE ${ZL_PUBLIC_LIBS})
+    return()
+  endif()
+  if(ZL_STATIC)
+    add_library(${name} STATIC ${ZL_SOURCES})
+  elseif(ZL_PLUGIN)
+    add_library(${name} MODULE ${ZL_SOURCES})
+  else()
+    add_library(${name} SHARED ${ZL_SOURCES})
+  endif()
+  string(TOUPPER ${name} upper)
+  generate_export_header(${name}
+    BASE_NAME ${upper}
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/include/${name}/${name}_export.h)
+  if(ZL_STATIC)
+    target_compile_definitions(${name} PUBLIC ${upper}_STATIC_DEFINE)
+  endif()
+  target_include_directories(${name}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/include
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ZL_PUBLIC_LIBS} PRIVATE ${ZL_PRIVATE_LIBS})
+  if(ZL_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+endfunction()
+
+function(zq_test name)
+  cmake_parse_arguments(ZT "QT" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gmock GTest::gtest Threads::Threads)
+  if(NOT ZT_LIBS MATCHES "GTest::gtest_main|GTest::gmock_main")
+    # Test folders without their own main() get gtest's.
+    get_target_property(srcs ${name} SOURCES)
+    set(has_main FALSE)
+    foreach(s IN LISTS srcs)
+      if(s MATCHES "main\\.cpp$")
+        set(has_main TRUE)
+      endif()
+    endforeach()
+    if(NOT has_main)
+      target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+  endif()
+  if(ZT_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    ZQ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    ZQ_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
+  if(NOT ZT_LABELS)
+    set(ZT_LABELS unit)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ZT_LABELS}" ENVIRONMENT "${ZT_ENVIRONMENT}")
+endfunction()
+
+function(zq_benchmark name)
+  cmake_parse_arguments(ZB "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  add_executable(${name} ${ZB_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

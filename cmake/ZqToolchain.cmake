@@ -1,0 +1,22 @@
+# Compiler flags, visibility and build accelerators shared by every target.
+
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+add_compile_options(-Wall -Wextra)
+# Boost 1.74 headers trip these with g++ 12; they say nothing about our code.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-declarations>)
+add_compile_definitions(BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ALLOW_DEPRECATED_HEADERS)
+add_link_options(LINKER:--no-undefined)
+
+find_program(ZQ_CCACHE ccache)
+if(ZQ_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZQ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZQ_CCACHE})
+endif()
+
+find_program(ZQ_MOLD mold)
+if(ZQ_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
