@@ -63,7 +63,7 @@ T castUnsigned(const std::string& text)
 double castDouble(const std::string& text, double largest)
 {
     char* end = nullptr;
-    const double value = detail::parseDouble(text.c_str(), &end);
+    const double value = detail::parseDouble(text.c_str(), text.c_str() + text.size(), &end);
     requireNumber(text, end, Kind::FloatingPoint);
     // NaN passes: every comparison with it is false.
     if (value < -largest || value > largest)

@@ -174,7 +174,7 @@ bool Scanner::hasNextDoubleToken(const std::string& set) const
         return false;
     const std::string token = peekNextToken(set);
     char* end = nullptr;
-    detail::parseDouble(token.c_str(), &end);
+    detail::parseDouble(token.c_str(), token.c_str() + token.size(), &end);
     return end == token.c_str() + token.size();
 }
 
@@ -268,7 +268,7 @@ bool Scanner::hasNextInt64() const
 bool Scanner::hasNextDouble() const
 {
     char* end = nullptr;
-    detail::parseDouble(cursor(), &end);
+    detail::parseDouble(cursor(), textEnd(), &end);
     return end != cursor();
 }
 
@@ -331,7 +331,7 @@ std::int64_t Scanner::nextInt64Token()
 double Scanner::nextDoubleToken(const std::string& set)
 {
     const std::string token = nextToken(set);
-    return detail::parseDouble(token.c_str(), nullptr);
+    return detail::parseDouble(token.c_str(), token.c_str() + token.size(), nullptr);
 }
 
 double Scanner::nextDoubleToken(char delimiter)
@@ -428,7 +428,7 @@ double Scanner::nextDouble()
 {
     const char* text = cursor();
     char* end = nullptr;
-    const double value = detail::parseDouble(text, &end);
+    const double value = detail::parseDouble(text, textEnd(), &end);
     if (end == text)
         return 0.0;
     currentPosition += static_cast<size_t>(end - text);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -265,6 +270,40 @@ TEST(Scanner, NumbersAtThePosition)
     EXPECT_EQ(16.0, d.nextDouble());
     EXPECT_EQ(-std::numeric_limits<double>::infinity(), d.nextDouble());
     EXPECT_FALSE(d.hasNextDouble());
+}
+
+// nextDouble takes a faster path for plain decimal numbers; it must agree
+// with strtod (this process runs in the "C" locale) on value and length.
+TEST(Scanner, NextDoubleAgreesWithStrtod)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "1", "-1", "+1.5", "-.5", ".5", "5.", ".", "-", "+", "+-1", "-+1", "--1",
+        "1e5", "1E5", "1e+5", "1e-5", "1e", "1e+", "2.5e-x", "0x1p4", "-0x1p4", "0X10", "0x", "0xg",
+        "inf", "-INF", "infinity", "nan", "NaN(123)", "1e400", "-1e400", "1e-400", "4.9e-324",
+        "2.2250738585072011e-308", "1.7976931348623157e308", "1.7976931348623159e308",
+        "9007199254740993", "0.1000000000000000055511151231257827", "123456789012345678901234567890",
+        "  \t\n\v\f\r42", " \u00A042", "1,5", "1_000", "00012.50", "1.5d3", "e5", "",
+    };
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 310);
+    char buffer[64];
+    for (int i = 0; i < 2000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const char* formats[] = {"%.17g", "%.6e", "%.3f", "%.25g"};
+        std::snprintf(buffer, sizeof buffer, formats[i % 4], value);
+        texts.push_back(buffer);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        Scanner s(text + " tail");
+        EXPECT_EQ(end != text.c_str(), s.hasNextDouble());
+        const double actual = s.nextDouble();
+        EXPECT_EQ(0, std::memcmp(&expected, &actual, sizeof(double)));
+        EXPECT_EQ(size_t(end - text.c_str()), s.position());
+    }
 }
 
 TEST(Scanner, LineRules)

@@ -131,6 +131,7 @@ public:
 private:
     void init(const std::string& text, const std::string& delimiters);
     const char* cursor() const { return sourceText.c_str() + currentPosition; }
+    const char* textEnd() const { return sourceText.c_str() + sourceText.size(); }
 
     std::string sourceText;
     size_t currentPosition = 0;
