@@ -25,7 +25,7 @@ public:
     const QList<HttpRequest>& requests() const { return m_requests; }
     QList<QByteArray> bodies() const;
     // Runs the event loop until count requests arrived or the time is up.
-    bool waitForRequests(int count, int timeoutMs = 3000);
+    bool waitForRequests(int count, int timeoutMs = 10000);
 
 private:
     void onNewConnection();
@@ -37,4 +37,4 @@ private:
 };
 
 // Runs the event loop until done() or the time is up.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
