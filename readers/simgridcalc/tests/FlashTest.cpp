@@ -223,8 +223,9 @@ TEST(Flash, RandomMixturesReachEquilibrium)
         double sums[3];
         phaseSums(m, r.fr, sums);
         for (int p = 0; p < 3; ++p) {
-            if (r.fr[p] > 1e-9)
+            if (r.fr[p] > 1e-9) {
                 ASSERT_NEAR(sums[p], 1.0, 1e-9) << "phase " << p + 1;
+            }
         }
     }
     EXPECT_GT(checked, 2500);
