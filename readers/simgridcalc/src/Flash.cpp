@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMaxUpdates = 50;
 constexpr double kResidualTol = 1e-15;
+// Residual above which a step cut to nothing by a bound counts as a stall.
+constexpr double kStallResidual = 1e-9;
 constexpr double kStepTol = 1e-15;
 constexpr double kSingularTol = 1e-20;
 
@@ -24,6 +26,7 @@ enum Status {
     StatusSplit13Limit = 3,
     StatusSplit12Limit = 4,
     StatusZeroComposition = 5,
+    StatusThreePhaseStalled = 6,
 };
 
 struct Fractions {
@@ -211,6 +214,7 @@ private:
         const double h = h_, d = d_, s3 = s3_;
         int below3 = 0, below1 = 0, below2 = 0;
         bool limit = false;
+        bool stalled = false;
         int updates = 0;
         for (;;) {
             double s1 = 0.0, s2 = 0.0, s3sum = 0.0;
@@ -262,7 +266,9 @@ private:
                 break;
             double du = (j13 * r1 - j11 * r3) / det;
             double dt = (j13 * r3 - j33 * r1) / det;
+            bool clamped = false;
             auto scale = [&](double target, double step) {
+                clamped = true;
                 if (step != 0.0) {
                     const double lambda = target / step;
                     du *= lambda;
@@ -332,8 +338,12 @@ private:
             u += du;
             o = 1.0 - t - u;
             ++updates;
-            if (std::fabs(du) < kStepTol && std::fabs(dt) < kStepTol)
+            if (std::fabs(du) < kStepTol && std::fabs(dt) < kStepTol) {
+                // A step cut to nothing by a phase bound while the residuals
+                // are still large is a stall, not convergence.
+                stalled = clamped && (std::fabs(r1) > kStallResidual || std::fabs(r3) > kStallResidual);
                 break;
+            }
             if (updates == kMaxUpdates) {
                 limit = true;
                 break;
@@ -342,8 +352,11 @@ private:
 
         if (limit)
             status_ = StatusThreePhaseLimit;
-        if (t > 0.0 && o > 0.0 && u > 0.0)
+        if (t > 0.0 && o > 0.0 && u > 0.0) {
+            if (stalled && !limit)
+                status_ = StatusThreePhaseStalled;
             return {t, o, u};
+        }
 
         // Drop the smallest phase and split the rest.
         int dropped = 3;

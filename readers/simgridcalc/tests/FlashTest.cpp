@@ -205,15 +205,13 @@ TEST(Flash, RandomMixturesReachEquilibrium)
         for (int i = 0; i < m.ncab; ++i) {
             m.kv.push_back(rng() % 6 == 0 ? 0.0 : std::exp(6.0 * (unit(rng) - 0.5)));
             m.kl.push_back(rng() % 4 == 0 ? 0.0 : std::exp(8.0 * (unit(rng) - 0.5)));
-            // A group-B component held in phase 2 alone can pin phase 2 at its
-            // lower bound; keep those to the fixed cases above.
-            if (i >= m.nca && m.kv.back() == 0.0 && m.kl.back() == 0.0)
-                m.kv.back() = 0.5;
         }
 
         const Result r = flash(m);
         SCOPED_TRACE(n);
-        ASSERT_TRUE(r.istat == 0 || r.istat == 1) << r.istat;
+        // 6: the three-phase iteration stalled at a phase bound (a group-B
+        // component held in phase 2 alone can pin phase 2 there).
+        ASSERT_TRUE(r.istat == 0 || r.istat == 1 || r.istat == 6) << r.istat;
         for (double fr : r.fr)
             ASSERT_GE(fr, 0.0);
         ASSERT_NEAR(r.fr[0] + r.fr[1] + r.fr[2], 1.0, 1e-14);
@@ -229,4 +227,26 @@ TEST(Flash, RandomMixturesReachEquilibrium)
         }
     }
     EXPECT_GT(checked, 2500);
+}
+
+TEST(Flash, StallAtPhaseTwoBoundIsReportedNotConverged)
+{
+    // The group-B component with both K-values zero pins phase 2 at its lower
+    // bound while the residuals are still large.
+    Mixture m;
+    m.nca = 1;
+    m.ncab = 3;
+    m.z = {0.40100964125790117, 0.12710041924182863, 0.47188993950027031};
+    m.kv = {0.4481807098222515, 0.0, 0.9080079118716694};
+    m.kl = {1.5993940309713095, 0.0, 1.1077334697658348};
+    const Result r = flash(m);
+    EXPECT_EQ(6, r.istat);
+    EXPECT_NEAR(r.fr[0] + r.fr[1] + r.fr[2], 1.0, 1e-14);
+    double sums[3];
+    phaseSums(m, r.fr, sums);
+    bool equilibrium = true;
+    for (int p = 0; p < 3; ++p)
+        if (r.fr[p] > 1e-9 && std::fabs(sums[p] - 1.0) > 1e-9)
+            equilibrium = false;
+    EXPECT_FALSE(equilibrium);
 }

@@ -55,7 +55,8 @@ SIMGRIDCALC_EXPORT void GRCNC81(int* NINT, const double* TOLZ, const double* TOL
  *
  * ISTAT  out  0 normal; 1 the three-phase iteration hit its limit; 2, 3, 4 the
  *             phase 2-3, 1-3 or 1-2 iteration hit its limit; 5 the composition
- *             sums to zero (fractions 0, 0, 0)
+ *             sums to zero (fractions 0, 0, 0); 6 the three-phase iteration
+ *             stalled at a phase bound before converging (result as it stood)
  * NCA, NCAB, NCT  in  component counts, 0 <= NCA <= NCAB <= NCT
  * Z      in   NCT overall fractions
  * KV, KL in   NCAB K-values each
