@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QStandardPaths>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -61,7 +62,9 @@ WelcomeScreenWidget::WelcomeScreenWidget(QWidget* parent,
 
     // Settings belong to the page, so they go to the page the view shows.
     QWebEngineSettings* settings = page->settings();
-    settings->setFontFamily(QWebEngineSettings::SansSerifFont, QApplication::font().family());
+    // The family the default font resolves to: the page's engine may not
+    // know the application's alias for it.
+    settings->setFontFamily(QWebEngineSettings::SansSerifFont, QFontInfo(QApplication::font()).family());
     settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, true);
     // Links to the page's own schemes ("close", "exit", "internallist"...)
     // must reach the navigation decision also when the page's script follows

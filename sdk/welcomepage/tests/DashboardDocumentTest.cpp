@@ -18,11 +18,32 @@ using vantrex::webenginehelper::LinkDelegatingWebPage;
 
 namespace {
 
+// Answers the page's prompts from a list and keeps its alerts.
+class DialogPage : public LinkDelegatingWebPage {
+public:
+    using LinkDelegatingWebPage::LinkDelegatingWebPage;
+
+    QStringList answers;
+    QStringList prompts;
+    QStringList alerts;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString& message) override { alerts << message; }
+    bool javaScriptPrompt(const QUrl&, const QString& message, const QString&, QString* result) override
+    {
+        prompts << message;
+        if (answers.isEmpty())
+            return false;
+        *result = answers.takeFirst();
+        return true;
+    }
+};
+
 class Dashboard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        page = new LinkDelegatingWebPage(&view, [this](const QUrl& url) { links.push_back(url); });
+        page = new DialogPage(&view, [this](const QUrl& url) { links.push_back(url); });
         page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
         view.setPage(page);
         view.resize(900, 720);
@@ -44,7 +65,7 @@ protected:
     QString json(const QString& expression) { return js("JSON.stringify(" + expression + ")"); }
 
     QWebEngineView view;
-    LinkDelegatingWebPage* page = nullptr;
+    DialogPage* page = nullptr;
     std::vector<QUrl> links;
 };
 
@@ -359,6 +380,93 @@ TEST_F(Dashboard, LinksInsideAFrameNavigateTheFrame)
     ASSERT_TRUE(waitUntil([this] { return !links.empty(); }));
     EXPECT_EQ(links, std::vector<QUrl>{QUrl("https://example.com/")});
     EXPECT_EQ(js("String(document.getElementById('main'))"), "https://example.com/");
+}
+
+TEST_F(Dashboard, DeveloperScriptsAndExpressionsAreShownNotRun)
+{
+    open();
+    // A modifier click first reads the developer script, as text.
+    EXPECT_EQ(js("String(debug({shiftKey: true}))"), "false");
+    ASSERT_TRUE(waitUntil([this] { return js("document.getElementById('debugcell').textContent").contains("debuggerScriptRan"); }));
+    EXPECT_EQ(js("typeof debuggerScriptRan"), "undefined");
+    EXPECT_TRUE(js("document.getElementById('debugcell').textContent").startsWith("qrc:/debugger.js\n"));
+
+    // Released versions ignore the developer keys and follow the link.
+    js("setInfoPanel('2025.1')");
+    EXPECT_EQ(js("String(debug({shiftKey: true, ctrlKey: true}))"), "true");
+    EXPECT_TRUE(page->prompts.isEmpty());
+
+    // Beta versions echo what is typed at the prompt without evaluating it.
+    page->answers = QStringList{"1 + 1", "window.evaluated = true"};
+    js("setInfoPanel('2025.2 BETA')");
+    EXPECT_EQ(js("String(debug({shiftKey: true, ctrlKey: true}))"), "false");
+    EXPECT_EQ(page->prompts, (QStringList{"Enter an expression to evaluate:", "Enter an expression to evaluate:",
+                                          "Enter an expression to evaluate:"}));
+    EXPECT_EQ(page->alerts, (QStringList{"Result: 1 + 1", "Result: window.evaluated = true"}));
+    EXPECT_EQ(js("typeof evaluated"), "undefined");
+}
+
+TEST_F(Dashboard, AlternativeDocumentsAreLocalFilesOnly)
+{
+    open();
+    struct Case {
+        const char* typed;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"C:\\\\Work\\\\page", "file:///C:/Work/page/dashboard.html"},
+        {"/home/me//dash/dashboard.htm", "file:////home/me/dash/dashboard.htm"},
+        {"qrc:/dashboard.html", "qrc:/dashboard.html"},
+        {"https://example.com//x", "https://example.com/x/dashboard.html"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(js(QString("altpath('%1')").arg(c.typed)), c.address) << c.typed;
+
+    js("loadalt('https://example.com/dashboard.html', true)");
+    EXPECT_EQ(page->alerts, QStringList{"Only local files can be loaded: https://example.com/dashboard.html"});
+    EXPECT_EQ(js("String(exists('debug.htmlfile'))"), "false");
+    EXPECT_EQ(page->url(), QUrl("qrc:/dashboard.html"));
+}
+
+TEST_F(Dashboard, LoggingWrapsThePageFunctions)
+{
+    open();
+    js("logging(true)");
+    open(QStringLiteral("[]"));
+    js("noremote(); setProduct('P ZQ'); addMRUItem('L', 'a', '', 'l'); VAL('count', 2)");
+    EXPECT_EQ(js("logtext"), "ENTER setProduct(\"P ZQ\")\n"
+                             "EXIT setProduct = undefined\n"
+                             "ENTER addMRUItem(\"L\", \"a\", \"\", \"l\")\n"
+                             "  ENTER addMRUList(\"L\")\n"
+                             "  EXIT addMRUList = undefined\n"
+                             "EXIT addMRUItem = undefined\n"
+                             "count = 2\n");
+    js("logging(false)");
+}
+
+TEST_F(Dashboard, FillsAListWithSampleItems)
+{
+    open();
+    js("fillMRUList(undefined, 4, 3)");
+    EXPECT_EQ(js("document.querySelectorAll('#mru-list li').length"), "4");
+    EXPECT_EQ(js("document.querySelectorAll('#mru-list a')[3].title"), "Test Item 4");
+    EXPECT_TRUE(js("document.querySelectorAll('#mru-list a')[3].textContent").endsWith(" (4)"));
+    EXPECT_EQ(js("document.querySelectorAll('#mru-list a')[3].textContent.split(' ').length"), "4");
+    EXPECT_EQ(js("document.getElementById('Test Items_listTitle').textContent"), "Test Items");
+}
+
+TEST(LinkDelegatingWebPage, WithoutACallbackLinksStillDoNotNavigate)
+{
+    QWebEngineView view;
+    auto* page = new LinkDelegatingWebPage(&view, {});
+    view.setPage(page);
+    view.show();
+    ASSERT_TRUE(loadHtml(page, "<a id='a' href='https://example.com/'>a</a>"));
+    const QUrl before = page->url();
+    scriptText(page, "document.getElementById('a').click()");
+    pause(200);
+    EXPECT_EQ(page->url(), before);
+    EXPECT_EQ(scriptText(page, "String(document.getElementById('a'))"), "https://example.com/");
 }
 
 } // namespace

@@ -33,7 +33,9 @@ public:
     // Asks the manager to fill the page again; the document is not reloaded.
     void refreshHtmlPage();
 
-private slots:
+    // Published to the page's scripts on the web channel as "welcomeScreen";
+    // only public slots are callable from there.
+public slots:
     void htmlLinkClicked(const QUrl& url);
     void noContextMenu(const QPoint& position);
 
