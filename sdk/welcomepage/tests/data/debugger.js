@@ -1,0 +1,2 @@
+// Developer tools for the welcome page.
+window.debuggerScriptRan = true;
