@@ -1,13 +1,16 @@
-// Shows the about box and the splash screen and saves each as a picture into
-// the folder given as the first argument.
+// Shows the about box, the splash screen and the welcome page and saves each
+// as a picture into the folder given as the first argument.
 
 #include <aboutbox/HelpAboutDialog.h>
 #include <aboutbox/ProductVersionAbstract.h>
 #include <aboutbox/RuntimeEnvironmentAbstract.h>
 #include <aboutbox/SplashScreen.h>
+#include <welcomepage/WelcomeScreenManagerAbstract.h>
+#include <welcomepage/WelcomeScreenWidget.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <boost/make_shared.hpp>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -37,6 +41,37 @@ public:
     }
     std::string deviceInfo() const override { return QSysInfo::currentCpuArchitecture().toStdString(); }
 };
+
+// Fills the welcome page with what a first start of the program offers.
+class ShowcaseWelcome : public vantrex::ui::WelcomeScreenManagerAbstract {
+public:
+    void initProduct() override { setProduct("Vantrex ZQ"); }
+    void initMenuOptions() override
+    {
+        for (const char* option : {"Open Grid Data...", "Open XY Data...", "Open Project..."})
+            addMenuOption(option);
+    }
+    void initMRULists() override
+    {
+        setMRU1List("Recent Projects", {"spe1_history.zqprj\tSPE1 history match", "pattern_study.zqprj"});
+        setMRU2List("Recent Data", {"SPE1CASE1.EGRID", "SPE5CASE1.SMSPEC\tSummary vectors"});
+    }
+    void initInfo() override { setInfo("0.1.0"); }
+    void refreshPage() override {}
+    void menuOptionSelected(int) override {}
+    void mruItemSelected(int, int) override {}
+    void closeRequested() override {}
+    void reportError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
+};
+
+// Runs the event loop for a while so that pages finish loading and painting.
+void settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 QPixmap splashPicture()
 {
@@ -58,7 +93,7 @@ QPixmap splashPicture()
 bool save(QWidget& widget, const QDir& folder, const QString& name)
 {
     widget.show();
-    QApplication::processEvents();
+    settle(300);
     const QString path = folder.filePath(name);
     if (!widget.grab().save(path)) {
         std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
@@ -72,6 +107,7 @@ bool save(QWidget& widget, const QDir& folder, const QString& name)
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrex");
     QApplication::setApplicationName("VantrexZQ");
@@ -92,6 +128,13 @@ int main(int argc, char** argv)
 
     vantrex::ui::SplashScreen splash(splashPicture(), product);
     ok = save(splash, folder, "splash.png") && ok;
+    splash.hide();
+
+    vantrex::ui::WelcomeScreenWidget welcome(nullptr, std::make_shared<ShowcaseWelcome>());
+    welcome.resize(900, 720);
+    welcome.show();
+    settle(1500);
+    ok = save(welcome, folder, "welcome.png") && ok;
 
     return ok ? 0 : 1;
 }
