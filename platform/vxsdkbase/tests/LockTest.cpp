@@ -8,6 +8,7 @@
 
 using vxsdkbase::testing::implicitRecordingSuppressed;
 using vxsdkbase::testing::parentLockDepth;
+using vxtest::EngineTest;
 
 namespace {
 
@@ -112,4 +113,25 @@ TEST(EngineLock, OnOffCounterAndUndoBrackets)
     VexUtilUndoStateEnd(FALSE, TRUE);
     VexUtilUndoStateEnd(FALSE, FALSE);
     EXPECT_TRUE(vxsdkbase::testing::lastErrorMessage().empty());
+}
+
+TEST_F(EngineTest, DiagnosticModeReportsChangesWithoutTheLockOncePerFunction)
+{
+    initWithFrame();
+    setenv("VXSDKBASE_CHECK_LOCK", "1", 1);
+    testing::internal::CaptureStderr();
+    VexUtilFrameSetBackgroundColor(2);
+    VexUtilFrameSetBackgroundColor(3);
+    VexUtilParentLockStart(FALSE);
+    VexUtilFrameSetPosAndSize(1, 1, 2, 2); // under the lock: fine
+    VexUtilParentLockFinish();
+    VexUtilFrameGetBackgroundColor(); // queries are not checked
+    const std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("VXSDKBASE_CHECK_LOCK");
+    size_t count = 0;
+    for (size_t at = err.find("without the parent lock"); at != std::string::npos;
+         at = err.find("without the parent lock", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << err;
+    EXPECT_NE(err.find("VexUtilFrameSetBackgroundColor"), std::string::npos);
 }

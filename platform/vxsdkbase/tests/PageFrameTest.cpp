@@ -275,3 +275,47 @@ TEST_F(EngineTest, PageDamagedMarksThePage)
     VexEngPageDamaged(TRUE, 99999999); // unknown page: ignored with an error text
     EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
 }
+
+namespace {
+
+void deletePageOnFrameDeleted(StateChange_e code, VexArbParam_t)
+{
+    if (code == StateChange_FrameDeleted)
+        VexUtilPageDelete();
+}
+
+void finalizeOnQuit(StateChange_e code, VexArbParam_t)
+{
+    if (code == StateChange_QuitEngine)
+        VexEngFinalizeShutdown();
+}
+
+} // namespace
+
+TEST_F(EngineTest, ReceiversMayChangeTheModelWhileTheyAreTold)
+{
+    initWithFrame();
+    VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0);
+    ArgList_s *args = VexUtilArgListAlloc();
+    VexUtilArgListAppendInt(args, "CallbackFunction", reinterpret_cast<LgIndex_t>(&deletePageOnFrameDeleted));
+    VexUtilArgListAppendInt(args, "StateChangeCallbackAPI", 2);
+    VexUtilStateChangeAddCallbackX(args);
+    VexUtilArgListDealloc(&args);
+    EXPECT_EQ(VexUtilFrameDeleteTop(), TRUE);
+    EXPECT_EQ(VexUtilPageGetCount(), 0) << "the receiver deleted the page";
+}
+
+TEST_F(EngineTest, ShutdownFromAQuitReceiverWaitsForTheDeliveryToEnd)
+{
+    initWithFrame();
+    ArgList_s *args = VexUtilArgListAlloc();
+    VexUtilArgListAppendInt(args, "CallbackFunction", reinterpret_cast<LgIndex_t>(&finalizeOnQuit));
+    VexUtilArgListAppendInt(args, "StateChangeCallbackAPI", 2);
+    VexUtilStateChangeAddCallbackX(args);
+    VexUtilArgListDealloc(&args);
+    EventLog late; // registered after the callback: still told
+    EXPECT_EQ(VexEngInitiateShutdown(TRUE), TRUE);
+    EXPECT_EQ(late.kinds(), (std::vector<int>{StateChange_QuitEngine}));
+    EXPECT_EQ(VexEngIsInitialized(), FALSE);
+    EXPECT_EQ(VexUtilPageGetCount(), 0);
+}
