@@ -357,3 +357,28 @@ TEST(Misc, NextNiceIncDecValue)
                     c.expected, 1e-12)
             << c.current << " " << c.bound1 << ".." << c.bound2 << " / " << c.divisions;
 }
+
+TEST_F(EngineTest, ApplicationServicesWithoutForeignLoadersOrWriters)
+{
+    init();
+    EXPECT_EQ(VexAppImportGetNumRegisteredForeignLoaders(), 0);
+    EXPECT_EQ(VexAppDataSetWriterGetNumRegisteredForeignWriters(), 0);
+    EngineString name;
+    EXPECT_EQ(VexAppImportGetForeignLoaderName(0, name.out()), FALSE);
+    EXPECT_EQ(name.get(), nullptr);
+    EXPECT_EQ(VexAppImportGetForeignLoaderGUILaunchCallback(1), nullptr);
+    EXPECT_EQ(VexAppImportGetForeignLoaderClientData(1), nullptr);
+    EXPECT_EQ(VexAppDataSetWriterGetForeignWriterSelectedCallback(1), nullptr);
+    EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
+    EXPECT_EQ(VexAppLoadClassicPlt(nullptr), FALSE);
+
+    EngineString temp, runtime;
+    EXPECT_EQ(VexAppGetTempDir(temp.out()), TRUE);
+    EXPECT_TRUE(std::filesystem::is_directory(temp.str()));
+    EXPECT_EQ(VexAppGetRuntimeEnvironment(runtime.out()), TRUE);
+    EXPECT_NE(runtime.str().find(std::filesystem::absolute(home_).string()), std::string::npos);
+    EXPECT_EQ(VexAppGetConfigInfo(nullptr), FALSE);
+    EXPECT_EQ(VexAppGetVectorExportMaxDPI(ExportRegion_AllFrames), 600);
+    EXPECT_EQ(VexAppRecordingLanguage(), 0);
+    EXPECT_EQ(VexEngDialogLaunchDropRegisterCallbacks(37, nullptr, nullptr, 0), FALSE);
+}
