@@ -94,8 +94,10 @@ void parseVariableReferences(VariableReferenceList& result, std::string_view tex
     normal.erase(std::remove_if(normal.begin(), normal.end(), detail::isSpace), normal.end());
     const auto [left, right] = splitAtEquals(normal);
 
+    // Only an equation with "=" has a left side to check.
     std::smatch match;
-    if (std::regex_search(left, match, referencePattern()) && knownNames.count(match.str(2)) != 0) {
+    if (normal.find('=') != std::string::npos && std::regex_search(left, match, referencePattern())
+        && knownNames.count(match.str(2)) != 0) {
         result.status = ReferenceTargetExists;
         return;
     }

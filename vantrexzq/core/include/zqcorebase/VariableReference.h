@@ -49,9 +49,10 @@ ZQCOREBASE_EXPORT bool containsVariableReference(std::string_view text);
 // The text before the first "=" and the text from it on; both the whole text
 // without "=".
 ZQCOREBASE_EXPORT std::pair<std::string, std::string> splitAtEquals(std::string_view text);
-// Fills the list from an equation (upper-cased, space removed); the first
-// problem found sets the status and stops the scan (references found before
-// it stay).
+// Fills the list from an equation (upper-cased, space removed). The left side
+// of "=" may not refer to a known name; a text without "=" is all right side.
+// The first problem found sets the status and stops the scan (references
+// found before it stay).
 ZQCOREBASE_EXPORT void parseVariableReferences(VariableReferenceList& result, std::string_view text,
                                                const std::set<std::string>& knownNames,
                                                std::int32_t largestIndex);
