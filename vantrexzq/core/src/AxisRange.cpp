@@ -28,6 +28,26 @@ std::string formatG(double value)
     return std::string(text, result.ptr);
 }
 
+// Whole steps below / above a value. A quotient that misses a whole number
+// only by rounding (0.07 / 0.01 gives 7.000000000000001) counts as whole, so
+// a bound that lies on a step is not widened by a further step.
+double quotientSlack(double quotient)
+{
+    return 1e-9 + std::fabs(quotient) * 1e-12;
+}
+
+double floorSteps(double value, double step)
+{
+    const double quotient = value / step;
+    return std::floor(quotient + quotientSlack(quotient));
+}
+
+double ceilSteps(double value, double step)
+{
+    const double quotient = value / step;
+    return std::ceil(quotient - quotientSlack(quotient));
+}
+
 int floorToInt(double value)
 {
     if (!std::isfinite(value))
@@ -38,7 +58,7 @@ int floorToInt(double value)
 // The first multiple of step not below the minimum.
 double firstTick(double minimum, double step)
 {
-    double first = std::floor(minimum / step) * step;
+    double first = floorSteps(minimum, step) * step;
     while (first < minimum - step * stepSlack)
         first += step;
     return first;
@@ -63,7 +83,7 @@ double niceAxisRange(double& minimum, double& maximum, int divisions)
     double bestMiss = HUGE_VAL;
     for (double multiplier : multipliers) {
         const double candidate = base * multiplier;
-        const double count = (std::ceil(maximum / candidate) * candidate - std::floor(minimum / candidate) * candidate)
+        const double count = (ceilSteps(maximum, candidate) * candidate - floorSteps(minimum, candidate) * candidate)
             / candidate;
         const double miss = std::fabs(count - n);
         if (miss < bestMiss) {
@@ -71,8 +91,8 @@ double niceAxisRange(double& minimum, double& maximum, int divisions)
             step = candidate;
         }
     }
-    minimum = std::floor(minimum / step) * step;
-    maximum = std::ceil(maximum / step) * step;
+    minimum = floorSteps(minimum, step) * step;
+    maximum = ceilSteps(maximum, step) * step;
     return step;
 }
 
@@ -95,8 +115,8 @@ double roundAxisRange(double& minimum, double& maximum)
         step *= 10.0;
     while (range / step < 5.0)
         step /= 2.0;
-    maximum = std::ceil(maximum / step) * step;
-    minimum = std::floor(minimum / step) * step;
+    maximum = ceilSteps(maximum, step) * step;
+    minimum = floorSteps(minimum, step) * step;
     return step;
 }
 
