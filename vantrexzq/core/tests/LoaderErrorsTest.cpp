@@ -81,8 +81,9 @@ TEST_F(LoaderErrors, MessagesByCode)
     EXPECT_EQ(0u, loaderErrorMessage(22).find("No grid cells could be loaded.  There are two likely reasons"));
     EXPECT_EQ(0u, loaderErrorMessage(29).find("\nOne or more required post-processed files for ZRM SR2"));
     for (int code = 1; code <= 39; ++code) {
-        if (code != 24 && code != 32)
-            EXPECT_FALSE(loaderErrorMessage(code).empty()) << code;
+        if (code == 24 || code == 32)
+            continue;
+        EXPECT_FALSE(loaderErrorMessage(code).empty()) << code;
     }
 }
 
