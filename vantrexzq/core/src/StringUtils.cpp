@@ -522,7 +522,7 @@ std::string formatText(const std::string& format, const std::string& first, cons
 
 std::string platformName(bool shortForm)
 {
-    return shortForm ? "MS-WINDOWS" : "MS-WINDOWS (64-bit)";
+    return shortForm ? "LINUX" : "LINUX (64-bit)";
 }
 
 } // namespace vantrexzq

@@ -315,8 +315,8 @@ TEST(StringUtils, Composing)
     EXPECT_EQ("abcdef", padLeft(3, text));
 
     EXPECT_EQ("SOIL (KSum/KAvg)", kAveragedName("SOIL"));
-    EXPECT_EQ("MS-WINDOWS (64-bit)", platformName(false));
-    EXPECT_EQ("MS-WINDOWS", platformName(true));
+    EXPECT_EQ("LINUX (64-bit)", platformName(false));
+    EXPECT_EQ("LINUX", platformName(true));
 
     debugTrace("%s %d", "ignored", 1);
 }

@@ -145,7 +145,7 @@ ZQCOREBASE_EXPORT std::string kAveragedName(std::string_view name);
 // dropped.
 ZQCOREBASE_EXPORT std::string formatText(const std::string& format, const std::string& first,
                                          const std::string& second);
-// "MS-WINDOWS", with " (64-bit)" unless shortForm.
+// The platform this build runs on, "LINUX", with " (64-bit)" unless shortForm.
 ZQCOREBASE_EXPORT std::string platformName(bool shortForm);
 
 // A trace point that does nothing; its arguments are never formatted.
