@@ -1,0 +1,9 @@
+#include <uicore/ProgressBarInterface.h>
+
+namespace vantrex {
+namespace ui {
+
+ProgressBarInterface::~ProgressBarInterface() = default;
+
+} // namespace ui
+} // namespace vantrex
