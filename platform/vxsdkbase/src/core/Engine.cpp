@@ -1,0 +1,28 @@
+#include "core/Engine.h"
+
+namespace vx {
+namespace {
+
+Engine *&instance()
+{
+    // Never destroyed: callbacks and static objects of other libraries may
+    // still call in while the process ends.
+    static Engine *e = new Engine;
+    return e;
+}
+
+} // namespace
+
+Engine &engine()
+{
+    return *instance();
+}
+
+void resetEngine()
+{
+    Engine *old = instance();
+    instance() = new Engine;
+    delete old;
+}
+
+} // namespace vx

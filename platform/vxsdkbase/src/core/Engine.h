@@ -1,0 +1,58 @@
+// The engine: life-cycle state, host callbacks, machinery and model. One
+// instance per process; all of it is guarded by the parent lock taken by
+// the callers, and the engine holds no mutex of its own while it calls out.
+#pragma once
+
+#include "core/HostCallbacks.h"
+#include "core/Status.h"
+#include "model/Model.h"
+#include "state/IdleQueue.h"
+#include "state/StateBus.h"
+#include "style/StyleDatum.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct Engine {
+    // Life cycle.
+    bool initialized = false;
+    bool started = false;
+    bool batchMode = false;
+    bool quitAnnounced = false;
+    bool processingLayout = false;
+    StateModernizationLevel_e modernizationLevel = StateModernizationLevel_Latest;
+    std::string homeDir;
+    std::string tempDir;
+    std::string exePath;
+    int engineEntryCount = 0;
+
+    // Messages.
+    std::string lastError;
+    std::string styleLastError;
+
+    HostCallbacks host;
+    Status status;
+    StateBus stateBus;
+    IdleQueue idleQueue;
+    int lockOnCount = 0;
+    int undoDepth = 0;
+    int auxAssignDepth = 0;
+    std::set<VexUniqueID_t> auxFramesChanged; // inside an assignment bracket
+    bool toolbarActive = true;
+    std::map<int32_t, bool> doubleClickLaunch;
+
+    Model model;
+    StyleBag globalStyles;
+    std::set<std::string> unknownStylePaths;
+};
+
+Engine &engine();
+// Drops the whole engine state (model, callbacks, queues) and starts from
+// the state before VexEngInit. The parent lock and live handles survive.
+void resetEngine();
+
+} // namespace vx

@@ -1,0 +1,100 @@
+#include "core/Messages.h"
+
+#include "core/Api.h"
+#include "core/Engine.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace vx {
+
+void setLastError(const std::string &text)
+{
+    engine().lastError = text;
+}
+
+const std::string &lastError()
+{
+    return engine().lastError;
+}
+
+void clearLastError()
+{
+    engine().lastError.clear();
+}
+
+void reportInternal(const std::string &text) noexcept
+{
+    std::fprintf(stderr, "vxsdkbase: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+void reportCurrentException(const char *functionName) noexcept
+{
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        what = e.what();
+    } catch (...) {
+    }
+    try {
+        reportInternal(std::string(functionName) + ": " + what);
+        setLastError(std::string(functionName) + " failed: " + what);
+    } catch (...) {
+    }
+}
+
+namespace {
+
+bool isQuestion(MessageBoxType_e kind)
+{
+    return kind == MessageBoxType_Question || kind == MessageBoxType_YesNo ||
+           kind == MessageBoxType_YesNoCancel || kind == MessageBoxType_WarningOkCancel;
+}
+
+const char *kindLabel(MessageBoxType_e kind)
+{
+    switch (kind) {
+    case MessageBoxType_Error:
+        return "Error";
+    case MessageBoxType_Warning:
+        return "Warning";
+    case MessageBoxType_Information:
+        return "Information";
+    default:
+        return "Question";
+    }
+}
+
+void printMessage(const std::string &text, MessageBoxType_e kind)
+{
+    std::printf("%s: %s\n", kindLabel(kind), text.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+bool messageBox(const std::string &text, MessageBoxType_e kind) noexcept
+{
+    try {
+        Engine &e = engine();
+        if (e.batchMode) {
+            if (kind == MessageBoxType_Error || kind == MessageBoxType_Warning)
+                printMessage(text, kind);
+            return !isQuestion(kind);
+        }
+        const auto reg = e.host.messageBox;
+        if (!reg) {
+            printMessage(text, kind);
+            return !isQuestion(kind);
+        }
+        const MessageBoxReply_e reply = reg.fn(text.c_str(), kind, reg.client);
+        return reply == MessageBoxReply_Yes || reply == MessageBoxReply_Ok;
+    } catch (...) {
+        reportCurrentException("message box callback");
+        return false;
+    }
+}
+
+} // namespace vx

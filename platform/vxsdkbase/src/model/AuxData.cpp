@@ -1,0 +1,60 @@
+#include "model/AuxData.h"
+
+#include "core/Engine.h"
+#include "core/Messages.h"
+#include "core/Values.h"
+#include "state/StateBus.h"
+
+namespace vx {
+namespace {
+
+LiveRegistry &liveAuxData()
+{
+    static LiveRegistry *r = new LiveRegistry;
+    return *r;
+}
+
+} // namespace
+
+AuxData_s *newAuxData(AuxDataLocation_e location, VexUniqueID_t owner)
+{
+    auto *aux = new AuxData_s;
+    aux->location = location;
+    aux->owner = owner;
+    liveAuxData().add(aux);
+    return aux;
+}
+
+void deleteAuxData(AuxData_s *aux)
+{
+    if (aux && liveAuxData().remove(aux))
+        delete aux;
+}
+
+bool checkAuxData(const AuxData_s *aux, const char *functionName)
+{
+    if (!aux) {
+        setLastError(std::string(functionName) + ": the auxiliary-data handle is null.");
+        return false;
+    }
+    if (!liveAuxData().contains(aux)) {
+        setLastError(std::string(functionName) + ": the auxiliary-data handle names no live object.");
+        return false;
+    }
+    return true;
+}
+
+void auxDataChanged(const AuxData_s *aux)
+{
+    if (aux->location != AuxDataLocation_Frame)
+        return;
+    Engine &e = engine();
+    e.model.dirty = true;
+    if (e.auxAssignDepth > 0) {
+        e.auxFramesChanged.insert(aux->owner);
+        return;
+    }
+    emitStateChange(StateChange_AuxDataFrame, aux->owner);
+}
+
+} // namespace vx

@@ -1,0 +1,33 @@
+// The style schema: each known style path with its value type, default,
+// allowed values and scope. Paths not in the schema are stored leniently
+// with the type of the value written and reported once (unknownStylePaths).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+enum class StyleType { Boolean, Integer, Enum, Double, Color, Text, Set };
+enum class StyleScope { Global, Page, Frame, FieldMap, LineMap };
+
+struct SchemaEntry {
+    const char *path;       // names joined by '/'
+    StyleType type;
+    double defaultNumber;   // Boolean, Integer, Enum, Double, Color
+    const char *defaultText; // Text
+    double minValue;        // Integer and Double; minValue > maxValue: unbounded
+    double maxValue;
+    const char *allowed;    // Enum: the allowed values, blank-separated
+    int maxOffset;          // > 0: the path takes an object offset 1..maxOffset
+};
+
+// The schema entry of a path, or null.
+const SchemaEntry *findSchemaEntry(const std::string &path);
+// The scope of a top-level group; groups the schema does not know are
+// frame-scoped.
+StyleScope scopeOfGroup(const std::string &group);
+bool enumAllows(const SchemaEntry &entry, long long value);
+const std::vector<SchemaEntry> &schemaEntries();
+
+} // namespace vx
