@@ -19,7 +19,7 @@ class STYLEPROPS_EXPORT CheckedStyleValue : public StyleValue {
 public:
     CheckedStyleValue(const StyleValue& other);
     explicit CheckedStyleValue(const StringList& path);
-    CheckedStyleValue(const char* name1, const char* name2 = nullptr, const char* name3 = nullptr,
+    explicit CheckedStyleValue(const char* name1, const char* name2 = nullptr, const char* name3 = nullptr,
                       const char* name4 = nullptr, const char* name5 = nullptr, const char* name6 = nullptr,
                       const char* name7 = nullptr);
     CheckedStyleValue(const CheckedStyleValue&) = default;

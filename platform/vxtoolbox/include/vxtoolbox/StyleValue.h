@@ -43,7 +43,7 @@ namespace toolbox {
 class VXTOOLBOX_EXPORT StyleValue {
 public:
     // The path given as up to seven names; the first null name ends it.
-    StyleValue(const char* name1 = nullptr, const char* name2 = nullptr, const char* name3 = nullptr,
+    explicit StyleValue(const char* name1 = nullptr, const char* name2 = nullptr, const char* name3 = nullptr,
                const char* name4 = nullptr, const char* name5 = nullptr, const char* name6 = nullptr,
                const char* name7 = nullptr);
     explicit StyleValue(const StringList& path);
