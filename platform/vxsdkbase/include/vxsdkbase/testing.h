@@ -25,5 +25,45 @@ VXSDKBASE_EXPORT bool isDefaultStub(const void *address);
 VXSDKBASE_EXPORT std::vector<std::string> defaultsReported();
 VXSDKBASE_EXPORT void clearDefaultsReported();
 
+// Drops the whole engine state (model, registered callbacks, queues, styles)
+// and returns to the state before VexEngInit. Live handles survive.
+VXSDKBASE_EXPORT void resetEngine();
+
+// Parent lock as seen from the calling thread.
+VXSDKBASE_EXPORT int parentLockDepth();
+VXSDKBASE_EXPORT bool implicitRecordingSuppressed();
+
+VXSDKBASE_EXPORT std::string lastErrorMessage();
+
+// Pages waiting for a redraw.
+VXSDKBASE_EXPORT bool pageIsDamaged(VexUniqueID_t pageID);
+VXSDKBASE_EXPORT void clearDamage();
+// Unique ids of the current page's frames, bottom first.
+VXSDKBASE_EXPORT std::vector<VexUniqueID_t> frameOrder();
+
+// Style paths written although the schema does not know them, sorted.
+VXSDKBASE_EXPORT std::vector<std::string> unknownStylePaths();
+
+struct LiveHandleCounts {
+    size_t strings = 0;
+    size_t arrays = 0;
+    size_t sets = 0;
+    size_t stringLists = 0;
+    size_t argLists = 0;
+    size_t mutexes = 0;
+};
+VXSDKBASE_EXPORT LiveHandleCounts liveHandleCounts();
+
+// The engine's busy machinery, as its long operations drive it.
+VXSDKBASE_EXPORT void beginBusy();
+VXSDKBASE_EXPORT void endBusy();
+VXSDKBASE_EXPORT void busyTick();
+VXSDKBASE_EXPORT bool pollInterrupt();
+
+// The engine asks to quit (as the macro command "$!QUIT" does).
+VXSDKBASE_EXPORT bool requestQuit();
+
+VXSDKBASE_EXPORT size_t idleQueueSize();
+
 } // namespace testing
 } // namespace vxsdkbase

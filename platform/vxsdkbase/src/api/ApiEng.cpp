@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 
 #include <cstdio>
 
@@ -152,6 +153,7 @@ void VexEngCleanupOnAbnormalShutdown(void)
 VexBoolean_t VexEngPageCreateNew(VexPageHandle_t pageHandle, StringList_s *)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(createPage(pageHandle) != nullptr);
     VX_GUARD_END(FALSE)
 }

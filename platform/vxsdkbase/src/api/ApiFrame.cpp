@@ -2,6 +2,7 @@
 #include "core/Api.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 #include "core/Values.h"
 #include "style/StyleStore.h"
 
@@ -33,6 +34,7 @@ double frameNumber(const char *path, VexUniqueID_t frameID)
 VexBoolean_t VexUtilFrameActivateAtPosition(double x, double y)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(activateFrameAt(x, y));
     VX_GUARD_END(FALSE)
 }
@@ -47,6 +49,7 @@ VexBoolean_t VexUtilFrameActivateTop(void)
 VexBoolean_t VexUtilFrameCreateNew(VexBoolean_t useSuppliedFrameSize, double x, double y, double width, double height)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(createFrame(useSuppliedFrameSize != FALSE, x, y, width, height) != nullptr);
     VX_GUARD_END(FALSE)
 }
@@ -54,6 +57,7 @@ VexBoolean_t VexUtilFrameCreateNew(VexBoolean_t useSuppliedFrameSize, double x, 
 VexBoolean_t VexUtilFrameDeleteActive(void)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     Frame *f = model().activeFrame();
     if (!f) {
         setLastError("VexUtilFrameDeleteActive: there is no frame.");
@@ -66,6 +70,7 @@ VexBoolean_t VexUtilFrameDeleteActive(void)
 VexBoolean_t VexUtilFrameDeleteTop(void)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     Frame *f = model().activeFrame();
     if (!f) {
         setLastError("VexUtilFrameDeleteTop: there is no frame.");
@@ -78,6 +83,7 @@ VexBoolean_t VexUtilFrameDeleteTop(void)
 VexBoolean_t VexUtilFrameDeleteByUniqueID(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(deleteFrame(frameID));
     VX_GUARD_END(FALSE)
 }
@@ -109,6 +115,7 @@ VexColorIndex_t VexUtilFrameGetBackgroundColor(void)
 SetValueReturnCode_e VexUtilFrameSetBackgroundColor(VexColorIndex_t color)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     StyleInput in;
     in.i = color;
     return styleSetPath({"FrameLayout", "BackgroundColor"}, in);
@@ -141,6 +148,7 @@ VexBoolean_t VexUtilFrameGetName(char **name)
 SetValueReturnCode_e VexUtilFrameSetName(const char *name)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     Engine &e = engine();
     e.styleLastError.clear();
     if (!name) {
@@ -184,6 +192,7 @@ void VexUtilFrameGetPosAndSize(double *x, double *y, double *width, double *heig
 void VexUtilFrameSetPosAndSize(double x, double y, double width, double height)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     Frame *f = currentFrameOrFail(__func__);
     if (!f)
         return;
@@ -269,6 +278,7 @@ void VexUtilFrameLightweightForAllPagesLoopEnd(void)
 VexBoolean_t VexUtilFrameMoveToTopByUniqueID(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(popFrame(frameID));
     VX_GUARD_END(FALSE)
 }
@@ -276,6 +286,7 @@ VexBoolean_t VexUtilFrameMoveToTopByUniqueID(VexUniqueID_t frameID)
 VexBoolean_t VexUtilFramePopByUniqueID(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(popFrame(frameID));
     VX_GUARD_END(FALSE)
 }
@@ -283,6 +294,7 @@ VexBoolean_t VexUtilFramePopByUniqueID(VexUniqueID_t frameID)
 VexBoolean_t VexUtilFramePushByUniqueID(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(pushFrame(frameID));
     VX_GUARD_END(FALSE)
 }
@@ -290,6 +302,7 @@ VexBoolean_t VexUtilFramePushByUniqueID(VexUniqueID_t frameID)
 VexBoolean_t VexUtilNewLayout(void)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(newLayout());
     VX_GUARD_END(FALSE)
 }
@@ -297,6 +310,7 @@ VexBoolean_t VexUtilNewLayout(void)
 VexBoolean_t VexUtilPageCreateNew(void)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(requestNewPage());
     VX_GUARD_END(FALSE)
 }
@@ -304,6 +318,7 @@ VexBoolean_t VexUtilPageCreateNew(void)
 VexBoolean_t VexUtilPageDelete(void)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(deleteCurrentPage());
     VX_GUARD_END(FALSE)
 }
@@ -326,6 +341,7 @@ VexUniqueID_t VexUtilPageGetUniqueID(void)
 VexBoolean_t VexUtilPageSetCurrentByUniqueID(VexUniqueID_t pageID)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return toBoolean(setCurrentPage(pageID));
     VX_GUARD_END(FALSE)
 }

@@ -2,6 +2,7 @@
 #include "core/Api.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 #include "style/StyleStore.h"
 
 using namespace vx;
@@ -58,6 +59,7 @@ PlotType_e VexUtilFrameGetPlotTypeForFrame(VexUniqueID_t frameID)
 SetValueReturnCode_e VexUtilFrameSetPlotType(PlotType_e plotType)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     StyleInput in;
     in.i = plotType;
     return styleSetPath({"PlotType"}, in);
@@ -83,6 +85,7 @@ VexBoolean_t VexUtilFieldLayerIsActiveForFrame(VexUniqueID_t frameID, const char
 SetValueReturnCode_e VexUtilFieldLayerSetIsActive(const char *layerShowFlag, VexBoolean_t isActive)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setLayer("FieldLayers", layerShowFlag, isActive);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -106,6 +109,7 @@ VexBoolean_t VexUtilLinePlotLayerIsActiveForFrame(VexUniqueID_t frameID, const c
 SetValueReturnCode_e VexUtilLinePlotLayerSetIsActive(const char *layerShowFlag, VexBoolean_t isActive)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setLayer("LinePlotLayers", layerShowFlag, isActive);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }

@@ -6,6 +6,7 @@
 #include "core/ArgList.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 #include "core/Values.h"
 #include "model/AuxData.h"
 
@@ -526,6 +527,7 @@ VexBoolean_t VexUtilAuxDataSetItem(AuxData_s *auxData, const char *name, VexArbP
                                    VexBoolean_t retain)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     if (type != AuxDataType_String) {
         setLastError("VexUtilAuxDataSetItem: only text items are kept.");
         return FALSE;
@@ -538,6 +540,7 @@ VexBoolean_t VexUtilAuxDataSetItem(AuxData_s *auxData, const char *name, VexArbP
 VexBoolean_t VexUtilAuxDataSetStrItem(AuxData_s *auxData, const char *name, const char *value)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setAuxItem(auxData, name, value, true, __func__);
     VX_GUARD_END(FALSE)
 }
@@ -582,6 +585,7 @@ VexBoolean_t VexUtilAuxDataGetStrItemByName(const AuxData_s *auxData, const char
 VexBoolean_t VexUtilAuxDataDeleteItemByName(AuxData_s *auxData, const char *name)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     if (!checkAuxData(auxData, __func__) || !checkName(name, __func__))
         return FALSE;
     if (auxData->items.erase(name) == 0)

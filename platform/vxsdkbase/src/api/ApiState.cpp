@@ -4,6 +4,7 @@
 #include "core/ArgList.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 #include "core/Values.h"
 
 using namespace vx;
@@ -99,6 +100,7 @@ const Set_s *liveSetOrNull(const void *p)
 void VexUtilStateChanged(StateChange_e stateChange, VexArbParam_t callData)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     StateEvent event = makeEvent(stateChange);
     const Set_s *set = liveSetOrNull(reinterpret_cast<const void *>(static_cast<intptr_t>(callData)));
     if (set) {
@@ -118,6 +120,7 @@ void VexUtilStateChanged(StateChange_e stateChange, VexArbParam_t callData)
 void VexUtilStateChangedX(ArgList_s *argList)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     if (!checkArgList(argList, __func__))
         return;
     ArgReader args(argList, __func__);

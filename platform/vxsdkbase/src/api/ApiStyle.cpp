@@ -4,6 +4,7 @@
 #include "core/ArgList.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/ParentLock.h"
 #include "core/Values.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
@@ -40,6 +41,7 @@ SetValueReturnCode_e VexUtilLinkingSetValue(const char *attribute, const char *s
                                             VexArbParam_t iValue)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setGroupValue("GlobalLinking", attribute, subAttribute, dValue, iValue);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -48,6 +50,7 @@ SetValueReturnCode_e VexUtilExportSetup(const char *attribute, const char *subAt
                                         VexArbParam_t iValue)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setGroupValue("ExportSetup", attribute, subAttribute, dValue, iValue);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -56,6 +59,7 @@ SetValueReturnCode_e VexUtilPrintSetup(const char *attribute, const char *subAtt
                                        VexArbParam_t iValue)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     return setGroupValue("PrintSetup", attribute, subAttribute, dValue, iValue);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -74,6 +78,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
                                              const char *p5, const char *p6, VexBoolean_t)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     engine().styleLastError.clear();
     StyleAddress a;
     for (const char *p : {p1, p2, p3, p4, p5, p6}) {
@@ -103,6 +108,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
 SetValueReturnCode_e VexUtilStyleSetLowLevelX(ArgList_s *argList)
 {
     VX_GUARD_BEGIN
+    checkParentLock(__func__);
     engine().styleLastError.clear();
     if (!checkArgList(argList, __func__))
         return refuse(SetValueReturnCode_InvalidCommandOption, lastError());

@@ -24,6 +24,8 @@ struct Engine {
     bool batchMode = false;
     bool quitAnnounced = false;
     bool processingLayout = false;
+    int emitDepth = 0;           // state changes being delivered
+    bool finalizePending = false; // shutdown asked for during a delivery
     StateModernizationLevel_e modernizationLevel = StateModernizationLevel_Latest;
     std::string homeDir;
     std::string tempDir;

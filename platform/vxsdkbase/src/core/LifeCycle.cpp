@@ -85,8 +85,13 @@ VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModern
 
 void finalizeEngine()
 {
-    if (!engine().initialized)
+    Engine &e = engine();
+    if (!e.initialized)
         return;
+    if (e.emitDepth > 0) {
+        e.finalizePending = true;
+        return;
+    }
     releaseLayout();
     resetEngine();
 }

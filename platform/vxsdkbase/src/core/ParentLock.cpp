@@ -1,5 +1,11 @@
 #include "core/ParentLock.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
 namespace vx {
 
 void ParentLock::start(bool suppressImplicitRecording)
@@ -44,6 +50,22 @@ ParentLock &parentLock()
 {
     static ParentLock *lock = new ParentLock;
     return *lock;
+}
+
+void checkParentLock(const char *functionName)
+{
+    const char *value = std::getenv("VXSDKBASE_CHECK_LOCK");
+    if (!value || std::strcmp(value, "1") != 0 || parentLock().heldByCurrentThread())
+        return;
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        if (!reported.insert(functionName).second)
+            return;
+    }
+    std::fprintf(stderr, "vxsdkbase: %s called without the parent lock\n", functionName);
+    std::fflush(stderr);
 }
 
 } // namespace vx

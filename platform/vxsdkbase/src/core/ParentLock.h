@@ -31,4 +31,10 @@ private:
 // One per process; it survives engine resets.
 ParentLock &parentLock();
 
+// Diagnostic mode (VXSDKBASE_CHECK_LOCK=1): a call that changes the model
+// made without the parent lock is reported on standard error, once per
+// function. Queries are not checked: callers make them without the lock on
+// purpose.
+void checkParentLock(const char *functionName);
+
 } // namespace vx

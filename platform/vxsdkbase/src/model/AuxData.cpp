@@ -5,6 +5,9 @@
 #include "core/Values.h"
 #include "state/StateBus.h"
 
+#include <memory>
+#include <vector>
+
 namespace vx {
 namespace {
 
@@ -27,8 +30,13 @@ AuxData_s *newAuxData(AuxDataLocation_e location, VexUniqueID_t owner)
 
 void deleteAuxData(AuxData_s *aux)
 {
-    if (aux && liveAuxData().remove(aux))
-        delete aux;
+    // A dead handle keeps its address for ever, so that a stale reference is
+    // recognised instead of naming the items of a newer object.
+    static std::vector<std::unique_ptr<AuxData_s>> *graveyard = new std::vector<std::unique_ptr<AuxData_s>>;
+    if (aux && liveAuxData().remove(aux)) {
+        aux->items.clear();
+        graveyard->emplace_back(aux);
+    }
 }
 
 bool checkAuxData(const AuxData_s *aux, const char *functionName)

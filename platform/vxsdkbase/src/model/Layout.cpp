@@ -1,5 +1,8 @@
 // Page and frame operations: the page protocol with the host and the state
-// changes of the frame and page group.
+// changes of the frame and page group. Every operation finishes its changes
+// to the model first and announces them last, so that receivers that call
+// back into the engine see a consistent model and cannot pull it away from
+// under the operation.
 #include "model/Model.h"
 
 #include "core/Api.h"
@@ -12,37 +15,52 @@
 namespace vx {
 namespace {
 
-void callNewCurrent(const Page *page)
+class Announcements {
+public:
+    void add(StateChange_e kind, VexUniqueID_t id) { events_.push_back(makeEvent(kind, id)); }
+    // The page's top frame became active (kind) and is the new top frame.
+    void addTop(const Page *page, StateChange_e activeKind)
+    {
+        const Frame *top = page ? page->top() : nullptr;
+        if (!top)
+            return;
+        add(activeKind, top->id);
+        add(StateChange_NewTopFrame, top->id);
+    }
+    void flush()
+    {
+        const auto events = std::move(events_);
+        events_.clear();
+        for (const auto &e : events)
+            emitStateChange(e);
+    }
+
+private:
+    std::vector<StateEvent> events_;
+};
+
+void callNewCurrent(VexPageHandle_t handle)
 {
     const auto reg = engine().host.pageNewCurrent;
-    if (!reg || !page)
+    if (!reg)
         return;
     try {
-        reg.fn(page->handle, reg.client);
+        reg.fn(handle, reg.client);
     } catch (...) {
         reportCurrentException("page new-current callback");
     }
 }
 
-void callPageDestroy(const Page *page)
+void callPageDestroy(VexPageHandle_t handle)
 {
     const auto reg = engine().host.pageDestroy;
     if (!reg)
         return;
     try {
-        reg.fn(page->handle, reg.client);
+        reg.fn(handle, reg.client);
     } catch (...) {
         reportCurrentException("page-destroy callback");
     }
-}
-
-void announceTop(const Page *page, StateChange_e activeKind)
-{
-    const Frame *top = page ? page->top() : nullptr;
-    if (!top)
-        return;
-    emitStateChange(activeKind, top->id);
-    emitStateChange(StateChange_NewTopFrame, top->id);
 }
 
 Frame *addFrame(Page &page)
@@ -52,28 +70,10 @@ Frame *addFrame(Page &page)
     return page.frames.back().get();
 }
 
-// Removes a frame from its page; a page left without frames gets a new
-// default frame.
-void removeFrame(Frame *frame)
+std::vector<std::unique_ptr<Frame>>::iterator positionOf(Page &page, const Frame *frame)
 {
-    Engine &e = engine();
-    Page *page = frame->page;
-    const VexUniqueID_t id = frame->id;
-    const bool wasTop = page->top() == frame;
-    auto it = std::find_if(page->frames.begin(), page->frames.end(),
-                           [&](const std::unique_ptr<Frame> &f) { return f.get() == frame; });
-    std::unique_ptr<Frame> removed = std::move(*it);
-    page->frames.erase(it);
-    removed.reset();
-    e.model.dirty = true;
-    markDamaged(page);
-    emitStateChange(StateChange_FrameDeleted, id);
-    if (page->frames.empty()) {
-        addFrame(*page);
-        announceTop(page, StateChange_NewCurrentFrame);
-    } else if (wasTop) {
-        announceTop(page, StateChange_NewActiveFrame);
-    }
+    return std::find_if(page.frames.begin(), page.frames.end(),
+                        [&](const std::unique_ptr<Frame> &f) { return f.get() == frame; });
 }
 
 std::unique_ptr<Page> detachPage(Page *page)
@@ -84,6 +84,14 @@ std::unique_ptr<Page> detachPage(Page *page)
     std::unique_ptr<Page> detached = std::move(*it);
     m.pages.erase(it);
     return detached;
+}
+
+Frame *requireFrame(VexUniqueID_t frameID)
+{
+    Frame *frame = engine().model.findFrame(frameID);
+    if (!frame)
+        setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
+    return frame;
 }
 
 } // namespace
@@ -102,12 +110,13 @@ Page *createPage(VexPageHandle_t handle)
     e.model.endWalk();
     e.model.pages.push_back(std::make_unique<Page>(handle));
     Page *page = e.model.pages.back().get();
+    const VexUniqueID_t id = page->id;
     e.model.current = page;
     e.model.dirty = true;
     markDamaged(page);
-    callNewCurrent(page);
-    emitStateChange(StateChange_PageCreated, page->id);
-    return page;
+    callNewCurrent(handle);
+    emitStateChange(StateChange_PageCreated, id);
+    return e.model.findPage(id);
 }
 
 bool requestNewPage()
@@ -128,7 +137,7 @@ bool requestNewPage()
         setLastError("The host refused to create a new page.");
         return false;
     }
-    if (e.model.pages.size() <= before) {
+    if (engine().model.pages.size() <= before) {
         setLastError("The host accepted the new page but did not create it.");
         return false;
     }
@@ -137,8 +146,7 @@ bool requestNewPage()
 
 bool deleteCurrentPage()
 {
-    Engine &e = engine();
-    Model &m = e.model;
+    Model &m = engine().model;
     Page *page = m.current;
     if (!page) {
         setLastError("There is no page to delete.");
@@ -147,15 +155,17 @@ bool deleteCurrentPage()
     m.endWalk();
     const size_t index = m.indexOf(page);
     std::unique_ptr<Page> doomed = detachPage(page);
-    m.current = m.pages.empty() ? nullptr : m.pages[std::min(index, m.pages.size()) - (index > 0 ? 1 : 0)].get();
-    m.dirty = true;
-    callPageDestroy(doomed.get());
     const VexUniqueID_t id = doomed->id;
+    const VexPageHandle_t handle = doomed->handle;
     doomed.reset();
-    if (m.current) {
-        markDamaged(m.current);
-        callNewCurrent(m.current);
-    }
+    m.current = m.pages.empty() ? nullptr : m.pages[index > 0 ? index - 1 : 0].get();
+    m.dirty = true;
+    markDamaged(m.current);
+    const bool another = m.current != nullptr;
+    const VexPageHandle_t nextHandle = another ? m.current->handle : 0;
+    callPageDestroy(handle);
+    if (another)
+        callNewCurrent(nextHandle);
     emitStateChange(StateChange_PageStructure, id);
     return true;
 }
@@ -173,10 +183,12 @@ bool setCurrentPage(VexUniqueID_t pageID)
     m.endWalk();
     m.current = page;
     markDamaged(page);
-    callNewCurrent(page);
-    emitStateChange(StateChange_FrameOrPage, page->id);
+    Announcements out;
+    out.add(StateChange_FrameOrPage, page->id);
     if (Frame *top = page->top())
-        emitStateChange(StateChange_NewActiveFrame, top->id);
+        out.add(StateChange_NewActiveFrame, top->id);
+    callNewCurrent(page->handle);
+    out.flush();
     return true;
 }
 
@@ -189,80 +201,99 @@ Frame *createFrame(bool useSuppliedSize, double x, double y, double width, doubl
     }
     if (!e.model.current && !requestNewPage())
         return nullptr;
-    e.model.endWalk();
-    Page *page = e.model.current;
+    Model &m = engine().model;
+    if (!m.current) {
+        setLastError("There is no page for the new frame.");
+        return nullptr;
+    }
+    m.endWalk();
+    Page *page = m.current;
     Frame *frame = addFrame(*page);
+    const VexUniqueID_t id = frame->id;
     if (useSuppliedSize) {
         frame->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(x);
         frame->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
         frame->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
         frame->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
     }
-    e.model.dirty = true;
+    m.dirty = true;
     markDamaged(page);
-    announceTop(page, StateChange_NewCurrentFrame);
-    return frame;
+    Announcements out;
+    out.addTop(page, StateChange_NewCurrentFrame);
+    out.flush();
+    return engine().model.findFrame(id);
 }
 
 bool deleteFrame(VexUniqueID_t frameID)
 {
-    Frame *frame = engine().model.findFrame(frameID);
-    if (!frame) {
-        setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
+    Frame *frame = requireFrame(frameID);
+    if (!frame)
         return false;
+    Model &m = engine().model;
+    m.endWalk();
+    Page *page = frame->page;
+    const bool wasTop = page->top() == frame;
+    page->frames.erase(positionOf(*page, frame));
+    m.dirty = true;
+    markDamaged(page);
+    Announcements out;
+    out.add(StateChange_FrameDeleted, frameID);
+    // A page never stays without a frame.
+    if (page->frames.empty()) {
+        addFrame(*page);
+        out.addTop(page, StateChange_NewCurrentFrame);
+    } else if (wasTop) {
+        out.addTop(page, StateChange_NewActiveFrame);
     }
-    removeFrame(frame);
+    out.flush();
     return true;
 }
 
 bool popFrame(VexUniqueID_t frameID)
 {
-    Engine &e = engine();
-    Frame *frame = e.model.findFrame(frameID);
-    if (!frame) {
-        setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
+    Frame *frame = requireFrame(frameID);
+    if (!frame)
         return false;
-    }
+    Model &m = engine().model;
     Page *page = frame->page;
-    const bool pageChanges = page != e.model.current;
+    const bool pageChanges = page != m.current;
     if (!pageChanges && page->top() == frame)
         return true;
-    e.model.endWalk();
-    auto it = std::find_if(page->frames.begin(), page->frames.end(),
-                           [&](const std::unique_ptr<Frame> &f) { return f.get() == frame; });
+    m.endWalk();
+    auto it = positionOf(*page, frame);
     std::rotate(it, it + 1, page->frames.end());
-    if (pageChanges) {
-        e.model.current = page;
-        callNewCurrent(page);
-    }
-    e.model.dirty = true;
+    m.current = page;
+    m.dirty = true;
     markDamaged(page);
-    announceTop(page, StateChange_NewActiveFrame);
+    Announcements out;
+    out.addTop(page, StateChange_NewActiveFrame);
+    if (pageChanges)
+        callNewCurrent(page->handle);
+    out.flush();
     return true;
 }
 
 bool pushFrame(VexUniqueID_t frameID)
 {
-    Engine &e = engine();
-    Frame *frame = e.model.findFrame(frameID);
-    if (!frame) {
-        setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
+    Frame *frame = requireFrame(frameID);
+    if (!frame)
         return false;
-    }
+    Model &m = engine().model;
     Page *page = frame->page;
     if (page->frames.front().get() == frame)
         return true;
-    e.model.endWalk();
+    m.endWalk();
     const bool wasTop = page->top() == frame;
-    auto it = std::find_if(page->frames.begin(), page->frames.end(),
-                           [&](const std::unique_ptr<Frame> &f) { return f.get() == frame; });
+    auto it = positionOf(*page, frame);
     std::rotate(page->frames.begin(), it, it + 1);
-    e.model.dirty = true;
+    m.dirty = true;
     markDamaged(page);
+    Announcements out;
     if (wasTop)
-        announceTop(page, StateChange_NewActiveFrame);
+        out.addTop(page, StateChange_NewActiveFrame);
     else
-        emitStateChange(StateChange_PageOrFrameMoved, frame->id);
+        out.add(StateChange_PageOrFrameMoved, frameID);
+    out.flush();
     return true;
 }
 
@@ -295,27 +326,32 @@ bool activateFrameAt(double paperX, double paperY)
 
 bool newLayout()
 {
-    Engine &e = engine();
-    Model &m = e.model;
+    Model &m = engine().model;
     m.endWalk();
     if (!m.current && !requestNewPage())
         return false;
-    Page *keep = m.current;
+    Model &model = engine().model;
+    Page *keep = model.current;
+    if (!keep) {
+        setLastError("There is no page for the new layout.");
+        return false;
+    }
     // Other pages go, each through the host's page-destroy callback.
-    std::vector<Page *> others;
-    for (const auto &p : m.pages)
-        if (p.get() != keep)
-            others.push_back(p.get());
-    for (Page *p : others) {
-        std::unique_ptr<Page> doomed = detachPage(p);
-        callPageDestroy(doomed.get());
+    std::vector<VexPageHandle_t> destroyed;
+    for (size_t k = model.pages.size(); k-- > 0;) {
+        if (model.pages[k].get() == keep)
+            continue;
+        destroyed.insert(destroyed.begin(), model.pages[k]->handle);
+        model.pages.erase(model.pages.begin() + static_cast<std::ptrdiff_t>(k));
     }
     keep->frames.clear();
     keep->framesMade = 0;
-    addFrame(*keep);
+    const VexUniqueID_t frameID = addFrame(*keep)->id;
     markDamaged(keep);
-    m.dirty = false;
-    emitStateChange(StateChange_CompleteReset, keep->top()->id);
+    model.dirty = false;
+    for (VexPageHandle_t handle : destroyed)
+        callPageDestroy(handle);
+    emitStateChange(StateChange_CompleteReset, frameID);
     return true;
 }
 
@@ -323,14 +359,13 @@ void releaseLayout()
 {
     Model &m = engine().model;
     m.endWalk();
-    while (!m.pages.empty()) {
-        std::unique_ptr<Page> doomed = std::move(m.pages.back());
-        m.pages.pop_back();
-        if (m.current == doomed.get())
-            m.current = nullptr;
-        callPageDestroy(doomed.get());
-    }
+    std::vector<VexPageHandle_t> handles;
+    for (const auto &p : m.pages)
+        handles.push_back(p->handle);
+    m.pages.clear();
     m.current = nullptr;
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it)
+        callPageDestroy(*it);
 }
 
 } // namespace vx

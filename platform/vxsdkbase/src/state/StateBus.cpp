@@ -2,6 +2,7 @@
 
 #include "core/Api.h"
 #include "core/Engine.h"
+#include "core/LifeCycle.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,7 +154,20 @@ void StateBus::emit(const StateEvent &event)
 
 void emitStateChange(const StateEvent &event)
 {
-    engine().stateBus.emit(event);
+    Engine &e = engine();
+    ++e.emitDepth;
+    try {
+        e.stateBus.emit(event);
+    } catch (...) {
+        reportCurrentException("state-change delivery");
+    }
+    --e.emitDepth;
+    // A receiver that shut the engine down had the release deferred until
+    // the delivery was over.
+    if (e.emitDepth == 0 && e.finalizePending) {
+        e.finalizePending = false;
+        finalizeEngine();
+    }
 }
 
 void emitStateChange(StateChange_e kind, VexUniqueID_t uniqueID)
