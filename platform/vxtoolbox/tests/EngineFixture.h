@@ -1,5 +1,5 @@
-// Engine set-up shared by the toolbox tests: an initialised engine with one
-// page and one frame, made once per test process.
+// Engine set-up shared by the toolbox tests: a fresh, initialised engine
+// with one page and one frame for every test.
 #pragma once
 
 #include <vxsdkbase/VexEng.h>
@@ -44,23 +44,21 @@ public:
     std::string path;
 };
 
-inline void ensureEngineWithFrame()
+inline void startEngineWithFrame()
 {
     static TempHome home;
-    if (VexEngIsInitialized() != TRUE) {
-        ASSERT_FALSE(home.path.empty());
-        const char* argv[] = {"vxtoolbox_tests", "-h", home.path.c_str()};
-        ASSERT_EQ(VexEngInit(3, argv, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
-    }
-    if (VexUtilFrameGetCount() < 1) {
-        ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
-    }
+    ASSERT_FALSE(home.path.empty());
+    vxsdkbase::testing::resetEngine();
+    const char* argv[] = {"vxtoolbox_tests", "-h", home.path.c_str()};
+    ASSERT_EQ(VexEngInit(3, argv, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
+    ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
 }
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureEngineWithFrame(); }
+    void SetUp() override { startEngineWithFrame(); }
+    void TearDown() override { vxsdkbase::testing::resetEngine(); }
 };
 
 // An engine text freed when the holder goes.

@@ -99,10 +99,21 @@ TEST_F(EngineTest, NotifierDeliversBetweenLockStartAndFinishToListenersThenSlots
     notifier.addListener(&first); // once only
     SlotRecorder slot(log);
     notifier.connectStateChanged(boost::bind(&SlotRecorder::onChange, &slot, boost::placeholders::_1));
+    int depthInside = -1;
+    bool suppressedInside = false;
+    second.action = [&] {
+        depthInside = vxsdkbase::testing::parentLockDepth();
+        suppressedInside = vxsdkbase::testing::implicitRecordingSuppressed();
+    };
 
+    const int depthBefore = vxsdkbase::testing::parentLockDepth();
     announce(StateChange_VarsAdded);
     EXPECT_EQ(log, (Log{"lockStart true", "first 1", "second 1", "slot 1", "lockFinish"}));
     EXPECT_EQ(first.lastNotifier, &notifier);
+    EXPECT_EQ(depthInside, depthBefore + 1) << "the engine parent lock is held during delivery";
+    EXPECT_TRUE(suppressedInside);
+    EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), depthBefore);
+    second.action = nullptr;
 
     log.clear();
     notifier.removeListener(&first);
@@ -177,6 +188,7 @@ TEST_F(EngineTest, ThrowingReceiversDoNotStopTheOthersNorLeaveTheLockHeld)
 
     announce(StateChange_View);
     EXPECT_EQ(log, (Log{"lockStart true", "thrower 20", "after 20", "slot 20", "lockFinish"}));
+    EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
 }
 
 TEST_F(EngineTest, ListenerRemovedDuringDeliveryIsSkippedAndDestroyedNotifierIsGone)
