@@ -7,10 +7,12 @@
 #include <string>
 
 using namespace vantrex::toolbox;
-using vxtoolboxtest::EngineTest;
+namespace {
+class CheckedStyleValueTest : public vxtoolboxtest::EngineTest {};
+} // namespace
 using vxtoolboxtest::lastStyleError;
 
-TEST_F(EngineTest, CheckedWriteOutsideTheAllowedValuesIsRefusedWithTheEngineText)
+TEST_F(CheckedStyleValueTest, CheckedWriteOutsideTheAllowedValuesIsRefusedWithTheEngineText)
 {
     const CheckedStyleValue format(StyleValue("ExportSetup", "ExportFormat"));
     ASSERT_LT(format.setValue(ExportFormat_PNG), 2);
@@ -36,7 +38,7 @@ TEST_F(EngineTest, CheckedWriteOutsideTheAllowedValuesIsRefusedWithTheEngineText
     EXPECT_EQ(now, 16) << "refused values are not stored";
 }
 
-TEST_F(EngineTest, CheckedStyleValueIsBuiltFromNamesListsAndStyleValues)
+TEST_F(CheckedStyleValueTest, CheckedStyleValueIsBuiltFromNamesListsAndStyleValues)
 {
     const CheckedStyleValue fromNames("Interface", "ShowCoordinates");
     const CheckedStyleValue fromList(StringList("Interface", "ShowCoordinates", nullptr));
@@ -77,7 +79,7 @@ private:
 
 } // namespace
 
-TEST_F(EngineTest, OverridesOfTheLowLevelCallsAddressAnotherFrame)
+TEST_F(CheckedStyleValueTest, OverridesOfTheLowLevelCallsAddressAnotherFrame)
 {
     const VexUniqueID_t first = VexUtilFrameGetUniqueID();
     ASSERT_NE(first, 0);

@@ -7,9 +7,11 @@
 #include <string>
 
 using namespace vantrex::toolbox;
-using vxtoolboxtest::EngineTest;
+namespace {
+class AuxDataTest : public vxtoolboxtest::EngineTest {};
+} // namespace
 
-TEST_F(EngineTest, FrameItemsAreWrittenLookedUpAndReadByType)
+TEST_F(AuxDataTest, FrameItemsAreWrittenLookedUpAndReadByType)
 {
     AuxData aux(AuxDataLocation_Frame, 1);
     ASSERT_NE(aux.getRef(), nullptr);
@@ -70,7 +72,7 @@ TEST_F(EngineTest, FrameItemsAreWrittenLookedUpAndReadByType)
     EXPECT_TRUE(untouched);
 }
 
-TEST_F(EngineTest, LocationsWithoutAnEngineReferenceReadAsAbsent)
+TEST_F(AuxDataTest, LocationsWithoutAnEngineReferenceReadAsAbsent)
 {
     for (AuxDataLocation_e location : {AuxDataLocation_DataSet, AuxDataLocation_Var, AuxDataLocation_Page}) {
         AuxData aux(location, 1);
@@ -82,7 +84,7 @@ TEST_F(EngineTest, LocationsWithoutAnEngineReferenceReadAsAbsent)
     }
 }
 
-TEST_F(EngineTest, ZoneAndLineMapItems)
+TEST_F(AuxDataTest, ZoneAndLineMapItems)
 {
     VXT_SKIP_UNLESS_REAL("VexUtilAuxDataZoneGetRef");
     VXT_SKIP_UNLESS_REAL("VexUtilAuxDataLineMapGetRef");

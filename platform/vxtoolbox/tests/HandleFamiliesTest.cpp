@@ -14,7 +14,9 @@
 #include <vector>
 
 using namespace vantrex::toolbox;
-using vxtoolboxtest::EngineTest;
+namespace {
+class HandleFamiliesTest : public vxtoolboxtest::EngineTest {};
+} // namespace
 
 namespace {
 
@@ -103,7 +105,7 @@ void arrayRoundTrip()
 
 } // namespace
 
-TEST_F(EngineTest, EveryHandleFamilyRoundTripsAndClearsTheFreedHandle)
+TEST_F(HandleFamiliesTest, EveryHandleFamilyRoundTripsAndClearsTheFreedHandle)
 {
     const Family families[] = {
         {"set", setRoundTrip},
@@ -118,7 +120,7 @@ TEST_F(EngineTest, EveryHandleFamilyRoundTripsAndClearsTheFreedHandle)
     }
 }
 
-TEST_F(EngineTest, SetWalksRemovesAndCopiesIndependently)
+TEST_F(HandleFamiliesTest, SetWalksRemovesAndCopiesIndependently)
 {
     Set s(std::set<int>{4, 1, 9});
     EXPECT_EQ(s.size(), 3);
@@ -150,7 +152,7 @@ TEST_F(EngineTest, SetWalksRemovesAndCopiesIndependently)
     EXPECT_EQ(s.getRef(), handle);
 }
 
-TEST_F(EngineTest, SetRefusesMembersBelowOneAndTakesRawSets)
+TEST_F(HandleFamiliesTest, SetRefusesMembersBelowOneAndTakesRawSets)
 {
     Set s;
     EXPECT_TRUE(s.isEmpty());
@@ -171,7 +173,7 @@ TEST_F(EngineTest, SetRefusesMembersBelowOneAndTakesRawSets)
     EXPECT_NE(s.getRef(), nullptr);
 }
 
-TEST_F(EngineTest, StringListBuildsFromNamesListsAndOtherLists)
+TEST_F(HandleFamiliesTest, StringListBuildsFromNamesListsAndOtherLists)
 {
     StringList path("Interface", "OpenGLConfig", "UsingFBOs", nullptr);
     EXPECT_EQ(path.size(), 3);
@@ -203,7 +205,7 @@ namespace {
 void someCallback(VexArbParam_t) {}
 } // namespace
 
-TEST_F(EngineTest, ArgListAppendsAnswerTrueAndFunctionsTravelAsAddresses)
+TEST_F(HandleFamiliesTest, ArgListAppendsAnswerTrueAndFunctionsTravelAsAddresses)
 {
     ArgList list;
     long long result = 0;

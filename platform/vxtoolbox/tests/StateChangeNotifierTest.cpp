@@ -16,7 +16,9 @@
 #include <vector>
 
 using namespace vantrex::toolbox;
-using vxtoolboxtest::EngineTest;
+namespace {
+class StateChangeNotifierTest : public vxtoolboxtest::EngineTest {};
+} // namespace
 
 namespace {
 
@@ -88,7 +90,7 @@ void announce(StateChange_e kind)
 
 } // namespace
 
-TEST_F(EngineTest, NotifierDeliversBetweenLockStartAndFinishToListenersThenSlots)
+TEST_F(StateChangeNotifierTest, NotifierDeliversBetweenLockStartAndFinishToListenersThenSlots)
 {
     Log log;
     RecordingNotifier notifier(log);
@@ -123,7 +125,7 @@ TEST_F(EngineTest, NotifierDeliversBetweenLockStartAndFinishToListenersThenSlots
     EXPECT_EQ(log, (Log{"lockStart true", "second 3", "slot 3", "lockFinish"}));
 }
 
-TEST_F(EngineTest, NotifierShapesEventsByMode)
+TEST_F(StateChangeNotifierTest, NotifierShapesEventsByMode)
 {
     const StyleValue tips("Interface", "ShowToolTips");
     ASSERT_LT(tips.setValue(true), 2);
@@ -154,7 +156,7 @@ TEST_F(EngineTest, NotifierShapesEventsByMode)
     EXPECT_THROW(StateChangeNotifier bad(static_cast<StateChangeMode_e>(0)), std::invalid_argument);
 }
 
-TEST_F(EngineTest, ConnectingAnEqualSlotAgainLeavesOneConnectionInOrder)
+TEST_F(StateChangeNotifierTest, ConnectingAnEqualSlotAgainLeavesOneConnectionInOrder)
 {
     Log log;
     RecordingNotifier notifier(log);
@@ -174,7 +176,7 @@ TEST_F(EngineTest, ConnectingAnEqualSlotAgainLeavesOneConnectionInOrder)
     EXPECT_EQ(notifier.numStateChangedSlots(), 1u);
 }
 
-TEST_F(EngineTest, ThrowingReceiversDoNotStopTheOthersNorLeaveTheLockHeld)
+TEST_F(StateChangeNotifierTest, ThrowingReceiversDoNotStopTheOthersNorLeaveTheLockHeld)
 {
     Log log;
     RecordingNotifier notifier(log);
@@ -191,7 +193,7 @@ TEST_F(EngineTest, ThrowingReceiversDoNotStopTheOthersNorLeaveTheLockHeld)
     EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
 }
 
-TEST_F(EngineTest, ListenerRemovedDuringDeliveryIsSkippedAndDestroyedNotifierIsGone)
+TEST_F(StateChangeNotifierTest, ListenerRemovedDuringDeliveryIsSkippedAndDestroyedNotifierIsGone)
 {
     Log log;
     auto notifier = std::make_unique<RecordingNotifier>(log);

@@ -9,7 +9,9 @@
 #include <vector>
 
 using namespace vantrex::toolbox;
-using vxtoolboxtest::EngineTest;
+namespace {
+class StyleValueTest : public vxtoolboxtest::EngineTest {};
+} // namespace
 using vxtoolboxtest::lastStyleError;
 
 TEST(StyleValueCodesTest, ReturnCodeOkPerCodeType)
@@ -46,7 +48,7 @@ TEST(StyleValueCodesTest, ReturnCodeOkPerCodeType)
         EXPECT_EQ(StyleValue::returnCodeOk(c.code), c.ok) << "get code " << c.code;
 }
 
-TEST_F(EngineTest, TypedValuesRoundTripThroughTheEngine)
+TEST_F(StyleValueTest, TypedValuesRoundTripThroughTheEngine)
 {
     // bool
     const StyleValue statusLine("Interface", "ShowStatusLine");
@@ -86,7 +88,7 @@ TEST_F(EngineTest, TypedValuesRoundTripThroughTheEngine)
     EXPECT_EQ(name, "/tmp/picture2.png");
 }
 
-TEST_F(EngineTest, FailedReadLeavesTheOutValueUntouched)
+TEST_F(StyleValueTest, FailedReadLeavesTheOutValueUntouched)
 {
     // A path nothing was written to, and a text value read as a number.
     const StyleValue nothing("ZqToolboxTest", "NeverWritten");
@@ -117,7 +119,7 @@ TEST_F(EngineTest, FailedReadLeavesTheOutValueUntouched)
     EXPECT_EQ(raw, nullptr);
 }
 
-TEST_F(EngineTest, RefusedWriteAnswersACodeAndTheEngineText)
+TEST_F(StyleValueTest, RefusedWriteAnswersACodeAndTheEngineText)
 {
     const StyleValue levels("Interface", "MaxNumUndoLevels");
     ASSERT_LT(levels.setValue(10), 2);
@@ -130,7 +132,7 @@ TEST_F(EngineTest, RefusedWriteAnswersACodeAndTheEngineText)
     EXPECT_EQ(now, 10) << "a refused value is not stored";
 }
 
-TEST_F(EngineTest, RequestPathIsTheOwnNamesThenTheExtraOnes)
+TEST_F(StyleValueTest, RequestPathIsTheOwnNamesThenTheExtraOnes)
 {
     const StyleValue byNames("Interface", "OpenGLConfig", "ScreenRendering", "DepthBufferSize");
     const StyleValue byList(StringList("Interface", "OpenGLConfig", nullptr));
@@ -157,7 +159,7 @@ TEST_F(EngineTest, RequestPathIsTheOwnNamesThenTheExtraOnes)
     EXPECT_EQ(viaNames, 16);
 }
 
-TEST_F(EngineTest, PathOfMoreThanSevenNamesIsRefused)
+TEST_F(StyleValueTest, PathOfMoreThanSevenNamesIsRefused)
 {
     const StyleValue eight(StringList("A", "B", "C", "D", "E", "F", "G", "H", nullptr));
     ArgList list;
@@ -190,7 +192,7 @@ public:
 
 } // namespace
 
-TEST_F(EngineTest, BothArgListSpellingsReachTheOverride)
+TEST_F(StyleValueTest, BothArgListSpellingsReachTheOverride)
 {
     const CountingStyleValue value("Interface", "ShowToolTips");
     EXPECT_EQ(value.setValue(true) < 2, true);
@@ -228,7 +230,7 @@ TEST_F(EngineTest, BothArgListSpellingsReachTheOverride)
     EXPECT_EQ(value.gets, 4);
 }
 
-TEST_F(EngineTest, IntegerWriteSendsIValueAndDValueAndBoolAsOneAndZero)
+TEST_F(StyleValueTest, IntegerWriteSendsIValueAndDValueAndBoolAsOneAndZero)
 {
     // Read back through a plain list: the same number is stored whether it
     // is asked for as an integer or as a double.
@@ -243,7 +245,7 @@ TEST_F(EngineTest, IntegerWriteSendsIValueAndDValueAndBoolAsOneAndZero)
     EXPECT_EQ(asInteger, 1);
 }
 
-TEST_F(EngineTest, SetValueIsStoredAndReadBackAsASet)
+TEST_F(StyleValueTest, SetValueIsStoredAndReadBackAsASet)
 {
     const StyleValue members("ZqToolboxTest", "Members");
     Set s(std::set<int>{2, 3});
