@@ -165,15 +165,16 @@ TEST_F(StateChangeNotifierTest, ConnectingAnEqualSlotAgainLeavesOneConnectionInO
     notifier.connectStateChanged(slotA);
     notifier.connectStateChanged(boost::bind(&SlotRecorder::onChange, &b, boost::placeholders::_1));
     boost::signals2::connection again = notifier.connectStateChanged(slotA);
-    EXPECT_EQ(notifier.numStateChangedSlots(), 2u);
     EXPECT_EQ(notifier.connectedHooks, 3);
 
     // a was connected again, so it now runs behind b.
     announce(StateChange_VarsAltered);
     EXPECT_EQ(log, (Log{"lockStart true", "b 0", "a 0", "lockFinish"}));
 
+    log.clear();
     again.disconnect();
-    EXPECT_EQ(notifier.numStateChangedSlots(), 1u);
+    announce(StateChange_VarsAltered);
+    EXPECT_EQ(log, (Log{"lockStart true", "b 0", "lockFinish"}));
 }
 
 TEST_F(StateChangeNotifierTest, ThrowingReceiversDoNotStopTheOthersNorLeaveTheLockHeld)

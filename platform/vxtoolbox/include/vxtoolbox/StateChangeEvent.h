@@ -25,8 +25,6 @@ public:
     std::string styleParameter(int n) const override;
     long long uniqueID() const override;
 
-    const std::vector<std::string>& styleParameters() const { return m_styleParameters; }
-
 private:
     StateChange_e m_kind;
     std::vector<std::string> m_styleParameters;

@@ -84,8 +84,6 @@ public:
         return connection;
     }
 
-    std::size_t numStateChangedSlots() const { return m_signalStateChanged.num_slots(); }
-
     // Start and finish the lock held around a delivery; by default the
     // engine parent lock (the flag suppresses implicit macro recording).
     virtual void lockStart(bool suppressImplicitRecording);
