@@ -84,11 +84,59 @@ TEST_F(AuxDataTest, LocationsWithoutAnEngineReferenceReadAsAbsent)
     }
 }
 
-TEST_F(AuxDataTest, ZoneAndLineMapItems)
+namespace {
+
+// A data set with variables X and Y and one 2 x 1 x 1 ordered zone.
+void makeDataSetWithOneZone()
 {
+    StringList_s* names = VexUtilStringListAlloc();
+    VexUtilStringListAppendString(names, "X");
+    VexUtilStringListAppendString(names, "Y");
+    ASSERT_EQ(VexUtilDataSetCreate("data", names, TRUE), TRUE);
+    VexUtilStringListDealloc(&names);
+    const FieldDataType_e types[] = {FieldDataType_Double, FieldDataType_Double};
+    ASSERT_EQ(VexUtilDataSetAddZone("zone 1", 2, 1, 1, ZoneType_Ordered, types), TRUE);
+}
+
+} // namespace
+
+TEST_F(AuxDataTest, ZoneItemsFollowTheZoneNumber)
+{
+    VXT_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
+    VXT_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
     VXT_SKIP_UNLESS_REAL("VexUtilAuxDataZoneGetRef");
+    makeDataSetWithOneZone();
+
+    AuxData zone(AuxDataLocation_Zone, 1);
+    ASSERT_NE(zone.getRef(), nullptr);
+    EXPECT_TRUE(zone.set("GridNum", "3", true));
+    LgIndex_t index = 0;
+    ASSERT_TRUE(zone.findItemByName("GridNum", &index));
+    long long gridNum = 0;
+    EXPECT_TRUE(zone.getItemAsInteger(index, &gridNum));
+    EXPECT_EQ(gridNum, 3);
+
+    AuxData missing(AuxDataLocation_Zone, 2);
+    EXPECT_EQ(missing.getRef(), nullptr);
+    EXPECT_FALSE(missing.set("GridNum", "1", true));
+}
+
+TEST_F(AuxDataTest, LineMapItemsFollowTheMapNumber)
+{
+    VXT_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
+    VXT_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
+    VXT_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
     VXT_SKIP_UNLESS_REAL("VexUtilAuxDataLineMapGetRef");
-    AuxData zone(AuxDataLocation_Zone, 99);
-    EXPECT_EQ(zone.getRef(), nullptr) << "no such zone";
-    EXPECT_FALSE(zone.set("GridNum", "1", true));
+    makeDataSetWithOneZone();
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+
+    AuxData map(AuxDataLocation_LineMap, 1);
+    ASSERT_NE(map.getRef(), nullptr);
+    EXPECT_TRUE(map.set("ZQCollType", "Well", true));
+    LgIndex_t index = 0;
+    ASSERT_TRUE(map.findItemByName("ZQCollType", &index));
+    std::string type;
+    EXPECT_TRUE(map.getItemAsString(index, &type));
+    EXPECT_EQ(type, "Well");
+    EXPECT_EQ(AuxData(AuxDataLocation_LineMap, 2).getRef(), nullptr);
 }
