@@ -19,7 +19,7 @@ BooleanInverterDecorator::~BooleanInverterDecorator() = default;
 
 void BooleanInverterDecorator::storeValue(const bool& value) { decoratedInstance().setValue(!value); }
 
-bool BooleanInverterDecorator::retrieveValue() const { return !decoratedInstance().value(); }
+bool BooleanInverterDecorator::retrieveValue() const { return !decoratedValue(); }
 
 EscapedCharacterDecorator::EscapedCharacterDecorator(UIStylePropertyAbstract<std::string>& decorated)
     : UIStylePropertyDecoratorAbstract<std::string, std::string>(decorated)
@@ -32,7 +32,7 @@ void EscapedCharacterDecorator::storeValue(const std::string& value) { decorated
 
 std::string EscapedCharacterDecorator::retrieveValue() const
 {
-    std::string stored = decoratedInstance().value();
+    std::string stored = decoratedValue();
     if (!stored.empty() && stored.front() == '\\')
         stored.erase(0, 1);
     return stored;
@@ -47,7 +47,7 @@ PercentageDecorator::~PercentageDecorator() = default;
 
 void PercentageDecorator::storeValue(const double& value) { decoratedInstance().setValue(value / 100.0); }
 
-double PercentageDecorator::retrieveValue() const { return decoratedInstance().value() * 100.0; }
+double PercentageDecorator::retrieveValue() const { return decoratedValue() * 100.0; }
 
 ValueToStringIntDecorator::ValueToStringIntDecorator(UIStylePropertyAbstract<int>& decorated)
     : UIStylePropertyDecoratorAbstract<std::string, int>(decorated)
@@ -61,7 +61,7 @@ void ValueToStringIntDecorator::storeValue(const std::string&) {}
 std::string ValueToStringIntDecorator::retrieveValue() const
 {
     std::ostringstream text;
-    text << decoratedInstance().value();
+    text << decoratedValue();
     return text.str();
 }
 

@@ -12,8 +12,9 @@
 //
 // The decorated instance is not owned. When it is destroyed first, the
 // decorator notices (its connections to it have ended): it then answers
-// invisible and insensitive, ignores relevances, and reading or writing its
-// value throws ExceptionBase.
+// invisible and insensitive and ignores relevances; the decorators of this
+// library read a default-constructed U in its place, and a write that would
+// reach it throws ExceptionBase.
 
 #include <vxsdkpropertymanager/UIStylePropertyAbstract.h>
 
@@ -84,12 +85,21 @@ public:
     }
 
 protected:
+    // Throws ExceptionBase once the decorated instance is gone.
     UIStylePropertyAbstract<U>& decoratedInstance() const
     {
         UIStylePropertyAbstract<U>* decorated = liveDecorated();
         if (!decorated)
             throw vantrex::ExceptionBase("The decorated property no longer exists.", false);
         return *decorated;
+    }
+
+    // The decorated value, or a default-constructed U once the decorated
+    // instance is gone.
+    U decoratedValue() const
+    {
+        const UIStylePropertyAbstract<U>* decorated = liveDecorated();
+        return decorated ? decorated->value() : U();
     }
 
 private:
