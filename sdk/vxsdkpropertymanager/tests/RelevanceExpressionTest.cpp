@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExpressionTable,
         ExpressionCase{"1|0", true, "10"}, ExpressionCase{"0|1", true, "11"}, ExpressionCase{"0|0", false, "11"},
         // No precedence: (a or b) and c, (a and b) or c.
         ExpressionCase{"1|0&0", false, "101"}, ExpressionCase{"1|1&0", false, "101"},
-        ExpressionCase{"1&0|1", true, "111"}, ExpressionCase{"0&1|1", true, "101"},
+        ExpressionCase{"1&0|1", true, "111"}, ExpressionCase{"1&0|0", false, "111"},
+        ExpressionCase{"0&1|1", true, "101"},
         ExpressionCase{"0&1&1|0", false, "1001"}));
 
 TEST(RelevanceExpression, BuildingDoesNotAnnounce)
