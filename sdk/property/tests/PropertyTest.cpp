@@ -395,3 +395,14 @@ TEST(PropertyAbstract, SlotMayBeAnotherSignalWhichItTracks)
     EXPECT_EQ(heard, std::vector<int>{5});
     EXPECT_FALSE(second.connected());
 }
+
+TEST(PropertyAbstract, AConstPropertyCanBeObserved)
+{
+    TestProperty<int> p(0);
+    const vantrex::PropertyAbstract<int>& readOnly = p;
+    std::vector<int> heard;
+    boost::signals2::scoped_connection c = readOnly.connectSignalValueChanged([&](const int& v) { heard.push_back(v); });
+    EXPECT_EQ(p.valueHookCount, 1);
+    p.setValue(3);
+    EXPECT_EQ(heard, std::vector<int>{3});
+}

@@ -72,9 +72,10 @@ public:
 
     // Drops any connection of an equal slot, connects the slot in group 1
     // behind the existing ones, runs signalValueChangedConnected and returns
-    // the new connection. The property keeps no copy of it.
+    // the new connection. The property keeps no copy of it. Connecting does
+    // not change the value, so a const property can be observed too.
     template <typename Slot>
-    boost::signals2::connection connectSignalValueChanged(const Slot& slot)
+    boost::signals2::connection connectSignalValueChanged(const Slot& slot) const
     {
         boost::signals2::connection connection = detail::connectUniqueInGroupOne(m_signalValueChanged, slot);
         signalValueChangedConnected();
@@ -82,13 +83,13 @@ public:
     }
 
     template <typename Observer>
-    boost::signals2::connection connectSignalValueChanged(void (Observer::*handler)(const T&), Observer* observer)
+    boost::signals2::connection connectSignalValueChanged(void (Observer::*handler)(const T&), Observer* observer) const
     {
         return connectSignalValueChanged(boost::bind(handler, observer, boost::placeholders::_1));
     }
 
     template <typename Slot>
-    void disconnectSignalValueChanged(const Slot& slot)
+    void disconnectSignalValueChanged(const Slot& slot) const
     {
         detail::disconnectEqualSlots(m_signalValueChanged, slot);
     }
@@ -104,7 +105,7 @@ protected:
             throw InvalidPropertyValueException(result.errorString());
     }
 
-    boost::signals2::signal<void(const T&)> m_signalValueChanged;
+    mutable boost::signals2::signal<void(const T&)> m_signalValueChanged;
 
 private:
     virtual void signalValueChangedConnected() const {}
