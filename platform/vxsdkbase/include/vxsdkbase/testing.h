@@ -65,5 +65,9 @@ VXSDKBASE_EXPORT bool requestQuit();
 
 VXSDKBASE_EXPORT size_t idleQueueSize();
 
+// Every stored style value as "<owner> <key> = <value>", sorted; owner is
+// "engine", "page<n>" or "page<n>/frame<m>" (positions from 1).
+VXSDKBASE_EXPORT std::vector<std::string> styleStoreEntries();
+
 } // namespace testing
 } // namespace vxsdkbase

@@ -4,6 +4,7 @@
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "macro/Recorder.h"
 
 #include <cstdio>
 
@@ -144,8 +145,9 @@ void VexEngFinalizeShutdown(void)
 void VexEngCleanupOnAbnormalShutdown(void)
 {
     VX_GUARD_BEGIN
-    // Nothing is buffered by the engine yet: macro recordings (when they
-    // exist) are flushed here.
+    // Open macro recordings keep what they hold: the user's is saved under
+    // its name, the diagnostic one closed.
+    flushRecordingsForAbnormalEnd();
     std::fflush(stdout);
     VX_GUARD_END_VOID
 }

@@ -75,7 +75,7 @@ char *VexUtilStyleGetLastErrorString(void)
 SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_t iValue,
                                              VexArbParam_t objectSetOrOffset, AssignOp_e assignModifier,
                                              const char *p1, const char *p2, const char *p3, const char *p4,
-                                             const char *p5, const char *p6, VexBoolean_t)
+                                             const char *p5, const char *p6, VexBoolean_t doRecording)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
@@ -89,6 +89,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
     if (a.path.empty())
         return refuse(SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
     a.assignOp = assignModifier;
+    a.record = doRecording != FALSE;
     const StyleScope scope = scopeOfGroup(a.path.front());
     if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap) {
         const Set_s *set = reinterpret_cast<const Set_s *>(static_cast<intptr_t>(objectSetOrOffset));

@@ -7,7 +7,10 @@
 #include "core/Status.h"
 #include "core/Values.h"
 #include "model/Model.h"
+#include "macro/MacroText.h"
 #include "state/StateBus.h"
+
+#include <algorithm>
 
 namespace vxsdkbase {
 namespace testing {
@@ -124,6 +127,48 @@ bool requestQuit()
 size_t idleQueueSize()
 {
     return vx::engine().idleQueue.size();
+}
+
+namespace {
+
+std::string datumText(const vx::StyleDatum &d)
+{
+    switch (d.kind) {
+    case vx::StyleDatum::Kind::Int:
+        return "int " + std::to_string(d.i);
+    case vx::StyleDatum::Kind::Double:
+        return "double " + vx::macroNumberText(d.d);
+    case vx::StyleDatum::Kind::Text:
+        return "text '" + d.s + "'";
+    case vx::StyleDatum::Kind::Set:
+        return "set " + vx::macroSetText(d.set);
+    default:
+        return "none";
+    }
+}
+
+void addEntries(std::vector<std::string> &out, const std::string &owner, const vx::StyleBag &bag)
+{
+    for (const auto &entry : bag)
+        out.push_back(owner + " " + entry.first + " = " + datumText(entry.second));
+}
+
+} // namespace
+
+std::vector<std::string> styleStoreEntries()
+{
+    std::vector<std::string> out;
+    const vx::Engine &e = vx::engine();
+    addEntries(out, "engine", e.globalStyles);
+    for (size_t p = 0; p < e.model.pages.size(); ++p) {
+        const vx::Page &page = *e.model.pages[p];
+        const std::string pageName = "page" + std::to_string(p + 1);
+        addEntries(out, pageName, page.styles);
+        for (size_t f = 0; f < page.frames.size(); ++f)
+            addEntries(out, pageName + "/frame" + std::to_string(f + 1), page.frames[f]->styles);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace testing

@@ -5,6 +5,7 @@
 
 #include "core/HostCallbacks.h"
 #include "core/Status.h"
+#include "macro/MacroState.h"
 #include "model/Model.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
@@ -47,6 +48,7 @@ struct Engine {
     bool toolbarActive = true;
     std::map<int32_t, bool> doubleClickLaunch;
 
+    MacroState macro;
     Model model;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;

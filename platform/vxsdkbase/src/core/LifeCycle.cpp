@@ -88,7 +88,7 @@ void finalizeEngine()
     Engine &e = engine();
     if (!e.initialized)
         return;
-    if (e.emitDepth > 0) {
+    if (e.emitDepth > 0 || e.macro.runDepth > 0) {
         e.finalizePending = true;
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Values.h"
+#include "macro/Recorder.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
 
@@ -326,6 +327,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     if (old && *old == c.datum)
         return SetValueReturnCode_DuplicateValue;
     (*t.bag)[key] = c.datum;
+    recordStyleWrite(a, c.datum);
 
     e.model.dirty = true;
     markDamaged(t.page, true);

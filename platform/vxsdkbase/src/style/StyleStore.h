@@ -27,6 +27,7 @@ struct StyleAddress {
     std::set<LgIndex_t> objects;
     AssignOp_e assignOp = AssignOp_SetAll;
     VexUniqueID_t uniqueID = 0;
+    bool record = true; // false: never recorded in a macro (the caller's record flag)
 };
 
 struct StyleInput {

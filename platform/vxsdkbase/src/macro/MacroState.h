@@ -1,0 +1,49 @@
+// What the engine keeps for macros: the user and the diagnostic recordings,
+// the extended command processors, the macro variables and the depth of
+// the macro runs in progress. Part of the Engine; released with it (an open
+// recording is then finished, see Recording).
+#pragma once
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace vx {
+
+// One recording into a macro file. The user recording writes into a
+// temporary file beside its target and renames it into place when it ends,
+// so that cancelling leaves an existing file alone; the diagnostic
+// recording writes straight into its file, so that the lines written
+// before an abnormal end are on disk. Every line is flushed.
+struct Recording {
+    std::FILE *file = nullptr;
+    std::string path;     // the macro file
+    std::string tempPath; // where the lines go until the end; empty: path
+    bool writeFailed = false;
+
+    bool active() const { return file != nullptr; }
+};
+
+struct MacroProcessor {
+    std::string name; // as registered
+    VexMacroCommandCallback_pf callback = nullptr;
+};
+
+struct MacroState {
+    MacroState() = default;
+    ~MacroState();
+    MacroState(const MacroState &) = delete;
+    MacroState &operator=(const MacroState &) = delete;
+
+    Recording user;
+    Recording diagnostic;
+    // By upper-cased name.
+    std::map<std::string, MacroProcessor> processors;
+    // By upper-cased name.
+    std::map<std::string, std::string> variables;
+    int runDepth = 0;
+};
+
+} // namespace vx
