@@ -6,6 +6,8 @@
 #include <welcomepage/LinkDelegatingWebPage.h>
 
 #include <QJsonDocument>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -59,6 +61,21 @@ protected:
             url.setFragment(fragment);
         }
         ASSERT_TRUE(loadPage(page, url));
+    }
+
+    // Keeps the page's timers of the given delay from ever firing, so a
+    // state the page shows only for that long can be checked on a slow machine.
+    void holdTimersOf(int ms)
+    {
+        QWebEngineScript script;
+        script.setName(QStringLiteral("holdTimers"));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setSourceCode(QStringLiteral("(function () { var original = window.setTimeout;"
+                                            " window.setTimeout = function (f, delay) {"
+                                            " return delay === %1 ? 0 : original.apply(window, arguments); }; })();")
+                                 .arg(ms));
+        page->scripts().insert(script);
     }
 
     QString js(const QString& script) { return scriptText(page, script); }
@@ -122,6 +139,7 @@ TEST_F(Dashboard, ReplayingAClearedListShowsItEmpty)
     const QString journal = js("encodeURIComponent(JSON.stringify(journal))");
     ASSERT_EQ(journal, QUrl::toPercentEncoding(R"([["t","Recent Projects"]])"));
 
+    holdTimersOf(1500); // the reload notice hides itself after 1.5 s
     open(QUrl::fromPercentEncoding(journal.toUtf8()));
     EXPECT_EQ(json("journal"), R"([["t","Recent Projects"]])");
     EXPECT_EQ(js("document.getElementById('Recent Projects').children.length"), "0");
@@ -160,8 +178,10 @@ TEST_F(Dashboard, ReplayRebuildsThePage)
 TEST_F(Dashboard, WritesTheJournalIntoTheFragment)
 {
     open();
-    js("noremote(); setProduct('Vantrex ZQ'); addMRUList('Recent Files')");
-    EXPECT_FALSE(js("location.hash").contains("Recent"));
+    // The fragment is written 250 ms after the last change: read it in the
+    // same script as the change, before that timer can run.
+    EXPECT_FALSE(js("noremote(); setProduct('Vantrex ZQ'); addMRUList('Recent Files'); location.hash")
+                     .contains("Recent"));
     ASSERT_TRUE(waitUntil([this] { return js("location.hash").contains("Recent"); }, 3000));
     EXPECT_EQ(js("JSON.stringify(JSON.parse(decodeURIComponent(location.hash.substring(1))))"),
               R"([["p","Vantrex ZQ"],["t","Recent Files"]])");
