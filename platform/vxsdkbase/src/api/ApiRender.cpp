@@ -1,0 +1,30 @@
+// VexEng drawing entry points.
+#include "core/Api.h"
+#include "render/GlLoader.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace {
+
+// Driver strings handed out stay valid for the life of the process, also
+// after the context they were asked of is gone.
+const char *keepString(const GLubyte *text)
+{
+    if (!text)
+        return nullptr;
+    static std::mutex mutex;
+    static std::set<std::string> kept;
+    std::lock_guard<std::mutex> guard(mutex);
+    return kept.insert(reinterpret_cast<const char *>(text)).first->c_str();
+}
+
+} // namespace
+
+const char *VexEngOpenGLGetString(uint32_t name)
+{
+    VX_GUARD_BEGIN
+    return keepString(vx::gl().glGetString(name));
+    VX_GUARD_END(nullptr)
+}

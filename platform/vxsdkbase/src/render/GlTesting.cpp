@@ -1,0 +1,65 @@
+#include <vxsdkbase/testing_gl.h>
+
+#include "render/GlLoader.h"
+
+namespace vxsdkbase {
+namespace testing {
+
+struct LoadedGl::Impl {
+    vx::GlLoader loader;
+};
+
+LoadedGl::LoadedGl(const std::string &folder)
+    : impl_(new Impl{vx::GlLoader(folder, vx::glPluginRequired())})
+{
+}
+
+LoadedGl::~LoadedGl() = default;
+
+vantrex::sdk::rendering::OpenGLInterface &LoadedGl::gl() const
+{
+    return impl_->loader.gl();
+}
+
+bool LoadedGl::fromPlugin() const
+{
+    return impl_->loader.fromPlugin();
+}
+
+std::string engineLibraryFolder()
+{
+    return vx::engineLibraryFolder();
+}
+
+std::string glPluginFileName()
+{
+    return vx::kGlPluginFile;
+}
+
+bool engineGlFromPlugin()
+{
+    return vx::glFromPlugin();
+}
+
+std::vector<std::string> glNotices()
+{
+    return vx::glNotices();
+}
+
+void clearGlNotices()
+{
+    vx::clearGlNotices();
+}
+
+std::vector<std::string> glSlotNames()
+{
+    return vx::glSlotNames();
+}
+
+std::unique_ptr<vantrex::sdk::rendering::OpenGLInterface> makeBuiltInGl()
+{
+    return vx::makeSystemGl();
+}
+
+} // namespace testing
+} // namespace vxsdkbase
