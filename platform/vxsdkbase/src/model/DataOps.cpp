@@ -217,7 +217,7 @@ bool addVariable(DataSet &ds, const std::string &name, const std::vector<LgIndex
                                           std::to_string(entryOr(locations, z, 0)) +
                                           " (0 cell-centred or 1 nodal).");
     }
-    const VexUniqueID_t uid = newUniqueID();
+    const VexUniqueID_t uid = newVariableID();
     std::vector<std::unique_ptr<FieldSlot>> made;
     for (size_t z = 0; z < ds.zones.size(); ++z) {
         Zone &zone = *ds.zones[z];
