@@ -145,8 +145,7 @@ VexBoolean_t VexUtilDataSetCreate(const char *title, StringList_s *varNames, Vex
             return FALSE;
         names = varNames->items;
     }
-    createDataSet(*frame, title ? title : "", std::move(names), resetStyles != FALSE);
-    return TRUE;
+    return toBoolean(createDataSet(*frame, title ? title : "", std::move(names), resetStyles != FALSE) != nullptr);
     VX_GUARD_END(FALSE)
 }
 
@@ -803,6 +802,8 @@ VexBoolean_t VexUtilCreateRectangularZone(LgIndex_t iMax, LgIndex_t jMax, LgInde
     DataSet *ds = frameDataSet(frame);
     if (!ds)
         ds = createDataSet(*frame, "Rectangular Zone", {"X", "Y", "Z"}, true);
+    if (!ds)
+        return FALSE;
     ZoneSpec spec;
     spec.name = "Rectangular Zone";
     spec.iMax = iMax;

@@ -39,6 +39,14 @@ std::set<FieldStore *> &loadedOnDemand()
 }
 
 uint64_t g_useClock = 0;
+int g_callbackDepth = 0;
+
+struct CallbackScope {
+    CallbackScope() { ++g_callbackDepth; }
+    ~CallbackScope() { --g_callbackDepth; }
+    CallbackScope(const CallbackScope &) = delete;
+    CallbackScope &operator=(const CallbackScope &) = delete;
+};
 
 template <typename T>
 T clampTo(double v)
@@ -458,6 +466,11 @@ FieldData_s *FieldStore::boundRef()
 
 // ---- loading ----
 
+bool insideValueCallback()
+{
+    return g_callbackDepth > 0;
+}
+
 void touch(FieldStore &store)
 {
     store.lastUse = ++g_useClock;
@@ -471,7 +484,7 @@ size_t loadedOnDemandBytes()
     return total;
 }
 
-bool ensureValues(const std::shared_ptr<FieldStore> &held)
+bool ensureValues(std::shared_ptr<FieldStore> held)
 {
     FieldStore &store = *held;
     touch(store);
@@ -487,6 +500,7 @@ bool ensureValues(const std::shared_ptr<FieldStore> &held)
     if (lod.load) {
         store.loading = true;
         VexBoolean_t answer = FALSE;
+        CallbackScope scope;
         try {
             answer = lod.load(callbackRef(store));
         } catch (...) {
@@ -508,7 +522,7 @@ bool ensureValues(const std::shared_ptr<FieldStore> &held)
     return true;
 }
 
-bool unloadValues(const std::shared_ptr<FieldStore> &held)
+bool unloadValues(std::shared_ptr<FieldStore> held)
 {
     FieldStore &store = *held;
     if (!store.lodRegistered()) {
@@ -524,6 +538,7 @@ bool unloadValues(const std::shared_ptr<FieldStore> &held)
     const LoadOnDemand lod = store.lod();
     if (lod.unload) {
         VexBoolean_t answer = FALSE;
+        CallbackScope scope;
         try {
             answer = lod.unload(callbackRef(store));
         } catch (...) {
