@@ -156,6 +156,11 @@ TEST_F(LoadOnDemand, RangeQueriesLoadUnlessTheRangeWasGiven)
     ASSERT_EQ(VexUtilDataValueGetMinMaxByZoneVar(1, 3, &lo, &hi), TRUE);
     EXPECT_EQ(take(), (Calls{"load 1/3 7"}));
     EXPECT_EQ(lo, 110.0);
+    // The given range describes the values when they come.
+    EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 4, 1), 111.0);
+    ASSERT_EQ(VexUtilDataValueGetMinMaxByZoneVar(1, 4, &lo, &hi), TRUE);
+    EXPECT_EQ(lo, -1.0);
+    EXPECT_EQ(hi, 1.0);
 }
 
 TEST_F(LoadOnDemand, MemoryBudgetUnloadsTheLeastRecentlyUsed)

@@ -310,7 +310,9 @@ void FieldStore::allocate()
     if (!isVirtual())
         buffer_.resize(fieldBytes(type_, count_));
     allocated_ = true;
-    changed();
+    ++version_;
+    if (rangeState_ == RangeState::Computed)
+        rangeState_ = RangeState::Unknown;
 }
 
 void FieldStore::release()
@@ -359,8 +361,6 @@ void FieldStore::registerLoadOnDemand(const LoadOnDemand &lod)
     lodRegistered_ = true;
     // Values come from the registration from now on.
     release();
-    if (rangeState_ == RangeState::Explicit)
-        rangeState_ = RangeState::Unknown;
 }
 
 LoadOnDemand FieldStore::takeLoadOnDemand()
@@ -446,7 +446,9 @@ void FieldStore::setRange(double minValue, double maxValue)
 void FieldStore::changed()
 {
     ++version_;
-    rangeState_ = RangeState::Unknown;
+    // A range given for values that come on demand describes them.
+    if (rangeState_ != RangeState::Explicit || !loading)
+        rangeState_ = RangeState::Unknown;
 }
 
 void FieldStore::rawWritableHandedOut()

@@ -121,8 +121,9 @@ public:
     int32_t status() const;
 
     // Value range. Explicit ranges (VexUtilDataValueSetMinMax...) stay until
-    // the values change; computed ranges are cached per version, and not at
-    // all while a writable raw pointer is out.
+    // the values are changed (loading values on demand does not count);
+    // computed ranges are cached per version, and not at all while a
+    // writable raw pointer is out.
     bool rangeKnown() const;
     bool range(double &minValue, double &maxValue);
     void setRange(double minValue, double maxValue);
