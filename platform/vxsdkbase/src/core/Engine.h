@@ -6,6 +6,7 @@
 #include "core/HostCallbacks.h"
 #include "core/Status.h"
 #include "macro/MacroState.h"
+#include "model/DataState.h"
 #include "model/Model.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
@@ -50,6 +51,7 @@ struct Engine {
 
     MacroState macro;
     Model model;
+    DataState data;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
 };
