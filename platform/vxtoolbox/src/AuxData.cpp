@@ -42,6 +42,8 @@ AuxData_s* AuxData::getRef() const
         return VexUtilAuxDataLineMapGetRef(m_number);
     case AuxDataLocation_Frame:
         return VexUtilAuxDataFrameGetRef();
+    case AuxDataLocation_DataSet:
+        return VexUtilAuxDataDataSetGetRef();
     default:
         return nullptr;
     }

@@ -74,6 +74,7 @@ TEST_F(AuxDataTest, FrameItemsAreWrittenLookedUpAndReadByType)
 
 TEST_F(AuxDataTest, LocationsWithoutAnEngineReferenceReadAsAbsent)
 {
+    // The data set's items exist only once there is a data set.
     for (AuxDataLocation_e location : {AuxDataLocation_DataSet, AuxDataLocation_Var, AuxDataLocation_Page}) {
         AuxData aux(location, 1);
         EXPECT_EQ(aux.getRef(), nullptr);
@@ -119,6 +120,22 @@ TEST_F(AuxDataTest, ZoneItemsFollowTheZoneNumber)
     AuxData missing(AuxDataLocation_Zone, 2);
     EXPECT_EQ(missing.getRef(), nullptr);
     EXPECT_FALSE(missing.set("GridNum", "1", true));
+}
+
+TEST_F(AuxDataTest, DataSetItemsBelongToTheCurrentDataSet)
+{
+    makeDataSetWithOneZone();
+
+    AuxData dataSet(AuxDataLocation_DataSet, 1);
+    ASSERT_NE(dataSet.getRef(), nullptr);
+    EXPECT_TRUE(dataSet.set("Common.UVar", "2", true));
+    LgIndex_t index = 0;
+    ASSERT_TRUE(dataSet.findItemByName("Common.UVar", &index));
+    long long var = 0;
+    EXPECT_TRUE(dataSet.getItemAsInteger(index, &var));
+    EXPECT_EQ(var, 2);
+    // Items of the data set are not those of its zones.
+    EXPECT_FALSE(AuxData(AuxDataLocation_Zone, 1).findItemByName("Common.UVar", &index));
 }
 
 TEST_F(AuxDataTest, LineMapItemsFollowTheMapNumber)

@@ -780,6 +780,18 @@ VexBoolean_t VexUtilZoneRealloc(VexEntIndex_t zone, LgIndex_t iMax, LgIndex_t jM
     VX_GUARD_END(FALSE)
 }
 
+AuxData_s *VexUtilAuxDataDataSetGetRef(void)
+{
+    VX_GUARD_BEGIN
+    DataSet *ds = currentDataSet();
+    if (!ds) {
+        fail(__func__, "the current frame has no data set.");
+        return nullptr;
+    }
+    return ds->aux;
+    VX_GUARD_END(nullptr)
+}
+
 AuxData_s *VexUtilAuxDataZoneGetRef(VexEntIndex_t zone)
 {
     VX_GUARD_BEGIN

@@ -474,7 +474,7 @@ const FaceNbrStore *Zone::neighbours()
 // ---- DataSet ----
 
 DataSet::DataSet(std::string dataSetTitle, std::vector<std::string> varNames)
-    : id(newUniqueID()), title(std::move(dataSetTitle))
+    : id(newUniqueID()), title(std::move(dataSetTitle)), aux(newAuxData(AuxDataLocation_DataSet, id))
 {
     for (auto &n : varNames)
         vars.push_back({newVariableID(), std::move(n)});
@@ -483,6 +483,7 @@ DataSet::DataSet(std::string dataSetTitle, std::vector<std::string> varNames)
 DataSet::~DataSet()
 {
     releaseZones(std::move(zones));
+    deleteAuxData(aux);
 }
 
 Zone *DataSet::zone(VexEntIndex_t zone) const

@@ -143,6 +143,7 @@ struct DataSet {
     std::string title;
     std::vector<Variable> vars;
     std::vector<std::unique_ptr<Zone>> zones;
+    AuxData_s *aux;
     bool journalValid = false; // re-creatable from fileName
     std::string fileName;
 
