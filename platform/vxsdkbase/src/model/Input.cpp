@@ -118,7 +118,7 @@ void pressSelect(Page *page, const PaperPoint &p, bool shift)
         return;
     }
     const PickEntry &hit = found.front();
-    auto &entries = e.picks.entries;
+    auto &entries = livePicks().entries;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const PickEntry &x) { return x.sameObject(hit); });
     if (shift) {
         if (it != entries.end()) {
