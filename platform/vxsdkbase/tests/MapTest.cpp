@@ -447,6 +447,19 @@ TEST_F(EngineTest, ActiveLineMapsAndTheirZones)
     VexUtilArgListAppendInt(bad, "End", 5);
     EXPECT_EQ(VexUtilAnimateLineMapsX(bad), FALSE);
     VexUtilArgListDealloc(&bad);
+
+    // The "ForFrame" queries answer for the frame named, current or not.
+    const VexUniqueID_t xyFrame = VexUtilFrameGetUniqueID();
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    EXPECT_EQ(VexUtilLineMapGetCount(), 0);
+    EXPECT_EQ(VexUtilLineMapGetCountForFrame(xyFrame), 2);
+    EXPECT_EQ(VexUtilLineMapIsActiveForFrame(xyFrame, 2), TRUE);
+    EngineString name, none;
+    EXPECT_EQ(VexUtilLineMapGetNameForFrame(xyFrame, 1, name.out()), TRUE);
+    EXPECT_EQ(name.str(), "Curve");
+    EXPECT_EQ(VexUtilLineMapGetNameForFrame(0, 1, none.out()), FALSE);
+    EXPECT_EQ(VexUtilFieldMapGetCountForFrame(xyFrame), 1);
+    EXPECT_EQ(VexUtilFieldMapGetCountForFrame(VexUtilFrameGetUniqueID()), 0);
 }
 
 TEST_F(EngineTest, ViewsFitTheBlockFixture)
@@ -486,6 +499,11 @@ TEST_F(EngineTest, ViewsFitTheBlockFixture)
     EXPECT_DOUBLE_EQ(m, 1);
     ASSERT_EQ(VexUtilViewAxisFit('X', 1), TRUE);
     ASSERT_EQ(VexUtilViewCenter(), TRUE);
+    VexEntIndex_t x = 0, y = 0, z = -1;
+    VexUtilAxisGetVarAssignments(&x, &y, &z);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(z, 0) << "a 2D plot has no Z axis";
 
     // 3D: the axis box follows the data; the fit shows it whole.
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
@@ -503,6 +521,27 @@ TEST_F(EngineTest, ViewsFitTheBlockFixture)
     EXPECT_NEAR(sx, 50, 1e-9);
     EXPECT_NEAR(sy, 50, 1e-9);
     EXPECT_NEAR(VexUtilThreeDViewGetMedianAxisRange(), 1, 1e-12);
+    VexUtilAxisGetVarAssignments(&x, &y, &z);
+    EXPECT_EQ(z, 3);
+
+    // With value blanking the fit keeps to the cells left shown: the block
+    // has two cells, P 10 (X 0 to 1) and P 11 (X 1 to 2); blanking P >= 11
+    // leaves the first.
+    ASSERT_LT(vxtest::setStyle({"Blanking", "Value", "Include"}, -1, 1), 2);
+    ASSERT_LT(vxtest::setStyle({"Blanking", "Value", "Constraint", "Include"}, 1, 1), 2);
+    ASSERT_LT(vxtest::setStyle({"Blanking", "Value", "Constraint", "VarA"}, 1, 4), 2);
+    ASSERT_LT(vxtest::setStyle({"Blanking", "Value", "Constraint", "RelOp"}, 1, 1), 2);
+    ASSERT_LT(vxtest::setStyle({"Blanking", "Value", "Constraint", "ValueCutoff"}, 1, 11, false), 2);
+    for (int consider : {1, 0}) {
+        ArgList_s *args = VexUtilArgListAlloc();
+        VexUtilArgListAppendInt(args, "ViewOP", 17);
+        VexUtilArgListAppendInt(args, "ConsiderBlanking", consider);
+        ASSERT_EQ(VexUtilViewX(args), TRUE);
+        VexUtilArgListDealloc(&args);
+        VexUtilAxisGetRange('X', 1, &lo, &hi);
+        EXPECT_EQ(lo, 0);
+        EXPECT_EQ(hi, consider ? 1 : 2);
+    }
 }
 
 TEST_F(EngineTest, XYViewsFitWhatTheActiveLineMapsShow)

@@ -129,20 +129,28 @@ SetValueReturnCode_e VexUtilLinePlotLayerSetIsActive(const char *layerShowFlag, 
 
 namespace {
 
-Frame *mapFrame(VexUniqueID_t frameID, const char *functionName)
+// The frame a "ForFrame" call names, or the current frame.
+Frame *mapFrame(VexUniqueID_t frameID, const char *functionName, bool current = false)
 {
     Model &m = engine().model;
-    Frame *f = frameID != 0 ? m.findFrame(frameID) : m.currentFrame();
+    Frame *f = current ? m.currentFrame() : m.findFrame(frameID);
     if (!f)
-        setLastError(std::string(functionName) + (frameID != 0 ? ": there is no frame with unique id " +
-                                                                     std::to_string(frameID) + "."
-                                                               : ": there is no frame."));
+        setLastError(std::string(functionName) + (current ? ": there is no frame."
+                                                          : ": there is no frame with unique id " +
+                                                                std::to_string(frameID) + "."));
     return f;
 }
 
-LineMap *requireLineMap(VexUniqueID_t frameID, VexEntIndex_t map, const char *functionName, Frame **frame = nullptr)
+Frame *currentMapFrame(const char *functionName)
 {
-    Frame *f = mapFrame(frameID, functionName);
+    return mapFrame(0, functionName, true);
+}
+
+// A line map of the frame named (0: the current frame).
+LineMap *requireLineMap(VexUniqueID_t frameID, VexEntIndex_t map, const char *functionName, Frame **frame = nullptr,
+                        bool current = false)
+{
+    Frame *f = mapFrame(frameID, functionName, current);
     if (!f)
         return nullptr;
     LineMap *m = lineMapOf(*f, map);
@@ -151,6 +159,11 @@ LineMap *requireLineMap(VexUniqueID_t frameID, VexEntIndex_t map, const char *fu
     if (frame)
         *frame = f;
     return m;
+}
+
+LineMap *requireLineMapHere(VexEntIndex_t map, const char *functionName, Frame **frame = nullptr)
+{
+    return requireLineMap(0, map, functionName, frame, true);
 }
 
 bool readSet(const Set_s *set, std::set<LgIndex_t> &members, const char *functionName)
@@ -203,8 +216,8 @@ SetValueReturnCode_e setActiveSet(const char *group, const Set_s *maps, AssignOp
     return styleSet(a, in);
 }
 
-GetValueReturnCode_e arbValue(VexUniqueID_t frameID, VexEntIndex_t map, const char *s1, const char *s2,
-                              const char *s3, VexArbParam_t *value, const char *functionName)
+GetValueReturnCode_e arbValue(VexUniqueID_t frameID, bool current, VexEntIndex_t map, const char *s1,
+                              const char *s2, const char *s3, VexArbParam_t *value, const char *functionName)
 {
     if (!value) {
         setLastError(std::string(functionName) + ": the address of the result is null.");
@@ -214,7 +227,7 @@ GetValueReturnCode_e arbValue(VexUniqueID_t frameID, VexEntIndex_t map, const ch
         setLastError(std::string(functionName) + ": the style path is empty.");
         return GetValueReturnCode_SyntaxError;
     }
-    Frame *f = mapFrame(frameID, functionName);
+    Frame *f = mapFrame(frameID, functionName, current);
     if (!f)
         return GetValueReturnCode_ContextError;
     StyleAddress a;
@@ -256,7 +269,7 @@ VexBoolean_t VexUtilLineMapCreate(void)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && createLineMap(*f));
     VX_GUARD_END(FALSE)
 }
@@ -265,7 +278,7 @@ VexBoolean_t VexUtilLineMapCopy(VexEntIndex_t sourceMap, VexEntIndex_t destMap)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && copyLineMap(*f, sourceMap, destMap));
     VX_GUARD_END(FALSE)
 }
@@ -275,7 +288,7 @@ VexBoolean_t VexUtilLineMapDelete(Set_s *lineMaps)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     std::set<LgIndex_t> maps;
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && readSet(lineMaps, maps, __func__) && deleteLineMaps(*f, maps));
     VX_GUARD_END(FALSE)
 }
@@ -285,7 +298,7 @@ VexBoolean_t VexUtilLineMapShiftToTop(Set_s *lineMaps)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     std::set<LgIndex_t> maps;
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && readSet(lineMaps, maps, __func__) && shiftLineMaps(*f, maps, true));
     VX_GUARD_END(FALSE)
 }
@@ -295,7 +308,7 @@ VexBoolean_t VexUtilLineMapShiftToBottom(Set_s *lineMaps)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     std::set<LgIndex_t> maps;
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && readSet(lineMaps, maps, __func__) && shiftLineMaps(*f, maps, false));
     VX_GUARD_END(FALSE)
 }
@@ -319,7 +332,7 @@ VexEntIndex_t VexUtilLineMapGetCountForFrame(VexUniqueID_t frameID)
 VexBoolean_t VexUtilLineMapGetActive(Set_s **activeLineMaps)
 {
     VX_GUARD_BEGIN
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && storeNewSet(activeLineMaps, vx::activeLineMaps(*f), __func__));
     VX_GUARD_END(FALSE)
 }
@@ -327,7 +340,7 @@ VexBoolean_t VexUtilLineMapGetActive(Set_s **activeLineMaps)
 VexBoolean_t VexUtilLineMapIsActive(VexEntIndex_t lineMap)
 {
     VX_GUARD_BEGIN
-    const LineMap *m = requireLineMap(0, lineMap, __func__);
+    const LineMap *m = requireLineMapHere(lineMap, __func__);
     return toBoolean(m && m->active);
     VX_GUARD_END(FALSE)
 }
@@ -335,7 +348,7 @@ VexBoolean_t VexUtilLineMapIsActive(VexEntIndex_t lineMap)
 VexBoolean_t VexUtilLineMapIsActiveForFrame(VexUniqueID_t frameID, VexEntIndex_t lineMap)
 {
     VX_GUARD_BEGIN
-    const LineMap *m = requireLineMap(frameID == 0 ? -1 : frameID, lineMap, __func__);
+    const LineMap *m = requireLineMap(frameID, lineMap, __func__);
     return toBoolean(m && m->active);
     VX_GUARD_END(FALSE)
 }
@@ -354,7 +367,7 @@ void VexUtilLineMapGetAssignment(VexEntIndex_t lineMap, VexEntIndex_t *zone, Vex
 {
     VX_GUARD_BEGIN
     Frame *f = nullptr;
-    const LineMap *m = requireLineMap(0, lineMap, __func__, &f);
+    const LineMap *m = requireLineMapHere(lineMap, __func__, &f);
     if (!m)
         return;
     const bool polar = static_cast<PlotType_e>(plotTypeOf(f->id)) == PlotType_PolarLine;
@@ -435,7 +448,7 @@ VexBoolean_t VexUtilLineMapGetNameForFrame(VexUniqueID_t frameID, VexEntIndex_t 
         return FALSE;
     }
     Frame *f = nullptr;
-    const LineMap *m = requireLineMap(frameID == 0 ? -1 : frameID, lineMap, __func__, &f);
+    const LineMap *m = requireLineMap(frameID, lineMap, __func__, &f);
     if (!m)
         return FALSE;
     *name = allocString(resolveLineMapName(*f, lineMap, lineMapRawName(*m)));
@@ -447,7 +460,7 @@ GetValueReturnCode_e VexUtilLineMapStyleGetArbValue(VexEntIndex_t lineMap, const
                                                     const char *s3, VexArbParam_t *value)
 {
     VX_GUARD_BEGIN
-    return arbValue(0, lineMap, s1, s2, s3, value, __func__);
+    return arbValue(0, true, lineMap, s1, s2, s3, value, __func__);
     VX_GUARD_END(GetValueReturnCode_ContextError)
 }
 
@@ -456,14 +469,14 @@ GetValueReturnCode_e VexUtilLineMapStyleGetArbValueForFrame(VexUniqueID_t frameI
                                                             VexArbParam_t *value)
 {
     VX_GUARD_BEGIN
-    return arbValue(frameID == 0 ? -1 : frameID, lineMap, s1, s2, s3, value, __func__);
+    return arbValue(frameID, false, lineMap, s1, s2, s3, value, __func__);
     VX_GUARD_END(GetValueReturnCode_ContextError)
 }
 
 AuxData_s *VexUtilAuxDataLineMapGetRef(VexEntIndex_t lineMap)
 {
     VX_GUARD_BEGIN
-    const LineMap *m = requireLineMap(0, lineMap, __func__);
+    const LineMap *m = requireLineMapHere(lineMap, __func__);
     return m ? m->aux : nullptr;
     VX_GUARD_END(nullptr)
 }
@@ -476,7 +489,7 @@ VexBoolean_t VexAppLineMapGetIntermediateName(VexEntIndex_t lineMap, const char 
         return FALSE;
     }
     Frame *f = nullptr;
-    const LineMap *m = requireLineMap(0, lineMap, __func__, &f);
+    const LineMap *m = requireLineMapHere(lineMap, __func__, &f);
     if (!m)
         return FALSE;
     *resolvedName = allocString(resolveLineMapName(*f, lineMap, rawName ? rawName : lineMapRawName(*m)));
@@ -491,7 +504,7 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     if (!checkArgList(argList, __func__))
         return FALSE;
     ArgReader args(argList, __func__);
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     if (!f)
         return FALSE;
     const LgIndex_t count = static_cast<LgIndex_t>(f->maps.lineMaps.size());
@@ -544,9 +557,10 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
 namespace {
 
 template <typename F>
-VexBoolean_t anyZoneOfMap(VexUniqueID_t frameID, VexEntIndex_t map, const char *functionName, F &&test)
+VexBoolean_t anyZoneOfMap(VexUniqueID_t frameID, bool current, VexEntIndex_t map, const char *functionName,
+                          F &&test)
 {
-    Frame *f = mapFrame(frameID, functionName);
+    Frame *f = mapFrame(frameID, functionName, current);
     if (!f)
         return FALSE;
     const DataSet *ds = frameDataSet(f);
@@ -598,7 +612,7 @@ VexBoolean_t plotContainsRank(int32_t rank)
 VexBoolean_t VexUtilFieldMapGetActive(Set_s **activeFieldMaps)
 {
     VX_GUARD_BEGIN
-    Frame *f = mapFrame(0, __func__);
+    Frame *f = currentMapFrame(__func__);
     return toBoolean(f && storeNewSet(activeFieldMaps, vx::activeFieldMaps(*f), __func__));
     VX_GUARD_END(FALSE)
 }
@@ -658,28 +672,28 @@ int32_t VexUtilFieldMapGetStrandID(VexUniqueID_t frameID, VexEntIndex_t fieldMap
 VexBoolean_t VexUtilFieldMapHasVolumeZones(VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    return anyZoneOfMap(0, fieldMap, __func__, isVolume);
+    return anyZoneOfMap(0, true, fieldMap, __func__, isVolume);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilFieldMapHasVolumeZonesForFrame(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    return anyZoneOfMap(frameID == 0 ? -1 : frameID, fieldMap, __func__, isVolume);
+    return anyZoneOfMap(frameID, false, fieldMap, __func__, isVolume);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilFieldMapHasOrderedZonesForFrame(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    return anyZoneOfMap(frameID == 0 ? -1 : frameID, fieldMap, __func__, isOrdered);
+    return anyZoneOfMap(frameID, false, fieldMap, __func__, isOrdered);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilFieldMapHasIJKOrderedZonesForFrame(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    return anyZoneOfMap(frameID == 0 ? -1 : frameID, fieldMap, __func__, isIJKOrdered);
+    return anyZoneOfMap(frameID, false, fieldMap, __func__, isIJKOrdered);
     VX_GUARD_END(FALSE)
 }
 

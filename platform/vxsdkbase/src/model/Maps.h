@@ -101,8 +101,10 @@ bool frameHasDataSet(const Frame &frame);
 VexEntIndex_t frameZoneCount(const Frame &frame);
 VexEntIndex_t frameVarCount(const Frame &frame);
 // The value range of a variable over the zones the frame shows: the zones
-// of its active field maps. False when nothing has values.
-bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue);
+// of its active field maps; with considerBlanking only over the elements
+// value blanking leaves shown. False when nothing has values.
+bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue,
+                    bool considerBlanking = false);
 // The value range of what the active line maps put on an XY axis.
 bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue);
 // Refuses map style values that name no zone or variable of the data set.

@@ -1,6 +1,7 @@
 // Where the maps meet the data: the grouping of zones into field maps, the
 // notices of the data operations (model/DataLinks.h), the zones and value
 // ranges the maps show, and the names of line maps.
+#include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
@@ -290,7 +291,51 @@ VexEntIndex_t frameVarCount(const Frame &frame)
     return ds ? ds->varCount() : 0;
 }
 
-bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue)
+namespace {
+
+// The range over the elements of the zone that value blanking leaves shown.
+bool shownRange(const Frame &frame, VexUniqueID_t uid, VexEntIndex_t var, double &lo, double &hi, bool &any)
+{
+    Zone *z = findZone(uid);
+    FieldSlot *slot = z ? z->slot(var) : nullptr;
+    if (!slot || !slot->store())
+        return false;
+    std::shared_ptr<FieldStore> store = slot->store();
+    if (!ensureValues(store))
+        return false;
+    z = findZone(uid); // loading may call out
+    if (!z || !(slot = z->slot(var)) || slot->store() != store)
+        return false;
+    BlankingTest &blanking = frameBlanking(frame);
+    const FieldData_s *ref = slot->ref(FieldData_s::Kind::Readable);
+    const bool nodal = store->location() == ValueLocation_Nodal;
+    std::vector<LgIndex_t> nodes;
+    LgIndex_t cell = 0;
+    for (LgIndex_t e = 1; e <= z->elementCount(); ++e) {
+        if (!blanking.shown(*z, e) || !elementNodes(*z, e, nodes, cell))
+            continue;
+        auto take = [&](LgIndex_t index) {
+            if (index < 0 || index >= store->count())
+                return;
+            const double v = store->value(ref, index);
+            if (!std::isfinite(v))
+                return;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        };
+        if (nodal)
+            for (LgIndex_t n : nodes)
+                take(n);
+        else
+            take(cell);
+    }
+    return true;
+}
+
+} // namespace
+
+bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue, bool considerBlanking)
 {
     const DataSet *ds = frameDataSet(&frame);
     if (!ds || var < 1 || var > ds->varCount())
@@ -298,7 +343,12 @@ bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &m
     std::vector<VexUniqueID_t> zones;
     for (LgIndex_t z : activeZones(frame))
         zones.push_back(ds->zone(static_cast<VexEntIndex_t>(z))->uid);
-    return rangeOver(frame, zones, var, minValue, maxValue);
+    if (!considerBlanking || !frameBlanking(frame).active())
+        return rangeOver(frame, zones, var, minValue, maxValue);
+    bool any = false;
+    for (VexUniqueID_t uid : zones)
+        shownRange(frame, uid, var, minValue, maxValue, any);
+    return any;
 }
 
 bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue)

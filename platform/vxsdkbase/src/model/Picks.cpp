@@ -1,3 +1,4 @@
+#include "model/Blanking.h"
 #include "model/Picks.h"
 
 #include "core/Api.h"
@@ -39,8 +40,7 @@ struct Box {
 
 PlotType_e plotTypeOf(const Frame &f)
 {
-    const auto d = styleGetPath({"PlotType"}, f.id);
-    return d && d->isNumber() ? static_cast<PlotType_e>(static_cast<int>(d->number())) : PlotType_Invalid;
+    return framePlotType(f);
 }
 
 // Paper position of a point given in an annotation's coordinate system; 3D
