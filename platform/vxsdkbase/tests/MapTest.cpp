@@ -615,3 +615,42 @@ TEST_F(EngineTest, ContourVariableResetsItsLevelsInsideTheRange)
     EXPECT_EQ(setVariable(3, 5), SetValueReturnCode_InvalidVarOrZone);
     EXPECT_EQ(setVariable(0, 1), SetValueReturnCode_InvalidOffset);
 }
+
+TEST_F(EngineTest, ARectangleAroundAZonePicksIt)
+{
+    initWithFrame();
+    vxtest::makeOrderedFixture();
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    auto pickRect = [](double x1, double y1, double x2, double y2) {
+        VexUtilPickDeselectAll();
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendDouble(a, "X1", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x1));
+        VexUtilArgListAppendDouble(a, "Y1", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y1));
+        VexUtilArgListAppendDouble(a, "X2", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x2));
+        VexUtilArgListAppendDouble(a, "Y2", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y2));
+        VexUtilArgListAppendInt(a, "SelectZones", 1);
+        EXPECT_EQ(VexUtilPickAddAllInRectX(a), TRUE);
+        VexUtilArgListDealloc(&a);
+        return VexUtilPickListGetCount();
+    };
+    // The block spans X 0 to 2 and Y 0 to 1.
+    ASSERT_EQ(pickRect(-0.05, -0.05, 2.05, 1.05), 1);
+    EXPECT_EQ(VexUtilPickListGetType(1), PickObject_Zone);
+    EXPECT_EQ(VexUtilPickListGetZoneNumber(1), 1);
+    EXPECT_EQ(pickRect(0.5, -0.05, 2.05, 1.05), 0) << "a rectangle over part of the zone";
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilReset3DAxes(), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    // In 3D the rectangle is taken in frame coordinates: the whole frame.
+    VexUtilPickDeselectAll();
+    ArgList_s *a = VexUtilArgListAlloc();
+    VexUtilArgListAppendDouble(a, "X1", VexUtilConvertXPosition(CoordSys_Frame, CoordSys_Paper, 0));
+    VexUtilArgListAppendDouble(a, "Y1", VexUtilConvertYPosition(CoordSys_Frame, CoordSys_Paper, 0));
+    VexUtilArgListAppendDouble(a, "X2", VexUtilConvertXPosition(CoordSys_Frame, CoordSys_Paper, 100));
+    VexUtilArgListAppendDouble(a, "Y2", VexUtilConvertYPosition(CoordSys_Frame, CoordSys_Paper, 100));
+    VexUtilArgListAppendInt(a, "SelectZones", 1);
+    EXPECT_EQ(VexUtilPickAddAllInRectX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    EXPECT_EQ(VexUtilPickListGetZoneNumber(1), 1);
+}

@@ -105,6 +105,8 @@ VexEntIndex_t frameVarCount(const Frame &frame);
 // value blanking leaves shown. False when nothing has values.
 bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue,
                     bool considerBlanking = false);
+// The value range of a variable in one zone of the frame's data set.
+bool zoneVarRange(const Frame &frame, VexEntIndex_t zone, VexEntIndex_t var, double &minValue, double &maxValue);
 // The value range of what the active line maps put on an XY axis.
 bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue);
 // Refuses map style values that name no zone or variable of the data set.

@@ -351,6 +351,13 @@ bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &m
     return any;
 }
 
+bool zoneVarRange(const Frame &frame, VexEntIndex_t zone, VexEntIndex_t var, double &minValue, double &maxValue)
+{
+    const DataSet *ds = frameDataSet(&frame);
+    const Zone *z = ds ? ds->zone(zone) : nullptr;
+    return z && rangeOver(frame, {z->uid}, var, minValue, maxValue);
+}
+
 bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue)
 {
     const DataSet *ds = frameDataSet(&frame);

@@ -3,10 +3,10 @@
 //
 // Picking here is geometric: texts by the box their height and length span,
 // geometries by their outline's bounding box, XY axes by the edges of the
-// grid area, frames by their rectangle. Objects whose shape only the drawn
-// picture knows (zones and line maps under the mouse) are found once the
-// renderer's pick buffer exists; until then a click over them picks nothing
-// and a rectangle never contains them.
+// grid area, zones of field plots (in a rectangle) by the extent of their
+// axis variables. What only the drawn picture knows (the zone, cell or line
+// map under the mouse) is found once the renderer's pick buffer exists;
+// until then a click over it picks nothing.
 #pragma once
 
 #include "model/Annotations.h"
