@@ -495,7 +495,9 @@ void fitXY(Frame &f, FitKind kind)
             if (auto r = lineRange(f, axis, n))
                 a.set(f, fittedOn(a, *r, kind));
         }
-    f.view.referenceXY = xyAxis(f, 'X', 1).range(f).width();
+    const AxisRef x1 = xyAxis(f, 'X', 1);
+    const Range r = x1.range(f);
+    f.view.referenceXY = along(x1, r.max) - along(x1, r.min);
 }
 
 bool fitDataBox(Frame &f, View3D &v, bool considerBlanking)
