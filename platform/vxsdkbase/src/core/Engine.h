@@ -8,6 +8,7 @@
 #include "macro/MacroState.h"
 #include "model/DataState.h"
 #include "model/Model.h"
+#include "model/Picks.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
 #include "style/StyleDatum.h"
@@ -52,6 +53,10 @@ struct Engine {
     MacroState macro;
     Model model;
     DataState data;
+    PickState picks;
+    InputState input;
+    bool hasViewClipboard = false;
+    ViewSnapshot viewClipboard;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
 };
