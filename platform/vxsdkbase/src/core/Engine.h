@@ -5,6 +5,7 @@
 
 #include "core/HostCallbacks.h"
 #include "core/Status.h"
+#include "model/DataState.h"
 #include "model/Model.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
@@ -48,6 +49,7 @@ struct Engine {
     std::map<int32_t, bool> doubleClickLaunch;
 
     Model model;
+    DataState data;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
 };
