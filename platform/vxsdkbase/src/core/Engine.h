@@ -7,6 +7,7 @@
 #include "core/Status.h"
 #include "model/DataState.h"
 #include "model/Model.h"
+#include "model/Picks.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
 #include "style/StyleDatum.h"
@@ -50,6 +51,10 @@ struct Engine {
 
     Model model;
     DataState data;
+    PickState picks;
+    InputState input;
+    bool hasViewClipboard = false;
+    ViewSnapshot viewClipboard;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
 };

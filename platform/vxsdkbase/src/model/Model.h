@@ -4,7 +4,10 @@
 // lightweight walk points at.
 #pragma once
 
+#include "model/Annotations.h"
 #include "model/AuxData.h"
+#include "model/Maps.h"
+#include "model/View.h"
 #include "style/StyleDatum.h"
 
 #include <vxsdkbase/VexTypes.h>
@@ -36,6 +39,9 @@ struct Frame {
     // The frame's data set; several frames may share one (model/DataSet.h).
     std::shared_ptr<DataSet> dataSet;
     double solutionTime = 0.0;
+    FrameAnnotations annotations;
+    FrameMaps maps;
+    FrameView view;
 };
 
 struct Page {
@@ -48,6 +54,7 @@ struct Page {
     bool damaged = false;
     bool fullRedraw = false;
     int framesMade = 0;
+    WorkView workView;
 
     Frame *top() const { return frames.empty() ? nullptr : frames.back().get(); }
 };
