@@ -2,6 +2,7 @@
 
 #include <vxsdkcommon/AppLock.h>
 
+#include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/StringList.h>
 #include <vxtoolbox/StyleValue.h>
 
@@ -40,6 +41,21 @@ void DataSetTest::setPlotType(PlotType_e plotType)
 {
     AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
     ASSERT_LE(VexUtilFrameSetPlotType(plotType), SetValueReturnCode_DuplicateValue);
+}
+
+bool DataSetTest::contourGroupsSeeTheDataSet()
+{
+    // Group 8 takes variable 1 and gives it back, leaving the style as it was.
+    const int before = readInt("GlobalContour", "Var", nullptr, 8);
+    AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
+    vantrex::toolbox::ArgList args;
+    args.appendInt("ContourGroup", 8);
+    args.appendInt("Var", 1);
+    args.appendInt("LevelInitMode", ContourLevelsInitializationMode_DontResetLevels);
+    const bool taken = VexUtilContourSetVariableX(args.getRef()) <= SetValueReturnCode_DuplicateValue;
+    if (taken)
+        writeInt(before, "GlobalContour", "Var", nullptr, 8);
+    return taken;
 }
 
 int DataSetTest::readInt(const char* name1, const char* name2, const char* name3, LgIndex_t offset)

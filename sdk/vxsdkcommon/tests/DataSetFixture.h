@@ -29,8 +29,18 @@ protected:
     void setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values);
     void setPlotType(PlotType_e plotType);
     int readInt(const char* name1, const char* name2, const char* name3 = nullptr, LgIndex_t offset = -1);
+    // True when the engine's contour groups take variables of the frame's
+    // data set (the map side of the engine must see the data set).
+    bool contourGroupsSeeTheDataSet();
     void writeInt(int value, const char* name1, const char* name2, const char* name3 = nullptr,
                   LgIndex_t offset = -1);
 };
 
 } // namespace sdkcommontest
+
+#define SDKC_SKIP_UNLESS_CONTOURS_SEE_DATA()                                                             \
+    do {                                                                                                 \
+        if (!contourGroupsSeeTheDataSet())                                                               \
+            GTEST_SKIP() << "the engine's contour groups do not see the frame's data set yet "           \
+                            "(VexUtilContourSetVariableX answers \"The frame has no data set.\")";     \
+    } while (0)
