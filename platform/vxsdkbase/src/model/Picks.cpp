@@ -1,3 +1,4 @@
+#include "model/Blanking.h"
 #include "model/Picks.h"
 
 #include "core/Api.h"
@@ -39,8 +40,7 @@ struct Box {
 
 PlotType_e plotTypeOf(const Frame &f)
 {
-    const auto d = styleGetPath({"PlotType"}, f.id);
-    return d && d->isNumber() ? static_cast<PlotType_e>(static_cast<int>(d->number())) : PlotType_Invalid;
+    return framePlotType(f);
 }
 
 // Paper position of a point given in an annotation's coordinate system; 3D
@@ -312,9 +312,19 @@ SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 
 // ---- the pick list -----------------------------------------------------------
 
+PickState &livePicks()
+{
+    Engine &e = engine();
+    auto &entries = e.picks.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const PickEntry &p) { return !e.model.findFrame(p.frameID); }),
+                  entries.end());
+    return e.picks;
+}
+
 void deselectAll()
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     if (p.entries.empty())
         return;
     p.entries.clear();
@@ -323,7 +333,7 @@ void deselectAll()
 
 bool addPick(const PickEntry &entry)
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     for (const PickEntry &e : p.entries)
         if (e.sameObject(entry))
             return false;
@@ -354,7 +364,7 @@ void forgetPickedObject(PickObject_e type, LgIndex_t object)
 
 const PickEntry *pickAt(int32_t index, const char *functionName)
 {
-    const auto &entries = engine().picks.entries;
+    const auto &entries = livePicks().entries;
     if (index < 1 || static_cast<size_t>(index) > entries.size()) {
         setLastError(std::string(functionName) + ": there is no pick-list entry " + std::to_string(index) + ".");
         return nullptr;
@@ -408,7 +418,7 @@ std::vector<PickEntry> objectsAt(double px, double py)
 
 void copyPicked()
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     std::vector<Text> texts;
     std::vector<Geom> geoms;
     for (const PickEntry &e : p.entries) {
@@ -429,7 +439,7 @@ void copyPicked()
 void clearPicked()
 {
     // Copy the list: deleting an annotation drops its entry.
-    const std::vector<PickEntry> entries = engine().picks.entries;
+    const std::vector<PickEntry> entries = livePicks().entries;
     for (const PickEntry &e : entries) {
         if (e.type == PickObject_Text)
             deleteText(e.object, "VexUtilPickClear");

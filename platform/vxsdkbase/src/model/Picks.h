@@ -88,6 +88,10 @@ bool mouseModeValidNow(MouseMode_e mode);
 // (create a frame) reports itself as 1 afterwards.
 SetValueReturnCode_e setMouseMode(MouseMode_e mode);
 
+// The pick list without entries of frames deleted since (dropped quietly:
+// their frame's deletion was announced).
+PickState &livePicks();
+
 // Pick-list edits; each announces its state change (26 emptied, 27 grew,
 // 28 shrank) when the list changed.
 void deselectAll();
