@@ -183,6 +183,31 @@ TEST_F(EngineTest, ThrowingListenerIsReportedAndOthersStillHear)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(received.log.size(), 1u) << "the removed listener hears nothing more";
     EXPECT_EQ(events.events.size(), 2u);
+    VexUtilStateChangeRemoveListener(&throwingListener, 0);
+    g_received = nullptr;
+}
+
+namespace {
+
+int g_survivorHeard = 0;
+
+void survivorListener(const VexStateChangeEvent_s *, VexArbParam_t)
+{
+    ++g_survivorHeard;
+}
+
+} // namespace
+
+TEST_F(EngineTest, NotifierListenersOutliveAnEngineReset)
+{
+    g_survivorHeard = 0;
+    ASSERT_EQ(VexUtilStateChangeAddListener(&survivorListener, 1), TRUE);
+    vxsdkbase::testing::resetEngine();
+    VexUtilStateChanged(StateChange_VarsAdded, 0);
+    EXPECT_EQ(g_survivorHeard, 1);
+    EXPECT_EQ(VexUtilStateChangeRemoveListener(&survivorListener, 1), TRUE);
+    VexUtilStateChanged(StateChange_VarsAdded, 0);
+    EXPECT_EQ(g_survivorHeard, 1);
 }
 
 TEST_F(EngineTest, BadCallbackRegistrationsAreRefused)

@@ -26,7 +26,8 @@ VXSDKBASE_EXPORT std::vector<std::string> defaultsReported();
 VXSDKBASE_EXPORT void clearDefaultsReported();
 
 // Drops the whole engine state (model, registered callbacks, queues, styles)
-// and returns to the state before VexEngInit. Live handles survive.
+// and returns to the state before VexEngInit. Live handles and the
+// listeners of toolbox notifiers survive.
 VXSDKBASE_EXPORT void resetEngine();
 
 // Parent lock as seen from the calling thread.

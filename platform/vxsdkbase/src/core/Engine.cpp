@@ -21,7 +21,9 @@ Engine &engine()
 void resetEngine()
 {
     Engine *old = instance();
-    instance() = new Engine;
+    auto *fresh = new Engine;
+    old->stateBus.moveListenersTo(fresh->stateBus);
+    instance() = fresh;
     delete old;
 }
 

@@ -192,4 +192,11 @@ bool requestQuit()
     return true;
 }
 
+void StateBus::moveListenersTo(StateBus &other)
+{
+    for (const Listener &l : listeners_)
+        other.addListener(l.fn, l.client);
+    listeners_.clear();
+}
+
 } // namespace vx

@@ -39,6 +39,10 @@ public:
 
     size_t listenerCount() const { return listeners_.size(); }
 
+    // Hands the notifier listeners over to another bus. Listeners belong to
+    // objects outside the engine, so they outlive an engine reset.
+    void moveListenersTo(StateBus &other);
+
 private:
     struct Callback {
         VexStateChangeCallback_pf fn;
