@@ -14,6 +14,7 @@ namespace {
 
 bool g_recording = false;
 bool g_failInfo = false;
+MRULayoutCallback g_mruCallback = nullptr;
 
 std::vector<std::string>& log()
 {
@@ -79,6 +80,11 @@ std::vector<std::string> Recording::callsStartingWith(const std::string& prefix)
 void Recording::clear()
 {
     log().clear();
+}
+
+MRULayoutCallback lastMRULayoutCallback()
+{
+    return g_mruCallback;
 }
 
 void failNextInfoQuery()
@@ -175,6 +181,7 @@ void VexEngMRULayoutFilenameRegisterCallback(VexMRULayoutFilenameCallback_pf cal
 {
     SPY_NEXT(VexEngMRULayoutFilenameRegisterCallback);
     record("MRULayoutFilenameRegisterCallback " + std::to_string(clientData));
+    spy::g_mruCallback = callback;
     real(callback, clientData);
 }
 

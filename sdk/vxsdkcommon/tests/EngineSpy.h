@@ -28,4 +28,9 @@ public:
 // pointer).
 void failNextInfoQuery();
 
+// The layout-name callback last registered with the engine (recorded also
+// while no Recording lives); null before any registration.
+using MRULayoutCallback = void (*)(const char*, char);
+MRULayoutCallback lastMRULayoutCallback();
+
 } // namespace spy
