@@ -87,11 +87,11 @@ private:
         if (a != 0.0 || b != 0.0)
             VexUtilViewTranslate(a * 100.0, b * 100.0);
         if (data.rx != 0)
-            VexUtilViewRotate3D(static_cast<RotateAxis_e>(7), data.rx * -90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
+            VexUtilViewRotate3D(RotateAxis_ScreenHorizontal, data.rx * -90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
         if (data.ry != 0)
-            VexUtilViewRotate3D(static_cast<RotateAxis_e>(8), data.ry * 90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
+            VexUtilViewRotate3D(RotateAxis_ScreenVertical, data.ry * 90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
         if (data.rz != 0)
-            VexUtilViewRotate3D(static_cast<RotateAxis_e>(5), data.rz * -90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
+            VexUtilViewRotate3D(RotateAxis_Alpha, data.rz * -90.0 / kAxisFullScale, 0.0, 0.0, 0.0, 0);
         zoom(data.tz);
         VexUtilWorkAreaSuspend(FALSE);
         VexUtilRedraw(FALSE);

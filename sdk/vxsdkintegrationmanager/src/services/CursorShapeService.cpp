@@ -48,7 +48,7 @@ void CursorShapeServiceAbstract::baseCursorStyleCallback(CursorStyle_e style, Ve
     try {
         m_currentInstance->setBaseCursorStyle(reinterpret_cast<PageInterface*>(renderHandle), style);
     } catch (...) {
-        intern::reportCurrentException("base-cursor-style callback");
+        integration::intern::reportCurrentException("base-cursor-style callback");
         return;
     }
     m_currentCursorStyle = style;
@@ -62,7 +62,7 @@ void CursorShapeServiceAbstract::waitCursorStateCallback(VexBoolean_t activate, 
     try {
         m_currentInstance->activateWaitCursor(activate == TRUE);
     } catch (...) {
-        intern::reportCurrentException("wait-cursor-state callback");
+        integration::intern::reportCurrentException("wait-cursor-state callback");
     }
 }
 

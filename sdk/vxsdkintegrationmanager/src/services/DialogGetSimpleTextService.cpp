@@ -60,7 +60,7 @@ VexBoolean_t DialogGetSimpleTextServiceAbstract::dialogGetSimpleTextBoxCallback(
         std::memcpy(*text, working.c_str(), working.size() + 1);
         return TRUE;
     } catch (...) {
-        intern::reportCurrentException("simple-text callback");
+        integration::intern::reportCurrentException("simple-text callback");
         return FALSE;
     }
 }

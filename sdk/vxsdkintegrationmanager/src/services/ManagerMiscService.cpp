@@ -55,7 +55,7 @@ void ManagerMiscServiceAbstract::staticDotPitchCallback(VexArbParam_t, double* d
     try {
         m_currentInstance->getDotPitchPerCm(dotsPerCmX, dotsPerCmY);
     } catch (...) {
-        intern::reportCurrentException("dot-pitch callback");
+        integration::intern::reportCurrentException("dot-pitch callback");
     }
 }
 
@@ -68,7 +68,7 @@ void ManagerMiscServiceAbstract::staticKeyStateCallback(VexArbParam_t, char* isS
     try {
         modifiers = m_currentInstance->keyboardModifiers();
     } catch (...) {
-        intern::reportCurrentException("key-state callback");
+        integration::intern::reportCurrentException("key-state callback");
         return;
     }
     if (isShiftDown)
@@ -93,7 +93,7 @@ VexBoolean_t ManagerMiscServiceAbstract::staticMouseButtonStateCallback(int32_t 
     try {
         return m_currentInstance->mouseButtonState(mapped) ? TRUE : FALSE;
     } catch (...) {
-        intern::reportCurrentException("mouse-button-state callback");
+        integration::intern::reportCurrentException("mouse-button-state callback");
         return FALSE;
     }
 }
@@ -105,7 +105,7 @@ char* ManagerMiscServiceAbstract::staticOpenGLGetStringCallback(uint32_t name, V
     try {
         return const_cast<char*>(m_currentInstance->openGLGetString(name));
     } catch (...) {
-        intern::reportCurrentException("OpenGL-string callback");
+        integration::intern::reportCurrentException("OpenGL-string callback");
         return nullptr;
     }
 }

@@ -43,7 +43,7 @@ MessageBoxReply_e MessageBoxServiceAbstract::dialogMessageBoxCallback(const char
     try {
         return m_currentInstance->displayMessageBox(message, type);
     } catch (...) {
-        intern::reportCurrentException("message-box callback");
+        integration::intern::reportCurrentException("message-box callback");
         return MessageBoxReply_Invalid;
     }
 }

@@ -99,7 +99,7 @@ void OffscreenImageServiceAbstract::static_ImageDestroyCallback(VexImageHandle_t
     try {
         m_currentInstance->imageDestroy(reinterpret_cast<OffscreenImageInterface*>(imageHandle));
     } catch (...) {
-        intern::reportCurrentException("image-destroy callback");
+        integration::intern::reportCurrentException("image-destroy callback");
     }
 }
 
@@ -115,7 +115,7 @@ VexBoolean_t OffscreenImageServiceAbstract::static_ImageGetRGBRowCallback(VexIma
                    ? TRUE
                    : FALSE;
     } catch (...) {
-        intern::reportCurrentException("image-row callback");
+        integration::intern::reportCurrentException("image-row callback");
         return FALSE;
     }
 }

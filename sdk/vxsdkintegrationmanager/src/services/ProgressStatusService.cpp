@@ -45,7 +45,7 @@ void ProgressStatusServiceAbstract::static_StatusLineCallback(const char* text, 
     try {
         m_currentInstance->setStatusLine(text);
     } catch (...) {
-        intern::reportCurrentException("status-line callback");
+        integration::intern::reportCurrentException("status-line callback");
     }
 }
 
@@ -56,7 +56,7 @@ void ProgressStatusServiceAbstract::static_ProgressMonitorCallback(int32_t perce
     try {
         m_currentInstance->progressMonitorUpdate(percentDone);
     } catch (...) {
-        intern::reportCurrentException("progress-update callback");
+        integration::intern::reportCurrentException("progress-update callback");
     }
 }
 
@@ -68,7 +68,7 @@ void ProgressStatusServiceAbstract::static_ProgressMonitorStartCallback(VexBoole
     try {
         m_currentInstance->progressMonitorStart(showProgressBar == TRUE, showStopButton == TRUE);
     } catch (...) {
-        intern::reportCurrentException("progress-start callback");
+        integration::intern::reportCurrentException("progress-start callback");
     }
 }
 
@@ -79,7 +79,7 @@ void ProgressStatusServiceAbstract::static_ProgressMonitorFinishCallback(VexArbP
     try {
         m_currentInstance->progressMonitorFinish();
     } catch (...) {
-        intern::reportCurrentException("progress-finish callback");
+        integration::intern::reportCurrentException("progress-finish callback");
     }
 }
 

@@ -43,7 +43,7 @@ void RunningCoordsServiceAbstract::static_StatusLineCoordsCallback(const char* f
     try {
         m_currentInstance->showRunningCoordinates(firstText, secondText);
     } catch (...) {
-        intern::reportCurrentException("running-coordinates callback");
+        integration::intern::reportCurrentException("running-coordinates callback");
     }
 }
 

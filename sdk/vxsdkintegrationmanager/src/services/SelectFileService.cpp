@@ -57,7 +57,7 @@ VexBoolean_t SelectFileServiceAbstract::vexengSelectFileCallback(SelectFileOptio
         std::memcpy(result, name.c_str(), name.size() + 1);
         return TRUE;
     } catch (...) {
-        intern::reportCurrentException("file-selection callback");
+        integration::intern::reportCurrentException("file-selection callback");
         return FALSE;
     }
 }

@@ -43,7 +43,7 @@ void SelectRegionServiceAbstract::selectItemsInRectCallback(double x1, double y1
     try {
         m_currentInstance->selectItems(x1, y1, x2, y2, addToSelection == TRUE);
     } catch (...) {
-        intern::reportCurrentException("region-selection callback");
+        integration::intern::reportCurrentException("region-selection callback");
     }
 }
 

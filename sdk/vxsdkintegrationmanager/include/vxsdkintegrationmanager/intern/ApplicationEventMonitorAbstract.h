@@ -11,6 +11,8 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/smart_ptr/owner_less.hpp>
 
+#include <vxsdkbase/VexTypes.h>
+
 #include <memory>
 #include <set>
 

@@ -1,0 +1,3 @@
+#include <vxsdkintegrationmanager/ManagerAbstract.h>
+#include <gtest/gtest.h>
+TEST(Smoke, Builds) { SUCCEED(); }
