@@ -1,3 +1,0 @@
-#include <vxsdkintegrationmanager/ManagerAbstract.h>
-#include <gtest/gtest.h>
-TEST(Smoke, Builds) { SUCCEED(); }
