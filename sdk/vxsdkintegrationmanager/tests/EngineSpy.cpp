@@ -14,6 +14,7 @@ namespace spy {
 namespace {
 
 bool g_recording = false;
+bool g_failStringAlloc = false;
 
 std::vector<std::string>& log()
 {
@@ -42,6 +43,7 @@ F next(const char* name)
     }
     return reinterpret_cast<F>(address);
 }
+
 
 int b(VexBoolean_t value)
 {
@@ -79,6 +81,18 @@ std::vector<std::string> Recording::startingWith(const std::string& prefix) cons
 void Recording::clear()
 {
     log().clear();
+}
+
+void failNextStringAlloc()
+{
+    g_failStringAlloc = true;
+}
+
+bool takeStringAllocFailure()
+{
+    const bool fail = g_failStringAlloc;
+    g_failStringAlloc = false;
+    return fail;
 }
 
 Registered& registered()
@@ -127,6 +141,16 @@ void VexEngFinalizeShutdown(void)
     SPY_FORWARD(VexEngFinalizeShutdown);
     record("VexEngFinalizeShutdown");
     real();
+}
+
+// ---- plumbing ----
+
+char* VexUtilStringAlloc(LgIndex_t maxLength, const char* debugInfo)
+{
+    SPY_FORWARD(VexUtilStringAlloc);
+    if (spy::takeStringAllocFailure())
+        return nullptr;
+    return real(maxLength, debugInfo);
 }
 
 // ---- locks, busy, idle ----

@@ -54,4 +54,7 @@ struct Registered {
 };
 Registered& registered();
 
+// Makes the next VexUtilStringAlloc answer null without asking the engine.
+void failNextStringAlloc();
+
 } // namespace spy
