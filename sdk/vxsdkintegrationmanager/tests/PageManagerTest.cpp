@@ -493,3 +493,13 @@ TEST_F(PageManagerTest, TrackerCountsThePagesOfOneArea)
     b.setGLDrawArea(nullptr);
     EXPECT_EQ(late.pageCount(), 0);
 }
+
+TEST_F(PageManagerTest, FocusGainDoesNotChangeTheCurrentPage)
+{
+    FakeDrawArea area;
+    vsi::PageInterface& a = add("A", &area);
+    vsi::PageInterface& b = add("B");
+    area.focusGained();
+    EXPECT_EQ(pages().getCurrentPage(), &b);
+    a.setGLDrawArea(nullptr);
+}
