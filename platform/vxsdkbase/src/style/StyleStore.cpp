@@ -16,6 +16,8 @@
 namespace vx {
 namespace {
 
+uint64_t g_styleGeneration = 0;
+
 struct Target {
     StyleBag *bag = nullptr;
     Page *page = nullptr; // damaged after a change
@@ -283,6 +285,9 @@ SetValueReturnCode_e setOnMaps(const StyleAddress &a, const std::string &path, c
     Conversion c = convert(path, entry, input);
     if (c.code != SetValueReturnCode_Ok)
         return refuseSet(c.code, c.error);
+    std::string invalid;
+    if (!checkMapValue(*f, lineMaps, path, c.datum, invalid))
+        return refuseSet(SetValueReturnCode_InvalidVarOrZone, invalid);
     if (!entry)
         noteUnknownPath(path);
     bool changed = false;
@@ -295,6 +300,7 @@ SetValueReturnCode_e setOnMaps(const StyleAddress &a, const std::string &path, c
     }
     if (!changed)
         return SetValueReturnCode_DuplicateValue;
+    ++g_styleGeneration;
     announceStyle(*f, a, lineMaps && a.path.size() > 1 && a.path[1] == "Assign");
     return SetValueReturnCode_Ok;
 }
@@ -310,8 +316,10 @@ SetValueReturnCode_e setActiveMaps(const StyleAddress &a, const StyleInput &inpu
     const bool lineMaps = a.path.front() == "ActiveLineMaps";
     const SetValueReturnCode_e code = lineMaps ? setActiveLineMaps(*f, *input.set, a.assignOp)
                                                : setActiveFieldMaps(*f, *input.set, a.assignOp);
-    if (code == SetValueReturnCode_Ok)
+    if (code == SetValueReturnCode_Ok) {
+        ++g_styleGeneration;
         announceStyle(*f, a, false);
+    }
     return code;
 }
 
@@ -439,6 +447,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     if (old && *old == c.datum)
         return SetValueReturnCode_DuplicateValue;
     (*t.bag)[key] = c.datum;
+    ++g_styleGeneration;
 
     e.model.dirty = true;
     markDamaged(t.page, true);
@@ -479,6 +488,11 @@ GetValueReturnCode_e styleGet(const StyleAddress &a, StyleDatum &out)
     }
     out = *value;
     return GetValueReturnCode_Ok;
+}
+
+uint64_t styleGeneration()
+{
+    return g_styleGeneration;
 }
 
 SetValueReturnCode_e styleSetPath(const std::vector<std::string> &path, const StyleInput &input, LgIndex_t offset1)
