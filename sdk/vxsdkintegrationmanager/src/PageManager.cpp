@@ -206,6 +206,7 @@ void PageManager::pageDestroyed(VexPageHandle_t pageHandle)
         m_currentPage = nullptr;
     m_signalPageDestroyed(*page);
     m_deferredCurrentPageSetter->disableNotification();
+    m_renderDestinationManager->pageDestroyed(*page);
     delete page;
 }
 

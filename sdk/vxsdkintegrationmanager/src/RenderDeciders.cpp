@@ -15,6 +15,7 @@ namespace integration {
 
 GLDrawAreaFactoryInterface::~GLDrawAreaFactoryInterface() = default;
 PageRenderDeciderInterface::~PageRenderDeciderInterface() = default;
+void PageRenderDeciderInterface::pageDestroyed(PageInterface&) {}
 
 InterruptedPlotRepairer::InterruptedPlotRepairer() : m_redrawOnIdle(new ui::common::OnIdleActionPerformerSingleShot)
 {
@@ -31,7 +32,17 @@ bool InterruptedPlotRepairer::shouldOpenGLBuffersBeSwapped(PageInterface& page) 
     }
     m_redrawOnIdle->resetAction(boost::bind(&PageInterface::redraw, &page));
     m_redrawOnIdle->enableNotification();
+    m_scheduledPage = &page;
     return false;
+}
+
+void InterruptedPlotRepairer::pageDestroyed(PageInterface& page)
+{
+    if (m_scheduledPage != &page)
+        return;
+    m_redrawOnIdle->disableNotification();
+    m_redrawOnIdle->resetAction(boost::function<void()>());
+    m_scheduledPage = nullptr;
 }
 
 namespace intern {

@@ -80,6 +80,12 @@ boost::shared_ptr<PageRenderDeciderInterface> RenderDestinationManager::topDecid
     return m_deciders.back();
 }
 
+void RenderDestinationManager::pageDestroyed(PageInterface& page)
+{
+    for (const auto& decider : m_deciders)
+        decider->pageDestroyed(page);
+}
+
 int RenderDestinationManager::activeDestination() const
 {
     return m_activeDestination;

@@ -244,3 +244,26 @@ TEST_F(RenderTest, InterruptedDrawingIsRepairedAtTheNextIdle)
     pages().popPageRenderDecider();
     page.setGLDrawArea(nullptr);
 }
+
+TEST_F(RenderTest, RepairOfAPageDeletedBeforeTheIdleIsDropped)
+{
+    FakeDrawArea area;
+    pages().addPage(nullptr); // stays, so the engine keeps a page
+    vsi::PageInterface& page = pages().addPage(&area);
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    pages().pushPageRenderDecider(boost::make_shared<vsi::InterruptedPlotRepairer>());
+
+    vxsdkbase::testing::beginBusy();
+    VexUtilInterrupt();
+    ASSERT_TRUE(vxsdkbase::testing::pollInterrupt());
+    vxsdkbase::testing::endBusy();
+    RDM::swapBuffersCallback(handleOf(page), client);
+    VexEngClearInterruptedIfNotBusy();
+    page.setGLDrawArea(nullptr);
+    pages().deletePage(page);
+
+    spy::Recording calls;
+    runIdle(); // would redraw through the deleted page
+    EXPECT_EQ(calls.count("VexUtilRedraw 1"), 0u);
+    pages().popPageRenderDecider();
+}

@@ -160,6 +160,8 @@ public:
     virtual ~PageRenderDeciderInterface();
     // Whether the page just drawn is presented.
     virtual bool shouldOpenGLBuffersBeSwapped(PageInterface& page) const = 0;
+    // The page is about to be deleted: forget anything kept about it.
+    virtual void pageDestroyed(PageInterface& page);
 };
 
 } // namespace integration

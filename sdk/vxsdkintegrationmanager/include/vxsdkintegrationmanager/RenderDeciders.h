@@ -24,9 +24,12 @@ public:
     // Uninterrupted: drops a pending redraw and answers true. Interrupted:
     // schedules the page's redraw for the next idle and answers false.
     bool shouldOpenGLBuffersBeSwapped(PageInterface& page) const override;
+    // Drops the pending redraw of a page that goes away before the idle.
+    void pageDestroyed(PageInterface& page) override;
 
 private:
     std::unique_ptr<ui::common::OnIdleActionPerformerSingleShot> m_redrawOnIdle;
+    mutable PageInterface* m_scheduledPage = nullptr;
 };
 
 namespace intern {

@@ -31,6 +31,8 @@ public:
     // An unmatched pop (one that would remove the bottom decider) is ignored.
     void popDecider();
     boost::shared_ptr<PageRenderDeciderInterface> topDecider() const;
+    // Tells every decider of the stack that the page is about to be deleted.
+    void pageDestroyed(PageInterface& page);
     // The destination being made current or in force; 255 for none.
     int activeDestination() const;
     // The destination most recently made current; 0 after a release.
