@@ -56,6 +56,10 @@ protected:
     {
         QUrl url(QStringLiteral("qrc:/dashboard.html"));
         if (!fragment.isEmpty()) {
+            // The journal's delayed fragment write is a navigation of its
+            // own that would cut the next load short: drop it first.
+            js("if (typeof recordTimer !== 'undefined' && recordTimer !== null)"
+               " { clearTimeout(recordTimer); recordTimer = null; }");
             // A new fragment alone would not load the document again.
             ASSERT_TRUE(loadPage(page, QUrl(QStringLiteral("about:blank"))));
             url.setFragment(fragment);
