@@ -71,7 +71,8 @@ public:
     StyleChangeCounter(const StyleChangeCounter&) = delete;
     StyleChangeCounter& operator=(const StyleChangeCounter&) = delete;
 
-    // The last names of the changed paths, in order.
+    // The changed paths in order, and the last name of each.
+    std::vector<std::vector<std::string>> paths;
     std::vector<std::string> names;
     int count() const { return static_cast<int>(names.size()); }
 
@@ -80,8 +81,9 @@ private:
     {
         if (event->stateChange != StateChange_Style || event->numStyleParameters < 1)
             return;
-        reinterpret_cast<StyleChangeCounter*>(client)->names.push_back(
-            event->styleParameters[event->numStyleParameters - 1]);
+        auto* self = reinterpret_cast<StyleChangeCounter*>(client);
+        self->paths.emplace_back(event->styleParameters, event->styleParameters + event->numStyleParameters);
+        self->names.push_back(self->paths.back().back());
     }
 };
 
