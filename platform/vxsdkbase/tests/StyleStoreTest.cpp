@@ -362,7 +362,7 @@ TEST_F(EngineTest, SurfaceAndLegendTextStylesCheckTypeRangeAndSettle)
     family.offset1 = 4;
     family.kind = Write::Text;
     family.s = "Courier";
-    Write viewer{{"ThreeDView", "ViewerPosition", "Y"}};
+    Write viewer{{"GlobalThreeD", "RotateOrigin", "Y"}};
     viewer.kind = Write::Double;
     viewer.d = -12.5;
 
@@ -391,6 +391,6 @@ TEST_F(EngineTest, SurfaceAndLegendTextStylesCheckTypeRangeAndSettle)
     EXPECT_EQ(read({"GlobalContour", "Legend", "HeaderTextShape", "Height"}, 4).d, 5.5);
     EXPECT_EQ(read({"GlobalContour", "Legend", "NumberTextShape", "FontFamily"}, 4).s, "Courier");
     EXPECT_EQ(read({"GlobalContour", "Legend", "NumberTextShape", "FontFamily"}, 5).s, "Helvetica");
-    EXPECT_EQ(read({"ThreeDView", "ViewerPosition", "Y"}).d, -12.5);
+    EXPECT_EQ(read({"GlobalThreeD", "RotateOrigin", "Y"}).d, -12.5);
     EXPECT_TRUE(vxsdkbase::testing::unknownStylePaths().empty());
 }

@@ -21,7 +21,7 @@ using vantrex::toolbox::StyleValue;
 
 namespace {
 
-const std::vector<std::string> kViewerX = {"ThreeDView", "ViewerPosition", "X"};
+const std::vector<std::string> kViewerX = {"GlobalThreeD", "RotateOrigin", "X"};
 const std::vector<std::string> kSlicePattern = {"SliceAttributes", "Contour", "LinePattern"};
 const std::vector<std::string> kSliceThickness = {"SliceAttributes", "Contour", "LineThickness"};
 const std::vector<std::string> kIsoTranslucency = {"IsoSurfaceAttributes", "Effects", "SurfaceTranslucency"};
@@ -167,8 +167,8 @@ TEST_F(EngineTest, ObservedPropertyFollowsEngineChangesOncePerRealChange)
     EXPECT_EQ(second.values, std::vector<double>({3.0})) << "repeated connects keep one state-change handler";
 
     // Other style changes re-read the engine but announce nothing new.
-    ASSERT_EQ(setEngineValue<double>({"ThreeDView", "ViewerPosition", "Y"}, 1.0), SetValueReturnCode_Ok);
-    ASSERT_EQ(setEngineValue<double>({"ThreeDView", "ViewerPosition", "Z"}, 1.0), SetValueReturnCode_Ok);
+    ASSERT_EQ(setEngineValue<double>({"GlobalThreeD", "RotateOrigin", "Y"}, 1.0), SetValueReturnCode_Ok);
+    ASSERT_EQ(setEngineValue<double>({"GlobalThreeD", "RotateOrigin", "Z"}, 1.0), SetValueReturnCode_Ok);
     EXPECT_EQ(first.count(), 1);
 }
 

@@ -205,7 +205,7 @@ const std::vector<SetKind>& setKinds()
         {"text shape", makeTextShape, {"GlobalContour", "Legend", "HeaderTextShape"}, 5, 2,
          "\"GlobalContour/Legend/HeaderTextShape/Height\" must be from 0.01 to 1000, not -1."},
         {"xyz", makeXYZ, {"GlobalThreeD", "AxisScaleFact"}, -1, 1,
-         "\"GlobalThreeD/AxisScaleFact/Y\" must be from 1e-06 to 1e+06, not 0."},
+         "\"GlobalThreeD/AxisScaleFact/Y\" must be from 1e-09 to 1e+09, not 0."},
     };
     return kinds;
 }
@@ -349,10 +349,10 @@ TEST_F(EngineTest, SetUnderAModalParentIsModalAndWrittenWithTheParent)
 TEST_F(EngineTest, SetUnderAnImmediateParentIsImmediate)
 {
     ParentSet parent(false);
-    SetUnderTest t = makeXYZ(false, &parent, {"ThreeDView", "ViewerPosition"});
+    SetUnderTest t = makeXYZ(false, &parent, {"GlobalThreeD", "RotateOrigin"});
     EXPECT_FALSE(t.set->isModal());
     t.properties[0].setNew();
-    EXPECT_EQ(engineValue<double>({"ThreeDView", "ViewerPosition", "X"}), 2.0);
+    EXPECT_EQ(engineValue<double>({"GlobalThreeD", "RotateOrigin", "X"}), 2.0);
 }
 
 TEST_F(EngineTest, CollectionOffsetReAddressesEveryProperty)

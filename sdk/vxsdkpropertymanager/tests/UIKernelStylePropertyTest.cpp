@@ -16,7 +16,7 @@ using vantrex::toolbox::StyleValue;
 
 namespace {
 
-const std::vector<std::string> kViewerX = {"ThreeDView", "ViewerPosition", "X"};
+const std::vector<std::string> kViewerX = {"GlobalThreeD", "RotateOrigin", "X"};
 const std::vector<std::string> kSliceThickness = {"SliceAttributes", "Contour", "LineThickness"};
 
 StyleValue styleValue(const std::vector<std::string>& path)
@@ -64,7 +64,7 @@ TEST_F(EngineTest, ModalUIKernelPropertyReachesTheEngineOnlyOnApply)
     EXPECT_EQ(log.count(), 2);
 
     // A modal property does not follow the engine.
-    ASSERT_EQ(setEngineValue<double>({"ThreeDView", "ViewerPosition", "Y"}, 1.0), SetValueReturnCode_Ok);
+    ASSERT_EQ(setEngineValue<double>({"GlobalThreeD", "RotateOrigin", "Y"}, 1.0), SetValueReturnCode_Ok);
     EXPECT_EQ(log.count(), 2);
 
     x.apply();

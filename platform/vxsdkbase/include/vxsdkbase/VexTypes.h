@@ -702,13 +702,19 @@ typedef enum {
     ViewOp_Fit = 17
 } ViewOp_e;
 
-typedef enum { /* ours */
+/* Axes of VexUtilViewRotate3D: 3 psi, 4 theta and 5 alpha add to that view
+ * angle; 7 and 8 turn about the screen's horizontal and vertical axes (the
+ * 3D mouse); the others are ours: 0 to 2 the data axes, 6 the vector given. */
+typedef enum {
     RotateAxis_X = 0,
     RotateAxis_Y = 1,
     RotateAxis_Z = 2,
     RotateAxis_Psi = 3,
     RotateAxis_Theta = 4,
-    RotateAxis_Alpha = 5
+    RotateAxis_Alpha = 5,
+    RotateAxis_Vector = 6,
+    RotateAxis_ScreenHorizontal = 7,
+    RotateAxis_ScreenVertical = 8
 } RotateAxis_e;
 
 /* --------------------------------------------------------- callback types */

@@ -6,6 +6,7 @@
 #include "core/HostCallbacks.h"
 #include "core/Status.h"
 #include "model/Model.h"
+#include "model/Picks.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
 #include "style/StyleDatum.h"
@@ -48,6 +49,10 @@ struct Engine {
     std::map<int32_t, bool> doubleClickLaunch;
 
     Model model;
+    PickState picks;
+    InputState input;
+    bool hasViewClipboard = false;
+    ViewSnapshot viewClipboard;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
 };

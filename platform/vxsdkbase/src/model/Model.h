@@ -4,7 +4,10 @@
 // lightweight walk points at.
 #pragma once
 
+#include "model/Annotations.h"
 #include "model/AuxData.h"
+#include "model/Maps.h"
+#include "model/View.h"
 #include "style/StyleDatum.h"
 
 #include <vxsdkbase/VexTypes.h>
@@ -32,6 +35,9 @@ struct Frame {
     Page *page;
     StyleBag styles;
     AuxData_s *aux;
+    FrameAnnotations annotations;
+    FrameMaps maps;
+    FrameView view;
 };
 
 struct Page {
@@ -44,6 +50,7 @@ struct Page {
     bool damaged = false;
     bool fullRedraw = false;
     int framesMade = 0;
+    WorkView workView;
 
     Frame *top() const { return frames.empty() ? nullptr : frames.back().get(); }
 };

@@ -3,6 +3,10 @@
 // report (unknownStylePaths) as callers are built.
 #include "style/StyleSchema.h"
 
+#include "model/View.h"
+
+#include <cmath>
+
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -87,6 +91,17 @@ void appendLegendTextStyles(std::vector<SchemaEntry> &table)
     };
     for (const SchemaEntry &e : entries)
         table.push_back(withOffset(e, 8));
+}
+
+// The default 3D viewer: the default angles, looking at the centre of the
+// default unit axis box from five units away.
+double defaultViewer(int component)
+{
+    const double rad = 3.14159265358979323846 / 180.0;
+    const double psi = kDefaultPsi * rad;
+    const double theta = kDefaultTheta * rad;
+    const double e[3] = {std::sin(psi) * std::sin(theta), -std::sin(psi) * std::cos(theta), std::cos(psi)};
+    return 0.5 + 5.0 * e[component];
 }
 
 std::vector<SchemaEntry> buildTable()
@@ -188,22 +203,134 @@ std::vector<SchemaEntry> buildTable()
         S("ActiveFieldMaps"),
         S("ActiveLineMaps"),
 
+        // 2D axes. Mode 0 independent, 1 equal scales, 2 X to Y ratio.
+        I("TwoDAxis/XDetail/VarNum", 1, 0, 1.0e9),
+        I("TwoDAxis/YDetail/VarNum", 2, 0, 1.0e9),
+        D("TwoDAxis/XDetail/RangeMin", 0.0, kNoMin, kNoMax),
+        D("TwoDAxis/XDetail/RangeMax", 1.0, kNoMin, kNoMax),
+        D("TwoDAxis/YDetail/RangeMin", 0.0, kNoMin, kNoMax),
+        D("TwoDAxis/YDetail/RangeMax", 1.0, kNoMin, kNoMax),
+        E("TwoDAxis/AxisMode", 1, "0 1 2"),
+        D("TwoDAxis/DepXToYRatio", 1.0, 1.0e-9, 1.0e9),
+        B("TwoDAxis/PreserveAxisScale", true),
+        B("TwoDAxis/AutoAdjustRangesToNiceValues", true),
+        D("TwoDAxis/ViewportPosition/X1", 10.0, -1000.0, 1000.0),
+        D("TwoDAxis/ViewportPosition/X2", 90.0, -1000.0, 1000.0),
+        D("TwoDAxis/ViewportPosition/Y1", 10.0, -1000.0, 1000.0),
+        D("TwoDAxis/ViewportPosition/Y2", 90.0, -1000.0, 1000.0),
+
+        // XY axes X1..X5 and Y1..Y5 (the axis number is the object offset).
+        withOffset(D("XYLineAxis/XDetail/RangeMin", 0.0, kNoMin, kNoMax), 5),
+        withOffset(D("XYLineAxis/XDetail/RangeMax", 1.0, kNoMin, kNoMax), 5),
+        withOffset(D("XYLineAxis/YDetail/RangeMin", 0.0, kNoMin, kNoMax), 5),
+        withOffset(D("XYLineAxis/YDetail/RangeMax", 1.0, kNoMin, kNoMax), 5),
+        withOffset(E("XYLineAxis/XDetail/CoordScale", 0, "0 1"), 5), // 1 logarithmic
+        withOffset(E("XYLineAxis/YDetail/CoordScale", 0, "0 1"), 5),
+        D("XYLineAxis/ViewportPosition/X1", 13.0, -1000.0, 1000.0),
+        D("XYLineAxis/ViewportPosition/X2", 95.0, -1000.0, 1000.0),
+        D("XYLineAxis/ViewportPosition/Y1", 11.0, -1000.0, 1000.0),
+        D("XYLineAxis/ViewportPosition/Y2", 88.0, -1000.0, 1000.0),
+
+        // 3D axes and view.
+        I("ThreeDAxis/XDetail/VarNum", 1, 0, 1.0e9),
+        I("ThreeDAxis/YDetail/VarNum", 2, 0, 1.0e9),
+        I("ThreeDAxis/ZDetail/VarNum", 3, 0, 1.0e9),
+        D("ThreeDAxis/XDetail/RangeMin", 0.0, kNoMin, kNoMax),
+        D("ThreeDAxis/XDetail/RangeMax", 1.0, kNoMin, kNoMax),
+        D("ThreeDAxis/YDetail/RangeMin", 0.0, kNoMin, kNoMax),
+        D("ThreeDAxis/YDetail/RangeMax", 1.0, kNoMin, kNoMax),
+        D("ThreeDAxis/ZDetail/RangeMin", 0.0, kNoMin, kNoMax),
+        D("ThreeDAxis/ZDetail/RangeMax", 1.0, kNoMin, kNoMax),
+        D("GlobalThreeD/AxisScaleFact/X", 1.0, 1.0e-9, 1.0e9),
+        D("GlobalThreeD/AxisScaleFact/Y", 1.0, 1.0e-9, 1.0e9),
+        D("GlobalThreeD/AxisScaleFact/Z", 1.0, 1.0e-9, 1.0e9),
+        D("ThreeDView/PSIAngle", kDefaultPsi, kNoMin, kNoMax),
+        D("ThreeDView/ThetaAngle", kDefaultTheta, kNoMin, kNoMax),
+        D("ThreeDView/AlphaAngle", kDefaultAlpha, kNoMin, kNoMax),
+        D("ThreeDView/ViewerPosition/X", defaultViewer(0), kNoMin, kNoMax),
+        D("ThreeDView/ViewerPosition/Y", defaultViewer(1), kNoMin, kNoMax),
+        D("ThreeDView/ViewerPosition/Z", defaultViewer(2), kNoMin, kNoMax),
+        D("ThreeDView/ViewWidth", 2.08, 1.0e-12, 1.0e12),
+        D("ThreeDView/FieldOfView", 30.0, 0.01, 179.0),
+        B("ThreeDView/DrawInPerspective", false),
+
+        // Line maps (the map number is the object). New maps get their own
+        // line and symbol colours and shapes when they are made.
+        I("LineMap/Assign/Zone", 1, 0, 1.0e9),
+        I("LineMap/Assign/XAxisVar", 1, 0, 1.0e9),
+        I("LineMap/Assign/YAxisVar", 2, 0, 1.0e9),
+        I("LineMap/Assign/XAxis", 1, 1, 5),
+        I("LineMap/Assign/YAxis", 1, 1, 5),
+        E("LineMap/Assign/Sort", 0, "0 1 2 3"),
+        I("LineMap/Assign/SortVar", 0, 0, 1.0e9),
+        B("LineMap/Assign/ShowInLegend", true),
+        E("LineMap/Assign/FunctionDependency", 0, "0 1"),
+        I("LineMap/Assign/ThetaAxisVar", 1, 0, 1.0e9),
+        I("LineMap/Assign/RAxisVar", 2, 0, 1.0e9),
+        T("LineMap/Name", "&ZN&"),
+        B("LineMap/Lines/Show", true),
+        C("LineMap/Lines/Color", 0),
+        E("LineMap/Lines/LinePattern", 0, "0 1 2 3 4 5"),
+        D("LineMap/Lines/PatternLength", 2.0, 0.0, 100.0),
+        D("LineMap/Lines/LineThickness", 0.1, 0.0, 100.0),
+        E("LineMap/Curves/CurveType", 0, "0 1 2 3 4 5 6"),
+        B("LineMap/Symbols/Show", true),
+        C("LineMap/Symbols/Color", 0),
+        C("LineMap/Symbols/FillColor", 0),
+        E("LineMap/Symbols/FillMode", 0, "0 1 2 3"),
+        D("LineMap/Symbols/Size", 2.5, 0.0, 100.0),
+        D("LineMap/Symbols/LineThickness", 0.1, 0.0, 100.0),
+        B("LineMap/Symbols/SymbolShape/IsASCII", false),
+        I("LineMap/Symbols/SymbolShape/ASCIIShape/ASCIIChar", 65, 0, 1114111),
+        E("LineMap/Symbols/SymbolShape/GeomShape", 0, "0 1 2 3 4 5 6 7 8 9 10 11 12 255"),
+        B("LineMap/Symbols/SymbolShape/IsFilled", false),
+        B("LineMap/BarCharts/Show", false),
+        B("LineMap/ErrorBars/Show", false),
+        I("LineMap/ErrorBars/Var", 0, 0, 1.0e9),
+
+        // Field maps (the field map number is the object).
+        B("FieldMap/Mesh/Show", true),
+        C("FieldMap/Mesh/Color", 0),
+        E("FieldMap/Mesh/MeshType", 0, "0 1 2"),
+        E("FieldMap/Mesh/LinePattern", 0, "0 1 2 3 4 5"),
+        D("FieldMap/Mesh/LineThickness", 0.1, 0.0, 100.0),
+        D("FieldMap/Mesh/PatternLength", 2.0, 0.0, 100.0),
+        B("FieldMap/Contour/Show", true),
+        E("FieldMap/Contour/ContourType", 1, "0 1 2 3 4"),
+        I("FieldMap/Contour/FloodColoring", 1, 0, 8),
+        I("FieldMap/Contour/LineContourGroup", 1, 1, 8),
+        C("FieldMap/Contour/Color", 0),
+        E("FieldMap/Contour/LinePattern", 0, "0 1 2 3 4 5"),
+        D("FieldMap/Contour/LineThickness", 0.1, 0.0, 100.0),
+        D("FieldMap/Contour/PatternLength", 2.0, 0.0, 100.0),
+        B("FieldMap/Contour/UseLightingEffect", true),
+        B("FieldMap/Vector/Show", true),
+        B("FieldMap/Scatter/Show", true),
+        B("FieldMap/Shade/Show", true),
+        C("FieldMap/Shade/Color", 7),
+        B("FieldMap/Shade/UseLightingEffect", true),
+        B("FieldMap/EdgeLayer/Show", true),
+        E("FieldMap/EdgeLayer/EdgeType", 0, "0 1 2"),
+        C("FieldMap/EdgeLayer/Color", 0),
+        D("FieldMap/EdgeLayer/LineThickness", 0.1, 0.0, 100.0),
+        B("FieldMap/Boundary/Show", false),
+        E("FieldMap/Points/PointsToPlot", 0, "0 1 2 3 4"),
+        E("FieldMap/Surfaces/SurfacesToPlot", 0, "0 1 2 3 4 5 6 7 8 9 10"),
+        B("FieldMap/Effects/UseValueBlanking", true),
+        B("FieldMap/Effects/UseTranslucency", false),
+        I("FieldMap/Effects/SurfaceTranslucency", 50, 0, 100),
+        E("FieldMap/Effects/LightingEffect", 0, "0 1 2"),
+
         // Contour groups 1 to 8.
         withOffset(I("GlobalContour/Var", 0, 0, 1.0e9), 8),
         withOffset(B("GlobalContour/Legend/Show", true), 8),
         withOffset(B("GlobalContour/Legend/ShowHeader", true), 8),
         withOffset(B("GlobalContour/ColorMapFilter/ReverseColorMap", false), 8),
 
-        // 3D points and vectors of a frame, as X, Y and Z.
-        D("ThreeDView/ViewerPosition/X", 0.0, kNoMin, kNoMax),
-        D("ThreeDView/ViewerPosition/Y", 0.0, kNoMin, kNoMax),
-        D("ThreeDView/ViewerPosition/Z", 10.0, kNoMin, kNoMax),
+        // The point the 3D view rotates about.
         D("GlobalThreeD/RotateOrigin/X", 0.0, kNoMin, kNoMax),
         D("GlobalThreeD/RotateOrigin/Y", 0.0, kNoMin, kNoMax),
         D("GlobalThreeD/RotateOrigin/Z", 0.0, kNoMin, kNoMax),
-        D("GlobalThreeD/AxisScaleFact/X", 1.0, 1.0e-6, 1.0e6),
-        D("GlobalThreeD/AxisScaleFact/Y", 1.0, 1.0e-6, 1.0e6),
-        D("GlobalThreeD/AxisScaleFact/Z", 1.0, 1.0e-6, 1.0e6),
     };
     // Slice groups and iso-surface groups 1 to 8.
     appendSurfaceStyles(table, "SliceAttributes", 8);
@@ -269,6 +396,7 @@ StyleScope scopeOfGroup(const std::string &group)
         {"GlobalLinking", StyleScope::Global}, {"GlobalColorMap", StyleScope::Global},
         {"Page", StyleScope::Page},            {"PageName", StyleScope::Page},
         {"Paper", StyleScope::Page},           {"FieldMap", StyleScope::FieldMap},
+        {"BasicColor", StyleScope::Global},
         {"LineMap", StyleScope::LineMap},
     };
     auto it = scopes.find(group);

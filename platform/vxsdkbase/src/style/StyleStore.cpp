@@ -4,6 +4,7 @@
 #include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Values.h"
+#include "model/Maps.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
 
@@ -23,7 +24,7 @@ struct Target {
     bool noData = false;
 };
 
-Target resolveTarget(StyleScope scope, const std::string &group, VexUniqueID_t uniqueID)
+Target resolveTarget(StyleScope scope, const std::string &, VexUniqueID_t uniqueID)
 {
     Engine &e = engine();
     Model &m = e.model;
@@ -31,11 +32,6 @@ Target resolveTarget(StyleScope scope, const std::string &group, VexUniqueID_t u
     if (scope == StyleScope::Global) {
         t.bag = &e.globalStyles;
         t.page = m.current;
-        return t;
-    }
-    if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap) {
-        t.noData = true;
-        t.error = scope == StyleScope::FieldMap ? "The frame has no field maps." : "The frame has no line maps.";
         return t;
     }
     Frame *frame = nullptr;
@@ -63,11 +59,6 @@ Target resolveTarget(StyleScope scope, const std::string &group, VexUniqueID_t u
     }
     if (!frame) {
         t.error = page ? "The page has no frame." : "There is no frame.";
-        return t;
-    }
-    if (group == "ActiveFieldMaps" || group == "ActiveLineMaps") {
-        t.noData = true;
-        t.error = "The frame has no data set.";
         return t;
     }
     t.bag = &frame->styles;
@@ -242,6 +233,115 @@ SetValueReturnCode_e refuseSet(SetValueReturnCode_e code, const std::string &tex
     return code;
 }
 
+
+// ---- the map scopes and the active map sets ----------------------------------
+
+bool isActiveMapsGroup(const std::string &group)
+{
+    return group == "ActiveFieldMaps" || group == "ActiveLineMaps";
+}
+
+Frame *frameOfAddress(const StyleAddress &a, std::string &error)
+{
+    Model &m = engine().model;
+    Frame *f = a.uniqueID != 0 ? m.findFrame(a.uniqueID) : m.currentFrame();
+    if (!f)
+        error = a.uniqueID != 0 ? "There is no frame with unique id " + std::to_string(a.uniqueID) + "."
+                                : "There is no frame.";
+    return f;
+}
+
+void announceStyle(Frame &f, const StyleAddress &a, bool lineMapAssignment)
+{
+    Engine &e = engine();
+    e.model.dirty = true;
+    markDamaged(f.page, true);
+    const VexUniqueID_t id = f.id;
+    StateEvent event = makeEvent(StateChange_Style, id);
+    event.styleParameters = a.path;
+    if (a.offset1 >= 1) {
+        event.hasIntegerArgument = true;
+        event.integerArgument = a.offset1;
+    }
+    emitStateChange(event);
+    if (lineMapAssignment)
+        emitStateChange(StateChange_LineMapAssignment, id);
+}
+
+SetValueReturnCode_e setOnMaps(const StyleAddress &a, const std::string &path, const SchemaEntry *entry,
+                               const StyleInput &input, bool lineMaps)
+{
+    std::string error;
+    Frame *f = frameOfAddress(a, error);
+    if (!f)
+        return refuseSet(SetValueReturnCode_NoAttachedFrameError, error);
+    const auto bags = mapStyleBags(*f, lineMaps, a.hasObjects, a.objects, a.offset1, error);
+    if (bags.empty())
+        return refuseSet(frameHasZones(*f) ? SetValueReturnCode_InvalidVarOrZone
+                                           : SetValueReturnCode_NoAttachedDatasetError,
+                         error);
+    Conversion c = convert(path, entry, input);
+    if (c.code != SetValueReturnCode_Ok)
+        return refuseSet(c.code, c.error);
+    if (!entry)
+        noteUnknownPath(path);
+    bool changed = false;
+    for (StyleBag *bag : bags) {
+        const auto old = currentValue(*bag, path, entry);
+        if (old && *old == c.datum)
+            continue;
+        (*bag)[path] = c.datum;
+        changed = true;
+    }
+    if (!changed)
+        return SetValueReturnCode_DuplicateValue;
+    announceStyle(*f, a, lineMaps && a.path.size() > 1 && a.path[1] == "Assign");
+    return SetValueReturnCode_Ok;
+}
+
+SetValueReturnCode_e setActiveMaps(const StyleAddress &a, const StyleInput &input)
+{
+    std::string error;
+    Frame *f = frameOfAddress(a, error);
+    if (!f)
+        return refuseSet(SetValueReturnCode_NoAttachedFrameError, error);
+    if (!input.set)
+        return refuseSet(SetValueReturnCode_TypeMismatch, "\"" + a.path.front() + "\" takes a set of map numbers.");
+    const bool lineMaps = a.path.front() == "ActiveLineMaps";
+    const SetValueReturnCode_e code = lineMaps ? setActiveLineMaps(*f, *input.set, a.assignOp)
+                                               : setActiveFieldMaps(*f, *input.set, a.assignOp);
+    if (code == SetValueReturnCode_Ok)
+        announceStyle(*f, a, false);
+    return code;
+}
+
+GetValueReturnCode_e getFromMaps(const StyleAddress &a, const std::string &path, const SchemaEntry *entry,
+                                 bool lineMaps, StyleDatum &out)
+{
+    std::string error;
+    Frame *f = frameOfAddress(a, error);
+    if (!f) {
+        setLastError(error);
+        return GetValueReturnCode_ContextError;
+    }
+    if (isActiveMapsGroup(a.path.front())) {
+        out = StyleDatum::ofSet(lineMaps ? activeLineMaps(*f) : activeFieldMaps(*f));
+        return GetValueReturnCode_Ok;
+    }
+    const auto bags = mapStyleBags(*f, lineMaps, false, {}, a.offset1, error);
+    if (bags.empty()) {
+        setLastError(error);
+        return GetValueReturnCode_ContextError;
+    }
+    const auto value = currentValue(*bags.front(), path, entry);
+    if (!value) {
+        setLastError("The style path \"" + path + "\" names nothing.");
+        return GetValueReturnCode_UnknownPath;
+    }
+    out = *value;
+    return GetValueReturnCode_Ok;
+}
+
 } // namespace
 
 std::string joinStylePath(const std::vector<std::string> &path)
@@ -271,6 +371,14 @@ std::vector<std::string> splitStylePath(const std::string &path)
     return names;
 }
 
+std::string styleStorageKey(const std::vector<std::string> &path, LgIndex_t offset1)
+{
+    const std::string joined = joinStylePath(path);
+    StyleAddress a;
+    a.offset1 = offset1;
+    return storageKey(joined, findSchemaEntry(joined), a);
+}
+
 SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
 {
     Engine &e = engine();
@@ -279,7 +387,12 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
         return refuseSet(SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
     const std::string path = joinStylePath(a.path);
     const SchemaEntry *entry = findSchemaEntry(path);
-    Target t = resolveTarget(scopeOfGroup(a.path.front()), a.path.front(), a.uniqueID);
+    const StyleScope scope = scopeOfGroup(a.path.front());
+    if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap)
+        return setOnMaps(a, path, entry, input, scope == StyleScope::LineMap);
+    if (isActiveMapsGroup(a.path.front()))
+        return setActiveMaps(a, input);
+    Target t = resolveTarget(scope, a.path.front(), a.uniqueID);
     if (!t.bag)
         return refuseSet(t.noData ? SetValueReturnCode_NoAttachedDatasetError : SetValueReturnCode_NoAttachedFrameError,
                          t.error);
@@ -354,7 +467,10 @@ GetValueReturnCode_e styleGet(const StyleAddress &a, StyleDatum &out)
     }
     const std::string path = joinStylePath(a.path);
     const SchemaEntry *entry = findSchemaEntry(path);
-    Target t = resolveTarget(scopeOfGroup(a.path.front()), a.path.front(), a.uniqueID);
+    const StyleScope scope = scopeOfGroup(a.path.front());
+    if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap || isActiveMapsGroup(a.path.front()))
+        return getFromMaps(a, path, entry, scope == StyleScope::LineMap || a.path.front() == "ActiveLineMaps", out);
+    Target t = resolveTarget(scope, a.path.front(), a.uniqueID);
     if (!t.bag) {
         setLastError(t.error);
         return GetValueReturnCode_ContextError;

@@ -55,6 +55,9 @@ StyleInput lowLevelInput(const std::vector<std::string> &path, double dValue, Ve
 // identifier.
 bool readStyleAddress(ArgReader &args, StyleAddress &address, const char *functionName);
 
+// The key under which a bag keeps the value of a path at offset1.
+std::string styleStorageKey(const std::vector<std::string> &path, LgIndex_t offset1 = -1);
+
 std::string joinStylePath(const std::vector<std::string> &path);
 std::vector<std::string> splitStylePath(const std::string &path);
 

@@ -1,0 +1,245 @@
+// The basic colours and the contour groups' variables and levels.
+#include "core/Api.h"
+#include "core/ArgList.h"
+#include "core/Engine.h"
+#include "core/Messages.h"
+#include "core/ParentLock.h"
+#include "model/Maps.h"
+#include "state/StateBus.h"
+#include "style/StyleStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vx;
+
+namespace {
+
+// The 64 basic colours: 0 black, 1 red, 2 green, 3 blue, 4 cyan, 5 yellow,
+// 6 purple, 7 white; 8 to 63 ("Custom1" to "Custom56") are seven rows of
+// eight hues (red, orange, yellow, green, cyan, blue, purple, magenta), from
+// dark to light. "BasicColor" / name / "R", "G", "B" style values override
+// a colour.
+struct Rgb {
+    unsigned char r, g, b;
+};
+
+const Rgb kPrimary[8] = {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                         {0, 255, 255}, {255, 255, 0}, {255, 0, 255}, {255, 255, 255}};
+const Rgb kHues[8] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {0, 192, 0},
+                      {0, 224, 224}, {0, 64, 255},  {128, 0, 224}, {224, 0, 160}};
+const char *const kPrimaryNames[8] = {"Black", "Red", "Green", "Blue", "Cyan", "Yellow", "Purple", "White"};
+
+Rgb defaultColor(int index)
+{
+    if (index < 8)
+        return kPrimary[index];
+    const int k = index - 8;
+    const Rgb hue = kHues[k % 8];
+    const int row = k / 8; // 0 darkest .. 6 lightest
+    auto channel = [row](unsigned char c) {
+        // Rows 0-2 darken the hue, row 3 is the hue, rows 4-6 mix in white.
+        if (row < 3)
+            return static_cast<unsigned char>(c * (row + 1) / 4);
+        if (row == 3)
+            return c;
+        return static_cast<unsigned char>(c + (255 - c) * (row - 3) / 4);
+    };
+    return {channel(hue.r), channel(hue.g), channel(hue.b)};
+}
+
+std::string colorName(int index)
+{
+    return index < 8 ? kPrimaryNames[index] : "Custom" + std::to_string(index - 7);
+}
+
+void overrideChannel(const std::string &name, const char *channel, unsigned char &value)
+{
+    const auto d = styleGetPath({"BasicColor", name, channel});
+    if (d && d->isNumber())
+        value = static_cast<unsigned char>(std::max(0.0, std::min(255.0, d->number())));
+}
+
+SetValueReturnCode_e refuse(SetValueReturnCode_e code, const std::string &text)
+{
+    engine().styleLastError = text;
+    setLastError(text);
+    return code;
+}
+
+double niceStep(double span, int count)
+{
+    const double raw = span / std::max(count, 1);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / magnitude;
+    return (f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 5.0 ? 5.0 : 10.0) * magnitude;
+}
+
+// About count levels at nice values inside the variable's range.
+std::vector<double> niceLevels(Frame &frame, VexEntIndex_t var, int count)
+{
+    std::vector<double> levels;
+    double lo = 0.0, hi = 0.0;
+    if (!fieldDataRange(frame, var, lo, hi) || !(hi > lo))
+        return levels;
+    const double step = niceStep(hi - lo, count + 1);
+    for (double v = std::ceil(lo / step) * step; v < hi && levels.size() < 1000; v += step)
+        if (v > lo)
+            levels.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
+    return levels;
+}
+
+void levelsChanged(Frame &frame, LgIndex_t group)
+{
+    engine().model.dirty = true;
+    markDamaged(frame.page);
+    StateEvent event = makeEvent(StateChange_Style, frame.id);
+    event.styleParameters = {"GlobalContour", "Levels"};
+    event.hasIntegerArgument = true;
+    event.integerArgument = group;
+    emitStateChange(event);
+}
+
+} // namespace
+
+void VexUtilColorMapGetBasicColorRGB(VexColorIndex_t basicColor, unsigned char *red, unsigned char *green,
+                                     unsigned char *blue)
+{
+    VX_GUARD_BEGIN
+    if (basicColor < 0 || basicColor > 63) {
+        setLastError("VexUtilColorMapGetBasicColorRGB: " + std::to_string(basicColor) +
+                     " is not a basic colour (0 to 63).");
+        return;
+    }
+    Rgb c = defaultColor(basicColor);
+    const std::string name = colorName(basicColor);
+    overrideChannel(name, "R", c.r);
+    overrideChannel(name, "G", c.g);
+    overrideChannel(name, "B", c.b);
+    if (red)
+        *red = c.r;
+    if (green)
+        *green = c.g;
+    if (blue)
+        *blue = c.b;
+    VX_GUARD_END_VOID
+}
+
+SetValueReturnCode_e VexUtilContourSetVariableX(ArgList_s *argList)
+{
+    VX_GUARD_BEGIN
+    checkParentLock(__func__);
+    engine().styleLastError.clear();
+    if (!checkArgList(argList, __func__))
+        return refuse(SetValueReturnCode_InvalidCommandOption, lastError());
+    ArgReader args(argList, __func__);
+    const LgIndex_t group = args.integer("ContourGroup").value_or(1);
+    const auto var = args.integer("Var");
+    const LgIndex_t mode = args.integer("LevelInitMode").value_or(ContourLevelsInitializationMode_ResetLevelsForNewVar);
+    if (group < 1 || group > 8)
+        return refuse(SetValueReturnCode_InvalidOffset, "The contour group must be from 1 to 8.");
+    if (!var)
+        return refuse(SetValueReturnCode_InvalidCommandOption, "No variable (\"Var\").");
+    if (mode < ContourLevelsInitializationMode_DontResetLevels ||
+        mode > ContourLevelsInitializationMode_ResetLevelsForNewVar)
+        return refuse(SetValueReturnCode_InvalidValue, "Unknown level initialisation mode " + std::to_string(mode) + ".");
+    Frame *frame = engine().model.currentFrame();
+    if (!frame)
+        return refuse(SetValueReturnCode_NoAttachedFrameError, "There is no frame.");
+    if (!frameHasDataSet(*frame))
+        return refuse(SetValueReturnCode_NoAttachedDatasetError, "The frame has no data set.");
+    if (*var < 1 || *var > frameVarCount(*frame))
+        return refuse(SetValueReturnCode_InvalidVarOrZone, "There is no variable " + std::to_string(*var) + ".");
+    const VexUniqueID_t frameID = frame->id;
+    StyleInput in;
+    in.i = *var;
+    const SetValueReturnCode_e code = styleSetPath({"GlobalContour", "Var"}, in, group);
+    if (code > SetValueReturnCode_DuplicateValue)
+        return code;
+    const bool reset = mode == ContourLevelsInitializationMode_ResetToNice ||
+                       (mode == ContourLevelsInitializationMode_ResetLevelsForNewVar && code == SetValueReturnCode_Ok);
+    frame = engine().model.findFrame(frameID);
+    if (reset && frame) {
+        auto levels = niceLevels(*frame, static_cast<VexEntIndex_t>(*var), 10);
+        if (levels != frame->maps.contourLevels[group - 1]) {
+            frame->maps.contourLevels[group - 1] = std::move(levels);
+            levelsChanged(*frame, group);
+        }
+    }
+    return code;
+    VX_GUARD_END(SetValueReturnCode_ContextError)
+}
+
+VexBoolean_t VexUtilContourLevelX(ArgList_s *argList)
+{
+    VX_GUARD_BEGIN
+    checkParentLock(__func__);
+    if (!checkArgList(argList, __func__))
+        return FALSE;
+    ArgReader args(argList, __func__);
+    const LgIndex_t action = args.integer("ContourLevelAction").value_or(ContourLevelAction_New);
+    const LgIndex_t group = args.integer("ContourGroup").value_or(1);
+    const LgIndex_t count = args.integer("NumValues").value_or(0);
+    const auto raw = args.pointer("RawData");
+    if (group < 1 || group > 8) {
+        setLastError("VexUtilContourLevelX: the contour group must be from 1 to 8.");
+        return FALSE;
+    }
+    Frame *frame = engine().model.currentFrame();
+    if (!frame) {
+        setLastError("VexUtilContourLevelX: there is no frame.");
+        return FALSE;
+    }
+    std::vector<double> &levels = frame->maps.contourLevels[group - 1];
+    std::vector<double> next = levels;
+    auto values = [&](std::vector<double> &out) {
+        if (count < 0 || count > 100000 || (count > 0 && (!raw || !*raw))) {
+            setLastError("VexUtilContourLevelX: \"NumValues\" values are needed in \"RawData\".");
+            return false;
+        }
+        const double *data = count > 0 ? static_cast<const double *>(*raw) : nullptr;
+        for (LgIndex_t k = 0; k < count; ++k)
+            if (std::isfinite(data[k]))
+                out.push_back(data[k]);
+        return true;
+    };
+    switch (action) {
+    case ContourLevelAction_New:
+        next.clear();
+        if (!values(next))
+            return FALSE;
+        break;
+    case ContourLevelAction_Add:
+        if (!values(next))
+            return FALSE;
+        break;
+    case ContourLevelAction_DeleteRange: {
+        const double lo = args.real("RangeMin").value_or(-HUGE_VAL);
+        const double hi = args.real("RangeMax").value_or(HUGE_VAL);
+        next.erase(std::remove_if(next.begin(), next.end(), [&](double v) { return v >= lo && v <= hi; }),
+                   next.end());
+        break;
+    }
+    case ContourLevelAction_Reset: {
+        StyleAddress a;
+        a.path = {"GlobalContour", "Var"};
+        a.offset1 = group;
+        StyleDatum var;
+        if (styleGet(a, var) != GetValueReturnCode_Ok || !var.isNumber())
+            return FALSE;
+        next = niceLevels(*frame, static_cast<VexEntIndex_t>(var.number()), count > 0 ? static_cast<int>(count) : 10);
+        break;
+    }
+    default:
+        setLastError("VexUtilContourLevelX: unknown level action " + std::to_string(action) + ".");
+        return FALSE;
+    }
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    if (next != levels) {
+        levels = std::move(next);
+        levelsChanged(*frame, group);
+    }
+    return TRUE;
+    VX_GUARD_END(FALSE)
+}

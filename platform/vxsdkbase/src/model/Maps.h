@@ -1,0 +1,114 @@
+// Field maps and line maps of a frame.
+//
+// Line maps: an ordered list per frame, numbered from 1. Each map keeps its
+// style values (assignment, name, lines, symbols, ...) in a bag under the
+// paths below "LineMap" ("LineMap/Assign/Zone", "LineMap/Name", ...), its
+// active flag and its auxiliary data. Names may hold the placeholders
+// "&ZN&" (zone name), "&Z#&" (zone number), "&DV&" / "&D#&" (dependent
+// variable name / number), "&IV&" / "&I#&" (independent variable), "&M#&"
+// (map number), "&X#&" and "&Y#&" (axis numbers); they are resolved for
+// display only, the stored name keeps them.
+//
+// Field maps: a frame's zones are grouped into field maps; a zone gets a
+// field map of its own unless an earlier zone of the same strand (strand id
+// above 0) has one, which it then shares. The grouping follows the frame's
+// data set: it is brought up to date whenever it is asked for. Each field
+// map keeps its style values under the paths below "FieldMap" and its
+// active flag.
+#pragma once
+
+#include "model/AuxData.h"
+#include "style/StyleDatum.h"
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct Frame;
+
+struct LineMap {
+    LineMap();
+    ~LineMap();
+    LineMap(const LineMap &) = delete;
+    LineMap &operator=(const LineMap &) = delete;
+
+    VexUniqueID_t id; // owner of the auxiliary data
+    StyleBag styles;  // keys are full style paths ("LineMap/Assign/Zone")
+    bool active = false;
+    AuxData_s *aux;
+};
+
+struct FieldMap {
+    LgIndex_t strand = 0;
+    StyleBag styles;
+    bool active = true;
+};
+
+struct FrameMaps {
+    std::vector<std::unique_ptr<LineMap>> lineMaps;
+    // Contour levels of the contour groups 1 to 8 (ascending).
+    std::vector<double> contourLevels[8];
+    std::vector<FieldMap> fieldMaps;
+    // Field map of each zone of the frame's data set (zone k at k - 1).
+    std::vector<VexEntIndex_t> zoneFieldMap;
+    // The zones the grouping was made for (their identities), to notice
+    // added, deleted and renumbered zones.
+    std::vector<const void *> zoneKeys;
+};
+
+// ---- line maps ----------------------------------------------------------
+
+LineMap *lineMapOf(Frame &frame, VexEntIndex_t map); // null when out of range
+// Appends a new map with the default assignment; announces state change 19.
+bool createLineMap(Frame &frame);
+// Copies every style value and the auxiliary data of source onto dest.
+bool copyLineMap(Frame &frame, VexEntIndex_t source, VexEntIndex_t dest);
+bool deleteLineMaps(Frame &frame, const std::set<LgIndex_t> &maps);
+bool shiftLineMaps(Frame &frame, const std::set<LgIndex_t> &maps, bool toTop);
+std::set<LgIndex_t> activeLineMaps(const Frame &frame);
+SetValueReturnCode_e setActiveLineMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op);
+// The stored name with its placeholders resolved for map number map.
+std::string resolveLineMapName(const Frame &frame, VexEntIndex_t map, const std::string &rawName);
+std::string lineMapRawName(const LineMap &m);
+LgIndex_t lineMapInt(const LineMap &m, const char *path, LgIndex_t fallback);
+
+// ---- field maps ---------------------------------------------------------
+
+// Brings the grouping of the frame's zones up to date.
+void syncFieldMaps(Frame &frame);
+VexEntIndex_t fieldMapCount(Frame &frame);
+FieldMap *fieldMapOf(Frame &frame, VexEntIndex_t map);
+VexEntIndex_t fieldMapOfZone(Frame &frame, VexEntIndex_t zone); // 0 when none
+std::vector<VexEntIndex_t> zonesOfFieldMap(Frame &frame, VexEntIndex_t map);
+std::set<LgIndex_t> activeFieldMaps(Frame &frame);
+SetValueReturnCode_e setActiveFieldMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op);
+// The zones of the active field maps, in ascending order.
+std::vector<VexEntIndex_t> activeFieldZones(Frame &frame);
+
+// ---- data of the maps ---------------------------------------------------
+
+// Whether the frame has a data set with at least one zone.
+bool frameHasZones(const Frame &frame);
+bool frameHasDataSet(const Frame &frame);
+VexEntIndex_t frameZoneCount(const Frame &frame);
+VexEntIndex_t frameVarCount(const Frame &frame);
+// The value range of a variable over the zones the frame shows: the zones
+// of its active field maps. False when nothing has values.
+bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue);
+// The value range of what the active line maps put on an XY axis.
+bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue);
+
+// ---- the style scopes "FieldMap" and "LineMap" ---------------------------
+
+// The style bags of the maps a style address selects: the object set when
+// one is given, else the map numbered by offset1. Empty with error set when
+// the frame has no such maps.
+std::vector<StyleBag *> mapStyleBags(Frame &frame, bool lineMaps, bool hasObjects,
+                                     const std::set<LgIndex_t> &objects, LgIndex_t offset1, std::string &error);
+
+} // namespace vx
