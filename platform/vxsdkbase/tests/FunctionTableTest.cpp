@@ -83,10 +83,11 @@ TEST(FunctionTable, HoldsTheCensusAndTheExtras)
         return std::count_if(entries.begin(), entries.end(),
                              [&](const Entry &e) { return e.name.rfind(prefix, 0) == 0; });
     };
-    // 477 VexUtil entry points plus five extras (array allocator, listener
-    // add and remove, style-name identifiers both ways).
-    EXPECT_EQ(kUtil.size(), 482u);
-    EXPECT_EQ(count(kUtil, "VexUtil"), 482);
+    // 477 VexUtil entry points plus six extras (array allocator, listener
+    // add and remove, face-neighbour reference, style-name identifiers both
+    // ways).
+    EXPECT_EQ(kUtil.size(), 483u);
+    EXPECT_EQ(count(kUtil, "VexUtil"), 483);
     EXPECT_EQ(kEng.size(), 44u);
     EXPECT_EQ(count(kEng, "VexEng"), 44);
     EXPECT_EQ(kApp.size(), 44u);

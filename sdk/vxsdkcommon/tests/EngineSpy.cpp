@@ -213,3 +213,17 @@ void VexUtilStringDealloc(char** text)
     record("StringDealloc");
     real(text);
 }
+
+#define SPY_SET_QUERY(name, label)                \
+    VexBoolean_t name(Set_s** set)                \
+    {                                             \
+        SPY_NEXT(name);                           \
+        record(label);                            \
+        return real(set);                         \
+    }
+
+SPY_SET_QUERY(VexUtilZoneGetEnabled, "ZoneGetEnabled")
+SPY_SET_QUERY(VexUtilVarGetEnabled, "VarGetEnabled")
+SPY_SET_QUERY(VexUtilZoneGetActive, "ZoneGetActive")
+SPY_SET_QUERY(VexUtilFieldMapGetActive, "FieldMapGetActive")
+SPY_SET_QUERY(VexUtilLineMapGetActive, "LineMapGetActive")

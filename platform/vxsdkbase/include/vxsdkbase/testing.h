@@ -65,5 +65,13 @@ VXSDKBASE_EXPORT bool requestQuit();
 
 VXSDKBASE_EXPORT size_t idleQueueSize();
 
+// Face neighbours of a zone of the current frame's data set: per element
+// one entry per face (1-based neighbour, 0 none), assigned or found from the
+// node map. Empty for ordered zones and bad zone numbers.
+VXSDKBASE_EXPORT std::vector<int32_t> faceNeighbours(VexEntIndex_t zone);
+
+// Bytes of values loaded on demand that the engine holds now.
+VXSDKBASE_EXPORT size_t loadedOnDemandBytes();
+
 } // namespace testing
 } // namespace vxsdkbase

@@ -6,6 +6,7 @@
 #include "core/ParentLock.h"
 #include "core/Status.h"
 #include "core/Values.h"
+#include "model/DataSet.h"
 #include "model/Model.h"
 #include "state/StateBus.h"
 
@@ -124,6 +125,19 @@ bool requestQuit()
 size_t idleQueueSize()
 {
     return vx::engine().idleQueue.size();
+}
+
+std::vector<int32_t> faceNeighbours(VexEntIndex_t zone)
+{
+    vx::DataSet *ds = vx::currentDataSet();
+    vx::Zone *z = ds ? ds->zone(zone) : nullptr;
+    const vx::FaceNbrStore *n = z ? z->neighbours() : nullptr;
+    return n ? n->neighbours : std::vector<int32_t>();
+}
+
+size_t loadedOnDemandBytes()
+{
+    return vx::loadedOnDemandBytes();
 }
 
 } // namespace testing

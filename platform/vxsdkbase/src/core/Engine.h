@@ -5,6 +5,7 @@
 
 #include "core/HostCallbacks.h"
 #include "core/Status.h"
+#include "model/DataState.h"
 #include "model/Model.h"
 #include "model/Picks.h"
 #include "state/IdleQueue.h"
@@ -49,6 +50,7 @@ struct Engine {
     std::map<int32_t, bool> doubleClickLaunch;
 
     Model model;
+    DataState data;
     PickState picks;
     InputState input;
     bool hasViewClipboard = false;

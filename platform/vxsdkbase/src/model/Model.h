@@ -23,6 +23,7 @@ namespace vx {
 VexUniqueID_t newUniqueID();
 
 struct Page;
+struct DataSet;
 
 struct Frame {
     Frame(Page *owner, std::string frameName);
@@ -35,6 +36,9 @@ struct Frame {
     Page *page;
     StyleBag styles;
     AuxData_s *aux;
+    // The frame's data set; several frames may share one (model/DataSet.h).
+    std::shared_ptr<DataSet> dataSet;
+    double solutionTime = 0.0;
     FrameAnnotations annotations;
     FrameMaps maps;
     FrameView view;

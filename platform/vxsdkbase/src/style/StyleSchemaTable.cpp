@@ -327,6 +327,21 @@ std::vector<SchemaEntry> buildTable()
         withOffset(B("GlobalContour/Legend/ShowHeader", true), 8),
         withOffset(B("GlobalContour/ColorMapFilter/ReverseColorMap", false), 8),
 
+        // Value blanking: constraints 1 to 8. A constraint hides a cell when
+        // "VarA" relates to "ValueCutoff" (mode 1) or to "VarB" (mode 0) by
+        // "RelOp": 0 <=, 1 >=, 2 <, 3 >, 4 ==, 5 !=. Nodal values decide by
+        // "ValueBlankCellMode": 0 all corners, 1 any corner, 2 the first
+        // corner (ours).
+        B("Blanking/Value/Include", false),
+        I("Blanking/Value/BlankEntireCell", 1, 0, 2),
+        E("Blanking/Value/ValueBlankCellMode", 2, "0 1 2"),
+        withOffset(B("Blanking/Value/Constraint/Include", false), 8),
+        withOffset(I("Blanking/Value/Constraint/VarA", 1, 0, 1.0e9), 8),
+        withOffset(I("Blanking/Value/Constraint/VarB", 2, 0, 1.0e9), 8),
+        withOffset(E("Blanking/Value/Constraint/RelOp", 0, "0 1 2 3 4 5"), 8),
+        withOffset(E("Blanking/Value/Constraint/ConstraintOp2Mode", 1, "0 1"), 8),
+        withOffset(D("Blanking/Value/Constraint/ValueCutoff", 0.0, kNoMin, kNoMax), 8),
+
         // The point the 3D view rotates about.
         D("GlobalThreeD/RotateOrigin/X", 0.0, kNoMin, kNoMax),
         D("GlobalThreeD/RotateOrigin/Y", 0.0, kNoMin, kNoMax),

@@ -16,6 +16,8 @@
 namespace vx {
 namespace {
 
+uint64_t g_styleGeneration = 0;
+
 struct Target {
     StyleBag *bag = nullptr;
     Page *page = nullptr; // damaged after a change
@@ -446,6 +448,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     if (old && *old == c.datum)
         return SetValueReturnCode_DuplicateValue;
     (*t.bag)[key] = c.datum;
+    ++g_styleGeneration;
 
     e.model.dirty = true;
     markDamaged(t.page, true);
@@ -486,6 +489,11 @@ GetValueReturnCode_e styleGet(const StyleAddress &a, StyleDatum &out)
     }
     out = *value;
     return GetValueReturnCode_Ok;
+}
+
+uint64_t styleGeneration()
+{
+    return g_styleGeneration;
 }
 
 SetValueReturnCode_e styleSetPath(const std::vector<std::string> &path, const StyleInput &input, LgIndex_t offset1)

@@ -11,6 +11,7 @@
 
 #include <vxsdkbase/VexTypes.h>
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +60,10 @@ bool readStyleAddress(ArgReader &args, StyleAddress &address, const char *functi
 std::string styleStorageKey(const std::vector<std::string> &path, LgIndex_t offset1 = -1);
 
 std::string joinStylePath(const std::vector<std::string> &path);
+
+// Grows by one with every value the store takes, so that readers may cache
+// what they derive from style values.
+uint64_t styleGeneration();
 std::vector<std::string> splitStylePath(const std::string &path);
 
 } // namespace vx

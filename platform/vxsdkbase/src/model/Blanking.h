@@ -1,0 +1,47 @@
+// The style values the data area reads: the axis assignment of a frame and
+// its value blanking (the "Blanking" "Value" constraints, see the schema
+// table). Value blanking is tested per element of a zone.
+#pragma once
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <memory>
+#include <string>
+
+namespace vx {
+
+struct Frame;
+struct Zone;
+
+// A number of the frame's style store (schema default when unset).
+double frameStyleNumber(const Frame &frame, const std::string &path, LgIndex_t offset, double fallback);
+PlotType_e framePlotType(const Frame &frame);
+
+// The variable assigned to axis 'X', 'Y' or 'Z' in the frame: the 2D axis
+// assignment in 2D field plots (Z from the 3D axes), the 3D one otherwise;
+// 1, 2, 3 by default. 0 when none or not a variable of the data set.
+VexEntIndex_t axisVariable(const Frame &frame, char axis);
+
+// The frame's value blanking, read once for many tests.
+class BlankingTest {
+public:
+    explicit BlankingTest(const Frame &frame);
+    ~BlankingTest();
+    BlankingTest(const BlankingTest &) = delete;
+    BlankingTest &operator=(const BlankingTest &) = delete;
+
+    // Some constraint is in force.
+    bool active() const;
+    // Element (1-based) of the zone is shown. False for elements outside
+    // the zone.
+    bool shown(Zone &zone, LgIndex_t element);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The blanking of a frame, cached until a style value changes.
+BlankingTest &frameBlanking(const Frame &frame);
+
+} // namespace vx

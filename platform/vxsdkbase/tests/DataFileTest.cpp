@@ -1,0 +1,179 @@
+// The engine's own data files: write and read back, journal state, and
+// files that are damaged or lie about their sizes.
+#include "DataFixtures.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace vxtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFile : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        initWithFrame();
+    }
+
+    std::string path(const std::string &name) const { return (fs::path(home_) / name).string(); }
+
+    bool write(const std::string &file)
+    {
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendString(a, "FName", file.c_str());
+        const bool ok = VexUtilDataSetWriteX(a) == TRUE;
+        VexUtilArgListDealloc(&a);
+        return ok;
+    }
+
+    bool read(const std::vector<std::string> &files, LgIndex_t includeData = 1, LgIndex_t plotType = 0)
+    {
+        StringList_s *list = names(files);
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendStringList(a, "FileNamesOrInstructions", list);
+        VexUtilArgListAppendInt(a, "ResetStyle", 1);
+        VexUtilArgListAppendInt(a, "IncludeData", includeData);
+        if (plotType)
+            VexUtilArgListAppendInt(a, "InitialPlotType", plotType);
+        const bool ok = VexUtilDataSetReadX(a) == TRUE;
+        VexUtilArgListDealloc(&a);
+        VexUtilStringListDealloc(&list);
+        return ok;
+    }
+
+    static std::string slurp(const std::string &file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static void spit(const std::string &file, const std::string &text)
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+};
+
+VexBoolean_t loadSevens(FieldData_s *fd)
+{
+    std::vector<float> v(static_cast<size_t>(VexUtilDataValueGetCountByRef(fd)), 7.0f); // a float variable
+    VexUtilDataValueArraySetByRef(fd, 1, static_cast<LgIndex_t>(v.size()), v.data());
+    return TRUE;
+}
+
+TEST_F(DataFile, WrittenDataReadsBackWhole)
+{
+    makeBrickFixture();
+    // Assigned face neighbours, a strand, a bit variable, and values that
+    // come on demand are written too.
+    ArgList_s *a = VexUtilArgListAlloc();
+    VexUtilArgListAppendInt(a, "Zone", 1);
+    VexUtilArgListAppendInt(a, "AutoAssignFN", 1);
+    ASSERT_EQ(VexUtilDataFaceNbrBeginAssignX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    ASSERT_EQ(VexUtilDataFaceNbrEndAssign(), TRUE);
+    ASSERT_TRUE(addZoneX("Line\nwith a break", ZoneType_Ordered, 3, 1, 1, {2, 6, 5, 1}, {1, 1, 1, 1}));
+    setValues(2, 1, {0.25, -1e300, 3});
+    setValues(2, 2, {1, 0, 1});
+    ASSERT_EQ(VexUtilDataValueCustomLOD(2, 4, &loadSevens, nullptr, nullptr, nullptr, nullptr, 0), TRUE);
+    ASSERT_EQ(VexUtilDataSetSetTitle("Title \\ with\nbreaks"), TRUE);
+    const auto neighbours = vxsdkbase::testing::faceNeighbours(1);
+
+    const std::string file = path("bricks.plt");
+    EXPECT_EQ(VexUtilDataSetJournalIsValid(), FALSE);
+    ASSERT_TRUE(write(file)) << vxsdkbase::testing::lastErrorMessage();
+    EXPECT_EQ(VexUtilDataSetJournalIsValid(), TRUE);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 1) << "no temporary left";
+
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    EventLog log;
+    ASSERT_TRUE(read({file}, 1, PlotType_Cartesian3D)) << vxsdkbase::testing::lastErrorMessage();
+    EXPECT_EQ(log.kinds().back(), StateChange_CompleteReset);
+    EXPECT_EQ(VexUtilFrameGetPlotType(), PlotType_Cartesian3D);
+    EXPECT_EQ(VexUtilDataSetJournalIsValid(), TRUE);
+    EngineString title, zone;
+    VexUtilDataSetGetInfo(title.out(), nullptr, nullptr);
+    EXPECT_EQ(title.str(), "Title \\ with\nbreaks");
+    ASSERT_EQ(VexUtilDataSetGetNumZones(), 2);
+    ASSERT_EQ(VexUtilZoneGetName(2, zone.out()), TRUE);
+    EXPECT_EQ(zone.str(), "Line\nwith a break");
+    EXPECT_EQ(VexUtilZoneGetType(1), ZoneType_FEBrick);
+    EXPECT_EQ(getValues(1, 1), (std::vector<double>{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(getValues(1, 4), (std::vector<double>{1, 2}));
+    EXPECT_EQ(VexUtilDataNodeGetByRef(VexUtilDataNodeGetReadableRef(1), 2, 7), latticeNode(2, 1, 1));
+    EXPECT_EQ(vxsdkbase::testing::faceNeighbours(1), neighbours);
+    EXPECT_EQ(getValues(2, 1), (std::vector<double>{0.25, -1e300, 3}));
+    EXPECT_EQ(VexUtilDataValueGetType(2, 2), FieldDataType_Bit);
+    EXPECT_EQ(getValues(2, 2), (std::vector<double>{1, 0, 1}));
+    EXPECT_EQ(getValues(2, 3), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(getValues(2, 4), (std::vector<double>{7, 7, 7}));
+
+    // A change makes the journal invalid; suspended marking does not.
+    VexUtilDataSetSuspendMarking(TRUE);
+    setValues(2, 3, {1, 1, 1});
+    VexUtilDataSetSuspendMarking(FALSE);
+    EXPECT_EQ(VexUtilDataSetJournalIsValid(), TRUE);
+    setValues(2, 3, {2, 2, 2});
+    EXPECT_EQ(VexUtilDataSetJournalIsValid(), FALSE);
+
+    // Two files: the second adds its zones.
+    ASSERT_TRUE(read({file, file}));
+    EXPECT_EQ(VexUtilDataSetGetNumZones(), 4);
+    // Without data nothing changes.
+    ASSERT_TRUE(read({file}, 0));
+    EXPECT_EQ(VexUtilDataSetGetNumZones(), 4);
+}
+
+TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
+{
+    makeOrderedFixture();
+    const std::string good = path("good.plt");
+    ASSERT_TRUE(write(good));
+    const std::string text = slurp(good);
+    const size_t end = text.find("end\n") + 4;
+    struct Case {
+        const char *what;
+        std::string contents;
+    };
+    const std::vector<Case> cases = {
+        {"not a data file", "hello\n"},
+        {"empty", ""},
+        {"cut inside the values", text.substr(0, end + 40)},
+        {"cut inside the header", text.substr(0, end - 10)},
+        {"a zone larger than the file",
+         "#!VXDATA 1\ntitle t\nvariables 1\nV\nzones 1\nzone 0 100000 100000 100000 0 0 0 0 big\nvalues 2:1:1\nend\n"},
+        {"an element count larger than the file",
+         "#!VXDATA 1\ntitle t\nvariables 0\nzones 1\nzone 4 8 4000000000000 1 0 0 0 0 bricks\nvalues\nend\n"},
+        {"a variable count larger than the file", "#!VXDATA 1\ntitle t\nvariables 99999999\n"},
+        {"an unknown field data type",
+         "#!VXDATA 1\ntitle t\nvariables 1\nV\nzones 1\nzone 0 1 1 1 0 0 0 0 z\nvalues 9:1:1\nend\nxxxxxxxx"},
+        {"a node beyond the zone",
+         "#!VXDATA 1\ntitle t\nvariables 0\nzones 1\nzone 5 2 1 1 0 0 0 0 seg\nvalues\nend\n" +
+             std::string("\x05\0\0\0\0\0\0\0\x00\0\0\0\0\0\0\0", 16)},
+    };
+    for (const auto &c : cases) {
+        const std::string file = path("bad.plt");
+        spit(file, c.contents);
+        VexUtilLastErrorMessageClear();
+        EXPECT_FALSE(read({file})) << c.what;
+        EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find("bad.plt"), std::string::npos) << c.what;
+        EXPECT_EQ(VexUtilDataSetGetNumVars(), 4) << c.what;
+        EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 4, 12), 21.0) << c.what;
+    }
+    EXPECT_FALSE(read({path("missing.plt")}));
+    EXPECT_FALSE(read({}));
+    // Files with other variables cannot be joined.
+    ASSERT_TRUE(createDataSet("Other", {"A"}));
+    const std::string other = path("other.plt");
+    ASSERT_TRUE(write(other));
+    EXPECT_FALSE(read({good, other}));
+    EXPECT_FALSE(write(path("no/such/folder/x.plt")));
+}
+
+} // namespace
