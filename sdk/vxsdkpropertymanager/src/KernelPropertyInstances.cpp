@@ -2,7 +2,7 @@
 // immediate engine-bound properties follow.
 #include <vxsdkpropertymanager/KernelPropertyInstances.h>
 
-#include "LibraryStateChangeNotifier.h"
+#include <vxsdkpropertymanager/StateChangeEventObservable.h>
 
 namespace vantrex {
 namespace sdk {
@@ -10,7 +10,7 @@ namespace styleprops {
 
 vantrex::toolbox::StateChangeNotifier& kernelPropertyStateChangeNotifier()
 {
-    return vantrex::sdk::ui::propertymanager::libraryStateChangeNotifier();
+    return vantrex::sdk::integration::StateChangeEventObservable::getInstance();
 }
 
 } // namespace styleprops
