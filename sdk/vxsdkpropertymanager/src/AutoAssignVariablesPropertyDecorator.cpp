@@ -1,23 +1,12 @@
 #include <vxsdkpropertymanager/AutoAssignVariablesPropertyDecorator.h>
 
+#include <vxsdkcommon/AppLock.h>
+
 #include <vxsdkbase/VexUtil.h>
 
 #include <utility>
 
 namespace vantrex {
-
-namespace {
-
-// The engine parent lock for a scope, without implicit macro recording.
-class ParentLock {
-public:
-    ParentLock() { VexUtilParentLockStart(FALSE); }
-    ~ParentLock() { VexUtilParentLockFinish(); }
-    ParentLock(const ParentLock&) = delete;
-    ParentLock& operator=(const ParentLock&) = delete;
-};
-
-} // namespace
 
 AutoAssignVariablesPropertyDecorator::AutoAssignVariablesPropertyDecorator(
     boost::shared_ptr<PropertyAbstract<bool>> decorated, const std::function<bool(PlotType_e)>& acceptsPlotType)
@@ -29,7 +18,7 @@ AutoAssignVariablesPropertyDecorator::~AutoAssignVariablesPropertyDecorator() = 
 
 void AutoAssignVariablesPropertyDecorator::storeValue(const bool& value)
 {
-    ParentLock lock;
+    vantrex::sdk::AppLock lock(vantrex::sdk::AppLock::ImplicitMacroRecording::Allow);
     VexUtilUndoStateBegin(UndoStateCategory_MultiValueWrite);
     try {
         if (m_acceptsPlotType(VexUtilFrameGetPlotType()))
