@@ -64,6 +64,10 @@ void appendSurfaceStyles(std::vector<SchemaEntry> &table, const std::string &gro
     add(I("", 10, 0, 100), "Effects/SurfaceTranslucency");
     add(B("", false), "Effects/UseTranslucency");
     add(B("", true), "Effects/UseValueBlanking");
+    if (group == "SliceAttributes") {
+        add(E("", 1, "0 1 2 3"), "SliceSource");
+        add(B("", false), "EdgeLayer/Show");
+    }
 }
 
 // A text box and two text shapes of each contour group's legend.
@@ -341,6 +345,10 @@ std::vector<SchemaEntry> buildTable()
         withOffset(E("Blanking/Value/Constraint/RelOp", 0, "0 1 2 3 4 5"), 8),
         withOffset(E("Blanking/Value/Constraint/ConstraintOp2Mode", 1, "0 1"), 8),
         withOffset(D("Blanking/Value/Constraint/ValueCutoff", 0.0, kNoMin, kNoMax), 8),
+
+        // The slice layer, and the stream type new 3D streamtraces get.
+        B("SliceLayers/Show", false),
+        E("FrameSetup/Default3DStreamtrace/StreamType", 0, "0 1 2 3 4"),
 
         // The point the 3D view rotates about.
         D("GlobalThreeD/RotateOrigin/X", 0.0, kNoMin, kNoMax),
