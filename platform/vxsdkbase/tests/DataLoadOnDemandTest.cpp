@@ -15,6 +15,8 @@ struct LodLog {
     bool failLoad = false;
     bool refuseUnload = false;
     bool throwInLoad = false;
+    bool reshapeInLoad = false; // try to delete the zone and add a variable
+    bool reshapeRefused = false;
     // Variable read inside the load of variable 3 (0: none).
     VexEntIndex_t readInsideLoad = 0;
     double readValue = 0.0;
@@ -38,6 +40,16 @@ VexBoolean_t load(FieldData_s *fd)
     g_log->calls.push_back("load " + zoneVar(fd) + " " + std::to_string(client));
     VexEntIndex_t zone = 0, var = 0;
     VexUtilDataValueGetZoneVarByRef(fd, &zone, &var);
+    if (g_log->reshapeInLoad) {
+        Set_s *zones = VexUtilSetAlloc(TRUE);
+        VexUtilSetAddMember(zones, zone, TRUE);
+        StringList_s *none = VexUtilStringListAlloc();
+        g_log->reshapeRefused = VexUtilDataSetDeleteZone(zones) == FALSE &&
+                                VexUtilDataSetAddZone("more", 2, 1, 1, ZoneType_Ordered, nullptr) == FALSE &&
+                                VexUtilDataSetCreate("other", none, TRUE) == FALSE;
+        VexUtilStringListDealloc(&none);
+        VexUtilSetDealloc(&zones);
+    }
     if (var == 3 && g_log->readInsideLoad) {
         FieldData_s *other = VexUtilDataValueGetReadableNativeRef(zone, g_log->readInsideLoad);
         g_log->readValue = other ? VexUtilDataValueGetByRef(other, 1) : -1.0;
@@ -144,6 +156,11 @@ TEST_F(LoadOnDemand, RangeQueriesLoadUnlessTheRangeWasGiven)
     ASSERT_EQ(VexUtilDataValueGetMinMaxByZoneVar(1, 3, &lo, &hi), TRUE);
     EXPECT_EQ(take(), (Calls{"load 1/3 7"}));
     EXPECT_EQ(lo, 110.0);
+    // The given range describes the values when they come.
+    EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 4, 1), 111.0);
+    ASSERT_EQ(VexUtilDataValueGetMinMaxByZoneVar(1, 4, &lo, &hi), TRUE);
+    EXPECT_EQ(lo, -1.0);
+    EXPECT_EQ(hi, 1.0);
 }
 
 TEST_F(LoadOnDemand, MemoryBudgetUnloadsTheLeastRecentlyUsed)
@@ -226,6 +243,21 @@ TEST_F(LoadOnDemand, SharedValuesAreCleanedUpWithTheirLastZone)
     EXPECT_EQ(take(), (Calls{"cleanup 5"}));
 }
 
+TEST_F(LoadOnDemand, WholeCopiesShareUnloadedValuesPartsLoadThem)
+{
+    ASSERT_TRUE(registerLoad(1, 3, 2));
+    ASSERT_EQ(VexUtilZoneCopy(1, 1, 0, 1, 1, 0, 1, 1, 0, 1), TRUE);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(VexUtilDataValueGetByZoneVar(2, 3, 1), 105.0); // zone 1's registration, loaded once
+    EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 3, 1), 105.0);
+    EXPECT_EQ(take(), (Calls{"load 1/3 2"}));
+    ASSERT_EQ(VexUtilDataValueUnload(1, 3), TRUE);
+    take();
+    ASSERT_EQ(VexUtilZoneCopy(1, 1, 10, 1, 1, 0, 1, 1, 0, 1), TRUE);
+    EXPECT_EQ(take(), (Calls{"load 1/3 2"}));
+    EXPECT_EQ(getValues(3, 3), std::vector<double>(10, 105.0));
+}
+
 TEST_F(LoadOnDemand, CallbacksMayCallBackIntoTheEngine)
 {
     ASSERT_TRUE(registerLoad(1, 3, 0));
@@ -234,6 +266,16 @@ TEST_F(LoadOnDemand, CallbacksMayCallBackIntoTheEngine)
     EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 3, 1), 103.0);
     EXPECT_EQ(take(), (Calls{"load 1/3 0", "load 1/4 0"}));
     EXPECT_EQ(log_.readValue, 104.0);
+}
+
+TEST_F(LoadOnDemand, CallbacksCannotReshapeTheData)
+{
+    ASSERT_TRUE(registerLoad(1, 3, 0));
+    log_.reshapeInLoad = true;
+    EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 3, 1), 103.0);
+    EXPECT_TRUE(log_.reshapeRefused);
+    EXPECT_EQ(VexUtilDataSetGetNumZones(), 1);
+    EXPECT_EQ(VexUtilDataSetGetNumVars(), 4);
 }
 
 TEST_F(LoadOnDemand, ValueGettersServeValuesWithoutAnArray)

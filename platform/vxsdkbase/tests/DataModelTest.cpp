@@ -370,6 +370,25 @@ TEST_F(DataModel, BrickFixtureHasNodeMapAndFaceNeighbours)
     EXPECT_EQ(vxsdkbase::testing::faceNeighbours(1), std::vector<int32_t>(neighbours, neighbours + 12));
     EXPECT_EQ(VexUtilDataFaceNbrGetModeByRef(VexUtilDataFaceNbrGetReadableRef(1)), 0);
     EXPECT_TRUE(vxsdkbase::testing::faceNeighbours(2).empty());
+
+    // A copy made the way zone copies are: same mode, the node map shared.
+    a = VexUtilArgListAlloc();
+    VexUtilArgListAppendString(a, "Name", "Copy");
+    VexUtilArgListAppendInt(a, "ZoneType", ZoneType_FEBrick);
+    VexUtilArgListAppendInt(a, "IMax", 12);
+    VexUtilArgListAppendInt(a, "JMax", 2);
+    VexUtilArgListAppendInt(a, "KMax", 1);
+    VexUtilArgListAppendInt(a, "DeferVarCreation", 1);
+    VexUtilArgListAppendInt(a, "FaceNeighborMode", 2);
+    VexUtilArgListAppendInt(a, "ConnectShareZone", 1);
+    ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    EXPECT_EQ(VexUtilDataFaceNbrGetModeByRef(VexUtilDataFaceNbrGetReadableRef(2)), 2);
+    EXPECT_EQ(VexUtilDataNodeGetByRef(VexUtilDataNodeGetReadableRef(2), 2, 7), latticeNode(2, 1, 1));
+    EXPECT_EQ(vxsdkbase::testing::faceNeighbours(2), std::vector<int32_t>(neighbours, neighbours + 12));
+    VexUtilLastErrorMessageClear();
+    EXPECT_EQ(VexUtilDataFaceNbrGetModeByRef(nullptr), 0);
+    EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
 }
 
 TEST_F(DataModel, ZoneCopyAndReallocKeepValues)

@@ -158,10 +158,10 @@ TEST(FunctionTable, DefaultFunctionLogsOnceWithoutStrictMode)
 
 TEST(FunctionTable, DefaultAnswersItsDefaultResult)
 {
-    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexUtilRedraw)))
-        GTEST_SKIP() << "VexUtilRedraw is real";
+    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexUtilRedrawAll)))
+        GTEST_SKIP() << "VexUtilRedrawAll is real";
     StrictSwitch off(nullptr);
-    EXPECT_EQ(VexUtilRedraw(TRUE), FALSE);
+    EXPECT_EQ(VexUtilRedrawAll(TRUE), FALSE);
 }
 
 TEST(FunctionTableDeathTest, DefaultFunctionAbortsInStrictMode)

@@ -425,3 +425,15 @@ TEST_F(InputTest, OddEventsAreHarmless)
     VexAppSkipDefaultButtonActionOnNextEvent();
     EXPECT_EQ(VexUtilDispatchWorkAreaEvent(10, 10, 0, WorkAreaEvent_Motion, FALSE, FALSE, FALSE), TRUE);
 }
+
+TEST_F(InputTest, PicksOfADeletedFrameGoWithIt)
+{
+    const VexTextID_t t = VexUtilTextCreate(CoordSys_Frame, 10, 10, Units_Point, 12, "here");
+    ASSERT_EQ(VexUtilPickText(t, FALSE), TRUE);
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    EXPECT_EQ(VexUtilPickListGetCount(), 1) << "a new frame leaves the pick alone";
+    ASSERT_EQ(VexUtilFramePushByUniqueID(VexUtilFrameGetUniqueID()), TRUE);
+    ASSERT_EQ(VexUtilFrameDeleteTop(), TRUE); // the frame with the text
+    EXPECT_EQ(VexUtilPickListGetCount(), 0);
+    EXPECT_EQ(VexUtilPickListGetText(1), 0);
+}

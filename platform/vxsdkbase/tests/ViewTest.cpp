@@ -313,10 +313,10 @@ TEST_F(EngineTest, TwoDAndXYRangesFollowTranslationAndMagnification)
     VexUtilAxisGetRange('X', 1, &lo, &hi);
     EXPECT_DOUBLE_EQ(lo, 2.0);
     EXPECT_DOUBLE_EQ(hi, 7.0);
-    VexEntIndex_t x = 0, y = 0, z = -1;
+    VexEntIndex_t x = -1, y = -1, z = -1;
     VexUtilAxisGetVarAssignments(&x, &y, &z);
-    EXPECT_EQ(x, 1);
-    EXPECT_EQ(y, 2);
+    EXPECT_EQ(x, 0) << "no data, no variables on the axes";
+    EXPECT_EQ(y, 0);
     EXPECT_EQ(z, 0);
 
     setPlotType(PlotType_XYLine);

@@ -3,7 +3,10 @@
 #include "DataSetFixture.h"
 #include "EngineSpy.h"
 
+#include <vxsdkcommon/AppLock.h>
 #include <vxsdkcommon/EngineQueries.h>
+
+#include <vxtoolbox/StyleValue.h>
 
 #include <vxsdkbase/testing.h>
 
@@ -309,28 +312,83 @@ TEST_F(QueriesTest, LowestAxisOutsideLinePlotsIsOne)
 TEST_F(QueriesTest, LineMapQueries)
 {
     SDKC_SKIP_UNLESS_REAL("VexUtilLineMapGetActive");
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapGetCountForFrame");
     SDKC_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapCopy");
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapGetAssignment");
     buildStandard(PlotType_XYLine);
     const VexUniqueID_t frame = VexUtilFrameGetUniqueID();
-    const VexEntIndex_t before = VexUtilLineMapGetCount();
-    EXPECT_EQ(getEnabledLineMapsForFrame(frame).size(), before);
-    EXPECT_EQ(getLowestNumberedActiveAxis('Y'), getActiveLineMaps().isEmpty() ? 5 : 1);
+    ASSERT_EQ(VexUtilLineMapGetCount(), 0);
+    EXPECT_TRUE(getEnabledLineMapsForFrame(frame).isEmpty());
+    EXPECT_TRUE(getEnabledLineMaps().isEmpty());
+    EXPECT_EQ(getLowestNumberedActiveAxis('Y'), 5);
+    EXPECT_FALSE(lineMapAxisIsActive('Y', 1));
 
-    spy::Recording rec;
-    Set source;
-    for (VexEntIndex_t m = 1; m <= before; ++m)
-        source.add(m);
-    if (source.isEmpty()) {
-        ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-        source.add(1);
+    {
+        AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
+        for (int m = 0; m < 3; ++m)
+            ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+        const vantrex::toolbox::StyleValue yAxis("LineMap", "Assign", "YAxis");
+        ASSERT_EQ(vantrex::toolbox::StyleValue("ActiveLineMaps").setValue(Set(std::set<int>{2, 3})),
+                  SetValueReturnCode_Ok);
+        ASSERT_EQ(yAxis.setValue(2, Set(2)), SetValueReturnCode_Ok);
+        ASSERT_EQ(yAxis.setValue(3, Set(3)), SetValueReturnCode_Ok);
+        ASSERT_EQ(vantrex::toolbox::StyleValue("LineMap", "Assign", "Zone").setValue(2, Set(3)),
+                  SetValueReturnCode_Ok);
     }
-    const VexEntIndex_t count = VexUtilLineMapGetCount();
-    rec.clear();
-    EXPECT_TRUE(copyLineMaps(source));
-    EXPECT_EQ(VexUtilLineMapGetCount(), count + source.size());
+    EXPECT_EQ(members(getEnabledLineMapsForFrame(frame)), (Members{1, 2, 3}));
+    EXPECT_EQ(members(getEnabledLineMaps()), (Members{1, 2, 3}));
+    EXPECT_EQ(members(getActiveLineMaps()), (Members{2, 3}));
+    EXPECT_EQ(getLowestNumberedActiveAxis('Y'), 2);
+    EXPECT_EQ(getLowestNumberedActiveAxis('X'), 1);
+    EXPECT_EQ(getLowestNumberedActiveAxis('T'), 1);
+    EXPECT_TRUE(lineMapAxisIsActive('Y', 3));
+    EXPECT_FALSE(lineMapAxisIsActive('Y', 4));
+    EXPECT_FALSE(lineMapAxisIsActive('X', 2));
+    EXPECT_EQ(members(getZonesFromActiveLineMaps()), (Members{1, 2}));
+    EXPECT_TRUE(okToProbe());
+    EXPECT_FALSE(isVarRangeEstimatedForAnyActiveZones(2));
+
+    setPlotType(PlotType_PolarLine);
+    EXPECT_TRUE(lineMapAxisIsActive('R', 4));
+    EXPECT_EQ(getLowestNumberedActiveAxis('Y'), 1);
+    EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
+}
+
+TEST_F(QueriesTest, CopyLineMapsInOneUndoStepAndDropAFailedCopy)
+{
+    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapCopy");
+    buildStandard(PlotType_XYLine);
+    {
+        AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
+        ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+        ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    }
+    spy::Recording rec;
+    EXPECT_TRUE(copyLineMaps(Set(std::set<int>{1, 2})));
+    EXPECT_EQ(VexUtilLineMapGetCount(), 4);
     EXPECT_EQ(rec.callsStartingWith("UndoState"), (Calls{"UndoStateBegin 6", "UndoStateEnd 0 1"}));
-    EXPECT_EQ(getEnabledLineMapsForFrame(frame).size(), VexUtilLineMapGetCount());
+
+    // Map 9 does not exist: the map made for its copy is deleted again, and
+    // copies made before stay.
+    EXPECT_FALSE(copyLineMaps(Set(9)));
+    EXPECT_EQ(VexUtilLineMapGetCount(), 4);
+    EXPECT_FALSE(copyLineMaps(Set(std::set<int>{1, 9})));
+    EXPECT_EQ(VexUtilLineMapGetCount(), 5);
+    EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
+}
+
+TEST_F(QueriesTest, FieldMapQueries)
+{
+    SDKC_SKIP_UNLESS_REAL("VexUtilFieldMapGetActive");
+    buildStandard(PlotType_Cartesian3D);
+    EXPECT_FALSE(getActiveFieldMaps().isEmpty());
+    EXPECT_EQ(members(getRelevantZones(getEnabledZones())), (Members{1, 2, 3, 4}));
+    EXPECT_EQ(members(getActiveFieldZonesWithVisibleStyle()), (Members{1, 2, 3, 4}));
+    {
+        AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
+        for (const char* layer : {"ShowMesh", "ShowContour", "ShowVector", "ShowScatter", "ShowShade", "ShowEdge"})
+            ASSERT_LE(VexUtilFieldLayerSetIsActive(layer, FALSE), SetValueReturnCode_DuplicateValue);
+    }
+    EXPECT_TRUE(getActiveFieldZonesWithVisibleStyle().isEmpty());
+    EXPECT_TRUE(okToProbe());
+    setPlotType(PlotType_Sketch);
+    EXPECT_FALSE(okToProbe());
 }

@@ -176,12 +176,18 @@ private:
     void wakeUpEventLoop() override { ++wakeUps; }
 };
 
+// The toolkit's code of the Escape key, which the fake service translates
+// to the engine's 27 (and 27 to 0x1B1B).
+constexpr int kToolkitEscape = 0x01000000;
+
 // A miscellaneous service with fixed answers.
 class FakeMiscService : public vsi::services::ManagerMiscServiceAbstract {
 public:
     int keyboardModifiers() const override { return modifiers; }
     int16_t translateNonPrintableKeyboardCode(int keyCode) const override
     {
+        if (keyCode == kToolkitEscape)
+            return 27;
         return static_cast<int16_t>(keyCode == 27 ? 0x1B1B : keyCode == 200 ? -1 : keyCode + 1000);
     }
     void getDotPitchPerCm(double* x, double* y) const override

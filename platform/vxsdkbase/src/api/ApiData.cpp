@@ -145,8 +145,7 @@ VexBoolean_t VexUtilDataSetCreate(const char *title, StringList_s *varNames, Vex
             return FALSE;
         names = varNames->items;
     }
-    createDataSet(*frame, title ? title : "", std::move(names), resetStyles != FALSE);
-    return TRUE;
+    return toBoolean(createDataSet(*frame, title ? title : "", std::move(names), resetStyles != FALSE) != nullptr);
     VX_GUARD_END(FALSE)
 }
 
@@ -537,30 +536,9 @@ VexBoolean_t VexUtilVarGetMinMax(VexEntIndex_t var, double *minValue, double *ma
     DataSet *ds = requireCurrentDataSet(__func__);
     if (!ds || !requireVar(ds, var, __func__))
         return FALSE;
-    if (ds->zones.empty())
-        return toBoolean(fail(__func__, "the data set has no zones."));
-    const VexUniqueID_t varUid = ds->vars[static_cast<size_t>(var - 1)].uid;
-    std::vector<VexUniqueID_t> zoneUids;
-    for (const auto &z : ds->zones)
-        zoneUids.push_back(z->uid);
-    bool any = false;
     double lo = 0.0, hi = 0.0;
-    for (VexUniqueID_t uid : zoneUids) {
-        Zone *z = findZone(uid);
-        FieldSlot *slot = z ? z->slot(z->dataSet->varNumber(varUid)) : nullptr;
-        if (!slot)
-            continue;
-        std::shared_ptr<FieldStore> store = slot->store();
-        if (!store->rangeKnown() && !ensureValues(store))
-            return toBoolean(fail(__func__, lastError()));
-        double a = 0.0, b = 0.0;
-        store->range(a, b);
-        lo = any ? std::min(lo, a) : a;
-        hi = any ? std::max(hi, b) : b;
-        any = true;
-    }
-    if (!any)
-        return toBoolean(fail(__func__, "the variable has no values."));
+    if (!varRange(*ds, var, lo, hi))
+        return toBoolean(fail(__func__, lastError()));
     if (minValue)
         *minValue = lo;
     if (maxValue)
@@ -824,6 +802,8 @@ VexBoolean_t VexUtilCreateRectangularZone(LgIndex_t iMax, LgIndex_t jMax, LgInde
     DataSet *ds = frameDataSet(frame);
     if (!ds)
         ds = createDataSet(*frame, "Rectangular Zone", {"X", "Y", "Z"}, true);
+    if (!ds)
+        return FALSE;
     ZoneSpec spec;
     spec.name = "Rectangular Zone";
     spec.iMax = iMax;

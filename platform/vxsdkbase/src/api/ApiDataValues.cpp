@@ -430,13 +430,11 @@ VexBoolean_t VexUtilDataValueGetMinMaxByZoneVar(VexEntIndex_t zone, VexEntIndex_
 {
     VX_GUARD_BEGIN
     FieldSlot *slot = currentSlot(zone, var, __func__);
+    double lo = 0.0, hi = 0.0;
     if (!slot)
         return FALSE;
-    std::shared_ptr<FieldStore> store = slot->store();
-    if (!store->rangeKnown() && !ensureValues(store))
+    if (!zoneVarRange(*slot->zone, var, lo, hi))
         return toBoolean(fail(__func__, lastError()));
-    double lo = 0.0, hi = 0.0;
-    store->range(lo, hi);
     if (minValue)
         *minValue = lo;
     if (maxValue)

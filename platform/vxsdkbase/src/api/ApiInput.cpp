@@ -115,7 +115,7 @@ VexBoolean_t VexUtilPickAddAtPositionX(ArgList_s *argList)
     if (!engine().model.activeFrame())
         return fail(__func__, "there is no frame.");
     const std::vector<PickEntry> found = objectsAt(*x, *y);
-    const auto &entries = engine().picks.entries;
+    const auto &entries = livePicks().entries;
     auto picked = [&](const PickEntry &e) {
         for (const PickEntry &p : entries)
             if (p.sameObject(e))
@@ -206,7 +206,7 @@ void VexUtilPickPaste(void)
 int32_t VexUtilPickListGetCount(void)
 {
     VX_GUARD_BEGIN
-    return static_cast<int32_t>(engine().picks.entries.size());
+    return static_cast<int32_t>(livePicks().entries.size());
     VX_GUARD_END(0)
 }
 

@@ -135,6 +135,16 @@ bool placeOf(const Zone &zone, LgIndex_t element, ElementPlace &place)
 
 } // namespace
 
+bool elementNodes(const Zone &zone, LgIndex_t element, std::vector<LgIndex_t> &nodes, LgIndex_t &cellIndex)
+{
+    ElementPlace place;
+    if (!placeOf(zone, element, place))
+        return false;
+    nodes = std::move(place.nodes);
+    cellIndex = place.cellIndex;
+    return true;
+}
+
 bool BlankingTest::shown(Zone &zone, LgIndex_t element)
 {
     ElementPlace place;

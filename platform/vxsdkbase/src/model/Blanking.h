@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -40,6 +41,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The nodes (0-based) of an element (1-based) and, for cell-centred values,
+// its value index. False for elements outside the zone.
+bool elementNodes(const Zone &zone, LgIndex_t element, std::vector<LgIndex_t> &nodes, LgIndex_t &cellIndex);
 
 // The blanking of a frame, cached until a style value changes.
 BlankingTest &frameBlanking(const Frame &frame);

@@ -1,5 +1,6 @@
 #include "model/DataFile.h"
 
+#include "core/Messages.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
@@ -420,7 +421,10 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
     }
     fresh->journalValid = true;
     fresh->fileName = paths.front();
-    attachDataSet(frame, fresh, options.resetStyle);
+    if (!attachDataSet(frame, fresh, options.resetStyle)) {
+        error = lastError();
+        return false;
+    }
     return true;
 }
 

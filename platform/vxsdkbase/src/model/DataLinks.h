@@ -1,7 +1,6 @@
 // Where the data model meets the plot maps of the frames that show a data
 // set. The data operations call the notices after the model is settled;
-// the queries answer the zone side of the field maps. Until field maps
-// exist, every zone counts as active and zone n is shown by field map n.
+// the queries answer the zone side of the field maps (model/MapsData.cpp).
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>

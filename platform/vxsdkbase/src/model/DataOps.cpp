@@ -23,6 +23,15 @@ bool fail(const char *functionName, const std::string &text)
     return false;
 }
 
+// Load and unload callbacks read and write values; the shape of the data
+// must stay as the engine's running operation sees it.
+bool shapeLocked(const char *functionName)
+{
+    if (!insideValueCallback())
+        return false;
+    return !fail(functionName, "zones and variables cannot be added or removed while values are being loaded.");
+}
+
 bool checkedProduct(LgIndex_t a, LgIndex_t b, LgIndex_t &out)
 {
     return !__builtin_mul_overflow(a, b, &out) && out <= kMaxEntries;
@@ -110,6 +119,8 @@ void releaseSlots(std::vector<std::unique_ptr<FieldSlot>> doomed)
 
 DataSet *attachDataSet(Frame &frame, std::shared_ptr<DataSet> ds, bool resetStyles)
 {
+    if (shapeLocked("The data set"))
+        return nullptr;
     DataSet *raw = ds.get();
     std::shared_ptr<DataSet> old = std::move(frame.dataSet);
     frame.dataSet = std::move(ds);
@@ -128,6 +139,8 @@ DataSet *createDataSet(Frame &frame, const std::string &title, std::vector<std::
 
 Zone *addZone(DataSet &ds, const ZoneSpec &s, const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return nullptr;
     if (!validSize(s, functionName))
         return nullptr;
     const VexEntIndex_t count = ds.zoneCount();
@@ -208,6 +221,8 @@ Zone *addZone(DataSet &ds, const ZoneSpec &s, const char *functionName)
 bool addVariable(DataSet &ds, const std::string &name, const std::vector<LgIndex_t> &types,
                  const std::vector<LgIndex_t> &locations, bool defer, const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     for (size_t z = 0; z < ds.zones.size(); ++z) {
         if (!validFieldDataType(entryOr(types, z, FieldDataType_Float)))
             return fail(functionName, "zone " + std::to_string(z + 1) + " has field data type " +
@@ -217,7 +232,7 @@ bool addVariable(DataSet &ds, const std::string &name, const std::vector<LgIndex
                                           std::to_string(entryOr(locations, z, 0)) +
                                           " (0 cell-centred or 1 nodal).");
     }
-    const VexUniqueID_t uid = newUniqueID();
+    const VexUniqueID_t uid = newVariableID();
     std::vector<std::unique_ptr<FieldSlot>> made;
     for (size_t z = 0; z < ds.zones.size(); ++z) {
         Zone &zone = *ds.zones[z];
@@ -235,6 +250,8 @@ bool addVariable(DataSet &ds, const std::string &name, const std::vector<LgIndex
 
 bool deleteZones(DataSet &ds, const std::set<LgIndex_t> &zones, const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     for (LgIndex_t z : zones)
         if (z < 1 || z > ds.zoneCount())
             return fail(functionName, "there is no zone " + std::to_string(z) + " (the data set has " +
@@ -263,6 +280,8 @@ bool deleteZones(DataSet &ds, const std::set<LgIndex_t> &zones, const char *func
 
 bool deleteVariables(DataSet &ds, const std::set<LgIndex_t> &vars, const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     for (LgIndex_t v : vars)
         if (v < 1 || v > ds.varCount())
             return fail(functionName, "there is no variable " + std::to_string(v) + " (the data set has " +
@@ -291,6 +310,8 @@ bool deleteVariables(DataSet &ds, const std::set<LgIndex_t> &vars, const char *f
 
 bool copyZone(DataSet &ds, VexEntIndex_t zoneNumber, const LgIndex_t range[9], const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     Zone *src = ds.zone(zoneNumber);
     if (!src)
         return fail(functionName, "there is no zone " + std::to_string(zoneNumber) + ".");
@@ -326,9 +347,12 @@ bool copyZone(DataSet &ds, VexEntIndex_t zoneNumber, const LgIndex_t range[9], c
         spec.locations.push_back(slot->store()->location());
     }
     const VexUniqueID_t srcUid = src->uid;
-    // Values the copy needs are loaded first (load callbacks may call in).
+    // A whole copy shares the values that come on demand and are not loaded
+    // (they load once, for both zones); a part of a zone needs its values
+    // loaded first (load callbacks may call in).
+    const bool whole = spec.iMax == src->iMax && spec.jMax == src->jMax && spec.kMax == src->kMax;
     for (const auto &slot : src->slots)
-        if (slot->store()->lodRegistered())
+        if (slot->store()->lodRegistered() && !whole)
             ensureValues(slot->store());
     src = findZone(srcUid);
     if (!src || src->dataSet != &ds)
@@ -350,6 +374,10 @@ bool copyZone(DataSet &ds, VexEntIndex_t zoneNumber, const LgIndex_t range[9], c
     }
     for (size_t v = 0; v < src->slots.size() && v < copy->slots.size(); ++v) {
         FieldStore &from = *src->slots[v]->store();
+        if (whole && from.lodRegistered() && !from.hasValues()) {
+            copy->slots[v]->setStore(src->slots[v]->store());
+            continue;
+        }
         if (!from.hasValues())
             continue;
         const auto &to = copy->slots[v]->store();
@@ -379,6 +407,8 @@ bool copyZone(DataSet &ds, VexEntIndex_t zoneNumber, const LgIndex_t range[9], c
 bool reallocZone(DataSet &ds, VexEntIndex_t zoneNumber, LgIndex_t iMax, LgIndex_t jMax, LgIndex_t kMax,
                  const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     Zone *zone = ds.zone(zoneNumber);
     if (!zone)
         return fail(functionName, "there is no zone " + std::to_string(zoneNumber) + ".");
@@ -455,6 +485,8 @@ bool sharingOk(DataSet &ds, VexEntIndex_t source, VexEntIndex_t dest, VexEntInde
 
 bool shareValues(DataSet &ds, VexEntIndex_t source, VexEntIndex_t dest, VexEntIndex_t var, const char *functionName)
 {
+    if (shapeLocked(functionName))
+        return false;
     if (!sharingOk(ds, source, dest, var, functionName))
         return false;
     FieldSlot *from = ds.zone(source)->slot(var);

@@ -32,6 +32,8 @@ struct ZoneSpec {
 DataSet *createDataSet(Frame &frame, const std::string &title, std::vector<std::string> varNames,
                        bool resetStyles);
 // Makes a data set built elsewhere the frame's (replacing any earlier one).
+// Both answer null while a load or unload callback runs (the shape of the
+// data must not change then).
 DataSet *attachDataSet(Frame &frame, std::shared_ptr<DataSet> dataSet, bool resetStyles);
 // The new (or replaced) zone, or null.
 Zone *addZone(DataSet &dataSet, const ZoneSpec &spec, const char *functionName);
@@ -41,7 +43,8 @@ bool addVariable(DataSet &dataSet, const std::string &name, const std::vector<Lg
 bool deleteZones(DataSet &dataSet, const std::set<LgIndex_t> &zones, const char *functionName);
 bool deleteVariables(DataSet &dataSet, const std::set<LgIndex_t> &vars, const char *functionName);
 // Index ranges of ordered zones: 0 or below counts from the maximum (0 is
-// the maximum itself); finite-element zones are copied whole.
+// the maximum itself); finite-element zones are copied whole. A whole copy
+// shares the values that come on demand and are not loaded yet.
 bool copyZone(DataSet &dataSet, VexEntIndex_t zone, const LgIndex_t range[9], const char *functionName);
 bool reallocZone(DataSet &dataSet, VexEntIndex_t zone, LgIndex_t iMax, LgIndex_t jMax, LgIndex_t kMax,
                  const char *functionName);

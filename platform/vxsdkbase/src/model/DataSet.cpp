@@ -15,6 +15,14 @@
 namespace vx {
 namespace {
 
+// Identifiers of zones and variables, never handed out: a counter of their
+// own, so that the public unique ids stay as they were.
+VexUniqueID_t newInternalID()
+{
+    static VexUniqueID_t next = 1;
+    return next++;
+}
+
 std::unordered_map<VexUniqueID_t, Zone *> &zoneRegistry()
 {
     static auto *r = new std::unordered_map<VexUniqueID_t, Zone *>;
@@ -143,6 +151,11 @@ std::shared_ptr<FaceNbrStore> matchFaces(const Zone &zone)
 }
 
 } // namespace
+
+VexUniqueID_t newVariableID()
+{
+    return newInternalID();
+}
 
 // ---- NodeMapStore ----
 
@@ -317,7 +330,7 @@ const std::vector<double> *FieldSlot::derived()
 // ---- Zone ----
 
 Zone::Zone(DataSet *owner, std::string zoneName, ZoneType_e zoneType, LgIndex_t i, LgIndex_t j, LgIndex_t k)
-    : uid(newUniqueID()), dataSet(owner), name(std::move(zoneName)), type(zoneType), iMax(i), jMax(j), kMax(k),
+    : uid(newInternalID()), dataSet(owner), name(std::move(zoneName)), type(zoneType), iMax(i), jMax(j), kMax(k),
       aux(newAuxData(AuxDataLocation_Zone, 0))
 {
     aux->owner = uid;
@@ -464,7 +477,7 @@ DataSet::DataSet(std::string dataSetTitle, std::vector<std::string> varNames)
     : id(newUniqueID()), title(std::move(dataSetTitle))
 {
     for (auto &n : varNames)
-        vars.push_back({newUniqueID(), std::move(n)});
+        vars.push_back({newVariableID(), std::move(n)});
 }
 
 DataSet::~DataSet()
@@ -661,6 +674,55 @@ Zone *resolveFaceNbrRef(const FaceNeighbor_s *ref, const char *functionName)
         return nullptr;
     }
     return ref->zone;
+}
+
+// ---- value ranges ----
+
+bool zoneVarRange(Zone &zone, VexEntIndex_t var, double &minValue, double &maxValue)
+{
+    FieldSlot *slot = zone.slot(var);
+    if (!slot) {
+        setLastError("There is no variable " + std::to_string(var) + " in zone \"" + zone.name + "\".");
+        return false;
+    }
+    std::shared_ptr<FieldStore> store = slot->store();
+    if (!store->rangeKnown() && !ensureValues(store))
+        return false;
+    return store->range(minValue, maxValue);
+}
+
+bool varRange(DataSet &ds, VexEntIndex_t var, double &minValue, double &maxValue)
+{
+    if (var < 1 || var > ds.varCount()) {
+        setLastError("There is no variable " + std::to_string(var) + ".");
+        return false;
+    }
+    const VexUniqueID_t id = ds.id;
+    const VexUniqueID_t varUid = ds.vars[static_cast<size_t>(var - 1)].uid;
+    std::vector<VexUniqueID_t> zoneUids;
+    for (const auto &z : ds.zones)
+        zoneUids.push_back(z->uid);
+    bool any = false;
+    double lo = 0.0, hi = 0.0;
+    // Load callbacks may change the data set: each zone is looked up afresh.
+    for (VexUniqueID_t uid : zoneUids) {
+        Zone *z = findZone(uid);
+        if (!z || z->dataSet->id != id)
+            continue;
+        double a = 0.0, b = 0.0;
+        if (!zoneVarRange(*z, z->dataSet->varNumber(varUid), a, b))
+            return false;
+        lo = any ? std::min(lo, a) : a;
+        hi = any ? std::max(hi, b) : b;
+        any = true;
+    }
+    if (!any) {
+        setLastError("The data set has no zones.");
+        return false;
+    }
+    minValue = lo;
+    maxValue = hi;
+    return true;
 }
 
 // ---- operations ----

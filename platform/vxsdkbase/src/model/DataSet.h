@@ -172,6 +172,9 @@ struct FaceNeighbor_s {
 
 namespace vx {
 
+// Identifier of a new variable (internal; not a public unique id).
+VexUniqueID_t newVariableID();
+
 // Nodes and faces per element of a finite-element zone type (polygon and
 // polyhedron zones: KMax nodes, no faces).
 int32_t nodesPerElementOf(ZoneType_e type, LgIndex_t kMax);
@@ -205,6 +208,14 @@ struct RefTarget {
 bool resolveRef(const FieldData_s *ref, RefTarget &target, const char *functionName);
 Zone *resolveNodeMapRef(const NodeMap_s *ref, const char *functionName);
 Zone *resolveFaceNbrRef(const FaceNeighbor_s *ref, const char *functionName);
+
+// ---- value ranges (values loaded on demand when the range is not known) ----
+
+// Range of a variable in one zone; false (last error set) when the values
+// could not be loaded.
+bool zoneVarRange(Zone &zone, VexEntIndex_t var, double &minValue, double &maxValue);
+// Range of a variable over every zone of the data set; false without zones.
+bool varRange(DataSet &dataSet, VexEntIndex_t var, double &minValue, double &maxValue);
 
 // ---- operations ----
 

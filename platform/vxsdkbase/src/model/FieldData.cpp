@@ -39,6 +39,14 @@ std::set<FieldStore *> &loadedOnDemand()
 }
 
 uint64_t g_useClock = 0;
+int g_callbackDepth = 0;
+
+struct CallbackScope {
+    CallbackScope() { ++g_callbackDepth; }
+    ~CallbackScope() { --g_callbackDepth; }
+    CallbackScope(const CallbackScope &) = delete;
+    CallbackScope &operator=(const CallbackScope &) = delete;
+};
 
 template <typename T>
 T clampTo(double v)
@@ -302,7 +310,9 @@ void FieldStore::allocate()
     if (!isVirtual())
         buffer_.resize(fieldBytes(type_, count_));
     allocated_ = true;
-    changed();
+    ++version_;
+    if (rangeState_ == RangeState::Computed)
+        rangeState_ = RangeState::Unknown;
 }
 
 void FieldStore::release()
@@ -351,8 +361,6 @@ void FieldStore::registerLoadOnDemand(const LoadOnDemand &lod)
     lodRegistered_ = true;
     // Values come from the registration from now on.
     release();
-    if (rangeState_ == RangeState::Explicit)
-        rangeState_ = RangeState::Unknown;
 }
 
 LoadOnDemand FieldStore::takeLoadOnDemand()
@@ -438,7 +446,9 @@ void FieldStore::setRange(double minValue, double maxValue)
 void FieldStore::changed()
 {
     ++version_;
-    rangeState_ = RangeState::Unknown;
+    // A range given for values that come on demand describes them.
+    if (rangeState_ != RangeState::Explicit || !loading)
+        rangeState_ = RangeState::Unknown;
 }
 
 void FieldStore::rawWritableHandedOut()
@@ -458,6 +468,11 @@ FieldData_s *FieldStore::boundRef()
 
 // ---- loading ----
 
+bool insideValueCallback()
+{
+    return g_callbackDepth > 0;
+}
+
 void touch(FieldStore &store)
 {
     store.lastUse = ++g_useClock;
@@ -471,7 +486,7 @@ size_t loadedOnDemandBytes()
     return total;
 }
 
-bool ensureValues(const std::shared_ptr<FieldStore> &held)
+bool ensureValues(std::shared_ptr<FieldStore> held)
 {
     FieldStore &store = *held;
     touch(store);
@@ -487,6 +502,7 @@ bool ensureValues(const std::shared_ptr<FieldStore> &held)
     if (lod.load) {
         store.loading = true;
         VexBoolean_t answer = FALSE;
+        CallbackScope scope;
         try {
             answer = lod.load(callbackRef(store));
         } catch (...) {
@@ -508,7 +524,7 @@ bool ensureValues(const std::shared_ptr<FieldStore> &held)
     return true;
 }
 
-bool unloadValues(const std::shared_ptr<FieldStore> &held)
+bool unloadValues(std::shared_ptr<FieldStore> held)
 {
     FieldStore &store = *held;
     if (!store.lodRegistered()) {
@@ -524,6 +540,7 @@ bool unloadValues(const std::shared_ptr<FieldStore> &held)
     const LoadOnDemand lod = store.lod();
     if (lod.unload) {
         VexBoolean_t answer = FALSE;
+        CallbackScope scope;
         try {
             answer = lod.unload(callbackRef(store));
         } catch (...) {

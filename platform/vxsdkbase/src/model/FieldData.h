@@ -121,8 +121,9 @@ public:
     int32_t status() const;
 
     // Value range. Explicit ranges (VexUtilDataValueSetMinMax...) stay until
-    // the values change; computed ranges are cached per version, and not at
-    // all while a writable raw pointer is out.
+    // the values are changed (loading values on demand does not count);
+    // computed ranges are cached per version, and not at all while a
+    // writable raw pointer is out.
     bool rangeKnown() const;
     bool range(double &minValue, double &maxValue);
     void setRange(double minValue, double maxValue);
@@ -165,12 +166,16 @@ private:
 // the load callback (with the handle of the first zone variable using the
 // store). False, with the last error set, when the load failed. May unload
 // other load-on-demand values to stay within the memory budget
-// (VXSDKBASE_LOD_BUDGET_BYTES).
-bool ensureValues(const std::shared_ptr<FieldStore> &store);
+// (VXSDKBASE_LOD_BUDGET_BYTES). The store is held during the callbacks, so
+// that a callback deleting its zone leaves nothing dangling.
+bool ensureValues(std::shared_ptr<FieldStore> store);
 // Calls the unload callback and drops the values when it agrees (or there is
 // no unload callback). False when the store has no registration, or the
 // callback refused.
-bool unloadValues(const std::shared_ptr<FieldStore> &store);
+bool unloadValues(std::shared_ptr<FieldStore> store);
+// True while a load or unload callback runs: the data sets must not change
+// shape then (zones, variables and data sets are neither added nor removed).
+bool insideValueCallback();
 // Marks the store as used now (for the eviction order).
 void touch(FieldStore &store);
 // Bytes of load-on-demand values loaded now.

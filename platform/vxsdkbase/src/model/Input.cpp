@@ -3,6 +3,7 @@
 #include "core/Api.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "model/Blanking.h"
 #include "model/Picks.h"
 #include "model/View.h"
 #include "state/StateBus.h"
@@ -23,8 +24,7 @@ enum Key { KeyBackspace = 8, KeyReturn = 13, KeyEscape = 27, KeyDelete = 127 };
 
 PlotType_e plotTypeOf(const Frame &f)
 {
-    const auto d = styleGetPath({"PlotType"}, f.id);
-    return d && d->isNumber() ? static_cast<PlotType_e>(static_cast<int>(d->number())) : PlotType_Invalid;
+    return framePlotType(f);
 }
 
 // Drawn geometries are kept in grid coordinates on 2D and XY frames.
@@ -118,7 +118,7 @@ void pressSelect(Page *page, const PaperPoint &p, bool shift)
         return;
     }
     const PickEntry &hit = found.front();
-    auto &entries = e.picks.entries;
+    auto &entries = livePicks().entries;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const PickEntry &x) { return x.sameObject(hit); });
     if (shift) {
         if (it != entries.end()) {

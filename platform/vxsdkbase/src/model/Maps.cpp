@@ -187,13 +187,13 @@ SetValueReturnCode_e setActiveLineMaps(Frame &frame, const std::set<LgIndex_t> &
 
 // ---- field maps ---------------------------------------------------------
 
-VexEntIndex_t fieldMapCount(Frame &frame)
+VexEntIndex_t fieldMapCount(const Frame &frame)
 {
     syncFieldMaps(frame);
     return static_cast<VexEntIndex_t>(frame.maps.fieldMaps.size());
 }
 
-FieldMap *fieldMapOf(Frame &frame, VexEntIndex_t map)
+FieldMap *fieldMapOf(const Frame &frame, VexEntIndex_t map)
 {
     syncFieldMaps(frame);
     if (map < 1 || static_cast<size_t>(map) > frame.maps.fieldMaps.size())
@@ -201,16 +201,7 @@ FieldMap *fieldMapOf(Frame &frame, VexEntIndex_t map)
     return &frame.maps.fieldMaps[static_cast<size_t>(map) - 1];
 }
 
-VexEntIndex_t fieldMapOfZone(Frame &frame, VexEntIndex_t zone)
-{
-    syncFieldMaps(frame);
-    const auto &z = frame.maps.zoneFieldMap;
-    if (zone < 1 || static_cast<size_t>(zone) > z.size())
-        return 0;
-    return z[static_cast<size_t>(zone) - 1];
-}
-
-std::vector<VexEntIndex_t> zonesOfFieldMap(Frame &frame, VexEntIndex_t map)
+std::vector<VexEntIndex_t> zonesOfFieldMap(const Frame &frame, VexEntIndex_t map)
 {
     syncFieldMaps(frame);
     std::vector<VexEntIndex_t> zones;
@@ -221,7 +212,7 @@ std::vector<VexEntIndex_t> zonesOfFieldMap(Frame &frame, VexEntIndex_t map)
     return zones;
 }
 
-std::set<LgIndex_t> activeFieldMaps(Frame &frame)
+std::set<LgIndex_t> activeFieldMaps(const Frame &frame)
 {
     syncFieldMaps(frame);
     std::set<LgIndex_t> active;
@@ -259,17 +250,6 @@ SetValueReturnCode_e setActiveFieldMaps(Frame &frame, const std::set<LgIndex_t> 
         list[k].active = active;
     }
     return changed ? SetValueReturnCode_Ok : SetValueReturnCode_DuplicateValue;
-}
-
-std::vector<VexEntIndex_t> activeFieldZones(Frame &frame)
-{
-    syncFieldMaps(frame);
-    std::vector<VexEntIndex_t> zones;
-    const auto &z = frame.maps.zoneFieldMap;
-    for (size_t k = 0; k < z.size(); ++k)
-        if (z[k] >= 1 && frame.maps.fieldMaps[static_cast<size_t>(z[k]) - 1].active)
-            zones.push_back(static_cast<VexEntIndex_t>(k + 1));
-    return zones;
 }
 
 std::vector<StyleBag *> mapStyleBags(Frame &frame, bool lineMaps, bool hasObjects, const std::set<LgIndex_t> &objects,

@@ -53,12 +53,13 @@ struct FrameMaps {
     std::vector<std::unique_ptr<LineMap>> lineMaps;
     // Contour levels of the contour groups 1 to 8 (ascending).
     std::vector<double> contourLevels[8];
-    std::vector<FieldMap> fieldMaps;
+    // The grouping of the data set's zones into field maps, kept up to date
+    // by syncFieldMaps (also from const queries, hence mutable).
+    mutable std::vector<FieldMap> fieldMaps;
     // Field map of each zone of the frame's data set (zone k at k - 1).
-    std::vector<VexEntIndex_t> zoneFieldMap;
-    // The zones the grouping was made for (their identities), to notice
-    // added, deleted and renumbered zones.
-    std::vector<const void *> zoneKeys;
+    mutable std::vector<VexEntIndex_t> zoneFieldMap;
+    // The unique ids of the zones the grouping was made for.
+    mutable std::vector<VexUniqueID_t> zoneKeys;
 };
 
 // ---- line maps ----------------------------------------------------------
@@ -78,17 +79,19 @@ std::string lineMapRawName(const LineMap &m);
 LgIndex_t lineMapInt(const LineMap &m, const char *path, LgIndex_t fallback);
 
 // ---- field maps ---------------------------------------------------------
+// (fieldMapOfZone and activeZones are declared in model/DataLinks.h.)
 
 // Brings the grouping of the frame's zones up to date.
-void syncFieldMaps(Frame &frame);
-VexEntIndex_t fieldMapCount(Frame &frame);
-FieldMap *fieldMapOf(Frame &frame, VexEntIndex_t map);
-VexEntIndex_t fieldMapOfZone(Frame &frame, VexEntIndex_t zone); // 0 when none
-std::vector<VexEntIndex_t> zonesOfFieldMap(Frame &frame, VexEntIndex_t map);
-std::set<LgIndex_t> activeFieldMaps(Frame &frame);
+void syncFieldMaps(const Frame &frame);
+VexEntIndex_t fieldMapCount(const Frame &frame);
+FieldMap *fieldMapOf(const Frame &frame, VexEntIndex_t map);
+std::vector<VexEntIndex_t> zonesOfFieldMap(const Frame &frame, VexEntIndex_t map);
+std::set<LgIndex_t> activeFieldMaps(const Frame &frame);
 SetValueReturnCode_e setActiveFieldMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op);
-// The zones of the active field maps, in ascending order.
-std::vector<VexEntIndex_t> activeFieldZones(Frame &frame);
+// The zone that stands for a field map at the frame's solution time: the
+// map's only zone, or for a strand the zone of the latest solution time not
+// after the frame's; 0 when none.
+VexEntIndex_t candidateZone(const Frame &frame, VexEntIndex_t map);
 
 // ---- data of the maps ---------------------------------------------------
 
@@ -98,10 +101,17 @@ bool frameHasDataSet(const Frame &frame);
 VexEntIndex_t frameZoneCount(const Frame &frame);
 VexEntIndex_t frameVarCount(const Frame &frame);
 // The value range of a variable over the zones the frame shows: the zones
-// of its active field maps. False when nothing has values.
-bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue);
+// of its active field maps; with considerBlanking only over the elements
+// value blanking leaves shown. False when nothing has values.
+bool fieldDataRange(Frame &frame, VexEntIndex_t var, double &minValue, double &maxValue,
+                    bool considerBlanking = false);
+// The value range of a variable in one zone of the frame's data set.
+bool zoneVarRange(const Frame &frame, VexEntIndex_t zone, VexEntIndex_t var, double &minValue, double &maxValue);
 // The value range of what the active line maps put on an XY axis.
 bool lineDataRange(Frame &frame, char axis, int32_t axisNumber, double &minValue, double &maxValue);
+// Refuses map style values that name no zone or variable of the data set.
+bool checkMapValue(const Frame &frame, bool lineMaps, const std::string &path, const StyleDatum &value,
+                   std::string &error);
 
 // ---- the style scopes "FieldMap" and "LineMap" ---------------------------
 

@@ -1,3 +1,6 @@
+#include "model/Blanking.h"
+#include "model/DataLinks.h"
+#include "model/Maps.h"
 #include "model/Picks.h"
 
 #include "core/Api.h"
@@ -39,8 +42,7 @@ struct Box {
 
 PlotType_e plotTypeOf(const Frame &f)
 {
-    const auto d = styleGetPath({"PlotType"}, f.id);
-    return d && d->isNumber() ? static_cast<PlotType_e>(static_cast<int>(d->number())) : PlotType_Invalid;
+    return framePlotType(f);
 }
 
 // Paper position of a point given in an annotation's coordinate system; 3D
@@ -183,6 +185,41 @@ void axesAt(const Frame &f, double px, double py, std::vector<PickEntry> &out)
         out.push_back({PickObject_Axis, f.id, 0, 'Y', 1});
 }
 
+// Zones of a field plot whose extent lies inside the rectangle.
+void zonesInRect(const Frame &f, double ax, double ay, double bx, double by, std::vector<PickEntry> &out)
+{
+    const PlotType_e t = plotTypeOf(f);
+    if (t != PlotType_Cartesian2D && t != PlotType_Cartesian3D)
+        return;
+    const VexEntIndex_t vars[3] = {axisVariable(f, 'X'), axisVariable(f, 'Y'), axisVariable(f, 'Z')};
+    const int dims = t == PlotType_Cartesian3D ? 3 : 2;
+    for (LgIndex_t zone : activeZones(f)) {
+        double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+        bool ok = true;
+        for (int k = 0; k < dims && ok; ++k)
+            ok = zoneVarRange(f, static_cast<VexEntIndex_t>(zone), vars[k], lo[k], hi[k]);
+        if (!ok)
+            continue;
+        Box b;
+        for (int corner = 0; corner < (1 << dims); ++corner) {
+            const double x = corner & 1 ? hi[0] : lo[0], y = corner & 2 ? hi[1] : lo[1];
+            double px = 0, py = 0;
+            if (dims == 3) {
+                double fx = 0, fy = 0, depth = 0;
+                const double z = corner & 4 ? hi[2] : lo[2];
+                if (!projectGridPoint(f, x, y, z, fx, fy, depth) ||
+                    !toPaperCoordinates(f, CoordSys_Frame, fx, fy, px, py))
+                    ok = false;
+            } else if (!toPaperCoordinates(f, CoordSys_Grid, x, y, px, py)) {
+                ok = false;
+            }
+            b.add(px, py);
+        }
+        if (ok && b.inside(ax, ay, bx, by))
+            out.push_back({PickObject_Zone, f.id, zone, 0, 0});
+    }
+}
+
 void announce(StateChange_e kind)
 {
     Frame *f = engine().model.currentFrame();
@@ -312,9 +349,19 @@ SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 
 // ---- the pick list -----------------------------------------------------------
 
+PickState &livePicks()
+{
+    Engine &e = engine();
+    auto &entries = e.picks.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const PickEntry &p) { return !e.model.findFrame(p.frameID); }),
+                  entries.end());
+    return e.picks;
+}
+
 void deselectAll()
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     if (p.entries.empty())
         return;
     p.entries.clear();
@@ -323,7 +370,7 @@ void deselectAll()
 
 bool addPick(const PickEntry &entry)
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     for (const PickEntry &e : p.entries)
         if (e.sameObject(entry))
             return false;
@@ -354,7 +401,7 @@ void forgetPickedObject(PickObject_e type, LgIndex_t object)
 
 const PickEntry *pickAt(int32_t index, const char *functionName)
 {
-    const auto &entries = engine().picks.entries;
+    const auto &entries = livePicks().entries;
     if (index < 1 || static_cast<size_t>(index) > entries.size()) {
         setLastError(std::string(functionName) + ": there is no pick-list entry " + std::to_string(index) + ".");
         return nullptr;
@@ -378,6 +425,8 @@ int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection
         for (const auto &t : f->annotations.texts)
             if (textBox(*f, *t).inside(ax, ay, bx, by))
                 found.push_back({PickObject_Text, f->id, t->id, 0, 0});
+    if (what.zones)
+        zonesInRect(*f, ax, ay, bx, by, found);
     int added = 0;
     for (const PickEntry &e : found)
         if (addPick(e))
@@ -408,7 +457,7 @@ std::vector<PickEntry> objectsAt(double px, double py)
 
 void copyPicked()
 {
-    PickState &p = engine().picks;
+    PickState &p = livePicks();
     std::vector<Text> texts;
     std::vector<Geom> geoms;
     for (const PickEntry &e : p.entries) {
@@ -429,7 +478,7 @@ void copyPicked()
 void clearPicked()
 {
     // Copy the list: deleting an annotation drops its entry.
-    const std::vector<PickEntry> entries = engine().picks.entries;
+    const std::vector<PickEntry> entries = livePicks().entries;
     for (const PickEntry &e : entries) {
         if (e.type == PickObject_Text)
             deleteText(e.object, "VexUtilPickClear");

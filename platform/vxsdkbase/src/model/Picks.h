@@ -3,10 +3,10 @@
 //
 // Picking here is geometric: texts by the box their height and length span,
 // geometries by their outline's bounding box, XY axes by the edges of the
-// grid area, frames by their rectangle. Objects whose shape only the drawn
-// picture knows (zones and line maps under the mouse) are found once the
-// renderer's pick buffer exists; until then a click over them picks nothing
-// and a rectangle never contains them.
+// grid area, zones of field plots (in a rectangle) by the extent of their
+// axis variables. What only the drawn picture knows (the zone, cell or line
+// map under the mouse) is found once the renderer's pick buffer exists;
+// until then a click over it picks nothing.
 #pragma once
 
 #include "model/Annotations.h"
@@ -87,6 +87,10 @@ bool mouseModeValidNow(MouseMode_e mode);
 // Sets the mode; announces state change 25 when it changed. Mode 13
 // (create a frame) reports itself as 1 afterwards.
 SetValueReturnCode_e setMouseMode(MouseMode_e mode);
+
+// The pick list without entries of frames deleted since (dropped quietly:
+// their frame's deletion was announced).
+PickState &livePicks();
 
 // Pick-list edits; each announces its state change (26 emptied, 27 grew,
 // 28 shrank) when the list changed.

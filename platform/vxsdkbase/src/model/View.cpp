@@ -3,6 +3,7 @@
 #include "core/Api.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
+#include "model/Blanking.h"
 #include "model/Maps.h"
 #include "state/StateBus.h"
 #include "style/StyleStore.h"
@@ -25,14 +26,7 @@ constexpr double kReferenceFactor = 1.2; // 3D reference width over the box diag
 
 double valueOf(const Frame &f, const std::string &path, LgIndex_t offset = -1)
 {
-    StyleAddress a;
-    a.path = splitStylePath(path);
-    a.offset1 = offset;
-    a.uniqueID = f.id;
-    StyleDatum d;
-    if (styleGet(a, d) == GetValueReturnCode_Ok && d.isNumber())
-        return d.number();
-    return 0.0;
+    return frameStyleNumber(f, path, offset, 0.0);
 }
 
 void putValue(Frame &f, const std::string &path, double v, LgIndex_t offset = -1)
@@ -42,7 +36,7 @@ void putValue(Frame &f, const std::string &path, double v, LgIndex_t offset = -1
 
 PlotType_e plotTypeOf(const Frame &f)
 {
-    return static_cast<PlotType_e>(static_cast<int>(valueOf(f, "PlotType")));
+    return framePlotType(f);
 }
 
 bool isXYType(PlotType_e t)
@@ -446,15 +440,10 @@ void applyAxisMode(Frame &f, Range &x, Range &y)
     }
 }
 
-VexEntIndex_t varOf(const Frame &f, const std::string &group, char axis)
-{
-    return static_cast<VexEntIndex_t>(valueOf(f, group + "/" + detail(axis) + "/VarNum"));
-}
-
-std::optional<Range> fieldRange(Frame &f, VexEntIndex_t var)
+std::optional<Range> fieldRange(Frame &f, VexEntIndex_t var, bool considerBlanking = false)
 {
     Range r;
-    if (var < 1 || !fieldDataRange(f, var, r.min, r.max))
+    if (var < 1 || !fieldDataRange(f, var, r.min, r.max, considerBlanking))
         return std::nullopt;
     return r;
 }
@@ -484,13 +473,13 @@ Range fittedOn(const AxisRef &a, Range data, FitKind kind)
     return {std::pow(10.0, l.min), std::pow(10.0, l.max)};
 }
 
-void fit2D(Frame &f, FitKind kind)
+void fit2D(Frame &f, FitKind kind, bool considerBlanking)
 {
     const AxisRef ax{"TwoDAxis", 'X'}, ay{"TwoDAxis", 'Y'};
     Range x = ax.range(f), y = ay.range(f);
-    if (auto r = fieldRange(f, varOf(f, "TwoDAxis", 'X')))
+    if (auto r = fieldRange(f, axisVariable(f, 'X'), considerBlanking))
         x = fitted(*r, kind);
-    if (auto r = fieldRange(f, varOf(f, "TwoDAxis", 'Y')))
+    if (auto r = fieldRange(f, axisVariable(f, 'Y'), considerBlanking))
         y = fitted(*r, kind);
     applyAxisMode(f, x, y);
     ax.set(f, x);
@@ -506,15 +495,17 @@ void fitXY(Frame &f, FitKind kind)
             if (auto r = lineRange(f, axis, n))
                 a.set(f, fittedOn(a, *r, kind));
         }
-    f.view.referenceXY = xyAxis(f, 'X', 1).range(f).width();
+    const AxisRef x1 = xyAxis(f, 'X', 1);
+    const Range r = x1.range(f);
+    f.view.referenceXY = along(x1, r.max) - along(x1, r.min);
 }
 
-bool fitDataBox(Frame &f, View3D &v)
+bool fitDataBox(Frame &f, View3D &v, bool considerBlanking)
 {
     bool any = false;
     const char axes[3] = {'X', 'Y', 'Z'};
     for (int k = 0; k < 3; ++k)
-        if (auto r = fieldRange(f, varOf(f, "ThreeDAxis", axes[k]))) {
+        if (auto r = fieldRange(f, axisVariable(f, axes[k]), considerBlanking)) {
             v.box[k] = fitted(*r, FitKind::DataFit);
             any = true;
         }
@@ -908,7 +899,7 @@ bool fromPaperCoordinates(const Frame &f, CoordSys_e to, double px, double py, d
 
 // ---- view operations ---------------------------------------------------------
 
-bool fitView(FitKind kind, bool)
+bool fitView(FitKind kind, bool considerBlanking)
 {
     Frame *f = frameOfType("View fit", true, true, true);
     if (!f)
@@ -916,12 +907,12 @@ bool fitView(FitKind kind, bool)
     saveForLast(*f);
     const PlotType_e t = plotTypeOf(*f);
     if (t == PlotType_Cartesian2D) {
-        fit2D(*f, kind);
+        fit2D(*f, kind, considerBlanking);
     } else if (isXYType(t)) {
         fitXY(*f, kind);
     } else {
         View3D v = load3D(*f);
-        fitDataBox(*f, v);
+        fitDataBox(*f, v, considerBlanking);
         fit3D(v);
         store3D(*f, v);
     }
@@ -940,7 +931,7 @@ bool fitAxis(char axis, int32_t n, bool nice)
     AxisRef a;
     if (t == PlotType_Cartesian2D) {
         a = AxisRef{"TwoDAxis", axis == 'Y' || axis == 'y' ? 'Y' : 'X'};
-        data = fieldRange(*f, varOf(*f, "TwoDAxis", a.axis));
+        data = fieldRange(*f, axisVariable(*f, a.axis));
     } else if (isXYType(t)) {
         if (n < 1 || n > 5) {
             setLastError("Axis fit: the axis number must be from 1 to 5.");
@@ -951,7 +942,7 @@ bool fitAxis(char axis, int32_t n, bool nice)
     } else {
         const char k = axis == 'x' || axis == 'X' ? 'X' : axis == 'y' || axis == 'Y' ? 'Y' : 'Z';
         a = AxisRef{"ThreeDAxis", k};
-        data = fieldRange(*f, varOf(*f, "ThreeDAxis", k));
+        data = fieldRange(*f, axisVariable(*f, k));
     }
     if (!data) {
         setLastError("Axis fit: there is no data on the axis.");
@@ -979,7 +970,7 @@ bool centerView()
     } else if (t == PlotType_Cartesian2D) {
         for (char axis : {'X', 'Y'}) {
             const AxisRef a{"TwoDAxis", axis};
-            if (auto data = fieldRange(*f, varOf(*f, "TwoDAxis", axis))) {
+            if (auto data = fieldRange(*f, axisVariable(*f, axis))) {
                 const double half = 0.5 * a.range(*f).width();
                 a.set(*f, {data->center() - half, data->center() + half});
             }
@@ -1212,7 +1203,7 @@ bool reset3DAxes()
         return false;
     View3D v = load3D(*f);
     const Vec before = v.origin();
-    if (!fitDataBox(*f, v)) {
+    if (!fitDataBox(*f, v, false)) {
         setLastError("VexUtilReset3DAxes: there is no data on the 3D axes.");
         return false;
     }
@@ -1388,12 +1379,12 @@ void axisVariables(VexEntIndex_t &x, VexEntIndex_t &y, VexEntIndex_t &z)
         return;
     const PlotType_e t = plotTypeOf(*f);
     if (t == PlotType_Cartesian2D) {
-        x = varOf(*f, "TwoDAxis", 'X');
-        y = varOf(*f, "TwoDAxis", 'Y');
+        x = axisVariable(*f, 'X');
+        y = axisVariable(*f, 'Y');
     } else if (t == PlotType_Cartesian3D) {
-        x = varOf(*f, "ThreeDAxis", 'X');
-        y = varOf(*f, "ThreeDAxis", 'Y');
-        z = varOf(*f, "ThreeDAxis", 'Z');
+        x = axisVariable(*f, 'X');
+        y = axisVariable(*f, 'Y');
+        z = axisVariable(*f, 'Z');
     } else if (isXYType(t)) {
         // The variables of the first active line map.
         for (const auto &m : f->maps.lineMaps)

@@ -112,6 +112,15 @@ bool projectGridPoint(const Frame &frame, double x, double y, double z, double &
 // frame's stack, marks the page for a redraw and announces state change 20;
 // each fails with the last error set when there is no frame or the frame's
 // plot type has no such view.
+//
+// Fits take the extents of the axis variables over the zones of the active
+// field maps (2D and 3D) or of the active line maps on each axis (XY); with
+// considerBlanking only the cells value blanking leaves shown count. A data
+// fit takes the extents as they are, a fit adds 5 % on each side, a nice fit
+// rounds them out to steps of 1, 2 or 5 (whole decades on logarithmic
+// axes). 2D fits then widen one range to the scales "TwoDAxis/AxisMode"
+// asks for. A 3D fit sets the axis box to the data and places the viewer
+// straight in front of its centre at magnification 1.
 enum class FitKind { Fit, NiceFit, DataFit };
 bool fitView(FitKind kind, bool considerBlanking);
 bool fitAxis(char axis, int32_t axisNumber, bool nice);

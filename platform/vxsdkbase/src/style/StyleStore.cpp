@@ -285,6 +285,9 @@ SetValueReturnCode_e setOnMaps(const StyleAddress &a, const std::string &path, c
     Conversion c = convert(path, entry, input);
     if (c.code != SetValueReturnCode_Ok)
         return refuseSet(c.code, c.error);
+    std::string invalid;
+    if (!checkMapValue(*f, lineMaps, path, c.datum, invalid))
+        return refuseSet(SetValueReturnCode_InvalidVarOrZone, invalid);
     if (!entry)
         noteUnknownPath(path);
     bool changed = false;
@@ -297,6 +300,7 @@ SetValueReturnCode_e setOnMaps(const StyleAddress &a, const std::string &path, c
     }
     if (!changed)
         return SetValueReturnCode_DuplicateValue;
+    ++g_styleGeneration;
     announceStyle(*f, a, lineMaps && a.path.size() > 1 && a.path[1] == "Assign");
     return SetValueReturnCode_Ok;
 }
@@ -312,8 +316,10 @@ SetValueReturnCode_e setActiveMaps(const StyleAddress &a, const StyleInput &inpu
     const bool lineMaps = a.path.front() == "ActiveLineMaps";
     const SetValueReturnCode_e code = lineMaps ? setActiveLineMaps(*f, *input.set, a.assignOp)
                                                : setActiveFieldMaps(*f, *input.set, a.assignOp);
-    if (code == SetValueReturnCode_Ok)
+    if (code == SetValueReturnCode_Ok) {
+        ++g_styleGeneration;
         announceStyle(*f, a, false);
+    }
     return code;
 }
 
