@@ -273,3 +273,118 @@ TEST_F(EngineTest, SliceSourceRemembersTheEdgeLayerPerSliceGroup)
     edge.getValue(shown, 2);
     EXPECT_FALSE(shown) << "restored";
 }
+
+namespace {
+
+enum class Zones { None, Volume, Surface };
+
+void buildData(Zones zones)
+{
+    if (zones == Zones::None)
+        return;
+    AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
+    const auto names = vantrex::toolbox::StringList::fromStdList(std::vector<std::string>{"X", "Y", "Z"});
+    ASSERT_EQ(VexUtilDataSetCreate("slices", names.getRef(), TRUE), TRUE);
+    ASSERT_EQ(VexUtilDataSetAddZone("block", 4, 3, zones == Zones::Volume ? 2 : 1, ZoneType_Ordered, nullptr), TRUE);
+    ASSERT_LE(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_DuplicateValue);
+}
+
+int sliceSource(long long group)
+{
+    int value = -1;
+    vantrex::toolbox::StyleValue("SliceAttributes", "SliceSource").getValue(value, group);
+    return value;
+}
+
+bool edgeShown(long long group)
+{
+    bool value = false;
+    vantrex::toolbox::StyleValue("SliceAttributes", "EdgeLayer", "Show").getValue(value, group);
+    return value;
+}
+
+const char* const kSliceFlag = "Internal.SliceSourceWasSetOnInteractivePlacement_SliceGroup1";
+const char* const kEdgeItem = "Internal.VolumeSliceUsesEdge_SliceGroup1";
+
+} // namespace
+
+TEST_F(EngineTest, SliceSourceSmartDefaultSuitsTheData)
+{
+    SKIP_IF_ENGINE_DEFAULT(VexAppUISliceGroupGet);
+    SKIP_IF_ENGINE_DEFAULT(VexUtilQueryPlotContainsSurfaceZones);
+    SKIP_IF_ENGINE_DEFAULT(VexUtilQueryPlotContainsVolumeZones);
+    ASSERT_EQ(VexAppUISliceGroupGet(), 0) << "the keys below name slice group 1";
+    struct Case {
+        const char* label;
+        Zones zones;
+        bool sliceLayerOn;
+        int before;
+        int after;
+        bool edgeAfter;
+        std::optional<bool> edgeItem;
+    };
+    const std::vector<Case> cases = {
+        {"no data set", Zones::None, false, 0, 0, false, std::nullopt},
+        {"volume zones", Zones::Volume, false, 0, 1, false, std::nullopt},
+        {"surface zones only", Zones::Surface, false, 1, 0, true, false},
+        {"slice layer on", Zones::Volume, true, 0, 0, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // A frame of its own: its own data and auxiliary data.
+        ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
+        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+        buildData(c.zones);
+        ASSERT_LE(vantrex::toolbox::StyleValue("SliceLayers", "Show").setValue(c.sliceLayerOn), SetValueReturnCode_DuplicateValue);
+        ASSERT_LE(vantrex::toolbox::StyleValue("SliceAttributes", "SliceSource").setValue(c.before, 3),
+                  SetValueReturnCode_DuplicateValue);
+        property::SliceSourceProperty source(3);
+        EXPECT_EQ(sliceSource(3), c.after);
+        EXPECT_EQ(source.value(), c.after);
+        EXPECT_EQ(edgeShown(3), c.edgeAfter);
+        EXPECT_EQ(frameFlag(kEdgeItem), c.edgeItem);
+        EXPECT_EQ(frameFlag(kSliceFlag), std::optional<bool>(true));
+    }
+}
+
+TEST_F(EngineTest, SliceSourceSmartDefaultIsNotAppliedOnceMarked)
+{
+    SKIP_IF_ENGINE_DEFAULT(VexAppUISliceGroupGet);
+    SKIP_IF_ENGINE_DEFAULT(VexUtilQueryPlotContainsVolumeZones);
+    { property::SliceSourceProperty first(1); } // no data yet: marked, left alone
+    buildData(Zones::Volume);
+    ASSERT_LE(vantrex::toolbox::StyleValue("SliceAttributes", "SliceSource").setValue(0, 1), SetValueReturnCode_DuplicateValue);
+    property::SliceSourceProperty later(1);
+    EXPECT_EQ(sliceSource(1), 0);
+}
+
+TEST_F(EngineTest, SliceSourceChangesAwayFromOneOnlyTouchTheEdgeLayer)
+{
+    SKIP_IF_ENGINE_DEFAULT(VexAppUISliceGroupGet);
+    property::SliceSourceProperty source(4);
+    ASSERT_EQ(source.value(), 1);
+    std::vector<SliceSource_e> announced;
+    boost::signals2::scoped_connection connection =
+        source.connectSignalValueChanged([&](const SliceSource_e& v) { announced.push_back(v); });
+
+    source.setValue(static_cast<SliceSource_e>(1)); // the current value: nothing at all
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(frameFlag(kEdgeItem), std::nullopt);
+
+    source.setValue(static_cast<SliceSource_e>(2));
+    EXPECT_EQ(sliceSource(4), 2);
+    EXPECT_EQ(announced, std::vector<SliceSource_e>(3, static_cast<SliceSource_e>(2)))
+        << "relayed from the engine-bound layer, from the middle layer's set, and its own";
+    EXPECT_EQ(frameFlag(kEdgeItem), std::optional<bool>(false));
+    EXPECT_TRUE(edgeShown(4));
+
+    // Between two values other than 1 the edge layer is left as it is.
+    ASSERT_LE(vantrex::toolbox::StyleValue("SliceAttributes", "EdgeLayer", "Show").setValue(false, 4),
+              SetValueReturnCode_DuplicateValue);
+    source.setValue(static_cast<SliceSource_e>(3));
+    EXPECT_FALSE(edgeShown(4));
+    EXPECT_EQ(frameFlag(kEdgeItem), std::optional<bool>(false));
+
+    EXPECT_THROW(source.setValue(static_cast<SliceSource_e>(9)), vantrex::InvalidPropertyValueException);
+    EXPECT_EQ(sliceSource(4), 3);
+}
