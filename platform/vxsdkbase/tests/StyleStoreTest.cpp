@@ -328,3 +328,69 @@ TEST(StyleNames, IdentifiersAreStableAndReversible)
     EXPECT_EQ(VexUtilStyleNameGetID(""), 0);
     EXPECT_EQ(VexUtilStyleNameGetID(nullptr), 0);
 }
+
+TEST_F(EngineTest, SurfaceAndLegendTextStylesCheckTypeRangeAndSettle)
+{
+    initWithFrame();
+    struct Case {
+        const char *label;
+        Write w;
+        SetValueReturnCode_e code;
+        bool errorText;
+    };
+    Write pattern{{"SliceAttributes", "Contour", "LinePattern"}};
+    pattern.offset1 = 2;
+    pattern.i = LinePattern_Dotted;
+    Write badPattern = pattern;
+    badPattern.i = 9;
+    Write noGroup = pattern;
+    noGroup.offset1 = -1;
+    Write translucency{{"IsoSurfaceAttributes", "Effects", "SurfaceTranslucency"}};
+    translucency.offset1 = 1;
+    translucency.i = 40;
+    Write opaque = translucency;
+    opaque.i = 100;
+    Write tooMuch = translucency;
+    tooMuch.i = 101;
+    Write height{{"GlobalContour", "Legend", "HeaderTextShape", "Height"}};
+    height.offset1 = 4;
+    height.kind = Write::Double;
+    height.d = 5.5;
+    Write negativeHeight = height;
+    negativeHeight.d = -1.0;
+    Write family{{"GlobalContour", "Legend", "NumberTextShape", "FontFamily"}};
+    family.offset1 = 4;
+    family.kind = Write::Text;
+    family.s = "Courier";
+    Write viewer{{"GlobalThreeD", "RotateOrigin", "Y"}};
+    viewer.kind = Write::Double;
+    viewer.d = -12.5;
+
+    const std::vector<Case> cases = {
+        {"slice contour pattern", pattern, SetValueReturnCode_Ok, false},
+        {"pattern 9 unknown", badPattern, SetValueReturnCode_InvalidValue, true},
+        {"slice group missing", noGroup, SetValueReturnCode_InvalidOffset, true},
+        {"translucency taken", translucency, SetValueReturnCode_Ok, false},
+        {"translucency 100 kept back", opaque, SetValueReturnCode_ValueSetButNotSettled, false},
+        {"translucency 101 out of range", tooMuch, SetValueReturnCode_ValueRangeError, true},
+        {"legend header height", height, SetValueReturnCode_Ok, false},
+        {"negative height", negativeHeight, SetValueReturnCode_ValueRangeError, true},
+        {"legend number font family", family, SetValueReturnCode_Ok, false},
+        {"viewer position", viewer, SetValueReturnCode_Ok, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(write(c.w), c.code);
+        EngineString error;
+        *error.out() = VexUtilStyleGetLastErrorString();
+        EXPECT_EQ(error.get() != nullptr, c.errorText) << error.str();
+    }
+    EXPECT_EQ(read({"SliceAttributes", "Contour", "LinePattern"}, 2).i, LinePattern_Dotted);
+    EXPECT_EQ(read({"SliceAttributes", "Contour", "LinePattern"}, 3).i, LinePattern_Solid) << "other groups keep the default";
+    EXPECT_EQ(read({"IsoSurfaceAttributes", "Effects", "SurfaceTranslucency"}, 1).i, 40) << "code 15 keeps the old value";
+    EXPECT_EQ(read({"GlobalContour", "Legend", "HeaderTextShape", "Height"}, 4).d, 5.5);
+    EXPECT_EQ(read({"GlobalContour", "Legend", "NumberTextShape", "FontFamily"}, 4).s, "Courier");
+    EXPECT_EQ(read({"GlobalContour", "Legend", "NumberTextShape", "FontFamily"}, 5).s, "Helvetica");
+    EXPECT_EQ(read({"GlobalThreeD", "RotateOrigin", "Y"}).d, -12.5);
+    EXPECT_TRUE(vxsdkbase::testing::unknownStylePaths().empty());
+}

@@ -1,4 +1,7 @@
+#include <vxsdkpropertymanager/LinePatternDependentRelevance.h>
 #include <vxsdkpropertymanager/PropertyDependentRelevance.h>
+
+#include <utility>
 
 namespace vantrex {
 namespace sdk {
@@ -17,6 +20,19 @@ BooleanPropertyDependentRelevance::BooleanPropertyDependentRelevance(
 }
 
 BooleanPropertyDependentRelevance::~BooleanPropertyDependentRelevance() = default;
+
+LinePatternDependentRelevance::LinePatternDependentRelevance(
+    boost::shared_ptr<const vantrex::PropertyAbstract<LinePattern_e>> property)
+    : PropertyDependentRelevanceAbstract<LinePattern_e>(std::move(property))
+{
+}
+
+LinePatternDependentRelevance::~LinePatternDependentRelevance() = default;
+
+bool LinePatternDependentRelevance::isRelevantValue(const LinePattern_e& pattern) const
+{
+    return pattern != LinePattern_Solid;
+}
 
 } // namespace propertymanager
 } // namespace ui

@@ -1,4 +1,12 @@
+#include "EngineFixture.h"
+#include "TestObjects.h"
+
 #include <vxsdkpropertymanager/SpinBoxIncDecCalculators.h>
+
+#include <vxtoolbox/ArgList.h>
+#include <vxtoolbox/StringList.h>
+
+#include <boost/make_shared.hpp>
 
 #include <exception/ExceptionBase.h>
 
@@ -7,8 +15,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-namespace pm = vantrex::sdk::ui::propertymanager;
 
 namespace {
 
@@ -150,4 +156,130 @@ TEST(SpinBoxIncDecCalculatorIJKAbstract, StaysBetweenOneAndTheMaximum)
         EXPECT_EQ(calculator.increment(c.from), c.up) << c.max << " " << c.from;
         EXPECT_EQ(calculator.decrement(c.from), c.down) << c.max << " " << c.from;
     }
+}
+
+TEST(AngleSpinBoxIncDecCalculator, OneDegreeInTheUnitShown)
+{
+    auto units = boost::make_shared<ValueProperty<ThetaMode_e>>(ThetaMode_Degrees);
+    pm::AngleSpinBoxIncDecCalculator calculator(units);
+    struct Case {
+        ThetaMode_e unit;
+        double step;
+    };
+    const Case cases[] = {
+        {ThetaMode_Degrees, 1.0}, {ThetaMode_Radians, 1.0 / 57.29577951308232}, {ThetaMode_Arbitrary, 1.0}};
+    for (const Case& c : cases) {
+        units->setValue(c.unit); // read at the next press
+        calculator.setNewBaseValue(0.0);
+        EXPECT_DOUBLE_EQ(calculator.increment(0.0), c.step) << c.unit;
+        EXPECT_DOUBLE_EQ(calculator.increment(c.step), 2 * c.step) << c.unit;
+        EXPECT_DOUBLE_EQ(calculator.decrement(2 * c.step), c.step) << c.unit;
+    }
+    EXPECT_THROW(pm::AngleSpinBoxIncDecCalculator(nullptr), vantrex::InvalidArgumentException);
+}
+
+TEST(SpinBoxIncDecCalculatorDividedRange, EvenStepsOfTheRangeReadOnEveryPress)
+{
+    auto minimum = boost::make_shared<ValueProperty<double>>(0.0);
+    auto maximum = boost::make_shared<ValueProperty<double>>(10.0);
+    struct Case {
+        double minimum, maximum;
+        int divisions;
+        double from, up, down;
+    };
+    const Case cases[] = {
+        {0, 10, 4, 1, 3.5, -1.5},   // not clamped to the range
+        {0, 10, 4, 9, 11.5, 6.5},
+        {-5, 5, 2, 0, 5, -5},
+        {10, 0, 4, 1, -1.5, 3.5},   // a reversed range steps the other way
+        {0, 10, -4, 1, -1.5, 3.5},
+    };
+    for (const Case& c : cases) {
+        pm::SpinBoxIncDecCalculatorDividedRange calculator(minimum, maximum, c.divisions,
+                                                           pm::SpinBoxIncDecCalculatorDividedRange::EvenSteps);
+        minimum->setValue(c.minimum);
+        maximum->setValue(c.maximum);
+        EXPECT_DOUBLE_EQ(calculator.increment(c.from), c.up) << c.minimum << ".." << c.maximum << " / " << c.divisions;
+        EXPECT_DOUBLE_EQ(calculator.decrement(c.from), c.down) << c.minimum << ".." << c.maximum << " / " << c.divisions;
+    }
+    // Any option other than 0 is even steps.
+    pm::SpinBoxIncDecCalculatorDividedRange other(minimum, maximum, 2,
+                                                  static_cast<pm::SpinBoxIncDecCalculatorDividedRange::ClampingOption>(7));
+    minimum->setValue(0);
+    maximum->setValue(10);
+    EXPECT_DOUBLE_EQ(other.increment(0), 5);
+}
+
+TEST(SpinBoxIncDecCalculatorDividedRange, ZeroDivisionsAndMissingBoundsAreRefused)
+{
+    auto bound = boost::make_shared<ValueProperty<double>>(1.0);
+    using Calculator = pm::SpinBoxIncDecCalculatorDividedRange;
+    EXPECT_THROW(Calculator(bound, bound, 0, Calculator::EvenSteps), vantrex::InvalidArgumentException);
+    EXPECT_THROW(Calculator(bound, bound, 0, Calculator::NiceValues), vantrex::InvalidArgumentException);
+    EXPECT_THROW(Calculator(nullptr, bound, 4, Calculator::EvenSteps), vantrex::InvalidArgumentException);
+    EXPECT_THROW(Calculator(bound, nullptr, 4, Calculator::EvenSteps), vantrex::InvalidArgumentException);
+}
+
+TEST(SpinBoxIncDecCalculatorDividedRange, NiceValuesComeFromTheEngine)
+{
+    PM_SKIP_IF_ENGINE_DEFAULT(VexUtilGetNextNiceIncDecValue);
+    auto minimum = boost::make_shared<ValueProperty<double>>(0.0);
+    auto maximum = boost::make_shared<ValueProperty<double>>(10.0);
+    pm::SpinBoxIncDecCalculatorDividedRange calculator(minimum, maximum, 4,
+                                                       pm::SpinBoxIncDecCalculatorDividedRange::NiceValues);
+    for (const double from : {1.0, 5.0, -3.0, 12.5}) {
+        EXPECT_EQ(calculator.increment(from), VexUtilGetNextNiceIncDecValue(from, 0.0, 10.0, 4, TRUE)) << from;
+        EXPECT_EQ(calculator.decrement(from), VexUtilGetNextNiceIncDecValue(from, 0.0, 10.0, 4, FALSE)) << from;
+    }
+    EXPECT_GT(calculator.increment(1.0), 1.0);
+    EXPECT_LT(calculator.decrement(1.0), 1.0);
+}
+
+using IJKSpinBoxEngineTest = pmtest::EngineTest;
+
+TEST_F(IJKSpinBoxEngineTest, IJKStepsStopAtTheZoneMaximumAlongThePlane)
+{
+    PM_SKIP_IF_ENGINE_DEFAULT(VexUtilZoneGetIJK);
+    PM_SKIP_IF_ENGINE_DEFAULT(VexUtilDataValueGetLocation);
+    PM_SKIP_IF_ENGINE_DEFAULT(VexUtilDataSetCreate);
+    PM_SKIP_IF_ENGINE_DEFAULT(VexUtilDataSetAddZoneX);
+    const vantrex::toolbox::StringList names("X", "Y", "P", nullptr);
+    if (VexUtilDataSetCreate("ijk", names.getRef(), TRUE) != TRUE)
+        GTEST_SKIP() << "the engine could not create the test data set";
+    const vantrex::toolbox::ArgList zone;
+    zone.appendString("Name", "block");
+    zone.appendInt("ZoneType", ZoneType_Ordered);
+    zone.appendInt("IMax", 10);
+    zone.appendInt("JMax", 20);
+    zone.appendInt("KMax", 5);
+    if (VexUtilDataSetAddZoneX(zone.getRef()) != TRUE)
+        GTEST_SKIP() << "the engine could not create the test zone";
+
+    auto plane = boost::make_shared<ValueProperty<IJKPlanes_e>>(IJKPlanes_J);
+    auto zoneNumber = boost::make_shared<ValueProperty<int>>(1);
+    auto variable = boost::make_shared<ValueProperty<int>>(1);
+    pm::IJKSpinBoxIncDecCalculator calculator(plane, zoneNumber, variable);
+    struct Case {
+        IJKPlanes_e plane;
+        long long maximum;
+    };
+    for (const Case& c : {Case{IJKPlanes_I, 10}, Case{IJKPlanes_J, 20}, Case{IJKPlanes_K, 5}, Case{IJKPlanes_Volume, 0}}) {
+        plane->setValue(c.plane);
+        for (int v = 1; v <= 3; ++v) {
+            variable->setValue(v);
+            const bool cellCentred = VexUtilDataValueGetLocation(1, v) == ValueLocation_CellCentered;
+            const double expected = static_cast<double>(c.maximum > 0 && cellCentred ? c.maximum - 1 : c.maximum);
+            EXPECT_EQ(calculator.increment(100.0), expected) << c.plane << " variable " << v;
+            EXPECT_EQ(calculator.decrement(1.0), 1.0);
+        }
+    }
+}
+
+TEST(IJKSpinBoxIncDecCalculator, MissingPropertiesAreRefused)
+{
+    auto plane = boost::make_shared<ValueProperty<IJKPlanes_e>>(IJKPlanes_I);
+    auto number = boost::make_shared<ValueProperty<int>>(1);
+    EXPECT_THROW(pm::IJKSpinBoxIncDecCalculator(nullptr, number, number), vantrex::InvalidArgumentException);
+    EXPECT_THROW(pm::IJKSpinBoxIncDecCalculator(plane, nullptr, number), vantrex::InvalidArgumentException);
+    EXPECT_THROW(pm::IJKSpinBoxIncDecCalculator(plane, number, nullptr), vantrex::InvalidArgumentException);
 }

@@ -22,6 +22,16 @@ struct SchemaEntry {
     int maxOffset;          // > 0: the path takes an object offset 1..maxOffset
 };
 
+// Numbers inside an entry's valid range that the engine accepts without an
+// error but does not take: outside [minValue, maxValue] a write answers set
+// code 15 and the stored value stays.
+struct SettleRange {
+    double minValue;
+    double maxValue;
+};
+
+// The settle range of a path, or null when every valid value is taken.
+const SettleRange *findSettleRange(const std::string &path);
 // The schema entry of a path, or null.
 const SchemaEntry *findSchemaEntry(const std::string &path);
 // The scope of a top-level group; groups the schema does not know are

@@ -9,9 +9,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <sstream>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace vx {
 namespace {
@@ -35,6 +38,65 @@ SchemaEntry withOffset(SchemaEntry e, int maxOffset)
 const char *const kExportFormats = "0 1 2 3 4 6 7 8 9 11 12 13 14 16 17 18 19 20 21 22";
 const char *const kGrayscaleDepths = "0 1 4 8";
 
+// The contour, shade and effects styles of one object kind (slice groups,
+// iso-surface groups), each object chosen by an offset from 1 to maxOffset.
+void appendSurfaceStyles(std::vector<SchemaEntry> &table, const std::string &group, int maxOffset)
+{
+    static std::deque<std::string> paths; // keeps the joined paths alive (stable addresses)
+    auto add = [&](SchemaEntry e, const char *rest) {
+        paths.push_back(group + "/" + rest);
+        e.path = paths.back().c_str();
+        table.push_back(withOffset(e, maxOffset));
+    };
+    add(B("", true), "Contour/Show");
+    add(E("", 1, "0 1 2 3 4"), "Contour/ContourType");
+    add(I("", 1, 1, 8), "Contour/LineContourGroup");
+    add(E("", 1, "0 1 2 3 4 5 6 7 8"), "Contour/FloodColoring");
+    add(C("", 0), "Contour/Color");
+    add(E("", 0, "0 1 2 3 4 5"), "Contour/LinePattern");
+    add(D("", 2.0, 0.0001, 100.0), "Contour/PatternLength");
+    add(D("", 0.1, 0.0001, 100.0), "Contour/LineThickness");
+    add(B("", true), "Contour/UseLightingEffect");
+    add(B("", false), "Shade/Show");
+    add(C("", 7), "Shade/Color");
+    add(B("", true), "Shade/UseLightingEffect");
+    add(E("", 1, "0 1 2"), "Effects/LightingEffect");
+    add(I("", 10, 0, 100), "Effects/SurfaceTranslucency");
+    add(B("", false), "Effects/UseTranslucency");
+    add(B("", true), "Effects/UseValueBlanking");
+    if (group == "SliceAttributes") {
+        add(E("", 1, "0 1 2 3"), "SliceSource");
+        add(B("", false), "EdgeLayer/Show");
+    }
+}
+
+// A text box and two text shapes of each contour group's legend.
+void appendLegendTextStyles(std::vector<SchemaEntry> &table)
+{
+    const char *const fonts = "0 1 2 3 4 5 6 7 8 9 10";
+    std::vector<SchemaEntry> entries = {
+        E("GlobalContour/Legend/Box/BoxType", 1, "0 1 2"),
+        D("GlobalContour/Legend/Box/Margin", 10.0, 0.0, 100.0),
+        D("GlobalContour/Legend/Box/LineThickness", 0.1, 0.0001, 100.0),
+        C("GlobalContour/Legend/Box/Color", 0),
+        C("GlobalContour/Legend/Box/FillColor", 7),
+        E("GlobalContour/Legend/HeaderTextShape/Font", 1, fonts),
+        E("GlobalContour/Legend/HeaderTextShape/SizeUnits", 1, "0 1 2"),
+        D("GlobalContour/Legend/HeaderTextShape/Height", 3.2, 0.01, 1000.0),
+        T("GlobalContour/Legend/HeaderTextShape/FontFamily", "Helvetica"),
+        B("GlobalContour/Legend/HeaderTextShape/IsBold", true),
+        B("GlobalContour/Legend/HeaderTextShape/IsItalic", false),
+        E("GlobalContour/Legend/NumberTextShape/Font", 0, fonts),
+        E("GlobalContour/Legend/NumberTextShape/SizeUnits", 1, "0 1 2"),
+        D("GlobalContour/Legend/NumberTextShape/Height", 2.5, 0.01, 1000.0),
+        T("GlobalContour/Legend/NumberTextShape/FontFamily", "Helvetica"),
+        B("GlobalContour/Legend/NumberTextShape/IsBold", false),
+        B("GlobalContour/Legend/NumberTextShape/IsItalic", false),
+    };
+    for (const SchemaEntry &e : entries)
+        table.push_back(withOffset(e, 8));
+}
+
 // The default 3D viewer: the default angles, looking at the centre of the
 // default unit axis box from five units away.
 double defaultViewer(int component)
@@ -48,7 +110,7 @@ double defaultViewer(int component)
 
 std::vector<SchemaEntry> buildTable()
 {
-    return {
+    std::vector<SchemaEntry> table = {
         // Interface: switches of the engine's own interface and drawing.
         B("Interface/OpenGLConfig/UsingFBOs", true),
         E("Interface/OpenGLConfig/ImageRenderingStrategy", 0, "0 1 2"),
@@ -283,7 +345,35 @@ std::vector<SchemaEntry> buildTable()
         withOffset(E("Blanking/Value/Constraint/RelOp", 0, "0 1 2 3 4 5"), 8),
         withOffset(E("Blanking/Value/Constraint/ConstraintOp2Mode", 1, "0 1"), 8),
         withOffset(D("Blanking/Value/Constraint/ValueCutoff", 0.0, kNoMin, kNoMax), 8),
+
+        // The slice layer, and the stream type new 3D streamtraces get.
+        B("SliceLayers/Show", false),
+        E("FrameSetup/Default3DStreamtrace/StreamType", 0, "0 1 2 3 4"),
+
+        // The point the 3D view rotates about.
+        D("GlobalThreeD/RotateOrigin/X", 0.0, kNoMin, kNoMax),
+        D("GlobalThreeD/RotateOrigin/Y", 0.0, kNoMin, kNoMax),
+        D("GlobalThreeD/RotateOrigin/Z", 0.0, kNoMin, kNoMax),
     };
+    // Slice groups and iso-surface groups 1 to 8.
+    appendSurfaceStyles(table, "SliceAttributes", 8);
+    appendSurfaceStyles(table, "IsoSurfaceAttributes", 8);
+    appendLegendTextStyles(table);
+    return table;
+}
+
+// Values that pass the type and range check yet are not taken (set code 15):
+// the engine keeps its own value. A translucency of 0 or 100 would hide the
+// surface or make it opaque, which the translucency switch decides instead.
+const std::vector<std::pair<std::string, SettleRange>> &settleTable()
+{
+    static const std::vector<std::pair<std::string, SettleRange>> table = [] {
+        std::vector<std::pair<std::string, SettleRange>> t;
+        for (const char *group : {"SliceAttributes", "IsoSurfaceAttributes"})
+            t.push_back({std::string(group) + "/Effects/SurfaceTranslucency", SettleRange{1.0, 99.0}});
+        return t;
+    }();
+    return table;
 }
 
 const std::unordered_map<std::string, size_t> &index()
@@ -304,6 +394,14 @@ const std::vector<SchemaEntry> &schemaEntries()
 {
     static const std::vector<SchemaEntry> table = buildTable();
     return table;
+}
+
+const SettleRange *findSettleRange(const std::string &path)
+{
+    for (const auto &entry : settleTable())
+        if (entry.first == path)
+            return &entry.second;
+    return nullptr;
 }
 
 const SchemaEntry *findSchemaEntry(const std::string &path)

@@ -445,6 +445,13 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
         }
     }
 
+    // A value outside the path's settle range is accepted but not taken.
+    if (const SettleRange *settle = findSettleRange(path); settle && c.datum.isNumber()) {
+        const double v = c.datum.number();
+        if (v < settle->minValue || v > settle->maxValue)
+            return SetValueReturnCode_ValueSetButNotSettled;
+    }
+
     if (old && *old == c.datum)
         return SetValueReturnCode_DuplicateValue;
     (*t.bag)[key] = c.datum;

@@ -2,7 +2,8 @@
 // object offsets, an object set and a unique id, kept per engine, page and
 // frame. Writes answer the set codes (0 taken, 1 unchanged, 2 and up refused
 // with a text for VexUtilStyleGetLastErrorString, 15 accepted but not
-// settled) and announce state change 7; a failed read leaves the caller's
+// settled: a range minimum above its maximum, or a value outside the path's
+// settle range) and announce state change 7; a failed read leaves the caller's
 // value alone.
 #pragma once
 

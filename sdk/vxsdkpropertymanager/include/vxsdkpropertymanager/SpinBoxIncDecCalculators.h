@@ -2,7 +2,14 @@
 // Step calculators of spin boxes: given the value a spin box shows,
 // increment answers the next higher value and decrement the next lower one.
 
+#include <vxsdkpropertymanager/UIStylePropertyAbstract.h>
 #include <vxsdkpropertymanager/vxsdkpropertymanager_export.h>
+
+#include <property/PropertyAbstract.h>
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <boost/shared_ptr.hpp>
 
 #include <memory>
 
@@ -37,6 +44,21 @@ protected:
 private:
     struct State;
     std::unique_ptr<State> m_state;
+};
+
+// Steps of one degree, in radians while the angle-unit property holds 1;
+// the unit is read on every press.
+class VXSDKPROPERTYMANAGER_EXPORT AngleSpinBoxIncDecCalculator : public SpinBoxIncDecCalculatorBase {
+public:
+    // Throws InvalidArgumentException when the property is missing.
+    explicit AngleSpinBoxIncDecCalculator(const boost::shared_ptr<const vantrex::PropertyAbstract<ThetaMode_e>>& units);
+    ~AngleSpinBoxIncDecCalculator() override;
+
+protected:
+    double delta() override;
+
+private:
+    std::unique_ptr<boost::shared_ptr<const vantrex::PropertyAbstract<ThetaMode_e>>> m_units;
 };
 
 // Geometric steps: n steps from the base value lead to base × ratio^n, yet
@@ -78,6 +100,30 @@ private:
     int m_step;
 };
 
+// Steps of a range read from two properties on every press: with an even
+// clamping option the range divided into its number of parts (not clamped to
+// the range), with NiceValues the engine's next nice value inside the range.
+// Zero divisions are refused.
+class VXSDKPROPERTYMANAGER_EXPORT SpinBoxIncDecCalculatorDividedRange : public SpinBoxIncDecCalculatorBase {
+public:
+    enum ClampingOption { NiceValues = 0, EvenSteps = 1 };
+
+    // Throws InvalidArgumentException for a missing property or zero divisions.
+    SpinBoxIncDecCalculatorDividedRange(boost::shared_ptr<const vantrex::PropertyAbstract<double>> rangeMinimum,
+                                        boost::shared_ptr<const vantrex::PropertyAbstract<double>> rangeMaximum,
+                                        int divisions, ClampingOption clamping);
+    ~SpinBoxIncDecCalculatorDividedRange() override;
+
+    double increment(double value) override;
+    double decrement(double value) override;
+
+private:
+    double step(double value, bool up) const;
+
+    struct Range;
+    std::unique_ptr<Range> m_range;
+};
+
 // Whole index steps between 1 and the largest index that the subclass gives.
 class VXSDKPROPERTYMANAGER_EXPORT SpinBoxIncDecCalculatorIJKAbstract : public virtual SpinBoxIncDecCalculatorBase {
 public:
@@ -91,6 +137,25 @@ private:
     virtual long long getMaxIndex() const = 0;
 
     int m_skip;
+};
+
+// Index steps of one I, J or K plane of an engine zone: the largest index is
+// the zone's maximum along the plane, less one for a cell-centred variable.
+// The plane, zone and variable are read on every press.
+class VXSDKPROPERTYMANAGER_EXPORT IJKSpinBoxIncDecCalculator : public virtual SpinBoxIncDecCalculatorIJKAbstract {
+public:
+    // Throws InvalidArgumentException when a property is missing.
+    IJKSpinBoxIncDecCalculator(boost::shared_ptr<const vantrex::PropertyAbstract<IJKPlanes_e>> plane,
+                               boost::shared_ptr<const vantrex::PropertyAbstract<int>> zone,
+                               boost::shared_ptr<const vantrex::PropertyAbstract<int>> variable);
+    ~IJKSpinBoxIncDecCalculator() override;
+
+private:
+    long long getMaxIndex() const override;
+
+    boost::shared_ptr<const vantrex::PropertyAbstract<IJKPlanes_e>> m_plane;
+    boost::shared_ptr<const vantrex::PropertyAbstract<int>> m_zone;
+    boost::shared_ptr<const vantrex::PropertyAbstract<int>> m_variable;
 };
 
 } // namespace propertymanager

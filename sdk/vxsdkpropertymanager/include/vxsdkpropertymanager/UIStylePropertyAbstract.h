@@ -9,6 +9,8 @@
 #include <property/PropertyAbstract.h>
 #include <property/ValidatorInterface.h>
 
+#include <vxsdkbase/VexTypes.h>
+
 #include <boost/shared_ptr.hpp>
 
 #include <string>
@@ -52,6 +54,15 @@ public:
 namespace vantrex {
 extern template class PropertyAbstract<int>;
 extern template class PropertyAbstract<std::string>;
+extern template class PropertyAbstract<ContourType_e>;
+extern template class PropertyAbstract<ContourColoring_e>;
+extern template class PropertyAbstract<LinePattern_e>;
+extern template class PropertyAbstract<LightingEffect_e>;
+extern template class PropertyAbstract<Font_e>;
+extern template class PropertyAbstract<Units_e>;
+extern template class PropertyAbstract<TextBox_e>;
+extern template class PropertyAbstract<ThetaMode_e>;
+extern template class PropertyAbstract<IJKPlanes_e>;
 
 namespace sdk {
 namespace ui {
@@ -60,6 +71,12 @@ extern template class UIStylePropertyAbstract<bool>;
 extern template class UIStylePropertyAbstract<int>;
 extern template class UIStylePropertyAbstract<double>;
 extern template class UIStylePropertyAbstract<std::string>;
+extern template class UIStylePropertyAbstract<ContourType_e>;
+extern template class UIStylePropertyAbstract<ContourColoring_e>;
+extern template class UIStylePropertyAbstract<LinePattern_e>;
+extern template class UIStylePropertyAbstract<LightingEffect_e>;
+extern template class UIStylePropertyAbstract<Font_e>;
+extern template class UIStylePropertyAbstract<Units_e>;
 } // namespace propertymanager
 } // namespace ui
 } // namespace sdk
