@@ -612,12 +612,12 @@ typedef enum { /* ours apart from 1 */
     SliceSource_LinearZones = 3
 } SliceSource_e;
 
-typedef enum { /* ours */
+typedef enum { /* 0 and the volume types 2 to 4 are fixed; 1 is ours */
     Streamtrace_SurfaceLine = 0,
-    Streamtrace_VolumeLine = 1,
-    Streamtrace_VolumeRibbon = 2,
-    Streamtrace_VolumeRod = 3,
-    Streamtrace_TwoDLine = 4
+    Streamtrace_TwoDLine = 1,
+    Streamtrace_VolumeLine = 2,
+    Streamtrace_VolumeRibbon = 3,
+    Streamtrace_VolumeRod = 4
 } Streamtrace_e;
 
 typedef enum { /* ours */
