@@ -211,7 +211,7 @@ TEST_F(EngineTest, StreamtraceTypeOutsideA3DFrameIsLeftAndMarked)
     ASSERT_EQ(vantrex::toolbox::StyleValue("FrameSetup", "Default3DStreamtrace", "StreamType").setValue(1),
               SetValueReturnCode_Ok);
     property::Streamtrace3DTypeProperty streamType;
-    EXPECT_EQ(streamType.value(), Streamtrace_VolumeLine);
+    EXPECT_EQ(streamType.value(), Streamtrace_TwoDLine);
     EXPECT_EQ(frameFlag("Internal.StreamtypeWasSetOnInteractivePlacement"), std::optional<bool>(true));
 
     // Marked: a 3D frame later changes nothing.
@@ -245,10 +245,10 @@ TEST_F(EngineTest, StreamtraceTypeWritesAndFollowsTheEngine)
     ASSERT_EQ(vantrex::toolbox::StyleValue("FrameSetup", "Default3DStreamtrace", "StreamType").setValue(4),
               SetValueReturnCode_Ok);
     ASSERT_EQ(announced.size(), 3u) << "a change made elsewhere reaches the listeners";
-    EXPECT_EQ(announced.back(), Streamtrace_TwoDLine);
+    EXPECT_EQ(announced.back(), Streamtrace_VolumeRod);
 
     EXPECT_THROW(streamType.setValue(static_cast<Streamtrace_e>(9)), vantrex::InvalidPropertyValueException);
-    EXPECT_EQ(streamType.value(), Streamtrace_TwoDLine);
+    EXPECT_EQ(streamType.value(), Streamtrace_VolumeRod);
 }
 
 TEST_F(EngineTest, SliceSourceRemembersTheEdgeLayerPerSliceGroup)
