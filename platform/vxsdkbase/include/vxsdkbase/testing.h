@@ -70,6 +70,14 @@ VXSDKBASE_EXPORT size_t idleQueueSize();
 // "engine", "page<n>" or "page<n>/frame<m>" (positions from 1).
 VXSDKBASE_EXPORT std::vector<std::string> styleStoreEntries();
 
+// The field maps and line maps of every frame, sorted: for each map
+// "<frame> fieldmap<k> zones [..] strand <n> active <0|1>" or
+// "<frame> linemap<k> active <0|1>", then its style values as
+// "<frame> fieldmap<k> <key> = <value>" and its auxiliary data as
+// "<frame> linemap<k> aux <name> = '<value>'" (frame as in
+// styleStoreEntries).
+VXSDKBASE_EXPORT std::vector<std::string> mapEntries();
+
 // Face neighbours of a zone of the current frame's data set: per element
 // one entry per face (1-based neighbour, 0 none), assigned or found from the
 // node map. Empty for ordered zones and bad zone numbers.

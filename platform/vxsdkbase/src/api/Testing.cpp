@@ -7,11 +7,13 @@
 #include "core/Status.h"
 #include "core/Values.h"
 #include "model/DataSet.h"
+#include "model/Maps.h"
 #include "model/Model.h"
 #include "macro/MacroText.h"
 #include "state/StateBus.h"
 
 #include <algorithm>
+#include <set>
 
 namespace vxsdkbase {
 namespace testing {
@@ -167,6 +169,38 @@ std::vector<std::string> styleStoreEntries()
         addEntries(out, pageName, page.styles);
         for (size_t f = 0; f < page.frames.size(); ++f)
             addEntries(out, pageName + "/frame" + std::to_string(f + 1), page.frames[f]->styles);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> mapEntries()
+{
+    std::vector<std::string> out;
+    const vx::Engine &e = vx::engine();
+    for (size_t p = 0; p < e.model.pages.size(); ++p) {
+        const vx::Page &page = *e.model.pages[p];
+        for (size_t f = 0; f < page.frames.size(); ++f) {
+            const vx::Frame &frame = *page.frames[f];
+            const std::string owner = "page" + std::to_string(p + 1) + "/frame" + std::to_string(f + 1);
+            const VexEntIndex_t fieldMaps = vx::fieldMapCount(frame);
+            for (VexEntIndex_t m = 1; m <= fieldMaps; ++m) {
+                const vx::FieldMap *map = vx::fieldMapOf(frame, m);
+                const auto zones = vx::zonesOfFieldMap(frame, m);
+                const std::string name = owner + " fieldmap" + std::to_string(m);
+                out.push_back(name + " zones " + vx::macroSetText(std::set<LgIndex_t>(zones.begin(), zones.end())) +
+                              " strand " + std::to_string(map->strand) + " active " + (map->active ? "1" : "0"));
+                addEntries(out, name, map->styles);
+            }
+            for (size_t m = 0; m < frame.maps.lineMaps.size(); ++m) {
+                const vx::LineMap &map = *frame.maps.lineMaps[m];
+                const std::string name = owner + " linemap" + std::to_string(m + 1);
+                out.push_back(name + " active " + (map.active ? "1" : "0"));
+                addEntries(out, name, map.styles);
+                for (const auto &item : map.aux->items)
+                    out.push_back(name + " aux " + item.first + " = '" + item.second.value + "'");
+            }
+        }
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -11,6 +11,7 @@
 //   $!STYLEVALUE PATH = 'A/B/C' [OFFSET1 = n] [OFFSET2 = n] [OBJECTS = [..]]
 //                IVALUE = n | DVALUE = x | SVALUE = '...' | SETVALUE = [..]
 //                                            a style value the engine took
+//   $!OPENLAYOUT '<file>' [APPEND = TRUE]    a layout opened (io/LayoutFile.h)
 //   # <text>                                 diagnostic header and closing lines
 //
 // Implicit records: engine calls that change the plot record themselves

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -439,6 +440,31 @@ bool runAlterData(Run &, const MacroArguments &args, std::string &error)
     return false;
 }
 
+bool runOpenLayout(Run &, const MacroArguments &args, std::string &error)
+{
+    if (!allowOnly(args, {"APPEND"}, 1, error))
+        return false;
+    if (args.positional.size() != 1 || args.positional[0].kind != MacroToken::Kind::String) {
+        error = "$!OPENLAYOUT takes the layout file name as a quoted text";
+        return false;
+    }
+    bool append = false;
+    if (const MacroToken *t = named(args, "APPEND")) {
+        const std::optional<bool> on = t->kind == MacroToken::Kind::Word ? parseMacroBoolean(t->text) : std::nullopt;
+        if (!on) {
+            error = "APPEND takes TRUE or FALSE";
+            return false;
+        }
+        append = *on;
+    }
+    clearLastError();
+    if (VexUtilOpenLayout(args.positional[0].text.c_str(), nullptr, append ? TRUE : FALSE) == FALSE) {
+        error = "the layout could not be opened: " + lastError();
+        return false;
+    }
+    return true;
+}
+
 const std::map<std::string, Handler> &handlers()
 {
     static const std::map<std::string, Handler> table = {
@@ -450,6 +476,7 @@ const std::map<std::string, Handler> &handlers()
         {"PAUSE", &runPause},
         {"QUIT", &runQuit},
         {"ALTERDATA", &runAlterData},
+        {"OPENLAYOUT", &runOpenLayout},
     };
     return table;
 }

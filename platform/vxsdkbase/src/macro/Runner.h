@@ -33,6 +33,8 @@
 //                                     change 15) and the run ends there
 //   $!ALTERDATA EQUATION = '<eq>' [ZONESET = [..]]
 //                                     data alteration (VexUtilDataAlterX)
+//   $!OPENLAYOUT '<file>' [APPEND = TRUE|FALSE]
+//                                     opens a layout (VexUtilOpenLayout)
 // Any other command stops the run with an error naming its line. The whole
 // file is read and checked for its line structure before the first command
 // runs. In batch mode the on-idle queue runs after every command.

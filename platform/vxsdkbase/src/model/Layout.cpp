@@ -39,30 +39,6 @@ private:
     std::vector<StateEvent> events_;
 };
 
-void callNewCurrent(VexPageHandle_t handle)
-{
-    const auto reg = engine().host.pageNewCurrent;
-    if (!reg)
-        return;
-    try {
-        reg.fn(handle, reg.client);
-    } catch (...) {
-        reportCurrentException("page new-current callback");
-    }
-}
-
-void callPageDestroy(VexPageHandle_t handle)
-{
-    const auto reg = engine().host.pageDestroy;
-    if (!reg)
-        return;
-    try {
-        reg.fn(handle, reg.client);
-    } catch (...) {
-        reportCurrentException("page-destroy callback");
-    }
-}
-
 Frame *addFrame(Page &page)
 {
     ++page.framesMade;
@@ -95,6 +71,30 @@ Frame *requireFrame(VexUniqueID_t frameID)
 }
 
 } // namespace
+
+void callNewCurrent(VexPageHandle_t handle)
+{
+    const auto reg = engine().host.pageNewCurrent;
+    if (!reg)
+        return;
+    try {
+        reg.fn(handle, reg.client);
+    } catch (...) {
+        reportCurrentException("page new-current callback");
+    }
+}
+
+void callPageDestroy(VexPageHandle_t handle)
+{
+    const auto reg = engine().host.pageDestroy;
+    if (!reg)
+        return;
+    try {
+        reg.fn(handle, reg.client);
+    } catch (...) {
+        reportCurrentException("page-destroy callback");
+    }
+}
 
 void markDamaged(Page *page, bool fullRedraw)
 {

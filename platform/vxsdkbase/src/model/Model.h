@@ -110,5 +110,8 @@ bool newLayout();
 // Destroys every page (page-destroy callbacks included).
 void releaseLayout();
 void markDamaged(Page *page, bool fullRedraw = true);
+// The host's new-current and page-destroy callbacks (nothing without one).
+void callNewCurrent(VexPageHandle_t handle);
+void callPageDestroy(VexPageHandle_t handle);
 
 } // namespace vx

@@ -104,23 +104,7 @@ double back(const AxisRef &a, double v)
     return a.log ? std::pow(10.0, v) : v;
 }
 
-// ---- paper and frames -----------------------------------------------------
-
-const PaperSize kPaperSizes[] = {{8.5, 11.0}, {11.0, 17.0}, {8.27, 11.69}, {11.69, 16.54}};
-
-double globalNumber(const std::string &path, double fallback)
-{
-    const auto d = styleGetPath(splitStylePath(path));
-    return d && d->isNumber() ? d->number() : fallback;
-}
-
-double pageNumber(const Page *page, const std::string &path, double fallback)
-{
-    if (!page)
-        return fallback;
-    const auto d = styleGetPath(splitStylePath(path), page->id);
-    return d && d->isNumber() ? d->number() : fallback;
-}
+// ---- viewports ------------------------------------------------------------
 
 Range viewport(const Frame &f, const std::string &group, char axis)
 {
@@ -535,26 +519,7 @@ void scaleAbout(Frame &f, const AxisRef &a, double factor, double shift)
 
 } // namespace
 
-// ---- paper, frames and the work area ----------------------------------------
-
-PaperSize paperSizeOf(const Page *page)
-{
-    const int size = static_cast<int>(pageNumber(page, "Paper/PaperSize", 0));
-    PaperSize p;
-    if (size >= 0 && size < 4) {
-        p = kPaperSizes[size];
-    } else {
-        const std::string custom = size == 4 ? "Custom1" : "Custom2";
-        p.width = globalNumber("GlobalPaper/PaperSizeInfo/" + custom + "/Width", 8.5);
-        p.height = globalNumber("GlobalPaper/PaperSizeInfo/" + custom + "/Height", 11.0);
-    }
-    // The sizes are kept portrait; landscape turns them.
-    if (p.width > p.height)
-        std::swap(p.width, p.height);
-    if (pageNumber(page, "Paper/OrientPortrait", 0) == 0.0)
-        std::swap(p.width, p.height);
-    return p;
-}
+// ---- frames and the work area (the paper: model/Paper.cpp) ------------------
 
 PaperRect frameRectOf(const Frame &f)
 {

@@ -90,6 +90,7 @@ struct PaperRect {
     double h = 0.0;
 };
 
+// The page's paper as it lies, in inches (model/Paper.h).
 PaperSize paperSizeOf(const Page *page);
 PaperRect frameRectOf(const Frame &frame);
 // The work-area view of the page, fitted to the paper on first use.

@@ -164,6 +164,21 @@ std::vector<SchemaEntry> buildTable()
         B("GlobalLinking/BetweenFrames/LinkColorMaps", false),
         B("GlobalLinking/LinkColorMaps", false),
 
+        // Portrait sizes of the six papers, inches (Letter, Double = 11 x 17,
+        // A4, A3 and two custom sizes).
+        D("GlobalPaper/PaperSizeInfo/Letter/Width", 8.5, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Letter/Height", 11.0, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Double/Width", 11.0, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Double/Height", 17.0, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/A4/Width", 210.0 / 25.4, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/A4/Height", 297.0 / 25.4, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/A3/Width", 297.0 / 25.4, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/A3/Height", 420.0 / 25.4, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Custom1/Width", 8.5, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Custom1/Height", 11.0, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Custom2/Width", 8.5, 0.01, 1000.0),
+        D("GlobalPaper/PaperSizeInfo/Custom2/Height", 11.0, 0.01, 1000.0),
+
         // Page and paper (page scope). White is basic colour 7.
         T("Page/Name", "Untitled"),
         T("PageName", "Untitled"),

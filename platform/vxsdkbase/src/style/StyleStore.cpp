@@ -388,8 +388,28 @@ std::string styleStorageKey(const std::vector<std::string> &path, LgIndex_t offs
     return storageKey(joined, findSchemaEntry(joined), a);
 }
 
+namespace {
+
+// "Paper" "PaperSizeInfo" ... is another name of the engine-wide paper sizes
+// "GlobalPaper" "PaperSizeInfo" ... (model/Paper.h).
+bool namesPaperSizeInfo(const StyleAddress &a)
+{
+    return a.path.size() > 1 && a.path[0] == "Paper" && a.path[1] == "PaperSizeInfo";
+}
+
+StyleAddress asGlobalPaper(const StyleAddress &a)
+{
+    StyleAddress global = a;
+    global.path[0] = "GlobalPaper";
+    return global;
+}
+
+} // namespace
+
 SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
 {
+    if (namesPaperSizeInfo(a))
+        return styleSet(asGlobalPaper(a), input);
     Engine &e = engine();
     e.styleLastError.clear();
     if (a.path.empty())
@@ -472,6 +492,8 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
 
 GetValueReturnCode_e styleGet(const StyleAddress &a, StyleDatum &out)
 {
+    if (namesPaperSizeInfo(a))
+        return styleGet(asGlobalPaper(a), out);
     if (a.path.empty()) {
         setLastError("The style path is empty.");
         return GetValueReturnCode_SyntaxError;
