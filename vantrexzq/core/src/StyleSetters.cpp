@@ -765,8 +765,16 @@ bool isContourFloodOff()
     ZQAppLock lock;
     if (!isCartesianFrame())
         return false;
+    // The engine reads field-map values of a named map: the first active one.
+    Set_s* active = nullptr;
+    if (VexUtilFieldMapGetActive(&active) != TRUE)
+        return false;
+    const LgIndex_t firstMap = VexUtilSetGetNextMember(active, 0);
+    VexUtilSetDealloc(&active);
+    if (firstMap < 1)
+        return false;
     LgIndex_t flooding = -1;
-    return getStyleLowLevel({"FieldMap", "Contour", "FloodColoring"}, flooding) && flooding == 0;
+    return getStyleLowLevel({"FieldMap", "Contour", "FloodColoring"}, flooding, firstMap) && flooding == 0;
 }
 
 SetValueReturnCode_e setContourVariable(int group, VexEntIndex_t variable)

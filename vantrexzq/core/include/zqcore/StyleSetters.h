@@ -173,8 +173,8 @@ ZQCORE_EXPORT bool getUseApproximatePlots();        // false when the read fails
 
 // ---- contours, colours, blanking, data labels ---------------------------
 
-// True in a 2D or 3D Cartesian frame whose contour flooding reads 0; takes
-// its own lock.
+// True in a 2D or 3D Cartesian frame whose first active field map has its
+// contour flooding at 0; takes its own lock.
 ZQCORE_EXPORT bool isContourFloodOff();
 // The engine's code; 9 without a call outside 2D and 3D Cartesian frames.
 ZQCORE_EXPORT SetValueReturnCode_e setContourVariable(int group, VexEntIndex_t variable);
