@@ -36,17 +36,18 @@ struct FakeMacroEngine : vantrexzq::MacroEngineInterface {
 struct FakePlotOptions : vantrexzq::PlotOptionsInterface {
     std::vector<int> activated;
     int frameKind = 1;
+    int storedKind = 1; // the frame kind the stored annotations belong to
     std::set<std::string> storedTexts;
     std::set<VexGeomID_t> storedGeometries;
     std::map<std::string, int> contourGroups;
     std::string styleFile;
     bool isStoredText(const std::string& text, int kind) const override
     {
-        return text.rfind("&(AUXFRAME:ZQ_", 0) == 0 || (kind == frameKind && storedTexts.count(text) > 0);
+        return text.rfind("&(AUXFRAME:ZQ_", 0) == 0 || (kind == storedKind && storedTexts.count(text) > 0);
     }
     bool isStoredGeometry(VexGeomID_t geometry, int kind) const override
     {
-        return kind == frameKind && storedGeometries.count(geometry) > 0;
+        return kind == storedKind && storedGeometries.count(geometry) > 0;
     }
     void activatePlotFrame(int index) override { activated.push_back(index); }
     int currentFrameKind() const override { return frameKind; }
