@@ -62,6 +62,32 @@ bool zoneText(VexEntIndex_t zone, const char* name, std::string& text)
     return true;
 }
 
+// Every value of the reference as doubles (the engine hands arrays out in
+// the variable's own type).
+std::vector<double> allValues(const FieldData_s* values)
+{
+    const LgIndex_t count = std::max<LgIndex_t>(VexUtilDataValueGetCountByRef(values), 0);
+    std::vector<double> all(static_cast<std::size_t>(count));
+    if (count == 0)
+        return all;
+    switch (VexUtilDataValueGetRefType(values)) {
+    case FieldDataType_Double:
+        VexUtilDataValueArrayGetByRef(values, 1, count, all.data());
+        break;
+    case FieldDataType_Float: {
+        std::vector<float> floats(static_cast<std::size_t>(count));
+        VexUtilDataValueArrayGetByRef(values, 1, count, floats.data());
+        std::copy(floats.begin(), floats.end(), all.begin());
+        break;
+    }
+    default:
+        for (LgIndex_t i = 0; i < count; ++i)
+            all[static_cast<std::size_t>(i)] = VexUtilDataValueGetByRef(values, i + 1);
+        break;
+    }
+    return all;
+}
+
 bool zoneInDataSet(VexEntIndex_t zone)
 {
     return VexUtilDataSetIsAvailable() == TRUE && zone >= 1 && zone <= VexUtilDataSetGetNumZones();
@@ -272,10 +298,7 @@ bool getValueRangeSkippingNull(const FieldData_s* values, double* minimum, doubl
     double high = 0.0;
     VexUtilDataValueGetMinMaxByRef(values, &low, &high);
     if (isNullValue(low)) {
-        const LgIndex_t count = VexUtilDataValueGetCountByRef(values);
-        std::vector<double> all(static_cast<std::size_t>(std::max<LgIndex_t>(count, 0)));
-        if (!all.empty())
-            VexUtilDataValueArrayGetByRef(values, 1, count, all.data());
+        const std::vector<double> all = allValues(values);
         low = 9.99e99;
         high = -9.99e99;
         for (double value : all) {
