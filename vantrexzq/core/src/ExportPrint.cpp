@@ -56,7 +56,9 @@ bool setExportOptionDouble(const std::string& attribute, double value)
 
 bool setPrintOptionInt(const std::string& attribute, int value)
 {
-    return accepted(VexUtilPrintSetup(attribute.c_str(), nullptr, static_cast<double>(value), 0));
+    // The value goes as both the double and the integer: the engine takes
+    // whichever its attribute's type reads.
+    return accepted(VexUtilPrintSetup(attribute.c_str(), nullptr, static_cast<double>(value), value));
 }
 
 bool exportImage()
