@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace vantrexzq {
 
@@ -135,8 +136,13 @@ bool ProgressMonitor::update(std::int64_t position)
 {
     State& s = *m_state;
     s.current = position;
-    const std::int64_t percent =
-        s.total > 0 ? static_cast<std::int64_t>(static_cast<__int128>(position) * 100 / s.total) : 0;
+    std::int64_t percent = 0;
+    if (s.total > 0) {
+        constexpr std::int64_t kSafe = std::numeric_limits<std::int64_t>::max() / 100;
+        percent = position <= kSafe && position >= -kSafe
+                      ? position * 100 / s.total
+                      : static_cast<std::int64_t>(static_cast<__int128>(position) * 100 / s.total);
+    }
     if (percent == 0 || !g_statusLine)
         return g_cancel;
     const int shown = static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100));

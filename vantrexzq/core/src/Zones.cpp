@@ -62,30 +62,33 @@ bool zoneText(VexEntIndex_t zone, const char* name, std::string& text)
     return true;
 }
 
-// Every value of the reference as doubles (the engine hands arrays out in
-// the variable's own type).
-std::vector<double> allValues(const FieldData_s* values)
+// Calls visit with every value of the reference, read in blocks (the engine
+// hands arrays out in the variable's own type).
+template <typename Visit>
+void forEachValue(const FieldData_s* values, Visit visit)
 {
+    constexpr LgIndex_t kBlock = 65536;
     const LgIndex_t count = std::max<LgIndex_t>(VexUtilDataValueGetCountByRef(values), 0);
-    std::vector<double> all(static_cast<std::size_t>(count));
-    if (count == 0)
-        return all;
-    switch (VexUtilDataValueGetRefType(values)) {
-    case FieldDataType_Double:
-        VexUtilDataValueArrayGetByRef(values, 1, count, all.data());
-        break;
-    case FieldDataType_Float: {
-        std::vector<float> floats(static_cast<std::size_t>(count));
-        VexUtilDataValueArrayGetByRef(values, 1, count, floats.data());
-        std::copy(floats.begin(), floats.end(), all.begin());
-        break;
+    const FieldDataType_e type = VexUtilDataValueGetRefType(values);
+    std::vector<float> floats;
+    std::vector<double> doubles;
+    for (LgIndex_t first = 0; first < count; first += kBlock) {
+        const LgIndex_t n = std::min(kBlock, count - first);
+        if (type == FieldDataType_Float) {
+            floats.resize(static_cast<std::size_t>(n));
+            VexUtilDataValueArrayGetByRef(values, first + 1, n, floats.data());
+            for (float value : floats)
+                visit(static_cast<double>(value));
+        } else if (type == FieldDataType_Double) {
+            doubles.resize(static_cast<std::size_t>(n));
+            VexUtilDataValueArrayGetByRef(values, first + 1, n, doubles.data());
+            for (double value : doubles)
+                visit(value);
+        } else {
+            for (LgIndex_t i = 0; i < n; ++i)
+                visit(VexUtilDataValueGetByRef(values, first + i + 1));
+        }
     }
-    default:
-        for (LgIndex_t i = 0; i < count; ++i)
-            all[static_cast<std::size_t>(i)] = VexUtilDataValueGetByRef(values, i + 1);
-        break;
-    }
-    return all;
 }
 
 bool zoneInDataSet(VexEntIndex_t zone)
@@ -298,17 +301,16 @@ bool getValueRangeSkippingNull(const FieldData_s* values, double* minimum, doubl
     double high = 0.0;
     VexUtilDataValueGetMinMaxByRef(values, &low, &high);
     if (isNullValue(low)) {
-        const std::vector<double> all = allValues(values);
         low = 9.99e99;
         high = -9.99e99;
-        for (double value : all) {
+        forEachValue(values, [&low, &high](double value) {
             if (isNullValue(value))
-                continue;
+                return;
             if (value < low)
                 low = value;
             if (value > high)
                 high = value;
-        }
+        });
     }
     if (minimum)
         *minimum = low;

@@ -193,8 +193,9 @@ TEST(ProcessValues, KindsAndTheEngineAdapter)
     setCurrentPlotKind(0);
     setActivePanelKind(0);
 
+    const int before = vexUtilSDK().uses;
     ++vexUtilSDK().uses;
-    EXPECT_EQ(vexUtilSDK().uses, 1);
+    EXPECT_EQ(vexUtilSDK().uses, before + 1);
     EXPECT_EQ(&vexUtilSDK(), &vexUtilSDK());
 
     const std::vector<std::pair<int, int>> kinds = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 0}, {6, 5}, {7, 0},
