@@ -2,10 +2,13 @@
 
 #include <zqcore/WidgetHelpers.h>
 
+#include <uicore_qt/LaunchFileDialog.h>
+
 #include <vxsdkbase/VexUtil.h>
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,6 +138,23 @@ bool getOpenFileNamesDialog(bool multiple, const StringList_s* startNames, const
         VexUtilStringListAppendString(list, name.toUtf8().constData());
     *result = list;
     return true;
+}
+
+bool launchRememberedFileDialog(std::string& result, int& filterIndex, const std::string& title,
+                                const std::vector<std::string>& filters, const std::string& defaultPath,
+                                const std::string& settingsKey)
+{
+    QSettings settings;
+    const QString key = fromUtf8(settingsKey);
+    const std::string remembered = settings.value(key, fromUtf8(defaultPath)).toString().toUtf8().toStdString();
+    std::vector<std::string> chosen;
+    const bool accepted =
+        vantrex::ui::LaunchFileDialog(chosen, filterIndex, title, filters, {remembered}, true, false, 0);
+    if (accepted && !chosen.empty()) {
+        result = chosen.front();
+        settings.setValue(key, fromUtf8(result));
+    }
+    return accepted;
 }
 
 } // namespace vantrexzq

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -42,5 +43,12 @@ ZQCORE_EXPORT QString makeFileFilterText(const StringList_s* patterns, const Str
 ZQCORE_EXPORT bool getOpenFileNamesDialog(bool multiple, const StringList_s* startNames,
                                           const StringList_s* patterns, const StringList_s* descriptions,
                                           VexArbParam_t unused, StringList_s** result, QWidget* parent = nullptr);
+
+// A save dialog that starts at the path remembered under the settings key
+// (the default path the first time) and remembers the chosen name there;
+// the filter index is the one to select first, then the one selected.
+ZQCORE_EXPORT bool launchRememberedFileDialog(std::string& result, int& filterIndex, const std::string& title,
+                                              const std::vector<std::string>& filters,
+                                              const std::string& defaultPath, const std::string& settingsKey);
 
 } // namespace vantrexzq

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -144,4 +145,45 @@ TEST_F(FileDialogs, DirectoryAndPlainSaveDialogsGiveUtf8Paths)
     std::string saved;
     ASSERT_TRUE(getSaveFileNameDialog("Save", folder.path().toStdString(), "CSV (*.csv)", saved));
     EXPECT_EQ(saved, target.toStdString());
+}
+
+namespace {
+
+// Scripted answers for the dialogs of uicore_qt while the object lives.
+class ScriptedAnswers {
+public:
+    explicit ScriptedAnswers(const QString& answers)
+    {
+        qputenv("ZQ_TEST_FILE_DIALOG_ANSWERS", answers.toUtf8());
+    }
+    ~ScriptedAnswers() { qunsetenv("ZQ_TEST_FILE_DIALOG_ANSWERS"); }
+};
+
+} // namespace
+
+TEST_F(FileDialogs, TheRememberedDialogStartsWhereTheLastOneEnded)
+{
+    const std::string key = "ExportDialog/lastFile";
+    QSettings().remove(QString::fromStdString(key));
+    const QString first = folder.filePath("first.png");
+    const QString second = folder.filePath("second.png");
+    const std::vector<std::string> filters = {"PNG (*.png)", "JPEG (*.jpg)"};
+    {
+        ScriptedAnswers answers("filter=1;" + first + "\nsecond.png\ncancel\n"); // relative to the remembered folder
+        std::string result;
+        int filterIndex = 0;
+        ASSERT_TRUE(launchRememberedFileDialog(result, filterIndex, "Export", filters, folder.path().toStdString(), key));
+        EXPECT_EQ(result, first.toStdString());
+        EXPECT_EQ(filterIndex, 1);
+        EXPECT_EQ(QSettings().value(QString::fromStdString(key)).toString(), first);
+
+        ASSERT_TRUE(launchRememberedFileDialog(result, filterIndex, "Export", filters, "/elsewhere", key));
+        EXPECT_EQ(result, second.toStdString());
+
+        std::string kept = "kept";
+        EXPECT_FALSE(launchRememberedFileDialog(kept, filterIndex, "Export", filters, "", key));
+        EXPECT_EQ(kept, "kept");
+        EXPECT_EQ(QSettings().value(QString::fromStdString(key)).toString(), second);
+    }
+    QSettings().remove(QString::fromStdString(key));
 }
