@@ -77,7 +77,7 @@ std::size_t messageBufferSize(std::size_t formatLength)
 
 namespace {
 
-// One conversion specification as read from the format.
+// One conversion as read from the format.
 struct Conversion {
     std::string flags;
     long width = -1;
@@ -110,23 +110,23 @@ void appendPadded(std::string& out, const std::string& text, const Conversion& c
     }
 }
 
-// The specification rebuilt from what was read, for one value of a known
-// type: the only formats ever given to snprintf.
+// The conversion rebuilt from what was read, for one value of a known type:
+// the only formats ever given to snprintf.
 template <typename T>
 void appendNumber(std::string& out, const Conversion& c, const char* lengthModifier, T value)
 {
-    std::string spec = "%" + c.flags;
+    std::string pattern = "%" + c.flags;
     if (c.width >= 0)
-        spec += std::to_string(c.width);
+        pattern += std::to_string(c.width);
     if (c.precision >= 0)
-        spec += "." + std::to_string(c.precision);
-    spec += lengthModifier;
-    spec += c.type;
-    const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+        pattern += "." + std::to_string(c.precision);
+    pattern += lengthModifier;
+    pattern += c.type;
+    const int length = std::snprintf(nullptr, 0, pattern.c_str(), value);
     if (length <= 0)
         return;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+    std::snprintf(text.data(), text.size(), pattern.c_str(), value);
     text.resize(static_cast<std::size_t>(length));
     out += text;
 }

@@ -100,12 +100,12 @@ ZQCORE_EXPORT std::unique_ptr<ProgressMonitor> makeProgressMonitor(const std::st
 // The key-frame animation's progress.
 class ZQCORE_EXPORT KeyFrameProgressBarInterface {
 public:
-    virtual ~KeyFrameProgressBarInterface();
     virtual void start(int total, bool showCancel) = 0;
     virtual void finish() = 0;
     virtual void setValue(int value) = 0;
     virtual int value() const = 0;
     virtual bool isCancelled() = 0;
+    virtual ~KeyFrameProgressBarInterface();
 };
 
 class ZQCORE_EXPORT ZQKeyFrameProgressBar : public KeyFrameProgressBarInterface {
