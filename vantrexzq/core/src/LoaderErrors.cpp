@@ -1,5 +1,8 @@
 #include <zqcorebase/LoaderErrors.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -174,6 +177,37 @@ bool removeFile(const std::string& name)
     std::error_code error;
     std::filesystem::remove(name, error);
     return !error;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+namespace {
+
+std::atomic<int> g_machineByteOrder{0};
+
+} // namespace
+
+int nativeByteOrderCode()
+{
+    const std::uint16_t probe = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &probe, 1);
+    return first == 1 ? ByteOrderLittleEndian : ByteOrderBigEndian;
+}
+
+int machineByteOrder()
+{
+    return g_machineByteOrder.load();
+}
+
+void setMachineByteOrder(int code)
+{
+    g_machineByteOrder.store(code);
 }
 
 } // namespace vantrexzq

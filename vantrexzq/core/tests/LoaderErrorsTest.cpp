@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -147,4 +148,26 @@ TEST_F(LoaderErrors, FileUtilities)
     const fs::path nonEmpty = folder.path / "full";
     fs::create_directories(nonEmpty / "inner");
     EXPECT_FALSE(removeFile(nonEmpty.string()));
+}
+
+TEST_F(LoaderErrors, FileExistsOnlyForThingsThatAreNotFolders)
+{
+    TempFolder folder;
+    const fs::path file = folder.path / "a.txt";
+    std::ofstream(file) << "x";
+    EXPECT_TRUE(fileExists(file.string()));
+    EXPECT_FALSE(fileExists(folder.path.string()));
+    EXPECT_FALSE(fileExists((folder.path / "missing").string()));
+    EXPECT_FALSE(fileExists(""));
+}
+
+TEST_F(LoaderErrors, MachineByteOrder)
+{
+    const std::uint16_t probe = 0x0102;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&probe);
+    EXPECT_EQ(nativeByteOrderCode(), bytes[0] == 0x02 ? ByteOrderLittleEndian : ByteOrderBigEndian);
+    const int before = machineByteOrder();
+    setMachineByteOrder(ByteOrderBigEndian);
+    EXPECT_EQ(machineByteOrder(), 3);
+    setMachineByteOrder(before);
 }

@@ -38,5 +38,16 @@ ZQCOREBASE_EXPORT bool canWriteToFolder(const std::string& folder);
 // Removes the file; false only when the removal fails (a missing file counts
 // as removed).
 ZQCOREBASE_EXPORT bool removeFile(const std::string& name);
+// True when the path names something that exists and is not a folder.
+ZQCOREBASE_EXPORT bool fileExists(const std::string& path);
+
+// Byte-order codes of file headers: 2 little-endian, 3 big-endian.
+enum ByteOrderCode { ByteOrderLittleEndian = 2, ByteOrderBigEndian = 3 };
+// The code of the machine this runs on.
+ZQCOREBASE_EXPORT int nativeByteOrderCode();
+// The process-wide code that file readers compare a file's byte-order field
+// with (0 until the start-up records it).
+ZQCOREBASE_EXPORT int machineByteOrder();
+ZQCOREBASE_EXPORT void setMachineByteOrder(int code);
 
 } // namespace vantrexzq

@@ -1,0 +1,20 @@
+#include <zqcore/Services.h>
+
+namespace vantrexzq {
+
+MacroEngineInterface::~MacroEngineInterface() = default;
+MacroRunnerInterface::~MacroRunnerInterface() = default;
+ProjectDataInterface::~ProjectDataInterface() = default;
+PlotOptionsInterface::~PlotOptionsInterface() = default;
+PlotOptionsManagerInterface::~PlotOptionsManagerInterface() = default;
+CustomOptionsInterface::~CustomOptionsInterface() = default;
+XYDataInterface::~XYDataInterface() = default;
+GuiManagerInterface::~GuiManagerInterface() = default;
+
+bool programMacroCommandRunning()
+{
+    const MacroEngineInterface* engine = Service<MacroEngineInterface>::find();
+    return engine && engine->isRunningMacroCommand();
+}
+
+} // namespace vantrexzq
