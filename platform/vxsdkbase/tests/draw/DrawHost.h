@@ -251,6 +251,9 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         const std::string h = dir.string();
+        if (const char *old = std::getenv("TMPDIR"))
+            oldTmp_ = old;
+        setenv("TMPDIR", h.c_str(), 1); // the engine's temporary folder
         const char *argv[] = {"drawtest", "-h", h.c_str()};
         ASSERT_EQ(VexEngInit(3, argv, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
         host = std::make_unique<FakeHost>(kWidth, kHeight);
@@ -264,6 +267,10 @@ protected:
     {
         vxsdkbase::testing::resetEngine();
         host.reset();
+        if (oldTmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", oldTmp_.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -295,6 +302,9 @@ protected:
     static constexpr int kHeight = 300;
     std::filesystem::path dir;
     std::unique_ptr<FakeHost> host;
+
+private:
+    std::string oldTmp_;
 };
 
 inline QColor pixel(const QImage &image, QPoint p)
