@@ -65,10 +65,17 @@ function(zq_test name)
   if(NOT ZT_LABELS)
     set(ZT_LABELS unit)
   endif()
+  if(ZT_ENVIRONMENT)
+    # The test program runs under env with the variables set: a test property
+    # would keep only the first of several (the discovered tests' properties
+    # are passed on as a flat list).
+    find_program(ZQ_ENV_PROGRAM env REQUIRED)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ZQ_ENV_PROGRAM};${ZT_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ZT_LABELS}" ENVIRONMENT "${ZT_ENVIRONMENT}")
+    PROPERTIES LABELS "${ZT_LABELS}")
 endfunction()
 
 function(zq_benchmark name)

@@ -70,6 +70,12 @@ VXSDKBASE_EXPORT size_t idleQueueSize();
 // "engine", "page<n>" or "page<n>/frame<m>" (positions from 1).
 VXSDKBASE_EXPORT std::vector<std::string> styleStoreEntries();
 
+// Every style write asked of the engine while logging is on, taken or not,
+// as "<path>" or "<path>#<object number>" (path names joined with "/").
+VXSDKBASE_EXPORT void startStyleWriteLog();
+VXSDKBASE_EXPORT std::vector<std::string> styleWriteLog();
+VXSDKBASE_EXPORT void stopStyleWriteLog();
+
 // The field maps and line maps of every frame, sorted: for each map
 // "<frame> fieldmap<k> zones [..] strand <n> active <0|1>" or
 // "<frame> linemap<k> active <0|1>", then its style values as

@@ -9,6 +9,7 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
+#include "style/StyleStore.h"
 #include "macro/MacroText.h"
 #include "state/StateBus.h"
 
@@ -157,6 +158,23 @@ void addEntries(std::vector<std::string> &out, const std::string &owner, const v
 }
 
 } // namespace
+
+void startStyleWriteLog()
+{
+    delete vx::styleWriteLog();
+    vx::styleWriteLog() = new std::vector<std::string>;
+}
+
+std::vector<std::string> styleWriteLog()
+{
+    return vx::styleWriteLog() ? *vx::styleWriteLog() : std::vector<std::string>();
+}
+
+void stopStyleWriteLog()
+{
+    delete vx::styleWriteLog();
+    vx::styleWriteLog() = nullptr;
+}
 
 std::vector<std::string> styleStoreEntries()
 {

@@ -406,10 +406,18 @@ StyleAddress asGlobalPaper(const StyleAddress &a)
 
 } // namespace
 
+std::vector<std::string> *&styleWriteLog()
+{
+    static std::vector<std::string> *log = nullptr;
+    return log;
+}
+
 SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
 {
     if (namesPaperSizeInfo(a))
         return styleSet(asGlobalPaper(a), input);
+    if (std::vector<std::string> *log = styleWriteLog())
+        log->push_back(joinStylePath(a.path) + (a.offset1 > 0 ? "#" + std::to_string(a.offset1) : std::string()));
     Engine &e = engine();
     e.styleLastError.clear();
     if (a.path.empty())

@@ -40,6 +40,8 @@ struct StyleInput {
 };
 
 SetValueReturnCode_e styleSet(const StyleAddress &address, const StyleInput &input);
+// Where styleSet notes every write asked of it; null when nobody listens.
+std::vector<std::string> *&styleWriteLog();
 GetValueReturnCode_e styleGet(const StyleAddress &address, StyleDatum &out);
 
 // Convenience forms for the engine's own front ends.

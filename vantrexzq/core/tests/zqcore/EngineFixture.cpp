@@ -141,24 +141,17 @@ std::vector<std::string> EngineTest::styleEntries(const std::string& start)
 
 StyleWriteLog::StyleWriteLog()
 {
-    VexUtilStateChangeAddListener(&StyleWriteLog::listener, reinterpret_cast<VexArbParam_t>(this));
+    vxsdkbase::testing::startStyleWriteLog();
 }
 
 StyleWriteLog::~StyleWriteLog()
 {
-    VexUtilStateChangeRemoveListener(&StyleWriteLog::listener, reinterpret_cast<VexArbParam_t>(this));
+    vxsdkbase::testing::stopStyleWriteLog();
 }
 
-void StyleWriteLog::listener(const VexStateChangeEvent_s* event, VexArbParam_t client)
+std::vector<std::string> StyleWriteLog::writes() const
 {
-    if (event->stateChange != StateChange_Style || event->numStyleParameters <= 0)
-        return;
-    std::string path;
-    for (int32_t i = 0; i < event->numStyleParameters; ++i)
-        path += (i ? "/" : "") + std::string(event->styleParameters[i]);
-    if (event->hasIntegerArgument)
-        path += "#" + std::to_string(event->integerArgument);
-    reinterpret_cast<StyleWriteLog*>(client)->m_writes.push_back(path);
+    return vxsdkbase::testing::styleWriteLog();
 }
 
 } // namespace zqcoretest

@@ -51,19 +51,16 @@ public:
     static MessageBoxReply_e& reply();
 };
 
-// The style paths (with "#offset" when one was given) the engine took, in
-// the order it took them, while the log lives.
+// The style paths (with "#offset" when one was given) written to the
+// engine, in order, while the log lives; a write of the value already there
+// counts too.
 class StyleWriteLog {
 public:
     StyleWriteLog();
     ~StyleWriteLog();
     StyleWriteLog(const StyleWriteLog&) = delete;
     StyleWriteLog& operator=(const StyleWriteLog&) = delete;
-    const std::vector<std::string>& writes() const { return m_writes; }
-
-private:
-    static void listener(const VexStateChangeEvent_s* event, VexArbParam_t client);
-    std::vector<std::string> m_writes;
+    std::vector<std::string> writes() const;
 };
 
 } // namespace zqcoretest

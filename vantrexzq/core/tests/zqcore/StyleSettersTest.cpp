@@ -262,8 +262,9 @@ TEST_F(StyleSetters, AxisTitlesOfFiveAxesAndTheOtherDirection)
                                         "XYLineAxis/YDetail/Title/Text#5 = text 'Rate'"}));
     EXPECT_EQ(styleEntries("XYLineAxis/XDetail/Title/Text"),
               std::vector<std::string>{"XYLineAxis/XDetail/Title/Text#1 = text 'Time'"});
-    EXPECT_EQ(styleEntries("XYLineAxis/YDetail/Title/TitleMode#2"),
-              std::vector<std::string>{"XYLineAxis/YDetail/Title/TitleMode#2 = int 1"});
+    int titleMode = 0;
+    ASSERT_EQ(getStyleValue({"XYLineAxis", "YDetail", "Title", "TitleMode"}, titleMode, 2), GetValueReturnCode_Ok);
+    EXPECT_EQ(titleMode, 1);
 }
 
 TEST_F(StyleSetters, ValueBlankingConstraints)
@@ -271,7 +272,8 @@ TEST_F(StyleSetters, ValueBlankingConstraints)
     {
         StyleWriteLog log;
         setValueBlankingConstraint(2, 0, 3, 4, 1.5, 2, 1, nullptr);
-        EXPECT_TRUE(log.writes().empty()); // include 0 is the constraint's default
+        // Left out: only the switch is written.
+        EXPECT_EQ(log.writes(), std::vector<std::string>{"Blanking/Value/Constraint/Include#2"});
     }
     const std::map<int, int> variables = {{3, 7}, {4, 0}};
     {
@@ -279,7 +281,8 @@ TEST_F(StyleSetters, ValueBlankingConstraints)
         setValueBlankingConstraint(2, 1, 3, 4, 1.5, 3, 1, &variables);
         const std::vector<std::string> expected = {
             "Blanking/Value/Constraint/Include#2", "Blanking/Value/Constraint/VarA#2",
-            "Blanking/Value/Constraint/RelOp#2", "Blanking/Value/Constraint/ValueCutoff#2"};
+            "Blanking/Value/Constraint/RelOp#2", "Blanking/Value/Constraint/ConstraintOp2Mode#2",
+            "Blanking/Value/Constraint/ValueCutoff#2"};
         EXPECT_EQ(log.writes(), expected);
     }
     setValueBlankingConstraint(3, 1, 3, 4, 0.0, 1, 0, &variables);
