@@ -304,6 +304,7 @@ private:
     QEvent* m_replayedEvent = nullptr;
     QPointer<QObject> m_releaseTarget;
     QEvent* m_releaseEvent = nullptr;
+    QEvent* m_resentRelease = nullptr;
     bool m_holding = false;
     bool m_swallowNext = false;
     bool m_idleTimerActive = false;
@@ -366,8 +367,10 @@ bool ApplicationEventMonitor::EventFilter::eventFilter(QObject* watched, QEvent*
     if (!m_monitor.shouldInterrupt() && !widgetWindow)
         dispatchEvent(*event, *watched, *m_monitor.m_notifier);
 
-    // 5.
-    if (m_replayedEvent && event == m_replayedEvent)
+    // 5. The replayed event and a remembered release being delivered pass
+    //    (the release is otherwise taken again while the interrupt is
+    //    pending in a busy pass).
+    if ((m_replayedEvent && event == m_replayedEvent) || (m_resentRelease && event == m_resentRelease))
         return false;
 
     // 6. Idle detection.
@@ -460,8 +463,11 @@ void ApplicationEventMonitor::EventFilter::sendReleaseEvent()
     QEvent* release = m_releaseEvent;
     m_releaseTarget = nullptr;
     m_releaseEvent = nullptr;
-    if (target && release)
+    if (target && release) {
+        m_resentRelease = release;
+        ScopedExitAction sent([this] { m_resentRelease = nullptr; });
         QCoreApplication::sendEvent(target.data(), release);
+    }
     delete release;
 }
 
