@@ -2,7 +2,7 @@
 
 #include <vxtoolbox/StringList.h>
 
-#include <vxsdkintegrationmanager_qt/InterruptSuspender.h>
+#include <vxsdkintegrationmanager_qt/Manager.h>
 
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexUtil.h>
