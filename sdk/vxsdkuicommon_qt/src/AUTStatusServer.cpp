@@ -11,6 +11,8 @@
 #include <vxsdkcommon/AppLock.h>
 #include <vxsdkcommon/VariableAssignment.h>
 
+#include <vxtoolbox/Set.h>
+
 #include <vxsdkbase/VexUtil.h>
 
 #include <QCoreApplication>
@@ -42,6 +44,15 @@ using Handler = std::function<std::string()>;
 using RequestTable = std::map<QString, Handler>;
 
 const int selfTestWaitMilliseconds = 10000;
+
+void announceNewestZone()
+{
+    VexEntIndex_t zoneCount = 0;
+    if (VexUtilDataSetGetInfo(nullptr, &zoneCount, nullptr) == FALSE || zoneCount < 1)
+        return;
+    const vantrex::toolbox::Set zones(zoneCount);
+    VexUtilStateChanged(StateChange_ZonesAdded, reinterpret_cast<VexArbParam_t>(zones.getRef()));
+}
 
 std::string yesNo(bool value)
 {
@@ -344,8 +355,12 @@ void AUTStatusServer::Impl::selfTest()
     const QByteArray received = selfTestSocket->read(AUTStatusTCPServer::maxRequestLength);
     selfTestLog(QStringLiteral("Client: Received reply:") + QString::fromUtf8(received));
 
+    // A data-related change: the watch answers "changed" at the next idle
+    // (the reply waits in the socket until the next click). The engine
+    // leaves announcing a new zone to its creator.
     AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
-    VexUtilCreateRectangularZone(10, 10, 10, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, FieldDataType_Float);
+    if (VexUtilCreateRectangularZone(10, 10, 10, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, FieldDataType_Float) != FALSE)
+        announceNewestZone();
 }
 
 AUTStatusServer::AUTStatusServer(QMainWindow* mainWindow, unsigned short port, std::string logFile)
