@@ -114,10 +114,32 @@ void StatusServerTest::SetUp()
     ASSERT_TRUE(folder.isValid());
     freshFrame();
     logFile = folder.filePath("aut.log").toStdString();
-    port = freePort();
-    ASSERT_NE(port, 0);
     window = std::make_unique<QMainWindow>();
-    server = std::make_unique<vantrex::sdk::ui::common::AUTStatusServer>(window.get(), port, logFile);
+    // Another program may take the free port before the server listens on
+    // it: then the server says so in its log, and another port is tried.
+    for (int attempt = 0; attempt < 3 && !server; ++attempt) {
+        port = freePort();
+        ASSERT_NE(port, 0);
+        QFile::remove(QString::fromStdString(logFile));
+        server = std::make_unique<vantrex::sdk::ui::common::AUTStatusServer>(window.get(), port, logFile);
+        bool failed = false;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (const std::string& line : logLines()) {
+                    failed = failed || line.find("Failed to listen") != std::string::npos;
+                    if (line.find("listening on") != std::string::npos)
+                        return true;
+                }
+                return false;
+            },
+            3000));
+        pumpFor(5);
+        for (const std::string& line : logLines())
+            failed = failed || line.find("Failed to listen") != std::string::npos;
+        if (failed)
+            server.reset();
+    }
+    ASSERT_TRUE(server);
     ASSERT_TRUE(client.connectTo(port));
 }
 
