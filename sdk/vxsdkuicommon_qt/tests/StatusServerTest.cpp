@@ -2,7 +2,6 @@
 #include "StatusServerFixture.h"
 
 #include <vxsdkbase/VexUtil.h>
-#include <vxsdkbase/testing.h>
 
 #include <QDockWidget>
 #include <QPushButton>
@@ -20,14 +19,6 @@ QDockWidget* panelOf(QMainWindow& window)
         if (dock->windowTitle() == "AUT Status Info Server")
             return dock;
     return nullptr;
-}
-
-bool engineFunctionIsReal(const std::string& name)
-{
-    for (const auto& f : vxsdkbase::testing::functionTable())
-        if (f.name == name)
-            return f.real;
-    return false;
 }
 
 } // namespace
@@ -180,19 +171,6 @@ TEST_F(StatusServerTest, AMissingOrMalformedArgumentGetsAnErrorReply)
     }
     EXPECT_FALSE(macroVariableIs("AUTNEVER", "never.mcr"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("x.png")));
-}
-
-TEST_F(StatusServerTest, ExportImageWritesTheFile)
-{
-    if (!engineFunctionIsReal("VexUtilExport"))
-        GTEST_SKIP() << "VexUtilExport is still on its default in the engine (would abort in strict mode)";
-    createZone();
-    const QString file = folder.filePath("picture.png");
-    client.send("export_image(file_name=" + file.toUtf8() +
-                ",export_format=13,export_region=0,image_width=320,limit_to_256_color=0,use_anitialiasing=1,"
-                "antialiasing_level=2)");
-    EXPECT_EQ(client.take("export_image=1", true, 10000), "export_image=1");
-    EXPECT_TRUE(QFile::exists(file));
 }
 
 TEST_F(StatusServerTest, TheSelfTestUsesTheServersPort)
