@@ -155,10 +155,7 @@ void StatusServerTest::TearDown()
 void StatusServerTest::freshFrame()
 {
     vantrex::sdk::AppLock lock(vantrex::sdk::AppLock::ImplicitMacroRecording::Suppress);
-    if (VexUtilPageGetCount() == 0) {
-        ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-    }
-    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    ASSERT_EQ(VexUtilNewLayout(), TRUE);
 }
 
 void StatusServerTest::createZone()
@@ -176,7 +173,7 @@ std::string StatusServerTest::writeMacro(const std::string& fileName, const std:
 {
     const std::string path = folder.filePath(QString::fromStdString(fileName)).toStdString();
     std::ofstream out(path);
-    out << "#!MC 1000\n$!MACROVARIABLE NAME = '" << variable << "' VALUE = '" << fileName << "'\n";
+    out << "#!MC 1000\n$!MACROVARIABLE NAME = '" << variable << "' VALUE = '" << path << "'\n";
     return path;
 }
 

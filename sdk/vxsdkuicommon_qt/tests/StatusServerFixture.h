@@ -1,6 +1,6 @@
 // A status server on a free port of 127.0.0.1 with a main window and a log
-// file in a temporary folder, a test client connected to it, and a fresh
-// engine frame without data. Waiting is bounded everywhere: the GUI
+// file in a temporary folder, a test client connected to it, and a new
+// engine layout. Waiting is bounded everywhere: the GUI
 // thread's events are processed, and the engine is idle only when asked.
 #pragma once
 
@@ -53,11 +53,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new current frame without a data set.
+    // A new layout: one page with one empty frame, nothing to save.
     static void freshFrame();
     // Adds a zone to the current frame's data set (a data-related change).
     static void createZone();
-    // A macro file in the test's folder that sets the macro variable.
+    // A macro file in the test's folder that sets the macro variable to
+    // the file's path (which it returns).
     std::string writeMacro(const std::string& fileName, const std::string& variable);
     static bool macroVariableIs(const std::string& variable, const std::string& value);
     std::vector<std::string> logLines() const;

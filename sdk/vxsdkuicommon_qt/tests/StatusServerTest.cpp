@@ -1,6 +1,10 @@
 // The requests of the status server, answered to a client on 127.0.0.1.
 #include "StatusServerFixture.h"
 
+#include <vxsdkcommon/AppLock.h>
+
+#include <vxtoolbox/StyleValue.h>
+
 #include <vxsdkbase/VexUtil.h>
 
 #include <QDockWidget>
@@ -49,13 +53,28 @@ TEST_F(StatusServerTest, ImmediateRequestsAnswerAtOnce)
     EXPECT_EQ(client.takeAll(50), "");
 }
 
-TEST_F(StatusServerTest, DataSetQueriesFollowTheEngine)
+TEST_F(StatusServerTest, QueriesFollowTheEngine)
 {
+    // A data set: something to save and to append to or replace.
     createZone();
-    client.send("dataset_exists");
-    EXPECT_EQ(client.take("dataset_exists=1"), "dataset_exists=1");
-    client.send("append_replace_required");
-    EXPECT_EQ(client.take("append_replace_required=1"), "append_replace_required=1");
+    const std::string withData =
+        "dataset_exists=1save_changes_required=1append_replace_required=1are_vector_variables_assigned=0";
+    client.send("dataset_existssave_changes_requiredappend_replace_requiredare_vector_variables_assigned");
+    EXPECT_EQ(client.take(withData), withData);
+
+    // A 2D field plot with its vector components assigned to variables.
+    {
+        vantrex::sdk::AppLock lock(vantrex::sdk::AppLock::ImplicitMacroRecording::Suppress);
+        ASSERT_LE(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_DuplicateValue);
+        ASSERT_TRUE(vantrex::toolbox::StyleValue::returnCodeOk(
+            vantrex::toolbox::StyleValue("GlobalTwoDVector", "UVar").setValue(1)));
+        ASSERT_TRUE(vantrex::toolbox::StyleValue::returnCodeOk(
+            vantrex::toolbox::StyleValue("GlobalTwoDVector", "VVar").setValue(2)));
+    }
+    const std::string vectors =
+        "frame_plottype=" + std::to_string(static_cast<int>(PlotType_Cartesian2D)) + "are_vector_variables_assigned=1";
+    client.send("frame_plottypeare_vector_variables_assigned");
+    EXPECT_EQ(client.take(vectors), vectors);
 }
 
 TEST_F(StatusServerTest, PlayMacroFileRunsTheMacroAtTheNextIdle)
@@ -63,9 +82,9 @@ TEST_F(StatusServerTest, PlayMacroFileRunsTheMacroAtTheNextIdle)
     const std::string macro = writeMacro("run.mcr", "AUTRUN");
     client.send(QByteArray("play_macro_file( File_Name = ") + macro.c_str() + " )");
     EXPECT_EQ(client.takeAll(100), "");
-    EXPECT_FALSE(macroVariableIs("AUTRUN", "run.mcr"));
+    EXPECT_FALSE(macroVariableIs("AUTRUN", macro));
     EXPECT_EQ(client.take("play_macro_file=1", true), "play_macro_file=1");
-    EXPECT_TRUE(macroVariableIs("AUTRUN", "run.mcr"));
+    EXPECT_TRUE(macroVariableIs("AUTRUN", macro));
 
     client.send(QByteArray("play_macro_file(file_name=") + folder.filePath("missing.mcr").toUtf8() + ")");
     EXPECT_EQ(client.take("play_macro_file=0", true), "play_macro_file=0");
@@ -77,7 +96,7 @@ TEST_F(StatusServerTest, TheFirstValueOfARepeatedKeyCounts)
     const std::string b = writeMacro("b.mcr", "AUTREPEAT");
     client.send(QByteArray("play_macro_file(file_name=") + a.c_str() + ",file_name=" + b.c_str() + ")");
     EXPECT_EQ(client.take("play_macro_file=1", true), "play_macro_file=1");
-    EXPECT_TRUE(macroVariableIs("AUTREPEAT", "a.mcr"));
+    EXPECT_TRUE(macroVariableIs("AUTREPEAT", a));
 }
 
 TEST_F(StatusServerTest, WaitForIdleAnswersOnceWhenTheEngineIsIdle)
@@ -95,7 +114,7 @@ TEST_F(StatusServerTest, ALaterIdleRequestTakesThePlaceOfAWaitingOne)
     client.send("wait_for_idle");
     statustest::pumpFor(100);
     EXPECT_EQ(client.takeAll(100, true), "wait_for_idle=1");
-    EXPECT_FALSE(macroVariableIs("AUTSKIPPED", "skipped.mcr"));
+    EXPECT_FALSE(macroVariableIs("AUTSKIPPED", macro));
 }
 
 TEST_F(StatusServerTest, DatasetChangeAnswersOnceAfterADataChange)
@@ -169,7 +188,7 @@ TEST_F(StatusServerTest, AMissingOrMalformedArgumentGetsAnErrorReply)
         // Nothing was left waiting for the idle.
         EXPECT_EQ(client.takeAll(30, true), "");
     }
-    EXPECT_FALSE(macroVariableIs("AUTNEVER", "never.mcr"));
+    EXPECT_FALSE(macroVariableIs("AUTNEVER", macro));
     EXPECT_FALSE(QFile::exists(QStringLiteral("x.png")));
 }
 

@@ -44,7 +44,7 @@ TEST_F(StatusServerTest, RequestsSplitAcrossReadsAreJoined)
     statustest::pumpFor(30);
     client.send(request.mid(10));
     EXPECT_EQ(client.take("play_macro_file=1", true), "play_macro_file=1");
-    EXPECT_TRUE(macroVariableIs("AUTSPLIT", "split.mcr"));
+    EXPECT_TRUE(macroVariableIs("AUTSPLIT", macro));
     EXPECT_EQ(client.takeAll(50, true), "");
 }
 
