@@ -330,6 +330,16 @@ typedef enum {
     ExportRegion_WorkArea = 2
 } ExportRegion_e;
 
+/* Versions of the engine's binary data files (the writer names them). */
+typedef enum {
+    BinaryFileVersion_2006 = 0,
+    BinaryFileVersion_2008 = 1,
+    BinaryFileVersion_2009 = 2,
+    BinaryFileVersion_2019 = 3,
+    BinaryFileVersion_Current = 3,
+    BinaryFileVersion_Invalid = 255 /* not a binary file */
+} BinaryFileVersion_e;
+
 typedef enum {
     EPSPreviewImage_None = 0,
     EPSPreviewImage_TIFF = 1,
