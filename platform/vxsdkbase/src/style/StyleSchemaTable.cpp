@@ -248,6 +248,12 @@ std::vector<SchemaEntry> buildTable()
         B("FieldMap/Contour/UseLightingEffect", true),
         B("FieldMap/Vector/Show", true),
         B("FieldMap/Scatter/Show", true),
+        C("FieldMap/Scatter/Color", 0),
+        E("FieldMap/Scatter/FillMode", 0, "0 1 2 3"),
+        C("FieldMap/Scatter/FillColor", 0),
+        D("FieldMap/Scatter/FrameSize", 1.5, 0.0, 100.0),
+        D("FieldMap/Scatter/LineThickness", 0.1, 0.0, 100.0),
+        E("FieldMap/Scatter/SymbolShape/GeomShape", 0, "0 1 2 3 4 5 6 7 8 9 10 11 12 255"),
         B("FieldMap/Shade/Show", true),
         C("FieldMap/Shade/Color", 7),
         B("FieldMap/Shade/UseLightingEffect", true),
@@ -268,6 +274,58 @@ std::vector<SchemaEntry> buildTable()
         withOffset(B("GlobalContour/Legend/Show", true), 8),
         withOffset(B("GlobalContour/Legend/ShowHeader", true), 8),
         withOffset(B("GlobalContour/ColorMapFilter/ReverseColorMap", false), 8),
+        withOffset(I("GlobalContour/ColorMapFilter/Group", 1, 1, 4), 8),
+        withOffset(B("GlobalContour/ColorCutoff/IncludeMin", false), 8),
+        withOffset(D("GlobalContour/ColorCutoff/RangeMin", 0.0, kNoMin, kNoMax), 8),
+        withOffset(B("GlobalContour/ColorCutoff/IncludeMax", false), 8),
+        withOffset(D("GlobalContour/ColorCutoff/RangeMax", 1.0, kNoMin, kNoMax), 8),
+        withOffset(I("GlobalContour/Labels/AutoLevelSkip", 1, 1, 1000), 8),
+        withOffset(I("GlobalContour/Labels/NumFormat/Formatting", 0, 0, 10), 8),
+        withOffset(I("GlobalContour/Labels/NumFormat/Precision", 3, 0, 16), 8),
+        // The contour legend: a colour bar with the level labels. Its anchor
+        // point ("AnchorAlignment": 0 top left, 1 top centre, 2 top right,
+        // 3 to 5 the middle row, 6 to 8 the bottom row) sits at "XYPos" in
+        // frame percent; text heights in frame percent.
+        withOffset(B("GlobalContour/Legend/IsVertical", true), 8),
+        withOffset(E("GlobalContour/Legend/AnchorAlignment", 2, "0 1 2 3 4 5 6 7 8"), 8),
+        withOffset(D("GlobalContour/Legend/XYPos/X", 95.0, -1000.0, 1000.0), 8),
+        withOffset(D("GlobalContour/Legend/XYPos/Y", 80.0, -1000.0, 1000.0), 8),
+        withOffset(D("GlobalContour/Legend/RowSpacing", 1.2, 0.0, 100.0), 8),
+        withOffset(B("GlobalContour/Legend/OverlayBarGrid", true), 8),
+        withOffset(B("GlobalContour/Legend/IncludeCutoffLevels", false), 8),
+        withOffset(C("GlobalContour/Legend/TextColor", 0), 8),
+        withOffset(E("GlobalContour/Legend/NumberTextShape/SizeUnits", 1, "0 1 2"), 8),
+        withOffset(D("GlobalContour/Legend/NumberTextShape/Height", 2.5, 0.0, 1000.0), 8),
+        withOffset(I("GlobalContour/Legend/NumberTextShape/Font", 0, 0, 10), 8),
+        withOffset(E("GlobalContour/Legend/HeaderTextShape/SizeUnits", 1, "0 1 2"), 8),
+        withOffset(D("GlobalContour/Legend/HeaderTextShape/Height", 3.0, 0.0, 1000.0), 8),
+        withOffset(I("GlobalContour/Legend/HeaderTextShape/Font", 0, 0, 10), 8),
+        withOffset(E("GlobalContour/Legend/Box/BoxType", 0, "0 1 2"), 8),
+        withOffset(D("GlobalContour/Legend/Box/Margin", 1.0, 0.0, 100.0), 8),
+        withOffset(C("GlobalContour/Legend/Box/Color", 0), 8),
+        withOffset(C("GlobalContour/Legend/Box/FillColor", 7), 8),
+        withOffset(D("GlobalContour/Legend/Box/LineThickness", 0.1, 0.0, 100.0), 8),
+
+        // Contour colour maps 1 to 4, each one of the built-in kinds
+        // (render/ColorMaps.h).
+        withOffset(E("GlobalColorMap/ContourColorMap", 0, "0 1 3 6"), 4),
+
+        // RGB flooding (field maps with "FloodColoring" 0): channel values
+        // from RangeMin to RangeMax go from none to full.
+        I("GlobalRGB/RedChannelVar", 0, 0, 1.0e9),
+        I("GlobalRGB/GreenChannelVar", 0, 0, 1.0e9),
+        I("GlobalRGB/BlueChannelVar", 0, 0, 1.0e9),
+        D("GlobalRGB/RangeMin", 0.0, kNoMin, kNoMax),
+        D("GlobalRGB/RangeMax", 1.0, kNoMin, kNoMax),
+
+        // The light of 3D plots: a direction towards the light in the
+        // viewer's frame (x right, y up, z towards the viewer); intensity
+        // and background light in percent.
+        D("GlobalThreeD/LightSource/XYZDirection/X", -0.2, -1.0, 1.0),
+        D("GlobalThreeD/LightSource/XYZDirection/Y", -0.2, -1.0, 1.0),
+        D("GlobalThreeD/LightSource/XYZDirection/Z", 0.9, -1.0, 1.0),
+        D("GlobalThreeD/LightSource/Intensity", 75.0, 0.0, 100.0),
+        D("GlobalThreeD/LightSource/BackgroundLight", 30.0, 0.0, 100.0),
 
         // Value blanking: constraints 1 to 8. A constraint hides a cell when
         // "VarA" relates to "ValueCutoff" (mode 1) or to "VarB" (mode 0) by
