@@ -31,6 +31,7 @@ struct FramePixels {
     double left = 0, top = 0; // work-area pixels of the frame's top left corner
     double scale = 1.0;       // pick-buffer pixels per work-area pixel
     int width = 0, height = 0; // pick-buffer size
+    double pixelsPerInch = 96.0;
 };
 
 bool framePixels(Frame &f, FramePixels &out)
@@ -46,6 +47,7 @@ bool framePixels(Frame &f, FramePixels &out)
     const double larger = std::max(width, height);
     if (larger > kMaxPickPixels)
         out.scale = kMaxPickPixels / larger;
+    out.pixelsPerInch = w.scale * out.scale;
     out.width = static_cast<int>(std::lround(width * out.scale));
     out.height = static_cast<int>(std::lround(height * out.scale));
     return out.width > 0 && out.height > 0;
@@ -84,8 +86,13 @@ struct Coordinates {
             const VexEntIndex_t var = proj.var(k);
             if (var == 0)
                 continue;
-            if (!v[k].open(zone, var) || !v[k].nodal())
-                return false;
+            if (!v[k].open(zone, var) || !v[k].nodal() || v[k].count() < zone.nodeCount()) {
+                // 2D plots draw without a Z that is not a coordinate.
+                if (k < 2 || proj.threeD())
+                    return false;
+                v[k] = ZoneValues();
+                continue;
+            }
             has[k] = true;
         }
         return has[0] && has[1];
@@ -270,7 +277,7 @@ const PickBuffer *bufferAt(Frame &f, double wx, double wy, FramePixels &fp, int 
         return nullptr;
     bx = static_cast<int>(std::floor((wx - fp.left) * fp.scale));
     by = static_cast<int>(std::floor((wy - fp.top) * fp.scale));
-    return framePickBuffer(f, fp.width, fp.height);
+    return framePickBuffer(f, fp.width, fp.height, fp.pixelsPerInch);
 }
 
 } // namespace
@@ -487,7 +494,7 @@ bool plotObjectsInRect(Frame &frame, double x0, double y0, double x1, double y1,
     FramePixels fp;
     if (!(w.scale > 0.0) || !framePixels(frame, fp))
         return false;
-    const PickBuffer *buffer = framePickBuffer(frame, fp.width, fp.height);
+    const PickBuffer *buffer = framePickBuffer(frame, fp.width, fp.height, fp.pixelsPerInch);
     if (!buffer)
         return false;
     // The rectangle in buffer pixels.

@@ -72,6 +72,8 @@ public:
     Rgb8 bandColor(int band) const;
     // The colour of a value (banded or continuous).
     Rgb8 colorOf(double value) const;
+    // The colour of the group's map at f (0 to 1), reversal included.
+    Rgb8 mapColor(double f) const { return mapAt(f); }
     // The colour of RGB channel values.
     Rgb8 rgbOf(double r, double g, double b) const;
     // Values the cut-offs leave unflooded.

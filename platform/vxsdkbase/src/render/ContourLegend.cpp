@@ -1,235 +1,206 @@
 #include "render/ContourLegend.h"
 
-#include "model/Blanking.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
-#include "render/FieldPlot.h"
+#include "render/Axes.h"
+#include "render/NumberFormat.h"
 #include "render/PickBuffer.h"
-
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include "render/StyleRead.h"
+#include "render/TextRenderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace vx {
 namespace {
 
-using GL = vantrex::sdk::rendering::OpenGLInterface;
-
 constexpr int kContinuousRows = 10;
+const std::string kLegend = "GlobalContour/Legend/";
 
-LegendText &legendText()
+double legendNumber(const Frame &f, const std::string &leaf, int group, double fallback)
 {
-    static LegendText *t = new LegendText;
-    return *t;
+    return frameNumber(f, kLegend + leaf, group, fallback);
 }
 
-double textWidth(const std::string &text, int font, double height)
+Rgb toRgb(Rgb8 c)
 {
-    const LegendText &t = legendText();
-    if (t.width)
-        return t.width(text, font, height);
-    return 0.6 * height * static_cast<double>(text.size()); // an estimate
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
 }
 
-double legendNumberOf(const Frame &f, const char *leaf, int group, double fallback)
+TextStyle textStyle(FrameDrawContext &c, int group, const char *shape, double defaultPercent)
 {
-    return frameStyleNumber(f, std::string("GlobalContour/Legend/") + leaf, group, fallback);
-}
-
-void setColor(GL &gl, Rgb8 c)
-{
-    const GLfloat v[4] = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
-    gl.glColor4fv(v);
-}
-
-void rectangle(GL &gl, GLenum mode, double x0, double y0, double x1, double y1)
-{
-    gl.glBegin(mode);
-    gl.glVertex2d(x0, y0);
-    gl.glVertex2d(x1, y0);
-    gl.glVertex2d(x1, y1);
-    gl.glVertex2d(x0, y1);
-    gl.glEnd();
+    TextStyle s;
+    s.font = static_cast<Font_e>(static_cast<int>(legendNumber(c.frame, std::string(shape) + "TextShape/Font", group, 0)));
+    s.pixelHeight = std::max(1.0, textShapePixels(c, kLegend + shape, group, defaultPercent));
+    s.color = basicColor(static_cast<VexColorIndex_t>(legendNumber(c.frame, "TextColor", group, 0)));
+    s.anchor = TextAnchor_MidLeft;
+    return s;
 }
 
 } // namespace
 
-void setLegendText(LegendText text)
-{
-    legendText() = std::move(text);
-}
-
-std::string legendNumber(double value, int precision)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", std::max(1, std::min(16, precision)), value);
-    return buffer;
-}
-
-LegendLayout contourLegendLayout(const Frame &frame, const ContourColoring &c, int width, int height)
+LegendLayout contourLegendLayout(FrameDrawContext &c, const ContourColoring &coloring)
 {
     LegendLayout L;
-    const int g = c.group();
-    if (g < 1 || g > 8 || !c.valid() || width <= 0 || height <= 0)
-        return L;
-    if (legendNumberOf(frame, "Show", g, 1) == 0)
+    const Frame &f = c.frame;
+    const int g = coloring.group();
+    if (g < 1 || g > 8 || !coloring.valid() || legendNumber(f, "Show", g, 1) == 0.0)
         return L;
     L.shown = true;
-    const bool vertical = legendNumberOf(frame, "IsVertical", g, 1) != 0;
-    const int font = static_cast<int>(legendNumberOf(frame, "NumberTextShape/Font", g, 0));
-    const int headerFont = static_cast<int>(legendNumberOf(frame, "HeaderTextShape/Font", g, 0));
-    L.numberHeight = std::max(1.0, legendNumberOf(frame, "NumberTextShape/Height", g, 2.5) / 100.0 * height);
-    L.headerHeight = std::max(1.0, legendNumberOf(frame, "HeaderTextShape/Height", g, 3.0) / 100.0 * height);
-    const double rowSpacing = std::max(0.5, legendNumberOf(frame, "RowSpacing", g, 1.2));
-    const double margin = std::max(0.0, legendNumberOf(frame, "Box/Margin", g, 1.0)) / 100.0 * height;
-    const int skip = std::max(1, static_cast<int>(frameStyleNumber(frame, "GlobalContour/Labels/AutoLevelSkip", g, 1)));
-    const int precision = static_cast<int>(frameStyleNumber(frame, "GlobalContour/Labels/NumFormat/Precision", g, 3));
-    const bool header = legendNumberOf(frame, "ShowHeader", g, 1) != 0;
-    std::string headerText;
-    if (header)
-        if (const DataSet *ds = frameDataSet(&frame))
-            if (const std::string *name = ds->varName(c.variable()))
-                headerText = *name;
+    L.vertical = legendNumber(f, "IsVertical", g, 1) != 0.0;
+    Canvas &canvas = c.canvas;
+    const TextStyle number = textStyle(c, g, "Number", 2.5);
+    const TextStyle headerStyle = textStyle(c, g, "Header", 3.0);
+    std::string header;
+    if (legendNumber(f, "ShowHeader", g, 1) != 0.0)
+        if (const DataSet *ds = frameDataSet(&f))
+            if (const std::string *name = ds->varName(coloring.variable()))
+                header = *name;
+    NumberFormat format;
+    format.formatting = static_cast<int>(frameNumber(f, "GlobalContour/Labels/NumFormat/Formatting", g, 3));
+    format.precision = static_cast<int>(frameNumber(f, "GlobalContour/Labels/NumFormat/Precision", g, 3));
+    const int skip = std::max(1, static_cast<int>(frameNumber(f, "GlobalContour/Labels/AutoLevelSkip", g, 1)));
 
-    // The bar: one swatch per band, or rows of the continuous map.
-    const int rows = c.banded() ? c.bandCount() : kContinuousRows;
+    // The bar: one swatch per band, or rows of the continuous map; the
+    // marks are boundaries between rows (0 to rows) with their values.
     std::vector<std::pair<Rgb8, Rgb8>> colors;
-    std::vector<std::pair<int, double>> marks; // boundary index (0..rows) and its value
-    if (c.banded()) {
-        for (int b = 0; b < rows; ++b)
-            colors.push_back({c.bandColor(b), c.bandColor(b)});
-        const auto &levels = c.levels();
+    std::vector<std::pair<int, double>> marks;
+    if (coloring.banded()) {
+        for (int b = 0; b < coloring.bandCount(); ++b)
+            colors.push_back({coloring.bandColor(b), coloring.bandColor(b)});
+        const auto &levels = coloring.levels();
         for (size_t k = 0; k < levels.size(); k += static_cast<size_t>(skip))
             marks.push_back({static_cast<int>(k) + 1, levels[k]});
     } else {
-        const double lo = c.rangeMin(), hi = c.rangeMax();
-        for (int r = 0; r < rows; ++r)
-            colors.push_back({c.colorOf(lo + (hi - lo) * r / rows), c.colorOf(lo + (hi - lo) * (r + 1) / rows)});
-        for (int r = 0; r <= rows; r += std::max(1, skip) * rows / 2)
-            marks.push_back({r, lo + (hi - lo) * r / rows});
+        const double lo = coloring.rangeMin(), hi = coloring.rangeMax();
+        for (int r = 0; r < kContinuousRows; ++r)
+            colors.push_back({coloring.colorOf(lo + (hi - lo) * r / kContinuousRows),
+                              coloring.colorOf(lo + (hi - lo) * (r + 1) / kContinuousRows)});
+        for (int r = 0; r <= kContinuousRows; r += kContinuousRows / 2)
+            marks.push_back({r, lo + (hi - lo) * r / kContinuousRows});
     }
-    const double th = L.numberHeight;
-    const double swatchW = 1.5 * th;
-    const double row = rowSpacing * th;
+    const int rows = static_cast<int>(colors.size());
+    const double th = number.pixelHeight;
+    const double row = th * std::max(0.5, legendNumber(f, "RowSpacing", g, 1.2));
+    const double swatch = 1.5 * th;
     const double gap = 0.5 * th;
-    double labelW = 0.0;
-    std::vector<std::string> markTexts;
+    const double margin = std::max(2.0, legendNumber(f, "Box/Margin", g, 20.0) / 100.0 * th);
+    std::vector<std::string> texts;
+    double labelWidth = 0.0;
     for (const auto &m : marks) {
-        markTexts.push_back(legendNumber(m.second, precision));
-        labelW = std::max(labelW, textWidth(markTexts.back(), font, th));
+        texts.push_back(formatNumber(m.second, format));
+        labelWidth = std::max(labelWidth, canvas.text().measure(texts.back(), number).width);
     }
-    const double headerW = headerText.empty() ? 0.0 : textWidth(headerText, headerFont, L.headerHeight);
-    const double headerH = headerText.empty() ? 0.0 : rowSpacing * L.headerHeight;
-
+    const double headerWidth = header.empty() ? 0.0 : canvas.text().measure(header, headerStyle).width;
+    const double headerRow = header.empty() ? 0.0 : headerStyle.pixelHeight * 1.4;
+    const double cell = std::max(swatch, labelWidth + gap);
     double w, h;
-    if (vertical) {
-        w = 2 * margin + std::max(swatchW + gap + labelW, headerW);
-        h = 2 * margin + headerH + rows * row;
+    if (L.vertical) {
+        w = 2 * margin + std::max(swatch + gap + labelWidth, headerWidth);
+        h = 2 * margin + headerRow + rows * row;
     } else {
-        const double cell = std::max(swatchW, labelW + gap);
-        w = 2 * margin + std::max(rows * cell, headerW);
-        h = 2 * margin + headerH + row + th * rowSpacing;
+        w = 2 * margin + std::max(rows * cell, headerWidth);
+        h = 2 * margin + headerRow + row + 1.4 * th;
     }
-    const int anchor = std::max(0, std::min(8, static_cast<int>(legendNumberOf(frame, "AnchorAlignment", g, 2))));
-    const double ax = legendNumberOf(frame, "XYPos/X", g, 95.0) / 100.0 * width;
-    const double ay = legendNumberOf(frame, "XYPos/Y", g, 80.0) / 100.0 * height;
-    const double left = ax - w * (anchor % 3) / 2.0;
-    const double top = ay + h * (anchor / 3) / 2.0;
-    L.x0 = left;
-    L.x1 = left + w;
-    L.y1 = top;
-    L.y0 = top - h;
+    const double ax = c.toPixelX(legendNumber(f, "XYPos/X", g, 95.0));
+    const double ay = c.toPixelY(legendNumber(f, "XYPos/Y", g, 80.0));
+    const int alignment = static_cast<int>(legendNumber(f, "AnchorAlignment", g, AnchorAlignment_TopRight));
+    const int col = std::max(0, std::min(2, alignment % 3)), line = std::max(0, std::min(2, alignment / 3));
+    L.box = {ax - 0.5 * col * w, ay - 0.5 * line * h, w, h};
 
-    double y = top - margin;
-    if (!headerText.empty()) {
-        L.labels.push_back({headerText, left + margin, y - 0.5 * headerH, true});
-        y -= headerH;
+    double top = L.box.y + margin;
+    if (!header.empty()) {
+        L.labels.push_back({header, L.box.x + margin, top + 0.5 * headerRow, true});
+        top += headerRow;
     }
-    if (vertical) {
-        const double barTop = y, barBottom = y - rows * row;
-        const double sx0 = left + margin, sx1 = sx0 + swatchW;
+    if (L.vertical) {
+        // Lowest values at the bottom.
+        const double x0 = L.box.x + margin, bottom = top + rows * row;
         for (int r = 0; r < rows; ++r)
-            L.swatches.push_back({sx0, barBottom + r * row, sx1, barBottom + (r + 1) * row, colors[static_cast<size_t>(r)].first,
+            L.swatches.push_back({{x0, bottom - (r + 1) * row, swatch, row}, colors[static_cast<size_t>(r)].first,
                                   colors[static_cast<size_t>(r)].second});
         for (size_t k = 0; k < marks.size(); ++k)
-            L.labels.push_back({markTexts[k], sx1 + gap, barBottom + marks[k].first * row, false});
-        (void)barTop;
+            L.labels.push_back({texts[k], x0 + swatch + gap, bottom - marks[k].first * row, false});
     } else {
-        const double cell = std::max(swatchW, labelW + gap);
-        const double sy1 = y, sy0 = y - row;
+        const double x0 = L.box.x + margin;
         for (int r = 0; r < rows; ++r)
-            L.swatches.push_back({left + margin + r * cell, sy0, left + margin + (r + 1) * cell, sy1,
-                                  colors[static_cast<size_t>(r)].first, colors[static_cast<size_t>(r)].second});
+            L.swatches.push_back({{x0 + r * cell, top, cell, row}, colors[static_cast<size_t>(r)].first,
+                                  colors[static_cast<size_t>(r)].second});
         for (size_t k = 0; k < marks.size(); ++k) {
-            const double x = left + margin + marks[k].first * cell;
-            L.labels.push_back({markTexts[k], x - 0.5 * textWidth(markTexts[k], font, th), sy0 - 0.5 * th * rowSpacing, false});
+            const double width = canvas.text().measure(texts[k], number).width;
+            L.labels.push_back({texts[k], x0 + marks[k].first * cell - 0.5 * width, top + row + 0.7 * th, false});
         }
     }
     return L;
 }
 
-void drawContourLegend(GL &gl, const Frame &frame, const FieldTarget &target, const ContourColoring &c)
+void drawContourLegend(FrameDrawContext &c, const ContourColoring &coloring)
 {
-    const LegendLayout L = contourLegendLayout(frame, c, target.width, target.height);
+    const LegendLayout L = contourLegendLayout(c, coloring);
     if (!L.shown)
         return;
-    const int g = c.group();
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glLoadIdentity();
-    gl.glOrtho(0.0, target.width, 0.0, target.height, -1.0, 1.0);
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glLoadIdentity();
-    gl.glDisable(GL_LINE_STIPPLE);
-    if (target.pick) {
-        const uint32_t id = target.pick->allocate(PickObject_ContourLegend, g, 1);
-        if (id) {
-            GLfloat v[4] = {0, 0, 0, 1};
-            PickIds::color(id, v);
-            gl.glColor4fv(v);
-            rectangle(gl, GL_QUADS, L.x0, L.y0, L.x1, L.y1);
+    const Frame &f = c.frame;
+    const int g = coloring.group();
+    Canvas &canvas = c.canvas;
+    OpenGLInterface &gl = canvas.gl();
+    canvas.linePattern(LinePattern_Solid, 0.0);
+    if (c.pickPass) {
+        if (!c.pickIds)
+            return;
+        if (const uint32_t id = c.pickIds->allocate(PickObject_ContourLegend, g, 1)) {
+            float rgb[3];
+            PickIds::color(id, rgb);
+            canvas.color(Rgb{rgb[0], rgb[1], rgb[2]});
+            canvas.fillRect(L.box);
         }
         return;
     }
-    const int boxType = static_cast<int>(legendNumberOf(frame, "Box/BoxType", g, 0));
-    const float boxLine =
-        std::max(1.0f, static_cast<float>(legendNumberOf(frame, "Box/LineThickness", g, 0.1) / 100.0 * target.height));
+    const int boxType = static_cast<int>(legendNumber(f, "Box/BoxType", g, TextBox_None));
     if (boxType == TextBox_Filled) {
-        setColor(gl, basicColorOr(static_cast<int>(legendNumberOf(frame, "Box/FillColor", g, 7)), {255, 255, 255}));
-        rectangle(gl, GL_QUADS, L.x0, L.y0, L.x1, L.y1);
+        canvas.color(static_cast<VexColorIndex_t>(legendNumber(f, "Box/FillColor", g, 7)));
+        canvas.fillRect(L.box);
     }
     gl.glShadeModel(GL_SMOOTH);
     gl.glBegin(GL_QUADS);
     for (const auto &s : L.swatches) {
-        setColor(gl, s.bottom);
-        gl.glVertex2d(s.x0, s.y0);
-        gl.glVertex2d(s.x1, s.y0);
-        setColor(gl, s.top);
-        gl.glVertex2d(s.x1, s.y1);
-        gl.glVertex2d(s.x0, s.y1);
+        const Rgb low = toRgb(s.low), high = toRgb(s.high);
+        const GLfloat a[4] = {low.r, low.g, low.b, 1.0f}, b[4] = {high.r, high.g, high.b, 1.0f};
+        const PixelRect &r = s.rect;
+        if (L.vertical) {
+            gl.glColor4fv(a);
+            gl.glVertex2d(r.x, r.bottom());
+            gl.glVertex2d(r.right(), r.bottom());
+            gl.glColor4fv(b);
+            gl.glVertex2d(r.right(), r.y);
+            gl.glVertex2d(r.x, r.y);
+        } else {
+            gl.glColor4fv(a);
+            gl.glVertex2d(r.x, r.y);
+            gl.glVertex2d(r.x, r.bottom());
+            gl.glColor4fv(b);
+            gl.glVertex2d(r.right(), r.bottom());
+            gl.glVertex2d(r.right(), r.y);
+        }
     }
     gl.glEnd();
-    const Rgb8 textColor = basicColorOr(static_cast<int>(legendNumberOf(frame, "TextColor", g, 0)));
-    if (legendNumberOf(frame, "OverlayBarGrid", g, 1) != 0 && !L.swatches.empty()) {
-        setColor(gl, textColor);
-        gl.glLineWidth(1.0f);
+    gl.glShadeModel(GL_FLAT);
+    const VexColorIndex_t textColor = static_cast<VexColorIndex_t>(legendNumber(f, "TextColor", g, 0));
+    if (legendNumber(f, "OverlayBarGrid", g, 1) != 0.0) {
+        canvas.color(textColor);
+        canvas.lineWidth(1.0);
         for (const auto &s : L.swatches)
-            rectangle(gl, GL_LINE_LOOP, s.x0, s.y0, s.x1, s.y1);
+            canvas.strokeRect(s.rect);
     }
-    if (boxType == TextBox_Filled || boxType == TextBox_Hollow) {
-        setColor(gl, basicColorOr(static_cast<int>(legendNumberOf(frame, "Box/Color", g, 0))));
-        gl.glLineWidth(boxLine);
-        rectangle(gl, GL_LINE_LOOP, L.x0, L.y0, L.x1, L.y1);
+    if (boxType != TextBox_None) {
+        canvas.color(static_cast<VexColorIndex_t>(legendNumber(f, "Box/Color", g, 0)));
+        canvas.lineWidth(c.heightPercent(legendNumber(f, "Box/LineThickness", g, 0.1)));
+        canvas.strokeRect(L.box);
+        canvas.lineWidth(1.0);
     }
-    const LegendText &text = legendText();
-    if (!text.draw)
-        return;
-    const int font = static_cast<int>(legendNumberOf(frame, "NumberTextShape/Font", g, 0));
-    const int headerFont = static_cast<int>(legendNumberOf(frame, "HeaderTextShape/Font", g, 0));
+    const TextStyle number = textStyle(c, g, "Number", 2.5);
+    const TextStyle header = textStyle(c, g, "Header", 3.0);
     for (const auto &label : L.labels)
-        text.draw(label.text, label.header ? headerFont : font, label.header ? L.headerHeight : L.numberHeight, label.x,
-                  label.y, textColor);
+        canvas.text().draw(label.x, label.y, label.text, label.header ? header : number);
 }
 
 } // namespace vx

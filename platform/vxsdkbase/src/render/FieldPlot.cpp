@@ -7,6 +7,7 @@
 #include "model/Maps.h"
 #include "model/Model.h"
 #include "render/ColorMaps.h"
+#include "render/Canvas.h"
 #include "render/ContourLegend.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
@@ -28,11 +29,7 @@ using GL = vantrex::sdk::rendering::OpenGLInterface;
 
 // ---- display lists ------------------------------------------------------------------------
 
-DisplayListCache::DisplayListCache(GL &gl) : gl_(gl) {}
-
-DisplayListCache::~DisplayListCache() = default;
-
-unsigned DisplayListCache::prepare(VexUniqueID_t frameID, const std::string &key, const std::string &signature,
+unsigned DisplayListCache::prepare(GL &gl, VexUniqueID_t frameID, const std::string &key, const std::string &signature,
                                    bool &compile)
 {
     compile = false;
@@ -42,29 +39,24 @@ unsigned DisplayListCache::prepare(VexUniqueID_t frameID, const std::string &key
     if (e.name != 0 && e.signature == signature)
         return e.name;
     if (e.name == 0)
-        e.name = gl_.glGenLists(1);
+        e.name = gl.glGenLists(1);
     if (e.name == 0) {
         entries_.erase(key);
         return 0;
     }
     e.signature = signature;
-    gl_.glNewList(e.name, GL_COMPILE);
+    gl.glNewList(e.name, GL_COMPILE);
     compile = true;
     ++compiles_;
     return e.name;
 }
 
-void DisplayListCache::finishCompile()
-{
-    gl_.glEndList();
-}
-
-void DisplayListCache::discard(const std::string &key)
+void DisplayListCache::discard(GL &gl, const std::string &key)
 {
     auto it = entries_.find(key);
     if (it == entries_.end())
         return;
-    gl_.glDeleteLists(it->second.name, 1);
+    gl.glDeleteLists(it->second.name, 1);
     entries_.erase(it);
 }
 
@@ -73,11 +65,11 @@ void DisplayListCache::beginFrame(VexUniqueID_t)
     ++tick_;
 }
 
-void DisplayListCache::endFrame(VexUniqueID_t frameID)
+void DisplayListCache::endFrame(GL &gl, VexUniqueID_t frameID)
 {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame == frameID && it->second.lastUse != tick_) {
-            gl_.glDeleteLists(it->second.name, 1);
+            gl.glDeleteLists(it->second.name, 1);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -85,16 +77,16 @@ void DisplayListCache::endFrame(VexUniqueID_t frameID)
     }
 }
 
-void DisplayListCache::clear()
+void DisplayListCache::clear(GL &gl)
 {
     for (auto &e : entries_)
-        gl_.glDeleteLists(e.second.name, 1);
+        gl.glDeleteLists(e.second.name, 1);
     entries_.clear();
 }
 
-void DisplayListCache::forget()
+DisplayListCache &currentDisplayLists()
 {
-    entries_.clear();
+    return currentContextStore().slot<DisplayListCache>("vx.FieldPlot.DisplayListCache");
 }
 
 namespace {
@@ -102,6 +94,19 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kCreaseCosine = 0.70710678f; // edges between faces meeting at more than 45 degrees
 constexpr float kPickLineWidth = 5.0f;
+
+// Where a field plot is drawn: the frame's rectangle in GL window
+// coordinates (origin at the bottom left of the target).
+struct FieldTarget {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Canvas *canvas = nullptr;
+    // Lists kept in the current context; null in the pick pass.
+    DisplayListCache *lists = nullptr;
+    PickIds *pick = nullptr;
+};
 
 // ---- small vector helpers ---------------------------------------------------------------------
 
@@ -277,6 +282,9 @@ struct FloodValues {
     ZoneValues channel[3]; // RGB
     bool nodal = false;
     bool average = false;
+    // Nodal values go through the colour map as a texture, so that colours
+    // between the corners follow the map (and its bands).
+    bool textured = false;
     std::string key;
 
     bool active() const { return coloring != nullptr; }
@@ -310,8 +318,92 @@ FloodValues floodValues(ZoneDraw &z, Colorings &colorings)
         fv.key = c.signature() + std::to_string(valuesVersion(*z.zone, c.variable()));
     }
     fv.average = z.style.contourType == ContourType_AverageCell;
+    fv.textured = fv.nodal && !fv.average && !c.isRGB();
     fv.coloring = &c;
     return fv;
+}
+
+// ---- the colour map as a texture -------------------------------------------------------------------
+
+// The texture coordinate of a value: bands take equal parts of the texture
+// (a value between two levels lies between their parts' borders), a
+// continuous map spans it.
+float texCoordOf(const ContourColoring &c, double v)
+{
+    if (!c.banded()) {
+        const double span = c.rangeMax() - c.rangeMin();
+        const double f = span > 0.0 ? (v - c.rangeMin()) / span : 0.5;
+        return static_cast<float>(std::max(0.0, std::min(1.0, std::isnan(f) ? 0.0 : f)));
+    }
+    const auto &levels = c.levels();
+    const double bands = static_cast<double>(levels.size() + 1);
+    if (!(v >= levels.front()))
+        return static_cast<float>(0.5 / bands);
+    if (v >= levels.back())
+        return static_cast<float>((bands - 0.5) / bands);
+    const size_t k = static_cast<size_t>(std::upper_bound(levels.begin(), levels.end(), v) - levels.begin()) - 1;
+    const double frac = (v - levels[k]) / (levels[k + 1] - levels[k]);
+    return static_cast<float>((static_cast<double>(k) + 1.0 + frac) / bands);
+}
+
+int textureWidth(const ContourColoring &c)
+{
+    int w = 256;
+    while (c.banded() && w < c.bandCount() && w < 4096)
+        w *= 2;
+    return w;
+}
+
+// The textures of the colourings, per context.
+struct ColoringTextures {
+    struct Entry {
+        GLuint name = 0;
+        std::string signature;
+    };
+    std::map<int, Entry> byGroup;
+};
+
+void bindColoringTexture(GL &gl, const ContourColoring &c)
+{
+    auto &store = currentContextStore().slot<ColoringTextures>("vx.FieldPlot.ColoringTextures");
+    ColoringTextures::Entry &e = store.byGroup[c.group()];
+    if (e.name == 0)
+        gl.glGenTextures(1, &e.name);
+    gl.glBindTexture(GL_TEXTURE_2D, e.name);
+    const std::string sig = c.signature();
+    if (e.signature != sig) {
+        const int w = textureWidth(c);
+        std::vector<unsigned char> texels(static_cast<size_t>(w) * 4);
+        for (int t = 0; t < w; ++t) {
+            const Rgb8 color = c.banded() ? c.bandColor(t * c.bandCount() / w) : c.mapColor(static_cast<double>(t) / (w - 1));
+            texels[4 * t] = color.r;
+            texels[4 * t + 1] = color.g;
+            texels[4 * t + 2] = color.b;
+            texels[4 * t + 3] = 255;
+        }
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        const GLint filter = c.banded() ? GL_NEAREST : GL_LINEAR;
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        e.signature = sig;
+    }
+    gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    gl.glEnable(GL_TEXTURE_2D);
+}
+
+// The texture coordinate within the texture's texels (a continuous map
+// reaches its end colours at the ends).
+float texelCoord(const ContourColoring &c, double v)
+{
+    const float f = texCoordOf(c, v);
+    if (c.banded())
+        return f;
+    const float w = static_cast<float>(textureWidth(c));
+    return (0.5f + f * (w - 1.0f)) / w;
 }
 
 // Colour and cut-off of one value position.
@@ -347,18 +439,9 @@ float thicknessPixels(double framePercent, int frameHeightPixels)
     return std::max(1.0f, static_cast<float>(framePercent / 100.0 * frameHeightPixels));
 }
 
-void applyPattern(GL &gl, int pattern, double patternLength, int frameHeightPixels)
+void applyPattern(Canvas &canvas, int pattern, double patternLength, int frameHeightPixels)
 {
-    static const GLushort patterns[6] = {0xFFFF, 0x00FF, 0x1C47, 0x3333, 0x0FFF, 0x1A5F};
-    if (pattern <= 0 || pattern > 5) {
-        gl.glDisable(GL_LINE_STIPPLE);
-        return;
-    }
-    // The pattern repeats every patternLength percent of the frame height.
-    const double pixels = patternLength / 100.0 * frameHeightPixels;
-    const int factor = std::max(1, std::min(255, static_cast<int>(std::lround(pixels / 16.0))));
-    gl.glEnable(GL_LINE_STIPPLE);
-    gl.glLineStipple(factor, patterns[pattern]);
+    canvas.linePattern(static_cast<LinePattern_e>(pattern), patternLength / 100.0 * frameHeightPixels);
 }
 
 void setColor(GL &gl, Rgb8 c, float alpha)
@@ -450,16 +533,21 @@ std::vector<float> nodeNormals(const ZoneDraw &z, bool threeD)
     return normals;
 }
 
+// Which faces a pass draws.
+enum class FaceSet { All, Flooded, CutOff };
+
 // Draws the faces of a zone: flooded, shaded, or (pick) in the colours of
-// their elements.
+// their elements. Textured flooding draws the flooded faces with texture
+// coordinates and leaves the cut-off ones to a pass of their own.
 void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bool light, bool gouraud,
-               const Rgb8 &shadeColor, bool shade, uint32_t pickFirst)
+               const Rgb8 &shadeColor, bool shade, uint32_t pickFirst, FaceSet which = FaceSet::All)
 {
     const bool pick = pickFirst != 0;
     std::vector<float> normals;
     if (light && gouraud && !pick)
         normals = nodeNormals(z, threeD);
     const float alpha = z.style.alpha;
+    const bool textured = fv && fv->active() && fv->textured;
     V3 p[4];
     gl.glBegin(GL_QUADS);
     for (const ZoneFace &f : z.topo->faces) {
@@ -481,8 +569,9 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
             }
             continue;
         }
-        // Colours: per element or per corner.
+        // Colours: per element, per corner, or texture coordinates.
         Rgb8 colors[4];
+        float coords[4] = {0, 0, 0, 0};
         bool perCorner = false;
         bool flooded = fv && fv->active();
         if (flooded) {
@@ -490,24 +579,34 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
                 const Shade s = shadeAt(*fv, cellIndexOf(*z.zone, f.element));
                 flooded = !s.cut;
                 colors[0] = s.color;
-            } else if (fv->average) {
+            } else if (fv->average || fv->coloring->isRGB()) {
                 double sum = 0.0;
                 for (int k = 0; k < f.count; ++k)
                     sum += floodScalar(*fv, f.node[k]);
                 const double mean = sum / f.count;
-                flooded = !fv->coloring->cutOff(mean);
-                colors[0] = fv->coloring->isRGB() ? shadeAt(*fv, f.node[0]).color : fv->coloring->colorOf(mean);
+                if (fv->coloring->isRGB()) {
+                    for (int k = 0; k < f.count; ++k)
+                        colors[k] = shadeAt(*fv, f.node[k]).color;
+                    perCorner = !fv->average;
+                } else {
+                    flooded = !fv->coloring->cutOff(mean);
+                    colors[0] = fv->coloring->colorOf(mean);
+                }
             } else {
                 double sum = 0.0;
                 for (int k = 0; k < f.count; ++k) {
-                    const Shade s = shadeAt(*fv, f.node[k]);
-                    colors[k] = s.color;
-                    sum += floodScalar(*fv, f.node[k]);
+                    const double v = floodScalar(*fv, f.node[k]);
+                    coords[k] = texelCoord(*fv->coloring, v);
+                    sum += v;
                 }
-                flooded = fv->coloring->isRGB() || !fv->coloring->cutOff(sum / f.count);
-                perCorner = true;
+                flooded = !fv->coloring->cutOff(sum / f.count);
             }
         }
+        if (which == FaceSet::Flooded && !flooded)
+            continue;
+        if (which == FaceSet::CutOff && flooded)
+            continue;
+        const bool useTexture = textured && flooded;
         if (!flooded) {
             if (!shade)
                 continue;
@@ -518,11 +617,15 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
             const V3 u = unit(n);
             gl.glNormal3f(u.x, u.y, u.z);
         }
-        if (!perCorner)
+        if (useTexture)
+            setColor(gl, {255, 255, 255}, alpha);
+        else if (!perCorner)
             setColor(gl, colors[0], alpha);
         for (int k = 0; k < 4; ++k) {
             const int c = order[k];
-            if (perCorner)
+            if (useTexture)
+                gl.glTexCoord2f(coords[c], 0.5f);
+            else if (perCorner)
                 setColor(gl, colors[c], alpha);
             if (gouraud && light) {
                 const float *q = &normals[static_cast<size_t>(f.node[c]) * 3];
@@ -544,6 +647,14 @@ void emitSegments(GL &gl, const ZoneDraw &z, const FloodValues *fv, const Rgb8 &
         if (pickFirst) {
             setPickColor(gl, pickFirst + s.element - 1);
         } else if (fv && fv->active()) {
+            if (fv->textured) {
+                setColor(gl, {255, 255, 255}, 1.0f);
+                gl.glTexCoord2f(texelCoord(*fv->coloring, floodScalar(*fv, s.a)), 0.5f);
+                gl.glVertex3f(a.x, a.y, a.z);
+                gl.glTexCoord2f(texelCoord(*fv->coloring, floodScalar(*fv, s.b)), 0.5f);
+                gl.glVertex3f(b.x, b.y, b.z);
+                continue;
+            }
             if (fv->nodal) {
                 setColor(gl, shadeAt(*fv, s.a).color, 1.0f);
                 gl.glVertex3f(a.x, a.y, a.z);
@@ -838,7 +949,10 @@ std::vector<ZoneDraw> zonesToDraw(Frame &frame, const FieldProjection &proj)
                 continue;
             }
             if (!z.coord[k].open(*zone, var) || !z.coord[k].nodal() || z.coord[k].count() < zone->nodeCount()) {
-                ok = false;
+                // 2D plots use Z only to put what is higher in front.
+                if (k < 2 || proj.threeD())
+                    ok = false;
+                z.coord[k] = ZoneValues();
                 continue;
             }
             z.hasCoord[k] = true;
@@ -876,7 +990,7 @@ void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::st
               Build &&build)
 {
     if (lists) {
-        const unsigned name = lists->list(frame.id, key, signature, build);
+        const unsigned name = lists->list(gl, frame.id, key, signature, build);
         if (name) {
             gl.glCallList(name);
             return;
@@ -945,11 +1059,14 @@ void drawZoneBody(Pass &p, ZoneDraw &z, bool translucentPass)
         }
         gl.glDisable(GL_LIGHTING);
         gl.glLineWidth(thicknessPixels(z.style.meshThickness, p.target.height));
-        applyPattern(gl, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
+        applyPattern(*p.target.canvas, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
         const std::string sig = baseSignature(z, threeD) + '|' + z.style.text() + '|' + fv.key + '|' +
                                 std::to_string(z.style.meshColor);
+        if (fv.active() && fv.textured)
+            bindColoringTexture(gl, *fv.coloring);
         drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "lines"), sig,
                  [&] { emitSegments(gl, z, fv.active() ? &fv : nullptr, lineColor, 0); });
+        gl.glDisable(GL_TEXTURE_2D);
         gl.glDisable(GL_LINE_STIPPLE);
         return;
     }
@@ -978,9 +1095,21 @@ void drawZoneBody(Pass &p, ZoneDraw &z, bool translucentPass)
     const Rgb8 shadeColor = basicColorOr(z.style.shadeColor, {255, 255, 255});
     const std::string sig = baseSignature(z, threeD) + '|' + z.style.text() + '|' + fv.key + '|' +
                             (light ? "L" : "-") + (gouraud ? "G" : "P");
-    drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "faces"), sig, [&] {
-        emitFaces(gl, z, threeD, flood ? &fv : nullptr, light, gouraud, shadeColor, z.style.shade, 0);
-    });
+    if (flood && fv.textured) {
+        bindColoringTexture(gl, *fv.coloring);
+        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "faces"), sig, [&] {
+            emitFaces(gl, z, threeD, &fv, light, gouraud, shadeColor, false, 0, FaceSet::Flooded);
+        });
+        gl.glDisable(GL_TEXTURE_2D);
+        if (z.style.shade)
+            drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "cut-faces"), sig, [&] {
+                emitFaces(gl, z, threeD, &fv, light, gouraud, shadeColor, true, 0, FaceSet::CutOff);
+            });
+    } else {
+        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "faces"), sig, [&] {
+            emitFaces(gl, z, threeD, flood ? &fv : nullptr, light, gouraud, shadeColor, z.style.shade, 0);
+        });
+    }
     gl.glDisable(GL_LIGHTING);
 }
 
@@ -995,7 +1124,7 @@ void drawZoneLines(Pass &p, ZoneDraw &z)
     const std::string sig = baseSignature(z, threeD);
     if (z.style.mesh) {
         gl.glLineWidth(thicknessPixels(z.style.meshThickness, p.target.height));
-        applyPattern(gl, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
+        applyPattern(*p.target.canvas, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
         setColor(gl, basicColorOr(z.style.meshColor), 1.0f);
         drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "mesh"), sig, [&] { emitMesh(gl, z, threeD); });
         gl.glDisable(GL_LINE_STIPPLE);
@@ -1129,9 +1258,19 @@ void FieldProjection::ray(double fx, double fy, double origin[3], double directi
 
 // ---- the frame --------------------------------------------------------------------------------------
 
-void drawFieldPlot(GL &gl, Frame &frame, const FieldTarget &target)
+void drawFieldPlot(FrameDrawContext &context)
 {
-    if (target.width <= 0 || target.height <= 0)
+    Frame &frame = context.frame;
+    Canvas &canvas = context.canvas;
+    GL &gl = canvas.gl();
+    FieldTarget target;
+    canvas.glRect(context.rect, target.x, target.y, target.width, target.height);
+    target.canvas = &canvas;
+    if (context.pickPass)
+        target.pick = context.pickIds;
+    else
+        target.lists = &currentDisplayLists();
+    if (target.width <= 0 || target.height <= 0 || (context.pickPass && !target.pick))
         return;
     FrameSetup setup;
     if (!setup.proj.init(frame, static_cast<double>(target.width) / target.height))
@@ -1148,12 +1287,8 @@ void drawFieldPlot(GL &gl, Frame &frame, const FieldTarget &target)
         depthRange(frame, setup, zones);
     }
 
-    gl.glPushAttrib(GL_ALL_ATTRIB_BITS);
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glPushMatrix();
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPushMatrix();
-
+    // The page drawing brackets the plot with pushes and pops of the
+    // attribute and matrix stacks; the legends draw in its pixel space.
     gl.glViewport(target.x, target.y, target.width, target.height);
     gl.glEnable(GL_SCISSOR_TEST);
     if (setup.threeD) {
@@ -1174,6 +1309,7 @@ void drawFieldPlot(GL &gl, Frame &frame, const FieldTarget &target)
     gl.glDisable(GL_CULL_FACE);
     gl.glDisable(GL_TEXTURE_2D);
     gl.glDisable(GL_LIGHTING);
+    gl.glDisable(GL_LINE_STIPPLE);
     gl.glShadeModel(GL_SMOOTH);
     gl.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     const bool pick = target.pick != nullptr;
@@ -1199,52 +1335,54 @@ void drawFieldPlot(GL &gl, Frame &frame, const FieldTarget &target)
               basicColorOr(static_cast<int>(frameStyleNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
     if (target.lists)
         target.lists->beginFrame(frame.id);
-    try {
-        for (ZoneDraw &z : zones)
-            drawZoneBody(pass, z, false);
-        if (!pick) {
-            for (ZoneDraw &z : zones)
-                drawZoneLines(pass, z);
+    struct EndFrame {
+        GL &gl;
+        DisplayListCache *lists;
+        VexUniqueID_t frame;
+        ~EndFrame()
+        {
+            if (lists)
+                lists->endFrame(gl, frame);
         }
+    } endFrame{gl, target.lists, frame.id};
+    for (ZoneDraw &z : zones)
+        drawZoneBody(pass, z, false);
+    if (!pick) {
         for (ZoneDraw &z : zones)
-            drawZoneScatter(pass, z);
-        if (!pick) {
-            // Translucent surfaces last, over everything else, without
-            // hiding one another.
-            gl.glDepthMask(GL_FALSE);
-            for (ZoneDraw &z : zones)
-                drawZoneBody(pass, z, true);
-            gl.glDepthMask(GL_TRUE);
-        }
-        // Legends over the plot, in the whole frame.
-        gl.glDisable(GL_DEPTH_TEST);
-        gl.glDisable(GL_LIGHTING);
-        gl.glScissor(target.x, target.y, target.width, target.height);
-        std::set<int> groups;
-        for (const ZoneDraw &z : zones)
-            if (z.style.flood && z.style.coloring >= 1 && z.style.coloring <= 8)
-                groups.insert(z.style.coloring);
-        for (int g : groups)
-            drawContourLegend(gl, frame, target, colorings.of(g));
-    } catch (...) {
-        if (target.lists)
-            target.lists->endFrame(frame.id);
-        gl.glMatrixMode(GL_MODELVIEW);
-        gl.glPopMatrix();
-        gl.glMatrixMode(GL_PROJECTION);
-        gl.glPopMatrix();
-        gl.glMatrixMode(GL_MODELVIEW);
-        gl.glPopAttrib();
-        throw;
+            drawZoneLines(pass, z);
     }
-    if (target.lists)
-        target.lists->endFrame(frame.id);
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPopMatrix();
+    for (ZoneDraw &z : zones)
+        drawZoneScatter(pass, z);
+    if (!pick) {
+        // Translucent surfaces last, over everything else, without hiding
+        // one another.
+        gl.glDepthMask(GL_FALSE);
+        for (ZoneDraw &z : zones)
+            drawZoneBody(pass, z, true);
+        gl.glDepthMask(GL_TRUE);
+    }
+
+    // The legends of the contour groups that flood, over the plot, in the
+    // canvas's pixel space and clipped to the frame.
+    std::set<int> groups;
+    for (const ZoneDraw &z : zones)
+        if (z.style.flood && z.style.coloring >= 1 && z.style.coloring <= 8)
+            groups.insert(z.style.coloring);
+    if (groups.empty())
+        return;
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_LIGHTING);
+    gl.glDisable(GL_POLYGON_OFFSET_FILL);
+    gl.glShadeModel(GL_SMOOTH);
+    gl.glViewport(0, 0, canvas.width(), canvas.height());
     gl.glMatrixMode(GL_PROJECTION);
-    gl.glPopMatrix();
+    gl.glLoadIdentity();
+    gl.glOrtho(0.0, canvas.width(), canvas.height(), 0.0, -1.0, 1.0);
     gl.glMatrixMode(GL_MODELVIEW);
-    gl.glPopAttrib();
+    gl.glLoadIdentity();
+    canvas.setClip(context.rect);
+    for (int g : groups)
+        drawContourLegend(context, colorings.of(g));
 }
 
 } // namespace vx

@@ -31,10 +31,16 @@
 // elements; the faces next to a removed element become exposed.
 //
 // Line thicknesses are frame percent of the frame height, at least one
-// pixel.
+// pixel. The surfaces, lines, mesh and edges of each zone are display lists
+// of the context (remade when the zone's data, its topology or the styles
+// they show change); the pick pass draws without lists.
+//
+// drawFieldPlot(FrameDrawContext &) is declared in render/FrameDraw.h.
 #pragma once
 
 #include "model/View.h"
+#include "render/FrameDraw.h"
+#include "render/GlLoader.h"
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -44,26 +50,18 @@
 #include <string>
 #include <vector>
 
-namespace vantrex {
-namespace sdk {
-namespace rendering {
-class OpenGLInterface;
-}
-} // namespace sdk
-} // namespace vantrex
-
 namespace vx {
 
 struct Frame;
 class PickIds;
 
-// Display lists kept in one OpenGL context (or its share group). Lists are
-// compiled when their signature changes and deleted when the frame that
-// made them no longer uses them. Every call needs that context current.
+// Display lists kept in one OpenGL context (one per context, in its
+// ContextStore). Lists are compiled when their signature changes and
+// deleted when the frame that made them no longer uses them. Every call
+// needs that context current.
 class DisplayListCache {
 public:
-    explicit DisplayListCache(vantrex::sdk::rendering::OpenGLInterface &gl);
-    ~DisplayListCache();
+    DisplayListCache() = default;
     DisplayListCache(const DisplayListCache &) = delete;
     DisplayListCache &operator=(const DisplayListCache &) = delete;
 
@@ -71,39 +69,38 @@ public:
     // by build when the signature differs from the one it was compiled
     // with. 0 when no list can be made (build is then not called).
     template <class Build>
-    unsigned list(VexUniqueID_t frameID, const std::string &key, const std::string &signature, Build &&build)
+    unsigned list(OpenGLInterface &gl, VexUniqueID_t frameID, const std::string &key, const std::string &signature,
+                  Build &&build)
     {
         bool compile = false;
-        const unsigned name = prepare(frameID, key, signature, compile);
+        const unsigned name = prepare(gl, frameID, key, signature, compile);
         if (compile) {
             try {
                 build();
             } catch (...) {
-                finishCompile();
-                discard(key);
+                gl.glEndList();
+                discard(gl, key);
                 throw;
             }
-            finishCompile();
+            gl.glEndList();
         }
         return name;
     }
     // Starts and ends the drawing of a frame: the lists of the frame not
     // asked for in between are deleted at the end.
     void beginFrame(VexUniqueID_t frameID);
-    void endFrame(VexUniqueID_t frameID);
+    void endFrame(OpenGLInterface &gl, VexUniqueID_t frameID);
     // Deletes every list (the context must be current).
-    void clear();
-    // Forgets the lists without deleting them (their context is gone).
-    void forget();
+    void clear(OpenGLInterface &gl);
 
     size_t size() const { return entries_.size(); }
-    // Lists compiled since this cache was made (tests).
+    // Lists compiled so far (tests and benchmarks).
     uint64_t compiles() const { return compiles_; }
 
 private:
-    unsigned prepare(VexUniqueID_t frameID, const std::string &key, const std::string &signature, bool &compile);
-    void finishCompile();
-    void discard(const std::string &key);
+    unsigned prepare(OpenGLInterface &gl, VexUniqueID_t frameID, const std::string &key, const std::string &signature,
+                     bool &compile);
+    void discard(OpenGLInterface &gl, const std::string &key);
 
     struct Entry {
         unsigned name = 0;
@@ -111,30 +108,13 @@ private:
         uint64_t lastUse = 0;
         VexUniqueID_t frame = 0;
     };
-    vantrex::sdk::rendering::OpenGLInterface &gl_;
     std::map<std::string, Entry> entries_;
     uint64_t tick_ = 0;
     uint64_t compiles_ = 0;
 };
 
-// Where a field plot is drawn: the frame's rectangle in the current
-// drawing target (pixels, origin at the bottom left).
-struct FieldTarget {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    // Lists kept in the current context, or null to draw without keeping
-    // any (off-screen images, whose context does not last).
-    DisplayListCache *lists = nullptr;
-    // Set for the pick pass: flat colours naming the zones' elements (and
-    // symbols and legends), no lighting, blending or textures.
-    PickIds *pick = nullptr;
-};
-
-// Draws the field plot of a frame of plot type 1 or 2 (nothing for other
-// types). The OpenGL state is left as it was found.
-void drawFieldPlot(vantrex::sdk::rendering::OpenGLInterface &gl, Frame &frame, const FieldTarget &target);
+// The display lists of the context current now.
+DisplayListCache &currentDisplayLists();
 
 // The mapping between a field plot's grid coordinates and frame percent,
 // as the plot is drawn in a frame of the given aspect (width over height).

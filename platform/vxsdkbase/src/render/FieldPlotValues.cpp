@@ -43,4 +43,18 @@ uint64_t valuesVersion(const Zone &zone, VexEntIndex_t var)
     return h ? h : 1;
 }
 
+uint64_t dataSetVersion(const DataSet &dataSet)
+{
+    uint64_t h = dataSet.id * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    for (const auto &z : dataSet.zones) {
+        mix(z->uid);
+        mix(z->version);
+        mix(z->nodeMap ? z->nodeMap->version : 0);
+        for (VexEntIndex_t v = 1; v <= dataSet.varCount(); ++v)
+            mix(valuesVersion(*z, v));
+    }
+    return h;
+}
+
 } // namespace vx

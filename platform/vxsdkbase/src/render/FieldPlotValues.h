@@ -46,4 +46,9 @@ private:
 // write through a raw pointer the announced data changes); 0 for none.
 uint64_t valuesVersion(const Zone &zone, VexEntIndex_t var);
 
+// A number that changes whenever the data set's zones, their connectivity or
+// any of their values may have changed.
+struct DataSet;
+uint64_t dataSetVersion(const DataSet &dataSet);
+
 } // namespace vx

@@ -6,8 +6,12 @@
 #include "model/Blanking.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
+#include "render/Canvas.h"
+#include "render/FieldPlotValues.h"
 #include "render/FieldPlot.h"
+#include "render/FrameDraw.h"
 #include "render/GlLoader.h"
+#include "render/Offscreen.h"
 #include "state/StateBus.h"
 #include "style/StyleStore.h"
 
@@ -15,6 +19,8 @@
 #include <cstring>
 #include <exception>
 #include <map>
+
+#include <QImage>
 
 namespace vx {
 
@@ -90,63 +96,6 @@ PickHit PickBuffer::near(int x, int yFromTop, int radius, int *hitX, int *hitY) 
 
 namespace {
 
-PickPassDrawer &drawer()
-{
-    static PickPassDrawer *d = new PickPassDrawer;
-    return *d;
-}
-
-void drawFieldPickPass(Frame &frame, int width, int height, PickIds &ids)
-{
-    auto &g = gl();
-    g.glViewport(0, 0, width, height);
-    g.glDisable(GL_SCISSOR_TEST);
-    g.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    g.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    FieldTarget target;
-    target.width = width;
-    target.height = height;
-    target.pick = &ids;
-    drawFieldPlot(g, frame, target);
-}
-
-// An off-screen render the engine waits for while the host makes its image.
-struct PendingRender {
-    const std::function<void()> *draw = nullptr;
-    bool done = false;
-    bool ok = false;
-};
-PendingRender *g_pending = nullptr;
-
-bool drawInto(VexImageHandle_t image, const std::function<void()> &draw)
-{
-    const auto dest = engine().host.renderDest;
-    if (!dest)
-        return false;
-    bool current = false;
-    try {
-        current = dest.fn(RenderDest_OffscreenImage, image, dest.client) == TRUE;
-    } catch (...) {
-        reportCurrentException("render-destination callback");
-    }
-    bool ok = false;
-    if (current) {
-        try {
-            draw();
-            gl().glFinish();
-            ok = true;
-        } catch (...) {
-            reportCurrentException("off-screen drawing");
-        }
-    }
-    try {
-        dest.fn(RenderDest_Release, 0, dest.client);
-    } catch (...) {
-        reportCurrentException("render-destination callback");
-    }
-    return ok;
-}
-
 struct KeptBuffer {
     std::unique_ptr<PickBuffer> buffer;
 };
@@ -194,91 +143,34 @@ struct Hash {
 
 } // namespace
 
-void setPickPassDrawer(PickPassDrawer d)
+bool drawPickPass(OpenGLInterface &g, Frame &frame, int width, int height, double pixelsPerInch, PickIds &ids)
 {
-    drawer() = std::move(d);
-}
-
-void drawPickPass(Frame &frame, int width, int height, PickIds &ids)
-{
-    if (drawer())
-        drawer()(frame, width, height, ids);
-    else
-        drawFieldPickPass(frame, width, height, ids);
-}
-
-bool renderOffscreen(int width, int height, const std::function<void()> &draw, std::vector<uint8_t> &rgb)
-{
-    const HostCallbacks &host = engine().host;
-    const auto create = host.imageCreate;
-    const auto rows = host.imageGetRGBRow;
-    const auto destroy = host.imageDestroy;
-    if (!create || !rows || !host.renderDest) {
-        setLastError("No off-screen image can be made: the host offers none.");
-        return false;
-    }
-    if (width <= 0 || height <= 0) {
-        setLastError("An off-screen image needs a size.");
-        return false;
-    }
-    PendingRender job;
-    job.draw = &draw;
-    PendingRender *outer = g_pending;
-    g_pending = &job;
-    VexImageHandle_t image = 0;
-    try {
-        create.fn(width, height, ExportRegion_CurrentFrame, ImageRenderingStrategy_OpenGL, create.client, &image);
-    } catch (...) {
-        reportCurrentException("off-screen image create callback");
-    }
-    g_pending = outer;
-    if (image == 0) {
-        setLastError("The host made no off-screen image.");
-        return false;
-    }
-    // A host that did not have the engine draw while making the image gets
-    // it drawn now.
-    bool ok = job.done ? job.ok : drawInto(image, draw);
-    if (ok) {
-        const auto w = static_cast<size_t>(width);
-        rgb.assign(w * static_cast<size_t>(height) * 3, 0);
-        std::vector<unsigned char> r(w), g(w), b(w);
-        for (int row = 0; row < height && ok; ++row) {
-            try {
-                ok = rows.fn(image, row, rows.client, r.data(), g.data(), b.data()) == TRUE;
-            } catch (...) {
-                reportCurrentException("off-screen image row callback");
-                ok = false;
-            }
-            unsigned char *out = &rgb[static_cast<size_t>(row) * w * 3];
-            for (size_t x = 0; x < w && ok; ++x) {
-                out[3 * x] = r[x];
-                out[3 * x + 1] = g[x];
-                out[3 * x + 2] = b[x];
-            }
-        }
-        if (!ok)
-            setLastError("The off-screen image could not be read.");
-    } else {
-        setLastError("Nothing could be drawn into the off-screen image.");
-    }
-    if (destroy) {
-        try {
-            destroy.fn(image, destroy.client);
-        } catch (...) {
-            reportCurrentException("off-screen image destroy callback");
-        }
-    }
-    return ok;
-}
-
-bool runPendingOffscreenRender(VexImageHandle_t image)
-{
-    if (!g_pending || g_pending->done)
-        return false;
-    g_pending->done = true;
-    g_pending->ok = drawInto(image, *g_pending->draw);
-    return g_pending->ok;
+    ids.clear();
+    Canvas canvas(g, width, height, pixelsPerInch);
+    canvas.begin();
+    g.glDisable(GL_BLEND);
+    g.glDisable(GL_DITHER);
+    canvas.clear(Rgb{0.0f, 0.0f, 0.0f});
+    FrameDrawContext context{frame, canvas, canvas.bounds(), pixelsPerInch, true};
+    context.pickIds = &ids;
+    canvas.setClip(context.rect);
+    const PlotType_e type = framePlotType(frame);
+    g.glPushAttrib(GL_ALL_ATTRIB_BITS);
+    g.glMatrixMode(GL_PROJECTION);
+    g.glPushMatrix();
+    g.glMatrixMode(GL_MODELVIEW);
+    g.glPushMatrix();
+    if (type == PlotType_Cartesian2D || type == PlotType_Cartesian3D)
+        drawFieldPlot(context);
+    else if (type == PlotType_XYLine || type == PlotType_PolarLine)
+        drawXYPlot(context);
+    g.glMatrixMode(GL_PROJECTION);
+    g.glPopMatrix();
+    g.glMatrixMode(GL_MODELVIEW);
+    g.glPopMatrix();
+    g.glPopAttrib();
+    canvas.end();
+    return true;
 }
 
 std::string framePictureKey(const Frame &frame)
@@ -300,31 +192,21 @@ std::string framePictureKey(const Frame &frame)
         h.value(m->active);
         h.bag(m->styles);
     }
-    if (const DataSet *ds = frameDataSet(&frame)) {
-        h.value(ds->id);
-        for (const auto &z : ds->zones) {
-            h.value(z->uid);
-            h.value(z->version);
-            h.value(z->nodeMap ? z->nodeMap->version : 0);
-            for (const auto &slot : z->slots)
-                if (slot && slot->store()) {
-                    h.value(slot->store().get());
-                    h.value(slot->store()->version());
-                }
-        }
-    }
+    if (const DataSet *ds = frameDataSet(&frame))
+        h.value(dataSetVersion(*ds));
     h.value(frame.annotations.texts.size());
     h.value(frame.annotations.geoms.size());
     return std::to_string(h.h);
 }
 
-const PickBuffer *framePickBuffer(Frame &frame, int width, int height)
+const PickBuffer *framePickBuffer(Frame &frame, int width, int height, double pixelsPerInch)
 {
     if (width <= 0 || height <= 0) {
         setLastError("The frame has no size on the screen.");
         return nullptr;
     }
-    const std::string key = framePictureKey(frame) + '@' + std::to_string(width) + 'x' + std::to_string(height);
+    const std::string key = framePictureKey(frame) + '@' + std::to_string(width) + 'x' + std::to_string(height) + '@' +
+                            std::to_string(pixelsPerInch);
     auto &all = kept();
     auto it = all.find(frame.id);
     if (it != all.end() && it->second.buffer && it->second.buffer->key == key)
@@ -338,24 +220,35 @@ const PickBuffer *framePickBuffer(Frame &frame, int width, int height)
     buffer->width = width;
     buffer->height = height;
     buffer->key = key;
-    std::vector<uint8_t> rgb;
     PickBuffer *b = buffer.get();
     const VexUniqueID_t frameID = frame.id;
-    const std::function<void()> draw = [b, frameID, width, height] {
+    const PictureDraw draw = [b, frameID, pixelsPerInch](OpenGLInterface &g, int w, int h) {
         Frame *f = engine().model.findFrame(frameID);
-        b->names.clear();
-        if (f)
-            drawPickPass(*f, width, height, b->names);
+        return f && drawPickPass(g, *f, w, h, pixelsPerInch, b->names);
     };
-    if (!renderOffscreen(width, height, draw, rgb))
+    QImage image;
+    std::string error;
+    if (!renderOffscreen(width, height, ExportRegion_CurrentFrame, draw, image, error)) {
+        setLastError("The pick buffer could not be drawn: " + error);
         return nullptr;
-    buffer->ids.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (size_t k = 0; k < buffer->ids.size(); ++k)
-        buffer->ids[k] = PickIds::idOf(rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2]);
+    }
     // The frame may have gone while the host drew.
     if (!engine().model.findFrame(frameID)) {
         setLastError("The frame was deleted while its pick buffer was drawn.");
         return nullptr;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.width() != width || rgb.height() != height) {
+        setLastError("The pick buffer came back in another size.");
+        return nullptr;
+    }
+    buffer->ids.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uint32_t *out = &buffer->ids[static_cast<size_t>(y) * static_cast<size_t>(width)];
+        for (int x = 0; x < width; ++x)
+            out[x] = PickIds::idOf(static_cast<uint8_t>(qRed(line[x])), static_cast<uint8_t>(qGreen(line[x])),
+                                   static_cast<uint8_t>(qBlue(line[x])));
     }
     auto &slot = kept()[frameID];
     slot.buffer = std::move(buffer);

@@ -11,10 +11,11 @@
 // unpickable.
 #pragma once
 
+#include "render/GlLoader.h"
+
 #include <vxsdkbase/VexTypes.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,28 +77,16 @@ struct PickBuffer {
     PickHit near(int x, int yFromTop, int radius, int *hitX = nullptr, int *hitY = nullptr) const;
 };
 
-// Draws the pick pass of a frame into the current context: the whole
-// width x height viewport is the frame. The frame drawer of each plot type
-// hands its objects their identifiers.
-using PickPassDrawer = std::function<void(Frame &frame, int width, int height, PickIds &ids)>;
-// The drawer used (the field plots' one until another is set).
-void setPickPassDrawer(PickPassDrawer drawer);
-void drawPickPass(Frame &frame, int width, int height, PickIds &ids);
+// Draws the pick pass of a frame into the current context, whose target is
+// width x height pixels, all of it the frame: black, then every pickable
+// object of the frame's plot in the colours of its identifiers.
+bool drawPickPass(OpenGLInterface &gl, Frame &frame, int width, int height, double pixelsPerInch, PickIds &ids);
 
-// Renders draw into an off-screen image of width x height pixels (through
-// the host's off-screen image, whose context draw finds current) and reads
-// it back as RGB rows, the top row first. False with the last error set when
-// no image could be had or read.
-bool renderOffscreen(int width, int height, const std::function<void()> &draw, std::vector<uint8_t> &rgb);
-// The engine's part of an off-screen render the host starts while it makes
-// the image (VexEngRenderOffscreenImage): draws the render waiting for that
-// image. False when none waits.
-bool runPendingOffscreenRender(VexImageHandle_t image);
-
-// The pick buffer of a frame shown width x height pixels large: the kept
-// one when the frame's picture has not changed, else drawn anew. Null with
-// the last error set when it cannot be drawn.
-const PickBuffer *framePickBuffer(Frame &frame, int width, int height);
+// The pick buffer of a frame shown width x height pixels large at
+// pixelsPerInch: the kept one when the frame's picture has not changed,
+// else drawn anew (off-screen, render/Offscreen.h). Null with the last
+// error set when it cannot be drawn.
+const PickBuffer *framePickBuffer(Frame &frame, int width, int height, double pixelsPerInch);
 // A text that changes whenever the frame's picture may change.
 std::string framePictureKey(const Frame &frame);
 // Forgets the kept buffers.
