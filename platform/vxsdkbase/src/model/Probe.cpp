@@ -225,16 +225,33 @@ RayHit intersectElement(const Zone &zone, LgIndex_t element, const Coordinates &
     return best;
 }
 
-// The pixel distance on the screen between a node and a frame point.
+// The pixel distance on the screen between a node and a frame point, and the
+// node's depth.
 double screenDistance(const FieldProjection &proj, const Vec3 &p, double fx, double fy, int width, int height,
-                      bool &visible)
+                      bool &visible, double &depth)
 {
-    double nx = 0, ny = 0, depth = 0;
+    double nx = 0, ny = 0;
     proj.toFrame(p.data(), nx, ny, depth);
     visible = !proj.threeD() || !proj.view.perspective || depth > 0.0;
     const double dx = (nx - fx) / 100.0 * width, dy = (ny - fy) / 100.0 * height;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+// The nearest node so far: nearer on the screen by more than half a pixel,
+// or as near and in front.
+struct Nearest {
+    double distance = std::numeric_limits<double>::infinity();
+    double depth = std::numeric_limits<double>::infinity();
+    bool better(double d, double z) const
+    {
+        return d < distance - 0.5 || (d <= distance + 0.5 && z < depth);
+    }
+    void take(double d, double z)
+    {
+        distance = std::min(distance, d);
+        depth = z;
+    }
+};
 
 // A cell that has the node among its corners (1-based element, 0 none).
 LgIndex_t elementWithNode(const Zone &zone, LgIndex_t node)
@@ -355,19 +372,20 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
         if (nearest) {
             LgIndex_t c[8], cell = 0;
             const int n = elementCorners(*zone, r.element, c, cell);
-            double best = std::numeric_limits<double>::infinity();
+            Nearest best;
             for (int k = 0; k < n; ++k) {
                 bool visible = true;
-                const double d = screenDistance(proj, coords.at(c[k]), fx, fy, fp.width, fp.height, visible);
-                if (d < best) {
-                    best = d;
+                double depth = 0.0;
+                const double d = screenDistance(proj, coords.at(c[k]), fx, fy, fp.width, fp.height, visible, depth);
+                if (best.better(d, depth)) {
+                    best.take(d, depth);
                     r.pointIndex = c[k] + 1;
                 }
             }
         }
     } else if (nearest) {
         // Nothing under the mouse: the nearest node of the zones drawn.
-        double best = std::numeric_limits<double>::infinity();
+        Nearest best;
         for (LgIndex_t number : activeZones(*f)) {
             Zone *z = ds->zone(static_cast<VexEntIndex_t>(number));
             Coordinates zc;
@@ -376,9 +394,10 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
             const LgIndex_t nodes = z->nodeCount();
             for (LgIndex_t n = 0; n < nodes; ++n) {
                 bool visible = true;
-                const double d = screenDistance(proj, zc.at(n), fx, fy, fp.width, fp.height, visible);
-                if (visible && d < best) {
-                    best = d;
+                double depth = 0.0;
+                const double d = screenDistance(proj, zc.at(n), fx, fy, fp.width, fp.height, visible, depth);
+                if (visible && best.better(d, depth)) {
+                    best.take(d, depth);
                     zone = z;
                     r.pointIndex = n + 1;
                 }
