@@ -4,7 +4,8 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
-#include "style/StyleStore.h"
+#include "core/Engine.h"
+#include "render/StyleRead.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,9 @@ std::string colorName(int index)
 
 void overrideChannel(const std::string &name, const char *channel, uint8_t &value)
 {
-    const auto d = styleGetPath({"BasicColor", name, channel});
-    if (d && d->isNumber())
-        value = static_cast<uint8_t>(std::max(0.0, std::min(255.0, d->number())));
+    const double v = bagNumber(engine().globalStyles, "BasicColor/" + name + "/" + channel, -1, -1.0);
+    if (v >= 0.0)
+        value = static_cast<uint8_t>(std::min(255.0, v));
 }
 
 struct Stop {
@@ -81,17 +82,6 @@ const std::vector<Stop> &stopsOf(int kind)
 uint8_t mix(uint8_t a, uint8_t b, double t)
 {
     return static_cast<uint8_t>(std::lround(a + (b - a) * t));
-}
-
-double globalNumber(const std::vector<std::string> &path, LgIndex_t offset, double fallback)
-{
-    StyleAddress a;
-    a.path = path;
-    a.offset1 = offset;
-    StyleDatum d;
-    if (styleGet(a, d) == GetValueReturnCode_Ok && d.isNumber())
-        return d.number();
-    return fallback;
 }
 
 } // namespace
@@ -139,7 +129,7 @@ Rgb8 colorMapKindColor(int kind, double f)
 
 int contourColorMapKind(int mapNumber)
 {
-    const int kind = static_cast<int>(globalNumber({"GlobalColorMap", "ContourColorMap"}, mapNumber, 0));
+    const int kind = static_cast<int>(bagNumber(engine().globalStyles, "GlobalColorMap/ContourColorMap", mapNumber, 0));
     return isColorMapKind(kind) ? kind : 0;
 }
 
