@@ -188,7 +188,6 @@ void BM_Draw3D(benchmark::State &state, bool ordered)
     }
     const int nx = static_cast<int>(state.range(0) / 10000), ny = 100, nz = 100;
     if (!makeBrickZone(nx, ny, nz, ordered)) {
-        std::fprintf(stderr, "%s\n", vxsdkbase::testing::lastErrorMessage().c_str());
         state.SkipWithError("the zone could not be made");
         return;
     }
