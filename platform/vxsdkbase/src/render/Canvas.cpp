@@ -105,7 +105,16 @@ void Canvas::begin()
 
 void Canvas::end()
 {
+    // Blending lowered the alpha of partly covered pixels; readers of the
+    // frame buffer take it as premultiplied colour. Adding opaque black
+    // keeps the colours and makes every pixel opaque again.
     gl_.glDisable(GL_SCISSOR_TEST);
+    gl_.glDisable(GL_TEXTURE_2D);
+    gl_.glEnable(GL_BLEND);
+    gl_.glBlendFunc(GL_ONE, GL_ONE);
+    color(Rgb{}, 1.0f);
+    fillRect(bounds());
+    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.glFlush();
 }
 

@@ -96,7 +96,8 @@ public:
 
     // Sets up the state FrameDraw.h describes (without the scissor).
     void begin();
-    // Finishes the picture (glFlush); the state stays as begin left it.
+    // Finishes the picture: every pixel opaque, glFlush; the state stays as
+    // begin left it.
     void end();
 
     // The scissor rectangle in pixels (clipped to the target); the scissor

@@ -243,7 +243,9 @@ struct RegionArea {
     WorkViewState view;
 };
 
-bool regionArea(ExportRegion_e region, RegionArea &a, std::string &error)
+// The work-area view is asked of the host only when the area's size on
+// screen matters (screen: the region's size on screen is wanted).
+bool regionArea(ExportRegion_e region, bool screen, RegionArea &a, std::string &error)
 {
     Model &m = engine().model;
     a.page = m.currentPage();
@@ -252,8 +254,10 @@ bool regionArea(ExportRegion_e region, RegionArea &a, std::string &error)
         return false;
     }
     int32_t dw = 0, dh = 0;
-    destinationSize(*a.page, dw, dh);
-    a.view = workViewOf(a.page, dw, dh);
+    if (screen || region == ExportRegion_WorkArea) {
+        destinationSize(*a.page, dw, dh);
+        a.view = workViewOf(a.page, dw, dh);
+    }
     switch (region) {
     case ExportRegion_CurrentFrame: {
         a.frame = m.currentFrame();
@@ -295,7 +299,7 @@ bool regionArea(ExportRegion_e region, RegionArea &a, std::string &error)
 bool regionScreenSize(ExportRegion_e region, double &width, double &height, std::string &error)
 {
     RegionArea a;
-    if (!regionArea(region, a, error))
+    if (!regionArea(region, true, a, error))
         return false;
     const double scale = a.workArea ? 1.0 : (a.view.scale > 0.0 ? a.view.scale : 96.0);
     width = a.w * scale;
@@ -306,7 +310,7 @@ bool regionScreenSize(ExportRegion_e region, double &width, double &height, std:
 bool regionPicture(ExportRegion_e region, int width, PictureSpec &spec, std::string &error)
 {
     RegionArea a;
-    if (!regionArea(region, a, error))
+    if (!regionArea(region, width <= 0, a, error))
         return false;
     const double viewScale = a.view.scale > 0.0 ? a.view.scale : 96.0;
     if (width <= 0)
