@@ -108,7 +108,7 @@ const PickEntry *pickAt(int32_t index, const char *functionName);
 struct RectSelection {
     bool texts = true;
     bool geoms = true;
-    bool zones = true;
+    bool zones = true; // the zones of field plots and the line maps of XY plots
 };
 int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection &what);
 std::vector<PickEntry> objectsAt(double paperX, double paperY);

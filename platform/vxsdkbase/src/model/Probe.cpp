@@ -479,10 +479,16 @@ bool probedValue(VexEntIndex_t var, double &value)
     return true;
 }
 
+bool isPickedPlot(const Frame &f)
+{
+    const PlotType_e t = framePlotType(f);
+    return isFieldPlot(f) || t == PlotType_XYLine || t == PlotType_PolarLine;
+}
+
 std::vector<PickEntry> plotObjectsAt(Frame &frame, double paperX, double paperY)
 {
     std::vector<PickEntry> found;
-    if (!isFieldPlot(frame))
+    if (!isPickedPlot(frame))
         return found;
     const WorkViewState w = workViewOf(frame.page);
     if (!(w.scale > 0.0))
@@ -507,7 +513,7 @@ std::vector<PickEntry> plotObjectsAt(Frame &frame, double paperX, double paperY)
 
 bool plotObjectsInRect(Frame &frame, double x0, double y0, double x1, double y1, std::vector<PickEntry> &out)
 {
-    if (!isFieldPlot(frame))
+    if (!isPickedPlot(frame))
         return false;
     const WorkViewState w = workViewOf(frame.page);
     FramePixels fp;
@@ -523,22 +529,23 @@ bool plotObjectsInRect(Frame &frame, double x0, double y0, double x1, double y1,
     };
     const double ax = std::min(px(x0, false), px(x1, false)), bx = std::max(px(x0, false), px(x1, false));
     const double ay = std::min(px(y0, true), px(y1, true)), by = std::max(px(y0, true), px(y1, true));
-    std::map<LgIndex_t, bool> zones; // zone -> every pixel inside
+    // Zones and line maps, each with whether every pixel of it is inside.
+    std::map<std::pair<PickObject_e, LgIndex_t>, bool> objects;
     for (int y = 0; y < buffer->height; ++y)
         for (int x = 0; x < buffer->width; ++x) {
             const PickHit h = buffer->at(x, y);
-            if (h.type != PickObject_Zone)
+            if (h.type != PickObject_Zone && h.type != PickObject_LineMap)
                 continue;
             const bool inside = x + 0.5 >= ax && x + 0.5 <= bx && y + 0.5 >= ay && y + 0.5 <= by;
-            auto it = zones.find(h.object);
-            if (it == zones.end())
-                zones[h.object] = inside;
+            auto it = objects.find({h.type, h.object});
+            if (it == objects.end())
+                objects[{h.type, h.object}] = inside;
             else
                 it->second = it->second && inside;
         }
-    for (const auto &z : zones)
-        if (z.second)
-            out.push_back({PickObject_Zone, buffer->frameID, z.first, 0, 0});
+    for (const auto &o : objects)
+        if (o.second)
+            out.push_back({o.first.first, buffer->frameID, o.first.second, 0, 0});
     return true;
 }
 

@@ -62,12 +62,12 @@ Zone *probedZone(VexEntIndex_t *number = nullptr);
 // no values in the probed zone.
 bool probedValue(VexEntIndex_t var, double &value);
 
-// The objects of the frame's plot under a paper point (inches), from its
-// pick buffer: zones, scatter symbols, contour legends. Nothing when no
-// buffer can be drawn.
+// The object of the frame's plot under a paper point (inches), from its
+// pick buffer: a zone, scatter symbol or contour legend of a field plot, a
+// line map of an XY plot. Nothing when no buffer can be drawn.
 std::vector<PickEntry> plotObjectsAt(Frame &frame, double paperX, double paperY);
-// The zones whose every pixel in the pick buffer lies inside a paper
-// rectangle; false when no buffer can be drawn.
+// The zones and line maps whose every pixel in the pick buffer lies inside
+// a paper rectangle; false when no buffer can be drawn.
 bool plotObjectsInRect(Frame &frame, double x0, double y0, double x1, double y1, std::vector<PickEntry> &out);
 
 } // namespace vx

@@ -93,7 +93,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kCreaseCosine = 0.70710678f; // edges between faces meeting at more than 45 degrees
-constexpr float kPickLineWidth = 5.0f;
 
 // Where a field plot is drawn: the frame's rectangle in GL window
 // coordinates (origin at the bottom left of the target).
@@ -1052,7 +1051,7 @@ void drawZoneBody(Pass &p, ZoneDraw &z, bool translucentPass)
         const Rgb8 lineColor = basicColorOr(z.style.meshColor);
         if (pick) {
             const uint32_t first = p.target.pick->allocate(PickObject_Zone, z.number, t.elements);
-            gl.glLineWidth(kPickLineWidth);
+            gl.glLineWidth(static_cast<GLfloat>(kPickLineWidth));
             if (first)
                 emitSegments(gl, z, nullptr, lineColor, first);
             return;

@@ -24,6 +24,10 @@ namespace vx {
 
 struct Frame;
 
+// Lines and line maps are drawn this many pixels wide in the pick pass, so
+// that a click near them hits them.
+constexpr double kPickLineWidth = 5.0;
+
 struct PickHit {
     PickObject_e type = PickObject_None;
     LgIndex_t object = 0; // zone, line map, contour group, text or geometry id ...

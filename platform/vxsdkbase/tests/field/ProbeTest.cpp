@@ -346,3 +346,52 @@ TEST_F(Probe, TheHostsOffscreenImagesCarryThePickBuffer)
     EXPECT_EQ(host.made, 2) << "a style change draws the buffer anew";
     host.image.reset();
 }
+
+TEST_F(Probe, LineMapsOfXYPlotsArePickedThroughTheBuffer)
+{
+    ASSERT_TRUE(vxtest::createDataSet("Curves", {"T", "A", "B"}));
+    ASSERT_TRUE(vxtest::addZoneX("Wells", ZoneType_Ordered, 3, 1, 1));
+    vxtest::setValues(1, 1, {0, 1, 2});
+    vxtest::setValues(1, 2, {0, 1, 0});
+    vxtest::setValues(1, 3, {1, 1, 1});
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    Set_s *maps = VexUtilSetAlloc(TRUE);
+    VexUtilSetAddMember(maps, 1, TRUE);
+    VexUtilSetAddMember(maps, 2, TRUE);
+    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
+    VexUtilSetDealloc(&maps);
+    style({"LineMap", "Assign", "YAxisVar"}, 2, 3); // map 2: B, a flat line at 1
+    for (const char *axis : {"XDetail", "YDetail"}) {
+        style({"XYLineAxis", axis, "RangeMin"}, 1, 0.0, false);
+        style({"XYLineAxis", axis, "RangeMax"}, 1, 2.0, false);
+    }
+    draw();
+    saveScreen("line-maps");
+    clickGrid(0.5, 0.5);
+    ASSERT_EQ(VexUtilPickListGetCount(), 1);
+    EXPECT_EQ(VexUtilPickListGetType(1), PickObject_LineMap);
+    EXPECT_EQ(VexUtilPickListGetLineMapNumber(1), 1);
+    clickGrid(0.5, 1.0);
+    ASSERT_EQ(VexUtilPickListGetCount(), 1);
+    EXPECT_EQ(VexUtilPickListGetLineMapNumber(1), 2);
+    clickGrid(1.5, 0.2);
+    EXPECT_EQ(VexUtilPickListGetCount(), 0) << "away from the lines";
+    // A rectangle around the flat line only.
+    VexUtilPickDeselectAll();
+    ArgList_s *a = VexUtilArgListAlloc();
+    VexUtilArgListAppendDouble(a, "X1", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, -0.1));
+    VexUtilArgListAppendDouble(a, "Y1", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, 0.8));
+    VexUtilArgListAppendDouble(a, "X2", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, 2.1));
+    VexUtilArgListAppendDouble(a, "Y2", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, 1.2));
+    VexUtilArgListAppendInt(a, "SelectZones", 1);
+    EXPECT_EQ(VexUtilPickAddAllInRectX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    ASSERT_EQ(VexUtilPickListGetCount(), 1);
+    EXPECT_EQ(VexUtilPickListGetLineMapNumber(1), 2);
+    // Probing an XY plot finds no cell.
+    install();
+    clickGrid(0.5, 0.5);
+    EXPECT_FALSE(g_probe.success);
+}
