@@ -213,6 +213,45 @@ void BM_DrawOrdered3D(benchmark::State &state)
     BM_Draw3D(state, true);
 }
 
+// The first picture with value blanking: the blanking test runs once per
+// cell, the faces around blanked cells are exposed.
+void BM_DrawBlanked3D(benchmark::State &state)
+{
+    if (!startEngine() || !makeBrickZone(static_cast<int>(state.range(0) / 10000), 100, 100, false)) {
+        state.SkipWithError("no OpenGL display or zone");
+        return;
+    }
+    // P (cell-centred) 1 in every other column of cells; those are blanked.
+    FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, 4);
+    auto *p = static_cast<float *>(VexUtilDataValueGetWritableRawPtr(ref, nullptr));
+    const LgIndex_t cells = state.range(0);
+    for (LgIndex_t c = 0; c < cells; ++c)
+        p[c] = static_cast<float>(c % 2);
+    auto set = [](std::vector<const char *> path, LgIndex_t offset, double value) {
+        ArgList_s *a = VexUtilArgListAlloc();
+        static const char *const keys[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
+        for (size_t k = 0; k < path.size(); ++k)
+            VexUtilArgListAppendString(a, keys[k], path[k]);
+        VexUtilArgListAppendInt(a, "Offset1", offset);
+        VexUtilArgListAppendInt(a, "IValue", static_cast<LgIndex_t>(value));
+        VexUtilArgListAppendDouble(a, "DValue", value);
+        VexUtilStyleSetLowLevelX(a);
+        VexUtilArgListDealloc(&a);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        set({"Blanking", "Value", "Include"}, -1, 0);
+        drawAndFinish();
+        state.ResumeTiming();
+        set({"Blanking", "Value", "Include"}, -1, 1);
+        set({"Blanking", "Value", "Constraint", "Include"}, 1, 1);
+        set({"Blanking", "Value", "Constraint", "VarA"}, 1, 4);
+        set({"Blanking", "Value", "Constraint", "RelOp"}, 1, 3); // >
+        set({"Blanking", "Value", "Constraint", "ValueCutoff"}, 1, 0.5);
+        drawAndFinish();
+    }
+}
+
 // The first probe click after a change: the pick buffer drawn and read.
 void BM_ProbeClick(benchmark::State &state)
 {
@@ -236,4 +275,5 @@ void BM_ProbeClick(benchmark::State &state)
 // Wall-clock time: llvmpipe draws on threads of its own.
 BENCHMARK(BM_DrawBricks3D)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DrawOrdered3D)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_DrawBlanked3D)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProbeClick)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,6 +7,7 @@
 #include "model/Maps.h"
 #include "model/Model.h"
 #include "render/ColorMaps.h"
+#include "render/Axes.h"
 #include "render/Canvas.h"
 #include "render/ContourLegend.h"
 #include "render/FieldPlotValues.h"
@@ -1178,6 +1179,45 @@ void drawZoneScatter(Pass &p, ZoneDraw &z)
     gl.glDepthFunc(GL_LEQUAL);
 }
 
+// Back to the canvas's pixel space (FrameDraw.h) for what is drawn flat
+// over the frame.
+void canvasPixels(GL &gl, Canvas &canvas)
+{
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_LIGHTING);
+    gl.glDisable(GL_TEXTURE_2D);
+    gl.glDisable(GL_POLYGON_OFFSET_FILL);
+    gl.glViewport(0, 0, canvas.width(), canvas.height());
+    gl.glMatrixMode(GL_PROJECTION);
+    gl.glLoadIdentity();
+    gl.glOrtho(0.0, canvas.width(), canvas.height(), 0.0, -1.0, 1.0);
+    gl.glMatrixMode(GL_MODELVIEW);
+    gl.glLoadIdentity();
+}
+
+// The axes of a 2D plot ("TwoDAxis"), over its grid area.
+struct Axes2D {
+    PixelRect grid;
+    XYAxis x, y;
+};
+
+Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
+{
+    Axes2D a;
+    const auto &area = proj.area2D;
+    const double left = c.toPixelX(std::min(area[0][0], area[0][1])), right = c.toPixelX(std::max(area[0][0], area[0][1]));
+    const double top = c.toPixelY(std::max(area[1][0], area[1][1])), bottom = c.toPixelY(std::min(area[1][0], area[1][1]));
+    a.grid = {left, top, right - left, bottom - top};
+    auto name = [&](VexEntIndex_t var) {
+        const DataSet *ds = frameDataSet(&c.frame);
+        const std::string *n = ds ? ds->varName(var) : nullptr;
+        return n ? *n : std::string();
+    };
+    a.x = makeAxis(c, "TwoDAxis", 'X', 1, a.grid, 0, name(proj.var(0)));
+    a.y = makeAxis(c, "TwoDAxis", 'Y', 1, a.grid, 0, name(proj.var(1)));
+    return a;
+}
+
 } // namespace
 
 // ---- projection ----------------------------------------------------------------------------------
@@ -1329,6 +1369,21 @@ void drawFieldPlot(FrameDrawContext &context)
         setupLight(gl, frame);
     loadProjection(gl, setup);
 
+    // 2D: the grid lines under the plot.
+    Axes2D axes;
+    const bool showAxes = !setup.threeD && !context.pickPass;
+    if (showAxes) {
+        axes = axes2D(context, setup.proj);
+        canvasPixels(gl, canvas);
+        canvas.setClip(axes.grid.intersected(context.rect));
+        drawGridLines(context, axes.x, axes.grid);
+        drawGridLines(context, axes.y, axes.grid);
+        gl.glViewport(target.x, target.y, target.width, target.height);
+        gl.glEnable(GL_DEPTH_TEST);
+        gl.glEnable(GL_POLYGON_OFFSET_FILL);
+        loadProjection(gl, setup);
+    }
+
     Colorings colorings(frame);
     Pass pass{gl, frame, target, setup, colorings,
               basicColorOr(static_cast<int>(frameStyleNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
@@ -1361,25 +1416,19 @@ void drawFieldPlot(FrameDrawContext &context)
         gl.glDepthMask(GL_TRUE);
     }
 
-    // The legends of the contour groups that flood, over the plot, in the
-    // canvas's pixel space and clipped to the frame.
+    // Axes and the legends of the contour groups that flood, over the plot,
+    // in the canvas's pixel space and clipped to the frame.
+    canvasPixels(gl, canvas);
+    canvas.setClip(context.rect);
+    if (showAxes) {
+        drawAxis(context, axes.x);
+        drawAxis(context, axes.y);
+    }
     std::set<int> groups;
     for (const ZoneDraw &z : zones)
         if (z.style.flood && z.style.coloring >= 1 && z.style.coloring <= 8)
             groups.insert(z.style.coloring);
-    if (groups.empty())
-        return;
-    gl.glDisable(GL_DEPTH_TEST);
-    gl.glDisable(GL_LIGHTING);
-    gl.glDisable(GL_POLYGON_OFFSET_FILL);
     gl.glShadeModel(GL_SMOOTH);
-    gl.glViewport(0, 0, canvas.width(), canvas.height());
-    gl.glMatrixMode(GL_PROJECTION);
-    gl.glLoadIdentity();
-    gl.glOrtho(0.0, canvas.width(), canvas.height(), 0.0, -1.0, 1.0);
-    gl.glMatrixMode(GL_MODELVIEW);
-    gl.glLoadIdentity();
-    canvas.setClip(context.rect);
     for (int g : groups)
         drawContourLegend(context, colorings.of(g));
 }

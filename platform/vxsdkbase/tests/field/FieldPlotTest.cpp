@@ -278,3 +278,21 @@ TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
     draw();
     EXPECT_LT(vxsdkbase::testing::fieldDisplayListCount(), before);
 }
+
+TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
+{
+    makeGrid2D(3, 3);
+    draw();
+    // The X axis line along the bottom of the grid area (10 % of the frame
+    // by default), the Y axis line along its left edge.
+    double sx = 0, sy = 0;
+    frameToScreen(50, 10, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, {0, 0, 0}, 60)) << "X axis line";
+    frameToScreen(10, 50, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, {0, 0, 0}, 60)) << "Y axis line";
+    // Hidden, the line is gone.
+    style({"TwoDAxis", "XDetail", "AxisLine", "Show"}, -1, 0);
+    draw();
+    frameToScreen(50, 10, sx, sy);
+    EXPECT_FALSE(colorNear(sx, sy, 2, {0, 0, 0}, 60));
+}
