@@ -584,10 +584,16 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
                 for (int k = 0; k < f.count; ++k)
                     sum += floodScalar(*fv, f.node[k]);
                 const double mean = sum / f.count;
-                if (fv->coloring->isRGB()) {
+                if (fv->coloring->isRGB() && !fv->average) {
                     for (int k = 0; k < f.count; ++k)
                         colors[k] = shadeAt(*fv, f.node[k]).color;
-                    perCorner = !fv->average;
+                    perCorner = true;
+                } else if (fv->coloring->isRGB()) {
+                    double rgb[3] = {0, 0, 0};
+                    for (int k = 0; k < f.count; ++k)
+                        for (int c = 0; c < 3; ++c)
+                            rgb[c] += fv->channel[c](f.node[k]) / f.count;
+                    colors[0] = fv->coloring->rgbOf(rgb[0], rgb[1], rgb[2]);
                 } else {
                     flooded = !fv->coloring->cutOff(mean);
                     colors[0] = fv->coloring->colorOf(mean);

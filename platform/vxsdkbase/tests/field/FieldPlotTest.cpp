@@ -296,3 +296,73 @@ TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
     frameToScreen(50, 10, sx, sy);
     EXPECT_FALSE(colorNear(sx, sy, 2, {0, 0, 0}, 60));
 }
+
+TEST_F(FieldPlot, FiniteElementSurfacesAndBricksIn2D)
+{
+    // Two quadrilaterals and a triangle side by side, W cell-centred 0, 1, 2.
+    ASSERT_TRUE(vxtest::createDataSet("Elements", {"X", "Y", "W"}));
+    ASSERT_TRUE(vxtest::addZoneX("Quads", ZoneType_FEQuad, 7, 3, 0, {1, 1, 1}, {1, 1, 0}));
+    vxtest::setValues(1, 1, {0, 1, 2, 0, 1, 2, 3});
+    vxtest::setValues(1, 2, {0, 0, 0, 1, 1, 1, 0});
+    vxtest::setValues(1, 3, {0, 1, 2});
+    NodeMap_s *map = VexUtilDataNodeGetWritableRef(1);
+    ASSERT_NE(map, nullptr);
+    // The third element repeats a corner: a triangle.
+    const LgIndex_t nodes[12] = {1, 2, 5, 4, 2, 3, 6, 5, 3, 7, 6, 6};
+    VexUtilDataNodeArraySetByRef(map, 1, 12, nodes);
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    contourVariable(3);
+    contourLevels({});
+    showLegend(false);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("fe-surfaces-2d");
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+    EXPECT_COLOR(gridPixel(1.5, 0.5), (Color{0, 255, 0}), 2);
+    EXPECT_COLOR(gridPixel(2.3, 0.3), kRed, 2);
+    EXPECT_COLOR(gridPixel(2.8, 0.8), kWhite, 0) << "outside the triangle";
+}
+
+TEST_F(FieldPlot, BricksIn2DShowTheirTopFaces)
+{
+    vxtest::makeBrickFixture();
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    contourVariable(3); // Z: the top is the high end
+    contourLevels({});
+    showLegend(false);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kRed, 2);
+    EXPECT_COLOR(gridPixel(1.5, 0.5), kRed, 2);
+}
+
+TEST_F(FieldPlot, ScatterSymbolsAtTheNodesAndRGBFlooding)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "FrameSize"}, 4.0, false);
+    mapStyle({"Scatter", "FillMode"}, FillMode_UseSpecificColor);
+    mapStyle({"Scatter", "FillColor"}, 6); // purple
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_Circle);
+    draw();
+    saveScreen("scatter");
+    EXPECT_COLOR(gridPixel(1.0, 2.0), (Color{255, 0, 255}), 0) << "a symbol on node (1, 2)";
+    EXPECT_COLOR(gridPixel(1.5, 1.5), (Color{0, 255, 0}), 3) << "between the nodes the flood";
+
+    // RGB: red and blue from X, green from Y, over 0 to 3; each cell takes
+    // the mean of its corners.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", FALSE), SetValueReturnCode_Ok);
+    style({"GlobalRGB", "RedChannelVar"}, -1, 1);
+    style({"GlobalRGB", "GreenChannelVar"}, -1, 2);
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 1);
+    style({"GlobalRGB", "RangeMax"}, -1, 3.0, false);
+    mapStyle({"Contour", "FloodColoring"}, 0);
+    mapStyle({"Contour", "ContourType"}, ContourType_AverageCell);
+    draw();
+    // Cell (2, 0): corners X 2 and 3, Y 0 and 1.
+    EXPECT_COLOR(gridPixel(2.5, 0.5), (Color{213, 43, 213}), 2);
+    // A channel of another value location colours nothing.
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 3);
+    draw();
+    EXPECT_COLOR(gridPixel(2.5, 0.5), kWhite, 0);
+}
