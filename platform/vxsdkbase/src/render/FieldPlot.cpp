@@ -1,6 +1,7 @@
 #include "render/FieldPlot.h"
 
 #include "core/Messages.h"
+#include "core/Status.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
@@ -12,6 +13,7 @@
 #include "render/ContourLegend.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
+#include "render/StyleRead.h"
 #include "render/ZoneGeometry.h"
 #include "style/StyleSchema.h"
 
@@ -148,11 +150,6 @@ double mapValue(const FieldMap *m, const char *path)
 bool mapFlag(const FieldMap *m, const char *path)
 {
     return mapValue(m, path) != 0.0;
-}
-
-bool frameFlag(const Frame &f, const char *path)
-{
-    return frameStyleNumber(f, path, -1, 0) != 0.0;
 }
 
 struct ZoneStyle {
@@ -1313,7 +1310,7 @@ void drawFieldPlot(FrameDrawContext &context)
     target.canvas = &canvas;
     if (context.pickPass)
         target.pick = context.pickIds;
-    else
+    else if (globalNumber("Interface/UseDisplayLists", 1) != 0.0)
         target.lists = &currentDisplayLists();
     if (target.width <= 0 || target.height <= 0 || (context.pickPass && !target.pick))
         return;
@@ -1405,15 +1402,28 @@ void drawFieldPlot(FrameDrawContext &context)
                 lists->endFrame(gl, frame);
         }
     } endFrame{gl, target.lists, frame.id};
-    for (ZoneDraw &z : zones)
+    // A stop asked for between zones cuts the picture short (the page
+    // drawing then leaves the page damaged); the pick pass runs whole.
+    auto stop = [pick] { return !pick && pollInterrupt(); };
+    bool stopped = false;
+    for (ZoneDraw &z : zones) {
+        if ((stopped = stopped || stop()))
+            break;
         drawZoneBody(pass, z, false);
-    if (!pick) {
-        for (ZoneDraw &z : zones)
-            drawZoneLines(pass, z);
     }
-    for (ZoneDraw &z : zones)
-        drawZoneScatter(pass, z);
     if (!pick) {
+        for (ZoneDraw &z : zones) {
+            if ((stopped = stopped || stop()))
+                break;
+            drawZoneLines(pass, z);
+        }
+    }
+    for (ZoneDraw &z : zones) {
+        if ((stopped = stopped || stop()))
+            break;
+        drawZoneScatter(pass, z);
+    }
+    if (!pick && !stopped) {
         // Translucent surfaces last, over everything else, without hiding
         // one another.
         gl.glDepthMask(GL_FALSE);

@@ -366,3 +366,23 @@ TEST_F(FieldPlot, ScatterSymbolsAtTheNodesAndRGBFlooding)
     draw();
     EXPECT_COLOR(gridPixel(2.5, 0.5), kWhite, 0);
 }
+
+TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
+{
+    makeGrid2D(3, 3);
+    style({"Interface", "UseDisplayLists"}, -1, 0);
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u);
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+
+    // A stop asked for cuts the picture short; the page waits for the next
+    // idle time.
+    style({"GlobalContour", "ColorMapFilter", "ReverseColorMap"}, 1, 1);
+    VexUtilInterrupt();
+    ASSERT_EQ(VexUtilRedrawAll(TRUE), TRUE);
+    EXPECT_TRUE(vxsdkbase::testing::pageIsDamaged(VexUtilPageGetUniqueID()));
+    EXPECT_FALSE(close(gridPixel(0.5, 0.5), kRed, 2));
+    VexEngClearInterruptedIfNotBusy();
+    VexEngProcessTasksOnIdle();
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kRed, 2);
+}
