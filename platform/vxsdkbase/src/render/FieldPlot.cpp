@@ -1010,9 +1010,9 @@ void setupLight(GL &gl, const Frame &frame)
     const float dy = static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Y", -1, -0.2));
     const float dz = static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Z", -1, 0.9));
     const float intensity =
-        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/Intensity", -1, 75.0) / 100.0);
+        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/Intensity", -1, 65.0) / 100.0);
     const float background =
-        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/BackgroundLight", -1, 30.0) / 100.0);
+        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/BackgroundLight", -1, 45.0) / 100.0);
     const V3 d = unit({dx, dy, dz});
     const GLfloat position[4] = {d.x, d.y, d.z, 0.0f};
     const GLfloat diffuse[4] = {intensity, intensity, intensity, 1.0f};

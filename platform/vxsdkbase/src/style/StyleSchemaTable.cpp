@@ -501,8 +501,8 @@ std::vector<SchemaEntry> buildTable()
         D("GlobalThreeD/LightSource/XYZDirection/X", -0.2, -1.0, 1.0),
         D("GlobalThreeD/LightSource/XYZDirection/Y", -0.2, -1.0, 1.0),
         D("GlobalThreeD/LightSource/XYZDirection/Z", 0.9, -1.0, 1.0),
-        D("GlobalThreeD/LightSource/Intensity", 75.0, 0.0, 100.0),
-        D("GlobalThreeD/LightSource/BackgroundLight", 30.0, 0.0, 100.0),
+        D("GlobalThreeD/LightSource/Intensity", 65.0, 0.0, 100.0),
+        D("GlobalThreeD/LightSource/BackgroundLight", 45.0, 0.0, 100.0),
 
         // Value blanking: constraints 1 to 8. A constraint hides a cell when
         // "VarA" relates to "ValueCutoff" (mode 1) or to "VarB" (mode 0) by
