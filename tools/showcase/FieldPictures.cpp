@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -87,9 +86,7 @@ bool exportFieldPictures(const QDir &folder)
     bool ok = exportTo(folder, "field2d.png");
     VexUtilFrameSetPlotType(PlotType_Cartesian3D);
     VexUtilReset3DAxes();
-    ArgList_s *scale = VexUtilArgListAlloc();
     VexUtilViewFit();
-    VexUtilArgListDealloc(&scale);
     ok = exportTo(folder, "field3d.png") && ok;
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "render/FieldPlot.h"
 
+#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Status.h"
 #include "model/Blanking.h"
@@ -70,8 +71,17 @@ void DisplayListCache::beginFrame(VexUniqueID_t)
 
 void DisplayListCache::endFrame(GL &gl, VexUniqueID_t frameID)
 {
+    // The lists of this frame it no longer asked for, and those of frames
+    // that are gone.
+    std::map<VexUniqueID_t, bool> alive;
+    auto gone = [&alive](VexUniqueID_t frame) {
+        auto it = alive.find(frame);
+        if (it == alive.end())
+            it = alive.emplace(frame, engine().model.findFrame(frame) != nullptr).first;
+        return !it->second;
+    };
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.frame == frameID && it->second.lastUse != tick_) {
+        if ((it->second.frame == frameID && it->second.lastUse != tick_) || gone(it->second.frame)) {
             gl.glDeleteLists(it->second.name, 1);
             it = entries_.erase(it);
         } else {

@@ -1,5 +1,6 @@
 #include "render/ZoneGeometry.h"
 
+#include "core/Engine.h"
 #include "model/Blanking.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
@@ -229,12 +230,12 @@ std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry> &cache()
     return *c;
 }
 
-// Drops the entries of zones that are gone.
+// Drops the entries of frames and zones that are gone.
 void sweep()
 {
     auto &c = cache();
     for (auto it = c.begin(); it != c.end();) {
-        if (!findZone(std::get<1>(it->first)))
+        if (!engine().model.findFrame(std::get<0>(it->first)) || !findZone(std::get<1>(it->first)))
             it = c.erase(it);
         else
             ++it;
