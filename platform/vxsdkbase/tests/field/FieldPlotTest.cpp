@@ -386,3 +386,29 @@ TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
     VexEngProcessTasksOnIdle();
     EXPECT_COLOR(gridPixel(0.5, 0.5), kRed, 2);
 }
+
+TEST_F(FieldPlot, LightDarkensFacesTurnedAwayAndCanBeSwitchedOff)
+{
+    makeBricks3D();
+    // Tilted 60 degrees from above: the top face (in the upper part of the
+    // picture) turns away from the light, which comes from the viewer.
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(60, 0, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("bricks-lit");
+    const Color lit = framePixel(50, 70);
+    EXPECT_LT(lit.r, 230) << lit;
+    EXPECT_GT(lit.r, 60) << lit;
+    EXPECT_LT(lit.g + lit.b, 10) << lit;
+    // Gouraud light: node normals averaged with the side faces make the top
+    // brighter towards its front edge.
+    mapStyle({"Effects", "LightingEffect"}, LightingEffect_Gouraud);
+    draw();
+    const Color smooth = framePixel(50, 70);
+    EXPECT_LT(smooth.g + smooth.b, 10) << smooth;
+    EXPECT_FALSE(smooth == lit) << smooth;
+    // Without light the face has the colour map's own colour.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("UseLightingEffect", FALSE), SetValueReturnCode_Ok);
+    draw();
+    EXPECT_COLOR(framePixel(50, 70), kRed, 0);
+}
