@@ -15,13 +15,17 @@
 //
 // Per zone (the zones of the active field maps, by the styles of their
 // field map and the frame's layer switches):
-//   flood ("Contour", contour type other than lines) by the contour group of
-//     "FloodColoring" (1 to 8; 0 colours by the RGB channel variables):
-//     cell-centred values colour whole elements, nodal values the corners
+//   flood ("Contour", contour type other than lines, which are not drawn)
+//     by the contour group of "FloodColoring" (1 to 8; 0 colours by the RGB
+//     channel variables): cell-centred values colour whole elements, nodal
+//     values go through the colour map as a texture coordinate per corner
 //     (average cell: the corners' mean colours the element); elements the
 //     cut-offs leave out are shaded when the shade layer is on;
 //   shade with one colour ("Shade" "Color");
-//   mesh: the edges of the shown faces, or the lines of line zones;
+//   "Surfaces" "SurfacesToPlot" 10 (none) draws no surfaces; every other
+//     choice draws the exposed faces;
+//   mesh: the edges of the shown faces; line zones draw their lines in the
+//     mesh colour and thickness unless flooded;
 //   edges ("EdgeLayer"): the borders of surfaces (edges of one shown face)
 //     and the creases of volumes (edges between faces meeting at more than
 //     45 degrees), by "EdgeType";
@@ -29,6 +33,10 @@
 //     outline colour and fill).
 // Value blanking ("FieldMap" "Effects" "UseValueBlanking") removes
 // elements; the faces next to a removed element become exposed.
+//
+// 2D plots also draw their axes and grid lines (render/Axes.h, "TwoDAxis"),
+// and every field plot the legends of the contour groups it floods with
+// (render/ContourLegend.h).
 //
 // Line thicknesses are frame percent of the frame height, at least one
 // pixel. The surfaces, lines, mesh and edges of each zone are display lists
