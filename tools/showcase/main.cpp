@@ -25,6 +25,7 @@
 #include <memory>
 
 bool exportEnginePictures(const QDir &folder);
+bool exportFieldPictures(const QDir &folder);
 
 namespace {
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     settle(1500);
     ok = save(welcome, folder, "welcome.png") && ok;
     ok = exportEnginePictures(folder) && ok;
+    ok = exportFieldPictures(folder) && ok;
 
     return ok ? 0 : 1;
 }

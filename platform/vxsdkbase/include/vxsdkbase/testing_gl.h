@@ -5,6 +5,7 @@
 #include <vxsdkbase/vxsdkbase_export.h>
 #include <vxsdkrendering_gl/OpenGLInterface.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ VXSDKBASE_EXPORT void clearGlNotices();
 
 // The operations in the slot order the engine calls them by.
 VXSDKBASE_EXPORT std::vector<std::string> glSlotNames();
+
+// Display lists the field plots compiled so far in the OpenGL context
+// current now, and how many they keep.
+VXSDKBASE_EXPORT uint64_t fieldDisplayListCompiles();
+VXSDKBASE_EXPORT size_t fieldDisplayListCount();
 
 // The engine's built-in forwarding to the system OpenGL library.
 VXSDKBASE_EXPORT std::unique_ptr<vantrex::sdk::rendering::OpenGLInterface> makeBuiltInGl();

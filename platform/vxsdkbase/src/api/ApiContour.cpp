@@ -1,10 +1,12 @@
-// The basic colours and the contour groups' variables and levels.
+// The basic colours and the contour groups' variables and levels (colours
+// in render/ColorMaps).
 #include "core/Api.h"
 #include "core/ArgList.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "model/Maps.h"
+#include "render/ColorMaps.h"
 #include "state/StateBus.h"
 #include "style/StyleStore.h"
 
@@ -14,51 +16,6 @@
 using namespace vx;
 
 namespace {
-
-// The 64 basic colours: 0 black, 1 red, 2 green, 3 blue, 4 cyan, 5 yellow,
-// 6 purple, 7 white; 8 to 63 ("Custom1" to "Custom56") are seven rows of
-// eight hues (red, orange, yellow, green, cyan, blue, purple, magenta), from
-// dark to light. "BasicColor" / name / "R", "G", "B" style values override
-// a colour.
-struct Rgb {
-    unsigned char r, g, b;
-};
-
-const Rgb kPrimary[8] = {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
-                         {0, 255, 255}, {255, 255, 0}, {255, 0, 255}, {255, 255, 255}};
-const Rgb kHues[8] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {0, 192, 0},
-                      {0, 224, 224}, {0, 64, 255},  {128, 0, 224}, {224, 0, 160}};
-const char *const kPrimaryNames[8] = {"Black", "Red", "Green", "Blue", "Cyan", "Yellow", "Purple", "White"};
-
-Rgb defaultColor(int index)
-{
-    if (index < 8)
-        return kPrimary[index];
-    const int k = index - 8;
-    const Rgb hue = kHues[k % 8];
-    const int row = k / 8; // 0 darkest .. 6 lightest
-    auto channel = [row](unsigned char c) {
-        // Rows 0-2 darken the hue, row 3 is the hue, rows 4-6 mix in white.
-        if (row < 3)
-            return static_cast<unsigned char>(c * (row + 1) / 4);
-        if (row == 3)
-            return c;
-        return static_cast<unsigned char>(c + (255 - c) * (row - 3) / 4);
-    };
-    return {channel(hue.r), channel(hue.g), channel(hue.b)};
-}
-
-std::string colorName(int index)
-{
-    return index < 8 ? kPrimaryNames[index] : "Custom" + std::to_string(index - 7);
-}
-
-void overrideChannel(const std::string &name, const char *channel, unsigned char &value)
-{
-    const auto d = styleGetPath({"BasicColor", name, channel});
-    if (d && d->isNumber())
-        value = static_cast<unsigned char>(std::max(0.0, std::min(255.0, d->number())));
-}
 
 SetValueReturnCode_e refuse(SetValueReturnCode_e code, const std::string &text)
 {
@@ -106,16 +63,12 @@ void VexUtilColorMapGetBasicColorRGB(VexColorIndex_t basicColor, unsigned char *
                                      unsigned char *blue)
 {
     VX_GUARD_BEGIN
-    if (basicColor < 0 || basicColor > 63) {
+    Rgb8 c;
+    if (!vx::basicColor(basicColor, c)) {
         setLastError("VexUtilColorMapGetBasicColorRGB: " + std::to_string(basicColor) +
                      " is not a basic colour (0 to 63).");
         return;
     }
-    Rgb c = defaultColor(basicColor);
-    const std::string name = colorName(basicColor);
-    overrideChannel(name, "R", c.r);
-    overrideChannel(name, "G", c.g);
-    overrideChannel(name, "B", c.b);
     if (red)
         *red = c.r;
     if (green)

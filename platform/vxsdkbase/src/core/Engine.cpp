@@ -1,5 +1,8 @@
 #include "core/Engine.h"
 
+#include "render/PickBuffer.h"
+#include "render/ZoneGeometry.h"
+
 namespace vx {
 namespace {
 
@@ -25,6 +28,9 @@ void resetEngine()
     old->stateBus.moveListenersTo(fresh->stateBus);
     instance() = fresh;
     delete old;
+    // What the renderer keeps of the old model.
+    clearPickBuffers();
+    clearZoneTopologies();
 }
 
 } // namespace vx

@@ -9,6 +9,7 @@
 #include "model/DataState.h"
 #include "model/Model.h"
 #include "model/Picks.h"
+#include "model/Probe.h"
 #include "state/IdleQueue.h"
 #include "state/StateBus.h"
 #include "style/StyleDatum.h"
@@ -58,6 +59,7 @@ struct Engine {
     DataState data;
     PickState picks;
     InputState input;
+    ProbeState probeState;
     bool hasViewClipboard = false;
     ViewSnapshot viewClipboard;
     StyleBag globalStyles;

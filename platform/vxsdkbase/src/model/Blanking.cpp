@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 namespace vx {
@@ -96,6 +97,29 @@ BlankingTest::~BlankingTest() = default;
 bool BlankingTest::active() const
 {
     return !impl_->constraints.empty();
+}
+
+std::vector<VexEntIndex_t> BlankingTest::variables() const
+{
+    std::vector<VexEntIndex_t> vars;
+    for (const auto &k : impl_->constraints) {
+        vars.push_back(k.varA);
+        if (!k.useCutoff)
+            vars.push_back(k.varB);
+    }
+    return vars;
+}
+
+std::string BlankingTest::signature() const
+{
+    std::string s = std::to_string(impl_->cellMode);
+    char buffer[96];
+    for (const auto &k : impl_->constraints) {
+        std::snprintf(buffer, sizeof buffer, ";%lld,%lld,%d,%d,%.17g", static_cast<long long>(k.varA),
+                      static_cast<long long>(k.varB), k.relOp, k.useCutoff ? 1 : 0, k.cutoff);
+        s += buffer;
+    }
+    return s;
 }
 
 namespace {

@@ -33,6 +33,10 @@ public:
 
     // Some constraint is in force.
     bool active() const;
+    // The variables the constraints read, and a text that changes whenever
+    // the constraints do (for caches).
+    std::vector<VexEntIndex_t> variables() const;
+    std::string signature() const;
     // Element (1-based) of the zone is shown. False for elements outside
     // the zone.
     bool shown(Zone &zone, LgIndex_t element);

@@ -387,6 +387,11 @@ int32_t nodesPerElementOf(ZoneType_e type, LgIndex_t kMax)
     }
 }
 
+const std::vector<std::vector<int>> &elementFaceCorners(ZoneType_e type)
+{
+    return faceCorners(type);
+}
+
 int32_t facesPerElementOf(ZoneType_e type)
 {
     return static_cast<int32_t>(faceCorners(type).size());

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "model/Blanking.h"
 #include "model/Picks.h"
+#include "model/Probe.h"
 #include "model/View.h"
 #include "state/StateBus.h"
 #include "style/StyleStore.h"
@@ -347,7 +348,7 @@ bool press(Page *page, const PaperPoint &p, bool shift)
         in.gesture = f && plotTypeOf(*f) == PlotType_Cartesian3D ? Gesture::LightSource : Gesture::None;
         return in.gesture != Gesture::None;
     default:
-        // Probe (without the pick buffer), text placement and stream traces.
+        // Text placement and stream traces (probing is taken before).
         return false;
     }
 }
@@ -498,6 +499,10 @@ bool dispatchWorkAreaEvent(int32_t x, int32_t y, int32_t buttonOrKey, WorkAreaEv
         in.pressY = in.lastY = y;
         in.shift = shift;
         in.control = control;
+        if (in.mode == MouseMode_Probe) {
+            in.gesture = Gesture::None;
+            return probeClick(*page, x, y, control);
+        }
         return press(page, p, shift);
     case WorkAreaEvent_ButtonDoublePress:
         if (leftButton && in.mode == MouseMode_GeomPolyline) {

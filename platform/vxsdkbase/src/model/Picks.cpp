@@ -2,6 +2,7 @@
 #include "model/DataLinks.h"
 #include "model/Maps.h"
 #include "model/Picks.h"
+#include "model/Probe.h"
 
 #include "core/Api.h"
 #include "core/Engine.h"
@@ -425,7 +426,7 @@ int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection
         for (const auto &t : f->annotations.texts)
             if (textBox(*f, *t).inside(ax, ay, bx, by))
                 found.push_back({PickObject_Text, f->id, t->id, 0, 0});
-    if (what.zones)
+    if (what.zones && !plotObjectsInRect(*f, ax, ay, bx, by, found))
         zonesInRect(*f, ax, ay, bx, by, found);
     int added = 0;
     for (const PickEntry &e : found)
@@ -450,6 +451,8 @@ std::vector<PickEntry> objectsAt(double px, double py)
         if (geomBox(*f, **it).contains(px, py, kPointTolerance))
             found.push_back({PickObject_Geom, f->id, (*it)->id, 0, 0});
     axesAt(*f, px, py, found);
+    for (const PickEntry &e : plotObjectsAt(*f, px, py))
+        found.push_back(e);
     return found;
 }
 

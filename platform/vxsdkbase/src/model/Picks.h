@@ -1,12 +1,13 @@
 // The pick list, the annotation clipboard, the mouse mode and the state of
 // the work-area input machine.
 //
-// Picking here is geometric: texts by the box their height and length span,
-// geometries by their outline's bounding box, XY axes by the edges of the
-// grid area, zones of field plots (in a rectangle) by the extent of their
-// axis variables. What only the drawn picture knows (the zone, cell or line
-// map under the mouse) is found once the renderer's pick buffer exists;
-// until then a click over it picks nothing.
+// Picking: texts by the box their height and length span, geometries by
+// their outline's bounding box, XY axes by the edges of the grid area. What
+// only the drawn picture knows (the zone, scatter symbol or legend under the
+// mouse, the zones inside a rectangle) comes from the frame's pick buffer
+// (model/Probe.h); where no buffer can be drawn, zones in a rectangle go by
+// the extent of their axis variables and a click over the plot picks
+// nothing more.
 #pragma once
 
 #include "model/Annotations.h"
@@ -107,7 +108,7 @@ const PickEntry *pickAt(int32_t index, const char *functionName);
 struct RectSelection {
     bool texts = true;
     bool geoms = true;
-    bool zones = true;
+    bool zones = true; // the zones of field plots and the line maps of XY plots
 };
 int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection &what);
 std::vector<PickEntry> objectsAt(double paperX, double paperY);

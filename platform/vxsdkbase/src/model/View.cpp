@@ -713,6 +713,39 @@ bool projectGridPoint(const Frame &f, double x, double y, double z, double &fx, 
     return true;
 }
 
+bool view3DGeometry(const Frame &f, ViewGeometry3D &out)
+{
+    if (plotTypeOf(f) != PlotType_Cartesian3D)
+        return false;
+    const View3D v = load3D(f);
+    const Basis b = v.basis();
+    out.psi = v.psi;
+    out.theta = v.theta;
+    out.alpha = v.alpha;
+    const Vec vectors[3] = {b.e, b.u, b.r};
+    double *targets[3] = {out.e, out.u, out.r};
+    for (int k = 0; k < 3; ++k) {
+        targets[k][0] = vectors[k].x;
+        targets[k][1] = vectors[k].y;
+        targets[k][2] = vectors[k].z;
+    }
+    out.viewer[0] = v.viewer.x;
+    out.viewer[1] = v.viewer.y;
+    out.viewer[2] = v.viewer.z;
+    out.scale[0] = v.scale.x;
+    out.scale[1] = v.scale.y;
+    out.scale[2] = v.scale.z;
+    out.shownWidth = v.shownWidth();
+    out.originDistance = v.originDistance();
+    out.perspective = v.perspective;
+    out.fieldOfView = v.fieldOfView;
+    for (int k = 0; k < 3; ++k) {
+        out.box[k][0] = v.box[k].min;
+        out.box[k][1] = v.box[k].max;
+    }
+    return true;
+}
+
 namespace {
 
 // Grid to frame along one axis; false when the frame has no such axis.

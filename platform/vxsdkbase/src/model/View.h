@@ -107,6 +107,28 @@ bool toFrameCoordinates(const Frame &frame, CoordSys_e from, double x, double y,
 bool toPaperCoordinates(const Frame &frame, CoordSys_e from, double x, double y, double &px, double &py);
 bool fromFrameCoordinates(const Frame &frame, CoordSys_e to, double fx, double fy, double &x, double &y);
 bool fromPaperCoordinates(const Frame &frame, CoordSys_e to, double px, double py, double &x, double &y);
+// The 3D view of a frame as the renderer needs it. Eye coordinates of a grid
+// point p: with q = p scaled by "scale", x = (q - viewer).r, y = (q -
+// viewer).u, and the depth in front of the viewer -(q - viewer).e. Frame
+// coordinates are 50 + 100 x' / shownWidth and 50 + 100 y' aspect /
+// shownWidth, where aspect is the frame's width over its height and x', y'
+// are x, y times originDistance / depth in perspective, else x, y.
+struct ViewGeometry3D {
+    double psi = 0.0, theta = 0.0, alpha = 0.0; // degrees
+    double viewer[3] = {0, 0, 0};               // axis-scaled grid units
+    double scale[3] = {1, 1, 1};
+    double e[3] = {0, 0, 1}; // towards the viewer
+    double u[3] = {0, 1, 0}; // up the screen
+    double r[3] = {1, 0, 0}; // right on the screen
+    double shownWidth = 1.0;
+    double originDistance = 1.0;
+    bool perspective = false;
+    double fieldOfView = 30.0; // degrees
+    double box[3][2] = {{0, 1}, {0, 1}, {0, 1}}; // the axis ranges
+};
+// False when the frame is not 3D.
+bool view3DGeometry(const Frame &frame, ViewGeometry3D &out);
+
 // Projects a grid point of a 3D frame into frame coordinates and a depth
 // (distance in front of the viewer). False when the frame is not 3D.
 bool projectGridPoint(const Frame &frame, double x, double y, double z, double &fx, double &fy, double &depth);

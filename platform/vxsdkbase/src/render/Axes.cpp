@@ -52,14 +52,14 @@ void linearTicks(double lo, double hi, double step, double anchor, int minorCoun
     }
 }
 
-std::string detailOf(char letter)
+std::string detailOf(const std::string &group, char letter)
 {
-    return letter == 'X' ? "XYLineAxis/XDetail/" : "XYLineAxis/YDetail/";
+    return group + (letter == 'X' ? "/XDetail/" : "/YDetail/");
 }
 
 double axisNumber(const FrameDrawContext &c, const XYAxis &a, const std::string &leaf, double fallback)
 {
-    return frameNumber(c.frame, detailOf(a.letter) + leaf, a.number, fallback);
+    return frameNumber(c.frame, detailOf(a.group, a.letter) + leaf, a.number, fallback);
 }
 
 bool axisFlag(const FrameDrawContext &c, const XYAxis &a, const std::string &leaf, bool fallback)
@@ -139,10 +139,17 @@ double textShapePixels(const FrameDrawContext &c, const std::string &prefix, LgI
 XYAxis makeXYAxis(const FrameDrawContext &c, char letter, int number, const PixelRect &grid, int slot,
                   const std::string &variableName)
 {
+    return makeAxis(c, "XYLineAxis", letter, number, grid, slot, variableName);
+}
+
+XYAxis makeAxis(const FrameDrawContext &c, const std::string &group, char letter, int number, const PixelRect &grid,
+                int slot, const std::string &variableName)
+{
     XYAxis a;
+    a.group = group;
     a.letter = letter;
     a.number = number;
-    const std::string d = detailOf(letter);
+    const std::string d = detailOf(group, letter);
     a.scale.min = frameNumber(c.frame, d + "RangeMin", number, 0.0);
     a.scale.max = frameNumber(c.frame, d + "RangeMax", number, 1.0);
     a.scale.log = frameNumber(c.frame, d + "CoordScale", number, 0.0) == 1.0;
@@ -242,7 +249,7 @@ void drawAxis(FrameDrawContext &c, const XYAxis &a)
     canvas.lineWidth(1.0);
 
     // Tick labels, outside the ticks.
-    const std::string d = detailOf(a.letter);
+    const std::string d = detailOf(a.group, a.letter);
     double labelExtent = 0.0;
     const double outside = std::max(0.0, a.outward * to);
     if (axisFlag(c, a, "TickLabel/Show", true)) {

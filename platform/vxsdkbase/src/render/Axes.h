@@ -54,6 +54,7 @@ std::vector<AxisTick> axisTicks(const AxisScale &scale, bool autoGrid, double sp
                                 int minorCount);
 
 struct XYAxis {
+    std::string group = "XYLineAxis"; // whose style values: "XYLineAxis", or "TwoDAxis" of 2D field plots
     char letter = 'X';
     int number = 1;
     AxisScale scale;
@@ -67,6 +68,10 @@ struct XYAxis {
 // of the letter drawn so far (0 for axis 1).
 XYAxis makeXYAxis(const FrameDrawContext &context, char letter, int number, const PixelRect &grid, int slot,
                   const std::string &variableName);
+// The same for the axes of another group of style values (the axes of 2D
+// field plots, "TwoDAxis", whose values take no axis number).
+XYAxis makeAxis(const FrameDrawContext &context, const std::string &group, char letter, int number,
+                const PixelRect &grid, int slot, const std::string &variableName);
 
 void drawGridLines(FrameDrawContext &context, const XYAxis &axis, const PixelRect &grid);
 void drawAxis(FrameDrawContext &context, const XYAxis &axis);

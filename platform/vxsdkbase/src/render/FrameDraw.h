@@ -21,6 +21,7 @@
 namespace vx {
 
 struct Frame;
+class PickIds;
 
 struct FrameDrawContext {
     Frame &frame;
@@ -33,6 +34,9 @@ struct FrameDrawContext {
     // True when the frame is drawn for the pick buffer (flat colours that
     // name objects, no text smoothing, no blending).
     bool pickPass = false;
+    // The pick pass's identifiers: each pickable object takes its range
+    // and draws in their colours (PickBuffer.h).
+    PickIds *pickIds = nullptr;
 
     // Frame coordinates (percent, x to the right, y upwards) to pixels.
     double toPixelX(double frameX) const { return rect.x + frameX / 100.0 * rect.w; }

@@ -1,5 +1,6 @@
 #include <vxsdkbase/testing_gl.h>
 
+#include "render/FieldPlot.h"
 #include "render/GlLoader.h"
 
 namespace vxsdkbase {
@@ -54,6 +55,16 @@ void clearGlNotices()
 std::vector<std::string> glSlotNames()
 {
     return vx::glSlotNames();
+}
+
+uint64_t fieldDisplayListCompiles()
+{
+    return vx::currentDisplayLists().compiles();
+}
+
+size_t fieldDisplayListCount()
+{
+    return vx::currentDisplayLists().size();
 }
 
 std::unique_ptr<vantrex::sdk::rendering::OpenGLInterface> makeBuiltInGl()

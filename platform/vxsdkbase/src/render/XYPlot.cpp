@@ -5,6 +5,7 @@
 #include "model/DataSet.h"
 #include "model/Model.h"
 #include "render/Axes.h"
+#include "render/PickBuffer.h"
 #include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
@@ -184,10 +185,25 @@ struct Axes {
     std::map<int, XYAxis> x, y;
 };
 
-void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAxis &ax, const XYAxis &ay)
+// pickId: the map's identifier in the pick pass (0 outside it), whose
+// colour then draws all of the map, thick and solid.
+void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAxis &ax, const XYAxis &ay,
+             uint32_t pickId = 0)
 {
     Canvas &canvas = c.canvas;
-    const LineMapLook look = lineMapLook(c, m);
+    LineMapLook look = lineMapLook(c, m);
+    Rgb pickColor;
+    if (pickId) {
+        float rgb[3];
+        PickIds::color(pickId, rgb);
+        pickColor = {rgb[0], rgb[1], rgb[2]};
+        look.lineColor = look.symbolColor = look.symbolFill = pickColor;
+        look.symbolFilled = true;
+        look.lineWidth = std::max(look.lineWidth, kPickLineWidth);
+        look.pattern = LinePattern_Solid;
+        if (look.shape == GeomShape_Character)
+            look.shape = GeomShape_Square;
+    }
     const bool yIndependent = mapNumber(m, "LineMap/Assign/FunctionDependency", 0) == FunctionDependency_YIndependent;
     auto pixel = [&](LgIndex_t i) -> Pt {
         return {ax.scale.toPixel(d.x[static_cast<size_t>(i)]), ay.scale.toPixel(d.y[static_cast<size_t>(i)])};
@@ -196,8 +212,10 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
     // Bar charts under the lines.
     if (layerOn(c.frame, "ShowBarCharts", false) && mapFlag(m, "LineMap/BarCharts/Show", false)) {
         const double half = 0.5 * std::max(1.0, c.heightPercent(mapNumber(m, "LineMap/BarCharts/Size", 2.5)));
-        const Rgb outline = basicColor(static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/BarCharts/Color", 0)));
-        const int fillMode = static_cast<int>(mapNumber(m, "LineMap/BarCharts/FillMode", FillMode_UseLineColor));
+        const Rgb outline = pickId ? pickColor
+                                   : basicColor(static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/BarCharts/Color", 0)));
+        const int fillMode = pickId ? FillMode_UseLineColor
+                                    : static_cast<int>(mapNumber(m, "LineMap/BarCharts/FillMode", FillMode_UseLineColor));
         const Rgb fill = fillOf(c, fillMode, static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/BarCharts/FillColor", 0)),
                                 look.lineColor);
         const XYAxis &base = yIndependent ? ax : ay;
@@ -244,7 +262,10 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
         const int type = static_cast<int>(mapNumber(m, "LineMap/ErrorBars/BarType", ErrorBar_Vert));
         const double cap = 0.5 * c.heightPercent(mapNumber(m, "LineMap/ErrorBars/Size", 2.5));
         const int skip = std::max(1, static_cast<int>(mapNumber(m, "LineMap/ErrorBars/Skipping", 1)));
-        canvas.color(static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/ErrorBars/Color", 0)));
+        if (pickId)
+            canvas.color(pickColor);
+        else
+            canvas.color(static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/ErrorBars/Color", 0)));
         canvas.lineWidth(c.heightPercent(mapNumber(m, "LineMap/ErrorBars/LineThickness", 0.1)));
         auto bar = [&](double x0, double y0, double x1, double y1, bool vertical) {
             if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
@@ -457,6 +478,23 @@ void drawXYPlot(FrameDrawContext &c)
     const XYAxis &y1 = axes.y[1];
 
     canvas.setClip(grid.intersected(frameClip));
+    if (c.pickPass) {
+        // Only the line maps are picked through the buffer, each map one
+        // object.
+        for (size_t k = 0; k < frame.maps.lineMaps.size() && c.pickIds; ++k) {
+            const LineMap &m = *frame.maps.lineMaps[k];
+            MapData d;
+            if (!m.active || !mapData(frame, m, d))
+                continue;
+            const uint32_t id = c.pickIds->allocate(PickObject_LineMap, static_cast<LgIndex_t>(k + 1), 1);
+            const int xa = std::max(1, std::min(5, static_cast<int>(mapNumber(m, "LineMap/Assign/XAxis", 1))));
+            const int ya = std::max(1, std::min(5, static_cast<int>(mapNumber(m, "LineMap/Assign/YAxis", 1))));
+            if (id)
+                drawMap(c, m, d, axes.x[xa], axes.y[ya], id);
+        }
+        canvas.setClip(frameClip);
+        return;
+    }
     if (frameFlag(frame, "XYLineAxis/GridArea/IsFilled")) {
         canvas.color(static_cast<VexColorIndex_t>(frameNumber(frame, "XYLineAxis/GridArea/FillColor", -1, 7)));
         canvas.fillRect(grid);

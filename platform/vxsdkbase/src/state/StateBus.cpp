@@ -152,9 +152,31 @@ void StateBus::emit(const StateEvent &event)
     }
 }
 
+namespace {
+uint64_t g_dataChangeEpoch = 0;
+} // namespace
+
+uint64_t dataChangeEpoch()
+{
+    return g_dataChangeEpoch;
+}
+
 void emitStateChange(const StateEvent &event)
 {
     Engine &e = engine();
+    switch (event.kind) {
+    case StateChange_VarsAltered:
+    case StateChange_VarsAdded:
+    case StateChange_ZonesDeleted:
+    case StateChange_ZonesAdded:
+    case StateChange_NodeMapsAltered:
+    case StateChange_CompleteReset:
+    case StateChange_VarsChanged:
+        ++g_dataChangeEpoch;
+        break;
+    default:
+        break;
+    }
     ++e.emitDepth;
     try {
         e.stateBus.emit(event);

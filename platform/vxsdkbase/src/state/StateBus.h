@@ -66,6 +66,11 @@ private:
     uint64_t nextSerial_ = 1;
 };
 
+// Grows with every announced change of data (values, variables, zones,
+// node maps, a complete reset): what is derived from values a caller may
+// have written through raw pointers is made again after one.
+uint64_t dataChangeEpoch();
+
 // Emits on the engine's bus.
 void emitStateChange(const StateEvent &event);
 void emitStateChange(StateChange_e kind, VexUniqueID_t uniqueID = 0);

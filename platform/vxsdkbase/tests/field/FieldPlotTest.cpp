@@ -1,0 +1,414 @@
+// Field plots as the engine draws them, checked by the colours of pixels
+// where cells, faces and lines must appear.
+#include "FieldTestSupport.h"
+
+using namespace fieldtest;
+
+namespace {
+
+class FieldPlot : public FieldTest {};
+
+} // namespace
+
+TEST_F(FieldPlot, ThreeLevelsFloodTheCellsOfA2DGridInBands)
+{
+    makeGrid2D(3, 3);
+    // P runs 0 to 8; the levels cut it into four bands.
+    contourLevels({1.5, 4.5, 7.5});
+    draw();
+    saveScreen("flood-2d-three-levels");
+    const Color band[4] = {kBlue, kThird, kTwoThirds, kRed};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const double p = i + 3 * j;
+            const int b = p < 1.5 ? 0 : p < 4.5 ? 1 : p < 7.5 ? 2 : 3;
+            SCOPED_TRACE("cell " + std::to_string(i) + ", " + std::to_string(j));
+            EXPECT_COLOR(gridPixel(i + 0.5, j + 0.5), band[b], 3);
+        }
+    // Outside the zone: the frame's background.
+    EXPECT_COLOR(gridPixel(-0.05, 1.5), kWhite, 0);
+}
+
+TEST_F(FieldPlot, ARampShowsTheColourMapsEndsAtItsLowestAndHighestCells)
+{
+    // 10 x 10 x 3 nodes: in 2D the cells are seen from above.
+    makeBlock(10, 10, 3, PlotType_Cartesian2D);
+    draw();
+    saveScreen("ramp-2d");
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+    EXPECT_COLOR(gridPixel(8.5, 8.5), kRed, 2);
+
+    // The same seen from +Z in 3D.
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilReset3DAxes(), TRUE);
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(0, 0, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("ramp-3d");
+    // The block's centre (4.5, 4.5) is the frame's centre; the view width
+    // is 1.2 times the box diagonal.
+    const double width = 1.2 * std::sqrt(9.0 * 9.0 + 9.0 * 9.0 + 2.0 * 2.0);
+    double fw = 0, fh = 0, x0 = 0, y0 = 0;
+    VexUtilFrameGetPosAndSize(&x0, &y0, &fw, &fh);
+    const double aspect = fw / fh;
+    auto frameOf = [&](double x, double y, double &fx, double &fy) {
+        fx = 50 + (x - 4.5) / width * 100;
+        fy = 50 + (y - 4.5) / width * 100 * aspect;
+    };
+    double fx = 0, fy = 0;
+    frameOf(0.5, 0.5, fx, fy);
+    EXPECT_COLOR(framePixel(fx, fy), kBlue, 8);
+    frameOf(8.5, 8.5, fx, fy);
+    EXPECT_COLOR(framePixel(fx, fy), kRed, 8);
+}
+
+TEST_F(FieldPlot, ABrickSeenFromAboveShowsItsTopFace)
+{
+    makeBricks3D();
+    // Flooded by Z: the top face (Z = 1) is the high end, the bottom the low.
+    draw();
+    saveScreen("bricks-from-above");
+    EXPECT_COLOR(framePixel(40, 50), kRed, 8);
+    EXPECT_COLOR(framePixel(60, 50), kRed, 8);
+    // From below the bottom faces show.
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(180, 0, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("bricks-from-below");
+    EXPECT_COLOR(framePixel(40, 50), kBlue, 8);
+    EXPECT_COLOR(framePixel(60, 50), kBlue, 8);
+}
+
+TEST_F(FieldPlot, CellCentredValuesColourWholeBricks)
+{
+    makeBricks3D();
+    contourVariable(4); // W: 1 and 2
+    contourLevels({});
+    draw();
+    EXPECT_COLOR(framePixel(40, 50), kBlue, 8);
+    EXPECT_COLOR(framePixel(60, 50), kRed, 8);
+}
+
+TEST_F(FieldPlot, BlankedCellsAreNotDrawn)
+{
+    makeGrid2D(3, 3);
+    contourLevels({1.5, 4.5, 7.5});
+    // Blank the cell with P = 4, the middle one.
+    style({"Blanking", "Value", "Include"}, -1, 1);
+    style({"Blanking", "Value", "Constraint", "Include"}, 1, 1);
+    style({"Blanking", "Value", "Constraint", "VarA"}, 1, 3);
+    style({"Blanking", "Value", "Constraint", "RelOp"}, 1, 4);
+    style({"Blanking", "Value", "Constraint", "ValueCutoff"}, 1, 4.0, false);
+    draw();
+    saveScreen("blanked-2d");
+    EXPECT_COLOR(gridPixel(1.5, 1.5), kWhite, 0);
+    EXPECT_COLOR(gridPixel(0.5, 1.5), kThird, 3) << "the cell beside it stays";
+    // Without blanking for the field map it comes back.
+    mapStyle({"Effects", "UseValueBlanking"}, 0);
+    draw();
+    EXPECT_COLOR(gridPixel(1.5, 1.5), kThird, 3);
+}
+
+TEST_F(FieldPlot, ABlankedBrickExposesTheFaceOfItsNeighbour)
+{
+    makeBricks3D();
+    // Blank the brick with W = 1 (the left one).
+    style({"Blanking", "Value", "Include"}, -1, 1);
+    style({"Blanking", "Value", "Constraint", "Include"}, 1, 1);
+    style({"Blanking", "Value", "Constraint", "VarA"}, 1, 4);
+    style({"Blanking", "Value", "Constraint", "RelOp"}, 1, 4);
+    style({"Blanking", "Value", "Constraint", "ValueCutoff"}, 1, 1.0, false);
+    draw();
+    EXPECT_COLOR(framePixel(40, 50), kWhite, 0);
+    EXPECT_COLOR(framePixel(60, 50), kRed, 8);
+    // Looking along +X from the -X side, the face the blanked brick hid
+    // (X = 1) is in front: its corners run from Z 0 to 1, so its middle is
+    // the middle of the map.
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(90, -90, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("blanked-brick-side");
+    const Color middle = framePixel(50, 50);
+    EXPECT_GT(middle.g, 150) << middle << " is the middle of the small rainbow";
+}
+
+TEST_F(FieldPlot, ColourMapKindsAndReversal)
+{
+    struct Case {
+        int kind;
+        bool reverse;
+        Color low, high;
+    };
+    const Case cases[] = {
+        {0, false, kBlue, kRed},
+        {0, true, kRed, kBlue},
+        {3, false, {0, 0, 0}, kWhite},
+        {6, false, kBlue, kRed},
+        {1, false, {128, 0, 192}, {255, 0, 160}},
+    };
+    makeGrid2D(3, 3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.reverse ? " reversed" : ""));
+        style({"GlobalColorMap", "ContourColorMap"}, 1, c.kind);
+        style({"GlobalContour", "ColorMapFilter", "ReverseColorMap"}, 1, c.reverse ? 1 : 0);
+        draw();
+        EXPECT_COLOR(gridPixel(0.5, 0.5), c.low, 2);
+        EXPECT_COLOR(gridPixel(2.5, 2.5), c.high, 2);
+    }
+    // A kind that is not built in is refused.
+    EXPECT_GE(vxtest::setStyle({"GlobalColorMap", "ContourColorMap"}, 1, 2), SetValueReturnCode_InvalidValue);
+}
+
+TEST_F(FieldPlot, CutOffValuesAreNotFloodedButShaded)
+{
+    makeGrid2D(3, 3);
+    style({"GlobalContour", "ColorCutoff", "IncludeMax"}, 1, 1);
+    style({"GlobalContour", "ColorCutoff", "RangeMax"}, 1, 5.5, false);
+    draw();
+    EXPECT_COLOR(gridPixel(2.5, 2.5), kWhite, 0) << "P = 8 is above the cut-off";
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+    // With the shade layer the cut-off cells take the shade colour.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowShade", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Shade", "Color"}, 5); // yellow
+    draw();
+    EXPECT_COLOR(gridPixel(2.5, 2.5), (Color{255, 255, 0}), 0);
+}
+
+TEST_F(FieldPlot, ShadeMeshAndTranslucency)
+{
+    makeGrid2D(3, 3);
+    mapStyle({"Contour", "Show"}, 0);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowShade", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Shade", "Color"}, 3); // blue
+    draw();
+    EXPECT_COLOR(gridPixel(1.5, 1.5), kBlue, 0);
+    // The mesh: lines between the cells.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowMesh", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Mesh", "Color"}, 1); // red
+    draw();
+    saveScreen("shade-and-mesh");
+    double sx = 0, sy = 0;
+    gridToScreen(1.0, 1.5, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 1, kRed, 0)) << "a mesh line between two cells";
+    EXPECT_COLOR(gridPixel(1.5, 1.5), kBlue, 0) << "cell centres keep their shade";
+    // Half translucent over the white frame.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowMesh", FALSE), SetValueReturnCode_Ok);
+    mapStyle({"Effects", "UseTranslucency"}, 1);
+    mapStyle({"Effects", "SurfaceTranslucency"}, 50);
+    draw();
+    EXPECT_COLOR(gridPixel(1.5, 1.5), (Color{127, 127, 255}), 2);
+}
+
+TEST_F(FieldPlot, LineZonesAreDrawnAsLines)
+{
+    ASSERT_TRUE(vxtest::createDataSet("Well", {"X", "Y"}));
+    ASSERT_TRUE(vxtest::addZoneX("Path", ZoneType_FELineSeg, 3, 2, 0));
+    vxtest::setValues(1, 1, {0, 1, 2});
+    vxtest::setValues(1, 2, {0, 1, 1});
+    NodeMap_s *map = VexUtilDataNodeGetWritableRef(1);
+    ASSERT_NE(map, nullptr);
+    const LgIndex_t nodes[4] = {1, 2, 2, 3};
+    VexUtilDataNodeArraySetByRef(map, 1, 4, nodes);
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    mapStyle({"Mesh", "Color"}, 3); // blue
+    mapStyle({"Mesh", "LineThickness"}, 0.5, false);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("line-zone");
+    double sx = 0, sy = 0;
+    gridToScreen(1.5, 1.0, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, kBlue, 0));
+    gridToScreen(0.5, 0.5, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, kBlue, 0));
+    EXPECT_COLOR(gridPixel(1.5, 0.25), kWhite, 0);
+}
+
+TEST_F(FieldPlot, TheLegendShowsTheBands)
+{
+    makeGrid2D(3, 3);
+    contourLevels({1.5, 4.5, 7.5});
+    showLegend(true);
+    // Away from the plot: the top left corner of the frame.
+    style({"GlobalContour", "Legend", "XYPos", "X"}, 1, 2.0, false);
+    style({"GlobalContour", "Legend", "XYPos", "Y"}, 1, 98.0, false);
+    style({"GlobalContour", "Legend", "AnchorAlignment"}, 1, AnchorAlignment_TopLeft);
+    draw();
+    saveScreen("legend");
+    // Every band's colour is somewhere in the legend's corner.
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+    frameToScreen(2, 98, sx, sy);
+    frameToScreen(25, 60, ex, ey);
+    for (const Color &wanted : {kBlue, kThird, kTwoThirds, kRed}) {
+        bool found = false;
+        for (double y = sy; y < ey && !found; y += 2)
+            for (double x = sx; x < ex && !found; x += 2)
+                found = close(pixel(x, y), wanted, 2);
+        EXPECT_TRUE(found) << wanted;
+    }
+    // Hidden, the corner is empty.
+    showLegend(false);
+    draw();
+    EXPECT_COLOR(framePixel(5, 90), kWhite, 0);
+}
+
+TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
+{
+    makeBricks3D();
+    draw();
+    const uint64_t first = vxsdkbase::testing::fieldDisplayListCompiles();
+    EXPECT_GT(first, 0u);
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "nothing changed";
+    // A new view needs no new lists.
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(60, 30, 0), TRUE);
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "the view changed only";
+    // New values do.
+    FieldData_s *z = VexUtilDataValueGetWritableNativeRef(1, 3);
+    ASSERT_NE(z, nullptr);
+    VexUtilDataValueSetByRef(z, 1, 0.5);
+    draw();
+    EXPECT_GT(vxsdkbase::testing::fieldDisplayListCompiles(), first);
+    // A zone no longer shown gives its lists back.
+    const uint64_t before = vxsdkbase::testing::fieldDisplayListCount();
+    Set_s *maps = VexUtilSetAlloc(TRUE);
+    VexUtilSetAddMember(maps, 1, TRUE);
+    ASSERT_EQ(VexUtilFieldMapSetActive(maps, AssignOp_MinusEquals), SetValueReturnCode_Ok);
+    VexUtilSetDealloc(&maps);
+    draw();
+    EXPECT_LT(vxsdkbase::testing::fieldDisplayListCount(), before);
+}
+
+TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
+{
+    makeGrid2D(3, 3);
+    draw();
+    // The X axis line along the bottom of the grid area (10 % of the frame
+    // by default), the Y axis line along its left edge.
+    double sx = 0, sy = 0;
+    frameToScreen(50, 10, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, {0, 0, 0}, 60)) << "X axis line";
+    frameToScreen(10, 50, sx, sy);
+    EXPECT_TRUE(colorNear(sx, sy, 2, {0, 0, 0}, 60)) << "Y axis line";
+    // Hidden, the line is gone.
+    style({"TwoDAxis", "XDetail", "AxisLine", "Show"}, -1, 0);
+    draw();
+    frameToScreen(50, 10, sx, sy);
+    EXPECT_FALSE(colorNear(sx, sy, 2, {0, 0, 0}, 60));
+}
+
+TEST_F(FieldPlot, FiniteElementSurfacesAndBricksIn2D)
+{
+    // Two quadrilaterals and a triangle side by side, W cell-centred 0, 1, 2.
+    ASSERT_TRUE(vxtest::createDataSet("Elements", {"X", "Y", "W"}));
+    ASSERT_TRUE(vxtest::addZoneX("Quads", ZoneType_FEQuad, 7, 3, 0, {1, 1, 1}, {1, 1, 0}));
+    vxtest::setValues(1, 1, {0, 1, 2, 0, 1, 2, 3});
+    vxtest::setValues(1, 2, {0, 0, 0, 1, 1, 1, 0});
+    vxtest::setValues(1, 3, {0, 1, 2});
+    NodeMap_s *map = VexUtilDataNodeGetWritableRef(1);
+    ASSERT_NE(map, nullptr);
+    // The third element repeats a corner: a triangle.
+    const LgIndex_t nodes[12] = {1, 2, 5, 4, 2, 3, 6, 5, 3, 7, 6, 6};
+    VexUtilDataNodeArraySetByRef(map, 1, 12, nodes);
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    contourVariable(3);
+    contourLevels({});
+    showLegend(false);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("fe-surfaces-2d");
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+    EXPECT_COLOR(gridPixel(1.5, 0.5), (Color{0, 255, 0}), 2);
+    EXPECT_COLOR(gridPixel(2.3, 0.3), kRed, 2);
+    EXPECT_COLOR(gridPixel(2.8, 0.8), kWhite, 0) << "outside the triangle";
+}
+
+TEST_F(FieldPlot, BricksIn2DShowTheirTopFaces)
+{
+    vxtest::makeBrickFixture();
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    contourVariable(3); // Z: the top is the high end
+    contourLevels({});
+    showLegend(false);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kRed, 2);
+    EXPECT_COLOR(gridPixel(1.5, 0.5), kRed, 2);
+}
+
+TEST_F(FieldPlot, ScatterSymbolsAtTheNodesAndRGBFlooding)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "FrameSize"}, 4.0, false);
+    mapStyle({"Scatter", "FillMode"}, FillMode_UseSpecificColor);
+    mapStyle({"Scatter", "FillColor"}, 6); // purple
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_Circle);
+    draw();
+    saveScreen("scatter");
+    EXPECT_COLOR(gridPixel(1.0, 2.0), (Color{255, 0, 255}), 0) << "a symbol on node (1, 2)";
+    EXPECT_COLOR(gridPixel(1.5, 1.5), (Color{0, 255, 0}), 3) << "between the nodes the flood";
+
+    // RGB: red and blue from X, green from Y, over 0 to 3; each cell takes
+    // the mean of its corners.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", FALSE), SetValueReturnCode_Ok);
+    style({"GlobalRGB", "RedChannelVar"}, -1, 1);
+    style({"GlobalRGB", "GreenChannelVar"}, -1, 2);
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 1);
+    style({"GlobalRGB", "RangeMax"}, -1, 3.0, false);
+    mapStyle({"Contour", "FloodColoring"}, 0);
+    mapStyle({"Contour", "ContourType"}, ContourType_AverageCell);
+    draw();
+    // Cell (2, 0): corners X 2 and 3, Y 0 and 1.
+    EXPECT_COLOR(gridPixel(2.5, 0.5), (Color{213, 43, 213}), 2);
+    // A channel of another value location colours nothing.
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 3);
+    draw();
+    EXPECT_COLOR(gridPixel(2.5, 0.5), kWhite, 0);
+}
+
+TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
+{
+    makeGrid2D(3, 3);
+    style({"Interface", "UseDisplayLists"}, -1, 0);
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u);
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
+
+    // A stop asked for cuts the picture short; the page waits for the next
+    // idle time.
+    style({"GlobalContour", "ColorMapFilter", "ReverseColorMap"}, 1, 1);
+    VexUtilInterrupt();
+    ASSERT_EQ(VexUtilRedrawAll(TRUE), TRUE);
+    EXPECT_TRUE(vxsdkbase::testing::pageIsDamaged(VexUtilPageGetUniqueID()));
+    EXPECT_FALSE(close(gridPixel(0.5, 0.5), kRed, 2));
+    VexEngClearInterruptedIfNotBusy();
+    VexEngProcessTasksOnIdle();
+    EXPECT_COLOR(gridPixel(0.5, 0.5), kRed, 2);
+}
+
+TEST_F(FieldPlot, LightDarkensFacesTurnedAwayAndCanBeSwitchedOff)
+{
+    makeBricks3D();
+    // Tilted 60 degrees from above: the top face (in the upper part of the
+    // picture) turns away from the light, which comes from the viewer.
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(60, 0, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    saveScreen("bricks-lit");
+    const Color lit = framePixel(50, 70);
+    EXPECT_LT(lit.r, 230) << lit;
+    EXPECT_GT(lit.r, 60) << lit;
+    EXPECT_LT(lit.g + lit.b, 10) << lit;
+    // Gouraud light: node normals averaged with the side faces make the top
+    // brighter towards its front edge.
+    mapStyle({"Effects", "LightingEffect"}, LightingEffect_Gouraud);
+    draw();
+    const Color smooth = framePixel(50, 70);
+    EXPECT_LT(smooth.g + smooth.b, 10) << smooth;
+    EXPECT_FALSE(smooth == lit) << smooth;
+    // Without light the face has the colour map's own colour.
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("UseLightingEffect", FALSE), SetValueReturnCode_Ok);
+    draw();
+    EXPECT_COLOR(framePixel(50, 70), kRed, 0);
+}
