@@ -394,3 +394,9 @@ TEST_F(EngineTest, SurfaceAndLegendTextStylesCheckTypeRangeAndSettle)
     EXPECT_EQ(read({"GlobalThreeD", "RotateOrigin", "Y"}).d, -12.5);
     EXPECT_TRUE(vxsdkbase::testing::unknownStylePaths().empty());
 }
+
+TEST(StyleSchema, ListsEachPathOnce)
+{
+    // A second entry would be silently shadowed by the first.
+    EXPECT_EQ(vxsdkbase::testing::duplicateSchemaPaths(), std::vector<std::string>());
+}

@@ -72,6 +72,9 @@ VXSDKBASE_EXPORT std::vector<std::string> styleStoreEntries();
 
 // Every style write asked of the engine while logging is on, taken or not,
 // as "<path>" or "<path>#<object number>" (path names joined with "/").
+// Style paths that the schema lists more than once.
+VXSDKBASE_EXPORT std::vector<std::string> duplicateSchemaPaths();
+
 VXSDKBASE_EXPORT void startStyleWriteLog();
 VXSDKBASE_EXPORT std::vector<std::string> styleWriteLog();
 VXSDKBASE_EXPORT void stopStyleWriteLog();

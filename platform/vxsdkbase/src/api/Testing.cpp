@@ -1,5 +1,7 @@
 #include <vxsdkbase/testing.h>
 
+#include <map>
+
 #include "core/Defaults.h"
 #include "core/Engine.h"
 #include "core/Messages.h"
@@ -9,6 +11,7 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
+#include "style/StyleSchema.h"
 #include "style/StyleStore.h"
 #include "macro/MacroText.h"
 #include "state/StateBus.h"
@@ -158,6 +161,18 @@ void addEntries(std::vector<std::string> &out, const std::string &owner, const v
 }
 
 } // namespace
+
+std::vector<std::string> duplicateSchemaPaths()
+{
+    std::map<std::string, int> seen;
+    for (const vx::SchemaEntry &e : vx::schemaEntries())
+        ++seen[e.path];
+    std::vector<std::string> twice;
+    for (const auto &entry : seen)
+        if (entry.second > 1)
+            twice.push_back(entry.first);
+    return twice;
+}
 
 void startStyleWriteLog()
 {

@@ -548,17 +548,7 @@ std::vector<SchemaEntry> buildTable()
         withOffset(B("GlobalContour/Legend/OverlayBarGrid", true), 8),
         withOffset(B("GlobalContour/Legend/IncludeCutoffLevels", false), 8),
         withOffset(C("GlobalContour/Legend/TextColor", 0), 8),
-        withOffset(E("GlobalContour/Legend/NumberTextShape/SizeUnits", 1, "0 1 2"), 8),
-        withOffset(D("GlobalContour/Legend/NumberTextShape/Height", 2.5, 0.0, 1000.0), 8),
-        withOffset(I("GlobalContour/Legend/NumberTextShape/Font", 0, 0, 10), 8),
-        withOffset(E("GlobalContour/Legend/HeaderTextShape/SizeUnits", 1, "0 1 2"), 8),
-        withOffset(D("GlobalContour/Legend/HeaderTextShape/Height", 3.0, 0.0, 1000.0), 8),
-        withOffset(I("GlobalContour/Legend/HeaderTextShape/Font", 0, 0, 10), 8),
-        withOffset(E("GlobalContour/Legend/Box/BoxType", 0, "0 1 2"), 8),
-        withOffset(D("GlobalContour/Legend/Box/Margin", 20.0, 0.0, 1000.0), 8),
-        withOffset(C("GlobalContour/Legend/Box/Color", 0), 8),
-        withOffset(C("GlobalContour/Legend/Box/FillColor", 7), 8),
-        withOffset(D("GlobalContour/Legend/Box/LineThickness", 0.1, 0.0, 100.0), 8),
+        // Its box and text shapes: appendLegendTextStyles.
 
         // Contour colour maps 1 to 4, each one of the built-in kinds
         // (render/ColorMaps.h).

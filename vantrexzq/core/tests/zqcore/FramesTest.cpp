@@ -261,5 +261,7 @@ TEST_F(Frames, The2DViewSurvivesARebuild)
     EXPECT_DOUBLE_EQ(restored.xMin, 10);
     EXPECT_DOUBLE_EQ(restored.xMax, 20);
     EXPECT_DOUBLE_EQ(restored.yMin, -4);
-    EXPECT_EQ(styleEntries("TwoDAxis/XDetail/AutoGrid"), std::vector<std::string>{"TwoDAxis/XDetail/AutoGrid = int 1"});
+    bool autoGrid = false;
+    ASSERT_EQ(getStyleValue({"TwoDAxis", "XDetail", "AutoGrid"}, autoGrid), GetValueReturnCode_Ok);
+    EXPECT_TRUE(autoGrid);
 }
