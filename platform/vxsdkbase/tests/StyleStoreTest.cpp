@@ -121,7 +121,7 @@ TEST_F(EngineTest, StyleSetCodesReadBackAndStateChanges)
     contourBadGroup.offset1 = 9;
     Write fieldMap{{"FieldMap", "Mesh", "Show"}};
     fieldMap.i = 1;
-    Write unknownInt{{"XYLineAxis", "XDetail", "AutoGrid"}};
+    Write unknownInt{{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}};
     unknownInt.offset1 = 1;
     unknownInt.i = 1;
     Write rangeMax{{"XYLineAxis", "YDetail", "RangeMax"}};
@@ -183,11 +183,11 @@ TEST_F(EngineTest, StyleSetCodesReadBackAndStateChanges)
     EXPECT_EQ(read({"FrameLayout", "BorderThickness"}).d, 0.25);
     EXPECT_EQ(read({"GlobalContour", "Var"}, 3).i, 4);
     EXPECT_EQ(read({"GlobalContour", "Var"}, 2).i, 0) << "other groups keep the default";
-    EXPECT_EQ(read({"XYLineAxis", "XDetail", "AutoGrid"}, 1).i, 1);
+    EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 1).i, 1);
     EXPECT_EQ(read({"XYLineAxis", "YDetail", "RangeMin"}, 1).d, 2.0);
 
     const auto unknown = vxsdkbase::testing::unknownStylePaths();
-    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "XYLineAxis/XDetail/AutoGrid"), unknown.end());
+    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "XYLineAxis/XDetail/AxisLine/AxisAlignment"), unknown.end());
 }
 
 TEST_F(EngineTest, FailedReadsLeaveTheValueAlone)

@@ -16,6 +16,7 @@
 #include "core/Api.h"
 #include "core/Messages.h"
 #include "core/Values.h"
+#include "io/DateFormat.h"
 
 #include <cctype>
 #include <cmath>
@@ -258,6 +259,11 @@ std::string format(double value, const std::string &f)
 }
 
 } // namespace
+
+std::string vx::formatTimeDate(double dateValue, const std::string &f)
+{
+    return format(dateValue, f);
+}
 
 VexBoolean_t VexUtilFormatTimeDateString(double dateValue, const char *format, char **result)
 {

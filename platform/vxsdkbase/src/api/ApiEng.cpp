@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "macro/Recorder.h"
+#include "render/RenderDriver.h"
 
 #include <cstdio>
 
@@ -90,7 +91,7 @@ void VexEngProcessTasksOnIdle(void)
 {
     VX_GUARD_BEGIN
     engine().idleQueue.runPending();
-    // Damaged pages stay marked until the renderer draws them.
+    drawDamagedPages();
     VX_GUARD_END_VOID
 }
 

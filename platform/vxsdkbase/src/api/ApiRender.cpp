@@ -1,6 +1,8 @@
 // VexEng drawing entry points.
 #include "core/Api.h"
+#include "core/Messages.h"
 #include "render/GlLoader.h"
+#include "render/Offscreen.h"
 
 #include <mutex>
 #include <set>
@@ -27,4 +29,15 @@ const char *VexEngOpenGLGetString(uint32_t name)
     VX_GUARD_BEGIN
     return keepString(vx::gl().glGetString(name));
     VX_GUARD_END(nullptr)
+}
+
+VexBoolean_t VexEngRenderOffscreenImage(ExportRegion_e exportRegion, VexImageHandle_t imageHandle)
+{
+    VX_GUARD_BEGIN
+    if (imageHandle == 0) {
+        vx::setLastError("VexEngRenderOffscreenImage: the image handle is null.");
+        return FALSE;
+    }
+    return vx::toBoolean(vx::renderIntoHostImage(exportRegion, imageHandle));
+    VX_GUARD_END(FALSE)
 }

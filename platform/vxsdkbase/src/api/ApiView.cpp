@@ -6,6 +6,7 @@
 #include "core/ParentLock.h"
 #include "core/Values.h"
 #include "model/View.h"
+#include "render/RenderDriver.h"
 
 #include <cmath>
 
@@ -49,15 +50,32 @@ VexBoolean_t VexUtilAutoRedrawIsActive(void)
     VX_GUARD_END(FALSE)
 }
 
+namespace {
+
+// Draws the current page at once unless drawing is held back; a page that
+// is not drawn now stays marked for the next idle pass.
+VexBoolean_t redrawCurrentPage(const char *functionName, bool full)
+{
+    Page *page = engine().model.currentPage();
+    if (!page || !engine().model.currentFrame())
+        return fail(functionName, "there is no frame to draw.");
+    markDamaged(page, full);
+    return toBoolean(drawPageNow(*page) != PageDrawResult::Failed);
+}
+
+} // namespace
+
 VexBoolean_t VexUtilRedraw(VexBoolean_t doFullDrawing)
 {
     VX_GUARD_BEGIN
-    // The frame is drawn by the next idle pass over the damaged pages.
-    Page *page = engine().model.currentPage();
-    if (!page || !engine().model.currentFrame())
-        return fail(__func__, "there is no frame to draw.");
-    markDamaged(page, doFullDrawing != FALSE);
-    return TRUE;
+    return redrawCurrentPage(__func__, doFullDrawing != FALSE);
+    VX_GUARD_END(FALSE)
+}
+
+VexBoolean_t VexUtilRedrawAll(VexBoolean_t doFullDrawing)
+{
+    VX_GUARD_BEGIN
+    return redrawCurrentPage(__func__, doFullDrawing != FALSE);
     VX_GUARD_END(FALSE)
 }
 

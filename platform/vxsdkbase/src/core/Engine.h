@@ -14,11 +14,14 @@
 #include "style/StyleDatum.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace vx {
+
+struct ExportState; // io/Export.cpp: sequences being recorded, bitmaps
 
 struct Engine {
     // Life cycle.
@@ -59,6 +62,7 @@ struct Engine {
     ViewSnapshot viewClipboard;
     StyleBag globalStyles;
     std::set<std::string> unknownStylePaths;
+    std::shared_ptr<ExportState> exportState;
 };
 
 Engine &engine();

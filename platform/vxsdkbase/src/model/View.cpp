@@ -584,19 +584,24 @@ void workAreaPixels(const Page *page, int32_t &w, int32_t &h)
     }
 }
 
-// Shows the paper rectangle (x, y, w, h in inches) centred in the work area
-// with a small margin.
-WorkViewState fitting(const Page *page, double x, double y, double w, double h)
+// Shows the paper rectangle (x, y, w, h in inches) centred in a work area
+// of pw x ph pixels with a small margin.
+WorkViewState fittingIn(int32_t pw, int32_t ph, double x, double y, double w, double h)
 {
-    int32_t pw = 0, ph = 0;
-    workAreaPixels(page, pw, ph);
     WorkViewState s;
-    if (!(w > 0.0 && h > 0.0))
+    if (!(w > 0.0 && h > 0.0) || pw < 1 || ph < 1)
         return s;
     s.scale = 0.9 * std::min(pw / w, ph / h);
     s.originX = 0.5 * pw - (x + 0.5 * w) * s.scale;
     s.originY = 0.5 * ph - (y + 0.5 * h) * s.scale;
     return s;
+}
+
+WorkViewState fitting(const Page *page, double x, double y, double w, double h)
+{
+    int32_t pw = 0, ph = 0;
+    workAreaPixels(page, pw, ph);
+    return fittingIn(pw, ph, x, y, w, h);
 }
 
 WorkViewState paperFit(const Page *page)
@@ -648,6 +653,17 @@ WorkViewState workViewOf(Page *page)
         return {};
     if (!(page->workView.now.scale > 0.0))
         page->workView.now = paperFit(page);
+    return page->workView.now;
+}
+
+WorkViewState workViewOf(Page *page, int32_t pixelWidth, int32_t pixelHeight)
+{
+    if (!page)
+        return {};
+    if (!(page->workView.now.scale > 0.0)) {
+        const PaperSize p = paperSizeOf(page);
+        page->workView.now = fittingIn(pixelWidth, pixelHeight, 0.0, 0.0, p.width, p.height);
+    }
     return page->workView.now;
 }
 

@@ -92,8 +92,10 @@ struct PaperRect {
 
 PaperSize paperSizeOf(const Page *page);
 PaperRect frameRectOf(const Frame &frame);
-// The work-area view of the page, fitted to the paper on first use.
+// The work-area view of the page, fitted to the paper on first use (in a
+// work area of the size the host reports, or of the size given).
 WorkViewState workViewOf(Page *page);
+WorkViewState workViewOf(Page *page, int32_t pixelWidth, int32_t pixelHeight);
 
 // Converts one coordinate (axis 'X' or 'Y') of the current frame between
 // coordinate systems; a dimension converts a length (no offset). False with
