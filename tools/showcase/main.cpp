@@ -1,5 +1,6 @@
 // Shows the about box, the splash screen and the welcome page and saves each
-// as a picture into the folder given as the first argument.
+// as a picture into the folder given as the first argument, with a plot the
+// engine exports.
 
 #include <aboutbox/HelpAboutDialog.h>
 #include <aboutbox/ProductVersionAbstract.h>
@@ -22,6 +23,8 @@
 
 #include <cstdio>
 #include <memory>
+
+bool exportEnginePictures(const QDir &folder);
 
 namespace {
 
@@ -135,6 +138,7 @@ int main(int argc, char** argv)
     welcome.show();
     settle(1500);
     ok = save(welcome, folder, "welcome.png") && ok;
+    ok = exportEnginePictures(folder) && ok;
 
     return ok ? 0 : 1;
 }

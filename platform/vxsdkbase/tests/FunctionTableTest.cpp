@@ -158,10 +158,10 @@ TEST(FunctionTable, DefaultFunctionLogsOnceWithoutStrictMode)
 
 TEST(FunctionTable, DefaultAnswersItsDefaultResult)
 {
-    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexUtilRedrawAll)))
-        GTEST_SKIP() << "VexUtilRedrawAll is real";
+    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexAppVarNameListGetVarOffset)))
+        GTEST_SKIP() << "VexAppVarNameListGetVarOffset is real";
     StrictSwitch off(nullptr);
-    EXPECT_EQ(VexUtilRedrawAll(TRUE), FALSE);
+    EXPECT_EQ(VexAppVarNameListGetVarOffset(nullptr, nullptr), -1);
 }
 
 TEST(FunctionTableDeathTest, DefaultFunctionAbortsInStrictMode)

@@ -238,7 +238,7 @@ TEST_F(RenderTest, InterruptedDrawingIsRepairedAtTheNextIdle)
     RDM::swapBuffersCallback(handleOf(page), client);
     VexEngClearInterruptedIfNotBusy();
     RDM::swapBuffersCallback(handleOf(page), client);
-    EXPECT_EQ(area.context.swaps, 1);
+    EXPECT_EQ(area.context.swaps, 2) << "the repair drawing and this one";
     runIdle();
     EXPECT_EQ(calls.count("VexUtilRedraw 1"), 1u);
     pages().popPageRenderDecider();

@@ -43,7 +43,12 @@ PageDrawResult drawPageNow(Page &pageIn)
         return PageDrawResult::HeldBack;
     const VexUniqueID_t pageID = pageIn.id;
     const VexPageHandle_t handle = pageIn.handle;
-    const HostCallbacks host = engine().host;
+    // The registrations as they stand now: callbacks may register others.
+    struct {
+        Registration<VexRenderQueryCallback_pf> renderQuery;
+        Registration<VexRenderDestCallback_pf> renderDest;
+        Registration<VexSwapBuffersCallback_pf> swapBuffers;
+    } host{engine().host.renderQuery, engine().host.renderDest, engine().host.swapBuffers};
     if (!host.renderQuery || !host.renderDest)
         return PageDrawResult::NotShown;
     DrawingScope drawing;

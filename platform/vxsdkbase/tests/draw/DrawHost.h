@@ -307,6 +307,38 @@ private:
     std::string oldTmp_;
 };
 
+// Data set "Curve" with X and Y and one ordered zone of the given points;
+// an XY frame with one active line map over it.
+inline void makeXYFrame(const std::vector<double> &x, const std::vector<double> &y)
+{
+    StringList_s *vars = VexUtilStringListAlloc();
+    VexUtilStringListAppendString(vars, "Time");
+    VexUtilStringListAppendString(vars, "Rate");
+    ASSERT_EQ(VexUtilDataSetCreate("Curve", vars, TRUE), TRUE);
+    VexUtilStringListDealloc(&vars);
+    ArgList_s *a = VexUtilArgListAlloc();
+    VexUtilArgListAppendString(a, "Name", "Well A");
+    VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
+    VexUtilArgListAppendInt(a, "IMax", static_cast<LgIndex_t>(x.size()));
+    VexUtilArgListAppendInt(a, "JMax", 1);
+    VexUtilArgListAppendInt(a, "KMax", 1);
+    ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    for (VexEntIndex_t var = 1; var <= 2; ++var) {
+        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
+        ASSERT_NE(ref, nullptr);
+        const auto &values = var == 1 ? x : y;
+        for (size_t k = 0; k < values.size(); ++k)
+            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
+    }
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    Set_s *maps = VexUtilSetAlloc(TRUE);
+    VexUtilSetAddMember(maps, 1, TRUE);
+    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
+    VexUtilSetDealloc(&maps);
+}
+
 inline QColor pixel(const QImage &image, QPoint p)
 {
     return image.valid(p) ? image.pixelColor(p) : QColor();

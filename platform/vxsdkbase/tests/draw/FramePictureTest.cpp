@@ -57,41 +57,6 @@ TEST_F(DrawTest, FramesAreDrawnBottomToTop)
     EXPECT_LT(distance(pixel(image, inSecond), basic(3)), 10);
 }
 
-namespace {
-
-// Data set "Curve" with X and Y and one ordered zone of the given points;
-// an XY frame with one active line map over it.
-void makeXYFrame(const std::vector<double> &x, const std::vector<double> &y)
-{
-    StringList_s *vars = VexUtilStringListAlloc();
-    VexUtilStringListAppendString(vars, "Time");
-    VexUtilStringListAppendString(vars, "Rate");
-    ASSERT_EQ(VexUtilDataSetCreate("Curve", vars, TRUE), TRUE);
-    VexUtilStringListDealloc(&vars);
-    ArgList_s *a = VexUtilArgListAlloc();
-    VexUtilArgListAppendString(a, "Name", "Well A");
-    VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
-    VexUtilArgListAppendInt(a, "IMax", static_cast<LgIndex_t>(x.size()));
-    VexUtilArgListAppendInt(a, "JMax", 1);
-    VexUtilArgListAppendInt(a, "KMax", 1);
-    ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
-    VexUtilArgListDealloc(&a);
-    for (VexEntIndex_t var = 1; var <= 2; ++var) {
-        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
-        ASSERT_NE(ref, nullptr);
-        const auto &values = var == 1 ? x : y;
-        for (size_t k = 0; k < values.size(); ++k)
-            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
-    }
-    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
-    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 1, TRUE);
-    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
-}
-
-} // namespace
 
 TEST_F(DrawTest, XYLineOfThreePointsWithAxes)
 {
@@ -208,4 +173,43 @@ TEST_F(DrawTest, GeometriesAreDrawnWhereTheyStand)
     EXPECT_LT(distance(pixel(image, framePixel(35, 20)), Qt::white), 10) << "beside it";
     EXPECT_LT(distance(pixel(image, framePixel(70, 70)), Qt::white), 10) << "a circle is not filled";
     EXPECT_LT(distance(pixel(image, framePixel(80, 70)), basic(3)), 80) << "on the circle";
+}
+
+TEST_F(DrawTest, EveryFontDrawsItsText)
+{
+    ASSERT_EQ(VexUtilRedraw(TRUE), TRUE);
+    const QImage blank = host->pageImage();
+    for (int font = Font_Helvetica; font <= Font_CourierBold; ++font) {
+        SCOPED_TRACE(font);
+        const VexTextID_t text = VexUtilTextCreate(CoordSys_Frame, 20, 50, Units_Frame, 10, "Ab");
+        ASSERT_NE(text, 0);
+        VexUtilTextSetFont(text, static_cast<Font_e>(font));
+        ASSERT_EQ(VexUtilRedraw(TRUE), TRUE);
+        EXPECT_NE(host->pageImage(), blank);
+        VexUtilTextDelete(text);
+    }
+}
+
+TEST_F(DrawTest, GridTextsStayInsideTheGridAreaUnlessClippedToTheFrame)
+{
+    makeXYFrame({0, 1}, {0, 1});
+    ASSERT_LE(setStyle({"XYLineAxis", "XDetail", "RangeMin"}, 0.0, 0, 1), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(setStyle({"XYLineAxis", "XDetail", "RangeMax"}, 1.0, 0, 1), SetValueReturnCode_DuplicateValue);
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    // A text at grid x = 1.02, just right of the grid area, in yellow.
+    const VexTextID_t text = VexUtilTextCreate(CoordSys_Grid, 1.02, 0.5, Units_Frame, 6, "XX");
+    ASSERT_NE(text, 0);
+    VexUtilTextSetColor(text, 5);
+    auto yellowPixels = [&] {
+        EXPECT_EQ(VexUtilRedraw(TRUE), TRUE);
+        const QImage image = host->pageImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += distance(image.pixelColor(x, y), basic(5)) < 100;
+        return n;
+    };
+    EXPECT_EQ(yellowPixels(), 0) << "clipped to the grid area";
+    VexUtilTextSetClipping(text, 1);
+    EXPECT_GT(yellowPixels(), 10) << "clipped to the frame only";
 }

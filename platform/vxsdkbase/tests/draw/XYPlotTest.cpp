@@ -1,0 +1,156 @@
+// XY plots: legend, symbols, bar charts, error bars and further axes.
+#include "DrawHost.h"
+
+using namespace drawtest;
+
+namespace {
+
+class XYPlotTest : public DrawTest {
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A low curve: the upper part of the grid area stays empty.
+        makeXYFrame({0, 1, 2}, {0, 0.5, 0});
+        if (HasFatalFailure())
+            return;
+        for (const auto &axis : {std::make_pair("XDetail", 2.0), std::make_pair("YDetail", 2.0)}) {
+            ASSERT_LE(setStyle({"XYLineAxis", axis.first, "RangeMin"}, 0.0, 0, 1), SetValueReturnCode_DuplicateValue);
+            ASSERT_LE(setStyle({"XYLineAxis", axis.first, "RangeMax"}, axis.second, 0, 1),
+                      SetValueReturnCode_DuplicateValue);
+        }
+        ASSERT_EQ(mapStyle(1, {"LineMap", "Lines", "Color"}, 0, 3), SetValueReturnCode_Ok);
+        ASSERT_EQ(mapStyle(1, {"LineMap", "Lines", "LineThickness"}, 1.0, 0), SetValueReturnCode_Ok);
+    }
+
+    static SetValueReturnCode_e mapStyle(LgIndex_t map, std::vector<const char *> path, double d, VexArbParam_t i)
+    {
+        Set_s *maps = VexUtilSetAlloc(TRUE);
+        VexUtilSetAddMember(maps, map, TRUE);
+        path.resize(6, nullptr);
+        const SetValueReturnCode_e code =
+            VexUtilStyleSetLowLevel(nullptr, d, i, reinterpret_cast<VexArbParam_t>(maps), AssignOp_Equals, path[0],
+                                    path[1], path[2], path[3], path[4], path[5], FALSE);
+        VexUtilSetDealloc(&maps);
+        return code;
+    }
+
+    QImage draw()
+    {
+        EXPECT_EQ(VexUtilRedraw(TRUE), TRUE) << lastError();
+        return host->pageImage();
+    }
+
+    // Pixels of a colour inside a rectangle of frame coordinates.
+    static int count(const QImage &image, double fx0, double fy0, double fx1, double fy1, const QColor &color)
+    {
+        const QPoint a = framePixel(fx0, fy0), b = framePixel(fx1, fy1);
+        int n = 0;
+        for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+            for (int x = std::min(a.x(), b.x()); x <= std::max(a.x(), b.x()); ++x)
+                if (image.valid(x, y) && distance(image.pixelColor(x, y), color) < 60)
+                    ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(XYPlotTest, LegendShowsTheMapsLineAndName)
+{
+    // The legend stands at the top right of the grid area: the line sample
+    // is the only blue there, the name the only dark text.
+    const QImage shown = draw();
+    EXPECT_GT(count(shown, 60, 80, 95, 70, basic(3)), 5);
+    EXPECT_GT(count(shown, 60, 80, 95, 70, Qt::black), 5);
+
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    const QImage hidden = draw();
+    EXPECT_EQ(count(hidden, 60, 80, 95, 70, basic(3)), 0);
+
+    // A map kept out of the legend leaves none.
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 1), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Assign", "ShowInLegend"}, 0, 0), SetValueReturnCode_Ok);
+    EXPECT_EQ(count(draw(), 60, 80, 95, 70, basic(3)), 0);
+}
+
+TEST_F(XYPlotTest, SymbolsStandAtThePoints)
+{
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowLines", FALSE), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowSymbols", TRUE), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "FillMode"}, 0, FillMode_UseSpecificColor), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "FillColor"}, 0, 5), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "Size"}, 5.0, 0), SetValueReturnCode_Ok);
+    const QImage image = draw();
+    EXPECT_LT(distance(pixel(image, gridPixel(1, 0.5)), basic(5)), 10) << "a filled symbol";
+    EXPECT_LT(distance(pixel(image, gridPixel(0.5, 0.25)), Qt::white), 10) << "no line between";
+
+    // A character as the symbol: dark pixels near the point, none at the
+    // centre of a filled square any more.
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "SymbolShape", "IsASCII"}, 0, 1), SetValueReturnCode_Ok);
+    const QImage letters = draw();
+    EXPECT_GT(distance(pixel(letters, gridPixel(1, 0.5)), basic(5)), 10);
+}
+
+TEST_F(XYPlotTest, BarChartsAndErrorBars)
+{
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowLines", FALSE), SetValueReturnCode_Ok);
+    EXPECT_LT(distance(pixel(draw(), gridPixel(1, 0.25)), Qt::white), 10);
+
+    // A bar from 0 up to the point, in the line colour.
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowBarCharts", TRUE), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "BarCharts", "Show"}, 0, 1), SetValueReturnCode_Ok);
+    QImage image = draw();
+    EXPECT_LT(distance(pixel(image, gridPixel(1, 0.25)), basic(3)), 10) << "inside the bar";
+    EXPECT_LT(distance(pixel(image, gridPixel(1, 0.75)), Qt::white), 10) << "above it";
+
+    // Vertical error bars of the Y values: from 0 to twice the value.
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowBarCharts", FALSE), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowErrorBars", TRUE), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "ErrorBars", "Show"}, 0, 1), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "ErrorBars", "Var"}, 0, 2), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "ErrorBars", "LineThickness"}, 1.0, 0), SetValueReturnCode_Ok);
+    image = draw();
+    EXPECT_LT(qGray(pixel(image, gridPixel(1, 0.9)).rgb()), 80) << "on the error bar";
+    EXPECT_LT(distance(pixel(image, gridPixel(1, 1.2)), Qt::white), 10) << "beyond its end";
+}
+
+TEST_F(XYPlotTest, ASecondYAxisAppearsOnTheRight)
+{
+    auto darkRightOfGrid = [&](const QImage &image) {
+        const QPoint top = gridPixel(2, 2), bottom = gridPixel(2, 0);
+        int dark = 0;
+        for (int y = top.y(); y <= bottom.y(); ++y)
+            for (int x = top.x() + 3; x <= top.x() + 10; ++x) // short of the frame border
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128)
+                    ++dark;
+        return dark;
+    };
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    EXPECT_EQ(darkRightOfGrid(draw()), 0);
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    Set_s *maps = VexUtilSetAlloc(TRUE);
+    VexUtilSetAddMember(maps, 2, TRUE);
+    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapSetAssignment("YAxis", maps, 2, 2), SetValueReturnCode_Ok);
+    VexUtilSetDealloc(&maps);
+    EXPECT_GT(darkRightOfGrid(draw()), 10) << "ticks and labels of Y axis 2";
+}
+
+TEST_F(XYPlotTest, LinePatternsLeaveGaps)
+{
+    auto bluePixels = [&](const QImage &image) {
+        int n = 0;
+        for (double x = 0.05; x < 0.95; x += 0.01)
+            n += distance(pixel(image, gridPixel(x, x * 0.5)), basic(3)) < 60;
+        return n;
+    };
+    const int solid = bluePixels(draw());
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Lines", "LinePattern"}, 0, LinePattern_Dashed), SetValueReturnCode_Ok);
+    const int dashed = bluePixels(draw());
+    EXPECT_GT(solid, 80);
+    EXPECT_LT(dashed, solid - 15);
+    EXPECT_GT(dashed, 20);
+}
