@@ -141,6 +141,20 @@ TEST_F(FilteredCombo, ReturnCompletesTheSelectionOnce)
     EXPECT_EQ(canceled.count(), 0);
 }
 
+TEST_F(FilteredCombo, PickingFromTheCompleterCompletes)
+{
+    QSignalSpy complete(&combo, &ComboBoxAutoFilter::selectionComplete);
+    type(QStringLiteral("sca"));
+    QCompleter* completer = combo.completer();
+    completer->setCompletionPrefix(combo.lineEdit()->text());
+    ASSERT_EQ(completer->completionCount(), 1);
+    emit completer->activated(completer->completionModel()->index(0, 0));
+    EXPECT_EQ(combo.currentIndex(), 4);
+    EXPECT_TRUE(complete.wait(1000));
+    QTest::qWait(20);
+    EXPECT_EQ(complete.count(), 1);
+}
+
 TEST_F(FilteredCombo, EscapeCancels)
 {
     QSignalSpy complete(&combo, &ComboBoxAutoFilter::selectionComplete);

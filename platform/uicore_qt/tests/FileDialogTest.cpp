@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <boost/make_shared.hpp>
 
@@ -376,4 +377,33 @@ TEST(LaunchFileDialog, AnswersTheNamesAndTheFilter)
         EXPECT_EQ(selected, std::vector<std::string>({folder.stdPath("existing.dat"), folder.stdPath("second.dat")}));
         EXPECT_EQ(index, 0);
     }
+}
+
+TEST(ExtendedWinFileDialog, ShownDialogTakesTheOptionFromTheMenu)
+{
+    Folder folder;
+    folder.write("a.txt");
+    ExtendedWinFileDialog dialog(nullptr, "Load Data", folder.stdPath(), kTextFilters, "", QFileDialog::AcceptOpen,
+                                 true);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.addAcceptMenuOption(QStringLiteral("&Open"), 0);
+    dialog.addAcceptMenuOption(QStringLiteral("Open using &Advanced Options..."), 1);
+    QPushButton* open = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+    ASSERT_NE(open->menu(), nullptr);
+    // No scripted answers: the dialog really runs; the "user" picks the
+    // second option from the button's menu.
+    QTimer::singleShot(0, &dialog, [&dialog, open] {
+        dialog.selectFile(QStringLiteral("a.txt"));
+        open->menu()->actions().at(1)->trigger();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedAcceptMenuOption(), 1);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{folder.path("a.txt")});
+
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedAcceptMenuOption(), -1);
+
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }

@@ -6,8 +6,8 @@
 // text), so an item delegate writes the chosen entry's number to its model.
 // selectionComplete is emitted once the user has chosen an entry (a click in
 // the list or the completer popup, or Return/Enter, after which the typed
-// text is settled by validateEntry); editingCanceled when the user presses
-// Escape. Both arrive from the event loop, once per user action.
+// text is settled by validateEntry), from the event loop and once per user
+// action; editingCanceled at once when the user presses Escape.
 
 #include <uicore_qt/uicore_qt_export.h>
 
