@@ -62,6 +62,14 @@ TEST(QtTimerTest, RepeatsUntilStoppedAndNeverAfterDestruction)
     EXPECT_EQ(listener.count, atDestruction);
 }
 
+TEST(QtTimerTest, ATimerQtCannotStartDoesNotRun)
+{
+    util::Timer timer;
+    EXPECT_FALSE(timer.start(-5));
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_EQ(timer.getInterval(), -1);
+}
+
 TEST(QtTimerTest, StopEndsTheTimeouts)
 {
     CountingListener listener;
