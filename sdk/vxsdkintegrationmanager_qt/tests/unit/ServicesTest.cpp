@@ -352,6 +352,6 @@ TEST(OffscreenImageServiceTest, OnlyOpenGLImagesAreMadeAndNoneWithoutADisplay)
         FAIL() << "no OpenGL here";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("headless environment"), std::string::npos);
-        EXPECT_EQ(std::string(e.what()).find("opengl32"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("libgl1-mesa-dri"), std::string::npos) << "Linux drivers are named";
     }
 }
