@@ -33,7 +33,9 @@ namespace {
 // The engine's papers by number.
 const char* const kPaperNames[] = {"Letter", "Double", "A4", "A3", "Custom1", "Custom2"};
 // Their sizes in inches when the engine does not say.
-const QSizeF kPaperFallbacks[] = {{8.5, 11.0}, {11.0, 17.0}, {8.27, 11.69}, {11.69, 16.54}, {8.5, 11.0}, {8.5, 11.0}};
+const QSizeF kPaperFallbacks[] = {{8.5, 11.0},               {11.0, 17.0},
+                                  {210 / 25.4, 297 / 25.4}, {297 / 25.4, 420 / 25.4},
+                                  {8.5, 11.0},              {8.5, 11.0}};
 
 struct QtPaper {
     int id;

@@ -97,6 +97,9 @@ MessageBoxService::MessageBoxService() : m_holder(new Holder) {}
 
 MessageBoxService::~MessageBoxService()
 {
+    // Widgets cannot be deleted once the application object is gone.
+    if (!QCoreApplication::instance())
+        (void)m_holder->swallower.release();
     delete m_holder;
 }
 

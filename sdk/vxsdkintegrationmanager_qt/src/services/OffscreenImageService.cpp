@@ -9,6 +9,8 @@
 
 #include <vxsdkbase/VexUtil.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vantrex {
@@ -40,6 +42,10 @@ OffscreenImageService::OffscreenImageService()
 
 OffscreenImageService::~OffscreenImageService()
 {
+    // After the application object is gone (a manager never stopped, torn
+    // down at exit) the image's OpenGL objects cannot be deleted any more.
+    if (!QCoreApplication::instance())
+        (void)m_cachedImage.release();
     m_cachedImage.reset();
     m_cachedWidth = 0;
     m_cachedHeight = 0;
