@@ -188,10 +188,15 @@ TEST_F(PrintingTest, AnUnknownPrinterPaperIsWrittenAsCustom2)
         EXPECT_EQ(paper, 5);
         EXPECT_EQ(spy::count("VexUtilFrameFitAllToPaper"), 1u);
 
-        // The same printer again changes nothing, so nothing is fitted.
+        // The same printer again now matches the custom paper itself: it is
+        // chosen as it is, without writing a new size.
         spy::clear();
         vsi::UpdateKernelFromPrinter(printer);
-        EXPECT_EQ(spy::count("VexUtilFrameFitAllToPaper"), 0u);
+        double widthAgain = 0;
+        StyleValue("Paper", "PaperSizeInfo", "Custom2", "Width").getValue(widthAgain);
+        EXPECT_EQ(widthAgain, width);
+        StyleValue("Paper", "PaperSize").getValue(paper);
+        EXPECT_EQ(paper, 5);
     }
 }
 
