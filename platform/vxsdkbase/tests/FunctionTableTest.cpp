@@ -158,10 +158,10 @@ TEST(FunctionTable, DefaultFunctionLogsOnceWithoutStrictMode)
 
 TEST(FunctionTable, DefaultAnswersItsDefaultResult)
 {
-    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexAppVarNameListGetVarOffset)))
-        GTEST_SKIP() << "VexAppVarNameListGetVarOffset is real";
+    if (!vxsdkbase::testing::isDefaultStub(reinterpret_cast<const void *>(&VexUtilExtendedScatterSymbolGetManager)))
+        GTEST_SKIP() << "VexUtilExtendedScatterSymbolGetManager is real";
     StrictSwitch off(nullptr);
-    EXPECT_EQ(VexAppVarNameListGetVarOffset(nullptr, nullptr), -1);
+    EXPECT_EQ(VexUtilExtendedScatterSymbolGetManager(), nullptr);
 }
 
 TEST(FunctionTableDeathTest, DefaultFunctionAbortsInStrictMode)
