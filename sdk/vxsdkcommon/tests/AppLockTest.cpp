@@ -1,7 +1,7 @@
 // The engine lock and the engine-state scopes: which engine calls they make,
 // in which order, and what the engine's lock looks like meanwhile.
 #include "EngineFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/AppLock.h>
 
@@ -30,10 +30,10 @@ struct LockCase {
 
 TEST_F(AppLockTest, LockFlagFollowsTheRecordingValue)
 {
-    const LockCase cases[] = {{0, "ParentLockStart 0", false},
-                              {1, "ParentLockStart 1", true},
-                              {7, "ParentLockStart 0", false},
-                              {-1, "ParentLockStart 0", false}};
+    const LockCase cases[] = {{0, "VexUtilParentLockStart 0", false},
+                              {1, "VexUtilParentLockStart 1", true},
+                              {7, "VexUtilParentLockStart 0", false},
+                              {-1, "VexUtilParentLockStart 0", false}};
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.recording);
         spy::Recording rec;
@@ -43,7 +43,7 @@ TEST_F(AppLockTest, LockFlagFollowsTheRecordingValue)
             EXPECT_EQ(testing_::implicitRecordingSuppressed(), c.suppressed);
         }
         EXPECT_EQ(testing_::parentLockDepth(), 0);
-        EXPECT_EQ(rec.calls(), (Calls{c.start, "ParentLockFinish"}));
+        EXPECT_EQ(rec.calls(), (Calls{c.start, "VexUtilParentLockFinish"}));
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(AppLockTest, LocksNestAndEachFinishesItsOwnStart)
         EXPECT_FALSE(testing_::implicitRecordingSuppressed());
     }
     EXPECT_EQ(testing_::parentLockDepth(), 0);
-    EXPECT_EQ(rec.calls(), (Calls{"ParentLockStart 0", "ParentLockStart 1", "ParentLockFinish", "ParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilParentLockStart 1", "VexUtilParentLockFinish", "VexUtilParentLockFinish"}));
 }
 
 TEST_F(AppLockTest, UndoStateEndsTheBlockBeforeTheLockWithFlagsInOrder)
@@ -75,8 +75,8 @@ TEST_F(AppLockTest, UndoStateEndsTheBlockBeforeTheLockWithFlagsInOrder)
         UndoState undo(UndoStateCategory_MultiValueWrite, true, false, AppLock::ImplicitMacroRecording::Suppress);
     }
     EXPECT_EQ(testing_::parentLockDepth(), 0);
-    EXPECT_EQ(rec.calls(), (Calls{"ParentLockStart 0", "UndoStateBegin 6", "UndoStateEnd 0 1", "ParentLockFinish",
-                                  "ParentLockStart 1", "UndoStateBegin 11", "UndoStateEnd 1 0", "ParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1", "VexUtilParentLockFinish",
+                                  "VexUtilParentLockStart 1", "VexUtilUndoStateBegin 11", "VexUtilUndoStateEnd 1 0", "VexUtilParentLockFinish"}));
     EXPECT_EQ(testing_::lastErrorMessage(), "");
 }
 
@@ -97,17 +97,17 @@ TEST_F(AppLockTest, WaitStateBeforeInitialisationAsksOnlyOnce)
     {
         WaitState wait;
     }
-    EXPECT_EQ(rec.calls(), (Calls{"EngIsInitialized"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexEngIsInitialized"}));
 }
 
 TEST_F(AppLockTest, WaitStateInBatchModeMakesNoPleaseWaitCall)
 {
-    initEngine(true);
+    initEngine({"-b"});
     spy::Recording rec;
     {
         WaitState wait;
     }
-    EXPECT_EQ(rec.calls(), (Calls{"EngIsInitialized", "MacroIsBatchModeActive"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexEngIsInitialized", "VexUtilMacroIsBatchModeActive"}));
 }
 
 TEST_F(AppLockTest, WaitStateShowsPleaseWaitUnderTheLockForItsLifetime)
@@ -117,9 +117,9 @@ TEST_F(AppLockTest, WaitStateShowsPleaseWaitUnderTheLockForItsLifetime)
     {
         WaitState wait;
     }
-    EXPECT_EQ(rec.calls(), (Calls{"EngIsInitialized", "MacroIsBatchModeActive", "ParentLockStart 0",
-                                  "PleaseWait null 1", "ParentLockFinish", "ParentLockStart 0",
-                                  "PleaseWait null 0", "ParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexEngIsInitialized", "VexUtilMacroIsBatchModeActive", "VexUtilParentLockStart 0",
+                                  "VexUtilPleaseWait null 1", "VexUtilParentLockFinish", "VexUtilParentLockStart 0",
+                                  "VexUtilPleaseWait null 0", "VexUtilParentLockFinish"}));
 }
 
 TEST_F(AppLockTest, StartAndStopWaitingChangeOnlyOnAChange)
@@ -133,11 +133,11 @@ TEST_F(AppLockTest, StartAndStopWaitingChangeOnlyOnAChange)
         rec.clear();
         wait.startWaiting();
         wait.startWaiting();
-        EXPECT_EQ(rec.callsStartingWith("PleaseWait"), (Calls{"PleaseWait null 1"}));
+        EXPECT_EQ(rec.startingWith("VexUtilPleaseWait"), (Calls{"VexUtilPleaseWait null 1"}));
         rec.clear();
         wait.stopWaiting();
     }
-    EXPECT_EQ(rec.callsStartingWith("PleaseWait"), (Calls{"PleaseWait null 0"}));
+    EXPECT_EQ(rec.startingWith("VexUtilPleaseWait"), (Calls{"VexUtilPleaseWait null 0"}));
 }
 
 TEST_F(AppLockTest, ReporterClearsTheLastErrorUnderASuppressingLock)
@@ -147,7 +147,7 @@ TEST_F(AppLockTest, ReporterClearsTheLastErrorUnderASuppressingLock)
     ASSERT_NE(testing_::lastErrorMessage(), "");
     spy::Recording rec;
     VexUtilActionReporter reporter;
-    EXPECT_EQ(rec.calls(), (Calls{"ParentLockStart 1", "LastErrorMessageClear", "ParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 1", "VexUtilLastErrorMessageClear", "VexUtilParentLockFinish"}));
     EXPECT_EQ(testing_::lastErrorMessage(), "");
 }
 
@@ -191,8 +191,8 @@ TEST_F(AppLockTest, ReportResultLetsTheEngineShowItsOwnMessage)
         ASSERT_NE(engineMessage, "");
         spy::Recording rec;
         EXPECT_EQ(reporter.reportResult(outcome, "ours", "info"), outcome == TRUE);
-        EXPECT_EQ(rec.calls(), (Calls{"DialogLastMessageBox", "ParentLockStart 1", "LastErrorMessageClear",
-                                      "ParentLockFinish"}));
+        EXPECT_EQ(rec.calls(), (Calls{"VexUtilDialogLastMessageBox", "VexUtilParentLockStart 1", "VexUtilLastErrorMessageClear",
+                                      "VexUtilParentLockFinish"}));
         EXPECT_EQ(shown(), (std::vector<sdkcommontest::ShownMessage>{{engineMessage, MessageBoxType_Error}}));
         EXPECT_EQ(testing_::lastErrorMessage(), "");
     }

@@ -3,7 +3,6 @@
 #include <vxsdkcommon/AppLock.h>
 
 #include <vxtoolbox/ArgList.h>
-#include <vxtoolbox/StringList.h>
 #include <vxtoolbox/StyleValue.h>
 
 using vantrex::sdk::AppLock;
@@ -15,32 +14,6 @@ void DataSetTest::SetUp()
     EngineTest::SetUp();
     initEngine();
     addPageAndFrame();
-}
-
-void DataSetTest::buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,
-                               PlotType_e plotType)
-{
-    AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
-    const vantrex::toolbox::StringList names = vantrex::toolbox::StringList::fromStdList(variables);
-    ASSERT_EQ(VexUtilDataSetCreate("test data", names.getRef(), TRUE), TRUE);
-    for (const ZoneSpec& z : zones)
-        ASSERT_EQ(VexUtilDataSetAddZone(z.name, z.i, z.j, z.k, z.type, nullptr), TRUE) << z.name;
-    setPlotType(plotType);
-}
-
-void DataSetTest::setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values)
-{
-    AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
-    FieldData_s* data = VexUtilDataValueGetWritableNativeRef(zone, var);
-    ASSERT_NE(data, nullptr);
-    for (size_t p = 0; p < values.size(); ++p)
-        VexUtilDataValueSetByRef(data, static_cast<LgIndex_t>(p + 1), values[p]);
-}
-
-void DataSetTest::setPlotType(PlotType_e plotType)
-{
-    AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
-    ASSERT_LE(VexUtilFrameSetPlotType(plotType), SetValueReturnCode_DuplicateValue);
 }
 
 bool DataSetTest::contourGroupsSeeTheDataSet()

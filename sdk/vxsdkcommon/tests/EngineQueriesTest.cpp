@@ -1,7 +1,7 @@
 // The set and query functions over the engine: the "none" answers without
 // frame or data, and the answers over a small data set.
 #include "DataSetFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/AppLock.h>
 #include <vxsdkcommon/EngineQueries.h>
@@ -58,8 +58,8 @@ TEST_F(QueriesWithoutDataTest, SetQueriesWithoutAFrameAnswerEmptyWithoutAskingTh
     EXPECT_TRUE(getActiveFieldVolumeZones().isEmpty());
     EXPECT_TRUE(getNonSpatialEnabledVars().isEmpty());
     EXPECT_TRUE(getZonesFromActiveLineMaps().isEmpty());
-    EXPECT_EQ(rec.callsStartingWith("ZoneGet").size() + rec.callsStartingWith("VarGet").size() +
-                  rec.callsStartingWith("FieldMapGet").size() + rec.callsStartingWith("LineMapGet").size(),
+    EXPECT_EQ(rec.startingWith("VexUtilZoneGet").size() + rec.startingWith("VexUtilVarGet").size() +
+                  rec.startingWith("VexUtilFieldMapGet").size() + rec.startingWith("VexUtilLineMapGet").size(),
               0u);
     EXPECT_FALSE(frameIsAvailable());
     EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
@@ -123,7 +123,7 @@ TEST_F(QueriesWithoutDataTest, CopyingNoLineMapsCreatesNothing)
     addPageAndFrame();
     spy::Recording rec;
     EXPECT_FALSE(copyLineMaps(Set()));
-    EXPECT_EQ(rec.calls(), (Calls{"ParentLockStart 0", "UndoStateBegin 6", "UndoStateEnd 0 1", "ParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1", "VexUtilParentLockFinish"}));
 }
 
 TEST_F(QueriesTest, EnabledAndActiveSets)
@@ -311,8 +311,8 @@ TEST_F(QueriesTest, LowestAxisOutsideLinePlotsIsOne)
 
 TEST_F(QueriesTest, LineMapQueries)
 {
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapGetActive");
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilLineMapGetActive");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
     buildStandard(PlotType_XYLine);
     const VexUniqueID_t frame = VexUtilFrameGetUniqueID();
     ASSERT_EQ(VexUtilLineMapGetCount(), 0);
@@ -354,7 +354,7 @@ TEST_F(QueriesTest, LineMapQueries)
 
 TEST_F(QueriesTest, CopyLineMapsInOneUndoStepAndDropAFailedCopy)
 {
-    SDKC_SKIP_UNLESS_REAL("VexUtilLineMapCopy");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilLineMapCopy");
     buildStandard(PlotType_XYLine);
     {
         AppLock lock(AppLock::ImplicitMacroRecording::Suppress);
@@ -364,7 +364,7 @@ TEST_F(QueriesTest, CopyLineMapsInOneUndoStepAndDropAFailedCopy)
     spy::Recording rec;
     EXPECT_TRUE(copyLineMaps(Set(std::set<int>{1, 2})));
     EXPECT_EQ(VexUtilLineMapGetCount(), 4);
-    EXPECT_EQ(rec.callsStartingWith("UndoState"), (Calls{"UndoStateBegin 6", "UndoStateEnd 0 1"}));
+    EXPECT_EQ(rec.startingWith("VexUtilUndoState"), (Calls{"VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1"}));
 
     // Map 9 does not exist: the map made for its copy is deleted again, and
     // copies made before stay.
@@ -377,7 +377,7 @@ TEST_F(QueriesTest, CopyLineMapsInOneUndoStepAndDropAFailedCopy)
 
 TEST_F(QueriesTest, FieldMapQueries)
 {
-    SDKC_SKIP_UNLESS_REAL("VexUtilFieldMapGetActive");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilFieldMapGetActive");
     buildStandard(PlotType_Cartesian3D);
     EXPECT_FALSE(getActiveFieldMaps().isEmpty());
     EXPECT_EQ(members(getRelevantZones(getEnabledZones())), (Members{1, 2, 3, 4}));

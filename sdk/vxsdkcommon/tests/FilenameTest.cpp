@@ -1,6 +1,6 @@
 // The file-name memory: the simple manager's one remembered path, the
 // strategy that owns the manager, and the engine's layout-name callback.
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/FilenameManagerSimple.h>
 #include <vxsdkcommon/FilenameStrategy.h>
@@ -124,11 +124,11 @@ TEST_F(FilenameTest, StrategyReplacesTheManagerAndRegistersTheEngineCallbackOnce
 {
     spy::Recording rec;
     FilenameStrategy::getManager(); // the first use may register
-    const size_t firstRegistrations = rec.callsStartingWith("MRULayoutFilenameRegisterCallback").size();
+    const size_t firstRegistrations = rec.startingWith("VexEngMRULayoutFilenameRegisterCallback").size();
     EXPECT_LE(firstRegistrations, 1u);
-    ASSERT_NE(spy::lastMRULayoutCallback(), nullptr);
+    ASSERT_NE(spy::registered().mruLayoutFilename, nullptr);
     if (firstRegistrations == 1) {
-        EXPECT_EQ(rec.calls().front(), "MRULayoutFilenameRegisterCallback 0");
+        EXPECT_EQ(rec.calls().front(), "VexEngMRULayoutFilenameRegisterCallback 0");
     }
 
     rec.clear();
@@ -149,7 +149,7 @@ TEST_F(FilenameTest, StrategyReplacesTheManagerAndRegistersTheEngineCallbackOnce
 TEST_F(FilenameTest, EngineLayoutNameFeedsTheManager)
 {
     FilenameStrategy::getManager();
-    const spy::MRULayoutCallback callback = spy::lastMRULayoutCallback();
+    const VexMRULayoutFilenameCallback_pf callback = spy::registered().mruLayoutFilename;
     ASSERT_NE(callback, nullptr);
 
     int deposits = 0, destroyed = 0;

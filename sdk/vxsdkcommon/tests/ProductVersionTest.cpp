@@ -1,6 +1,6 @@
 // The SDK's product version and the engine's reports.
 #include "EngineFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/ProductVersionSDK.h>
 
@@ -44,10 +44,10 @@ TEST_F(ProductVersionTest, EngineReportsAreCopiedAndFreedOnce)
     rec.clear();
     EXPECT_EQ(environment->configInfo(), expected.str());
     EXPECT_FALSE(environment->configInfo().empty());
-    EXPECT_EQ(rec.calls(), (Calls{"AppGetConfigInfo", "StringDealloc", "AppGetConfigInfo", "StringDealloc"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexAppGetConfigInfo", "VexUtilStringDealloc", "VexAppGetConfigInfo", "VexUtilStringDealloc"}));
     rec.clear();
     EXPECT_FALSE(environment->deviceInfo().empty());
-    EXPECT_EQ(rec.calls(), (Calls{"AppGetDeviceInfo", "StringDealloc"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexAppGetDeviceInfo", "VexUtilStringDealloc"}));
     EXPECT_EQ(vxsdkbase::testing::liveHandleCounts().strings, liveStrings + 1); // only `expected` is alive
     EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
     EXPECT_EQ(RuntimeEnvironmentSDK().platform(), vantrex::RuntimeEnvironmentAbstract().platform());
@@ -61,5 +61,5 @@ TEST_F(ProductVersionTest, FailedEngineReportIsEmptyAndFreesNothing)
     EXPECT_EQ(RuntimeEnvironmentSDK().configInfo(), "");
     spy::failNextInfoQuery();
     EXPECT_EQ(RuntimeEnvironmentSDK().deviceInfo(), "");
-    EXPECT_EQ(rec.calls(), (Calls{"AppGetConfigInfo", "AppGetDeviceInfo"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexAppGetConfigInfo", "VexAppGetDeviceInfo"}));
 }

@@ -1,7 +1,7 @@
 // Variable candidates and assignments over data sets built in the engine,
 // and the layer questions.
 #include "DataSetFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/VariableAssignment.h>
 
@@ -113,13 +113,13 @@ TEST_F(AssignmentTest, AutoAssignVectorsWritesOnceInOneUndoStep)
     spy::Recording rec;
     EXPECT_TRUE(autoAssignVectorVariables(PlotType_Cartesian3D));
     EXPECT_EQ(vectorStyle("GlobalThreeDVector"), (Triple{5, 6, 7}));
-    EXPECT_EQ(rec.callsStartingWith("UndoState"), (Calls{"UndoStateBegin 11", "UndoStateEnd 0 1"}));
-    EXPECT_EQ(rec.callsStartingWith("PleaseWait"), (Calls{"PleaseWait null 1", "PleaseWait null 0"}));
+    EXPECT_EQ(rec.startingWith("VexUtilUndoState"), (Calls{"VexUtilUndoStateBegin 11", "VexUtilUndoStateEnd 0 1"}));
+    EXPECT_EQ(rec.startingWith("VexUtilPleaseWait"), (Calls{"VexUtilPleaseWait null 1", "VexUtilPleaseWait null 0"}));
     EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
 
     rec.clear();
     EXPECT_TRUE(autoAssignVectorVariables(PlotType_Cartesian3D));
-    EXPECT_TRUE(rec.callsStartingWith("UndoState").empty());
+    EXPECT_TRUE(rec.startingWith("VexUtilUndoState").empty());
 }
 
 TEST_F(AssignmentTest, AutoAssignVectorsWritesNothingWhenTheCandidatesAreTheCurrentOnes)
@@ -130,8 +130,8 @@ TEST_F(AssignmentTest, AutoAssignVectorsWritesNothingWhenTheCandidatesAreTheCurr
     writeInt(0, "GlobalTwoDVector", "VVar");
     spy::Recording rec;
     EXPECT_TRUE(autoAssignVectorVariables(PlotType_Cartesian2D));
-    EXPECT_TRUE(rec.callsStartingWith("UndoState").empty());
-    EXPECT_TRUE(rec.callsStartingWith("PleaseWait").empty());
+    EXPECT_TRUE(rec.startingWith("VexUtilUndoState").empty());
+    EXPECT_TRUE(rec.startingWith("VexUtilPleaseWait").empty());
 }
 
 TEST_F(AssignmentTest, RGBCandidates)
@@ -167,13 +167,13 @@ TEST_F(AssignmentTest, AutoAssignRGBWritesTheChannelsInOneUndoStep)
     spy::Recording rec;
     EXPECT_TRUE(autoAssignRGBVariables());
     EXPECT_EQ(rgbStyle(), (Triple{3, 4, 5}));
-    EXPECT_EQ(rec.callsStartingWith("UndoState"), (Calls{"UndoStateBegin 11", "UndoStateEnd 0 1"}));
+    EXPECT_EQ(rec.startingWith("VexUtilUndoState"), (Calls{"VexUtilUndoStateBegin 11", "VexUtilUndoStateEnd 0 1"}));
     EXPECT_TRUE(okToTurnOnRGBColoring());
     EXPECT_TRUE(checkRGBChannelVars(vantrex::toolbox::StyleValue("GlobalRGB")));
     EXPECT_FALSE(checkRGBChannelVars(3, 4, 0));
     rec.clear();
     EXPECT_TRUE(autoAssignRGBVariables());
-    EXPECT_TRUE(rec.callsStartingWith("UndoState").empty());
+    EXPECT_TRUE(rec.startingWith("VexUtilUndoState").empty());
 }
 
 TEST_F(AssignmentTest, ScatterAndErrorCandidates)
@@ -240,7 +240,7 @@ TEST_F(AssignmentTest, ContourGroupOrRGBByColoringAndColor)
     EXPECT_TRUE(autoAssignContourGroupOrRGBVars(ContourType_Flood, ContourColoring_Group2, 7, -99));
     EXPECT_EQ(contourVar(2), 4);
     EXPECT_EQ(contourVar(1), 0);
-    EXPECT_EQ(rec.callsStartingWith("UndoState"), (Calls{"UndoStateBegin 11", "UndoStateEnd 0 1"}));
+    EXPECT_EQ(rec.startingWith("VexUtilUndoState"), (Calls{"VexUtilUndoStateBegin 11", "VexUtilUndoStateEnd 0 1"}));
 
     EXPECT_TRUE(autoAssignContourGroupOrRGBVars(ContourType_Lines, ContourColoring_Group1, 1, -4));
     EXPECT_EQ(contourVar(3), 5);
@@ -308,7 +308,7 @@ TEST_F(AssignmentTest, SurfaceQuestionNamesTheLayer)
 
 TEST_F(AssignmentTest, SurfaceQuestionTurnsOnSurfacesOfTheActiveFieldMaps)
 {
-    SDKC_SKIP_UNLESS_REAL("VexUtilFieldMapGetActive");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilFieldMapGetActive");
     buildDataSet({"X", "Y", "Z"}, {{"a", 2, 2, 2, ZoneType_Ordered}, {"b", 2, 2, 2, ZoneType_Ordered}});
     reply() = MessageBoxReply_Yes;
     queryToEnableSurfacePlotLayer("Scatter");
