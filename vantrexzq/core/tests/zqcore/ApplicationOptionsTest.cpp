@@ -431,7 +431,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        initEngine(true);
+        initEngine({"-b"});
     }
 };
 

@@ -1,54 +1,33 @@
-// A fresh engine for each test: initialised with a temporary home folder
-// (batch mode on request), one page and one frame, and a message-box
-// callback that records what the engine shows and answers with a scripted
-// reply. Data sets are built through the engine's own functions.
+// A fresh engine for each test (see vxsdkbase_testsupport): initialised
+// with a temporary home folder (batch mode on request), message boxes
+// recorded and answered with a scripted reply, data sets built through the
+// engine's own functions.
 #pragma once
 
-#include <vxsdkbase/VexEng.h>
-#include <vxsdkbase/VexUtil.h>
-#include <vxsdkbase/testing.h>
-
-#include <gtest/gtest.h>
+#include <vxsdkbase_testsupport/EngineFixture.h>
 
 #include <string>
 #include <vector>
 
 namespace zqcoretest {
 
-bool engineFunctionIsReal(const std::string& name);
-const std::string& tempHome();
+using testsupport::ShownMessage;
+using testsupport::ZoneSpec;
 
-struct ShownMessage {
-    std::string text;
-    MessageBoxType_e type;
-};
-
-struct ZoneSpec {
-    const char* name;
-    LgIndex_t i, j, k;
-    ZoneType_e type;
-};
-
-class EngineTest : public ::testing::Test {
+class EngineTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    EngineTest() : testsupport::EngineTest({"zqcore_tests", true}) {}
 
-    void initEngine(bool batch = false);
-    void addPageAndFrame();
-    // A data set of these variables and zones in the current frame, shown
-    // with the plot type.
-    void buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,
-                      PlotType_e plotType = PlotType_Cartesian3D);
-    void setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values);
-    void setPlotType(PlotType_e plotType);
+    // The page and its frame, made under the parent lock as the program
+    // makes them.
+    static void addPageAndFrame()
+    {
+        testsupport::EngineLock lock;
+        testsupport::EngineTest::addPageAndFrame();
+    }
     // Every stored style value of the current frame or the engine that
     // starts with the text, as "<path> = <value>".
     static std::vector<std::string> styleEntries(const std::string& start);
-
-public:
-    static std::vector<ShownMessage>& shown();
-    static MessageBoxReply_e& reply();
 };
 
 // The style paths (with "#offset" when one was given) written to the
@@ -64,9 +43,3 @@ public:
 };
 
 } // namespace zqcoretest
-
-#define ZQ_SKIP_UNLESS_REAL(name)                                                                           \
-    do {                                                                                                    \
-        if (!zqcoretest::engineFunctionIsReal(name))                                                        \
-            GTEST_SKIP() << name << " is still on its default in the engine (would abort in strict mode)"; \
-    } while (0)

@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <zqcore/EngineLock.h>
 
@@ -23,8 +23,9 @@ protected:
     }
 };
 
-const std::vector<std::string> kLockCalls = {"ParentLock", "Mutex"};
-const std::vector<std::string> kBusyCalls = {"PleaseWait", "StatusText", "WorkArea", "Interface"};
+const std::vector<std::string> kLockCalls = {"VexUtilParentLock", "VexUtilThreadMutex"};
+const std::vector<std::string> kBusyCalls = {"VexUtilPleaseWait", "VexUtilStatusSetPercentDoneText",
+                                              "VexUtilWorkAreaSuspend", "VexUtilInterfaceSuspend"};
 
 } // namespace
 
@@ -58,9 +59,9 @@ TEST_F(EngineLock, TheDepthChangesInsideTheParentLockUnderTheMutex)
         ZQAppLock lock;
     }
     const std::vector<std::string> expected = {
-        "ParentLockStart(0)", "MutexLock", "MutexUnlock", "MutexLock", "MutexUnlock", "ParentLockFinish",
-        "ParentLockStart(1)", "MutexLock", "MutexUnlock", "MutexLock", "MutexUnlock", "ParentLockFinish"};
-    EXPECT_EQ(recording.callsStartingWith(kLockCalls), expected);
+        "VexUtilParentLockStart 0", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish",
+        "VexUtilParentLockStart 1", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish"};
+    EXPECT_EQ(recording.startingWithAny(kLockCalls), expected);
 }
 
 TEST_F(EngineLock, WithoutTheEngineMutexTheDepthIsStillCounted)
@@ -73,7 +74,7 @@ TEST_F(EngineLock, WithoutTheEngineMutexTheDepthIsStillCounted)
         EXPECT_TRUE(isAppLocked());
     }
     EXPECT_FALSE(isAppLocked());
-    EXPECT_EQ(recording.callsStartingWith({"Mutex"}), std::vector<std::string>{});
+    EXPECT_EQ(recording.startingWith("VexUtilThreadMutex"), std::vector<std::string>{});
     ASSERT_NE(allocEngineMutex(), nullptr); // for TearDown
 }
 
@@ -89,13 +90,13 @@ TEST_F(EngineLock, OnlyTheOutermostBusyLockShowsItsTextAndSuspends)
             EXPECT_EQ(busyLockDepth(), 2);
             EXPECT_EQ(appLockDepth(), 2);
         }
-        EXPECT_EQ(recording.callsStartingWith(kBusyCalls).size(), 3u); // nothing resumed yet
+        EXPECT_EQ(recording.startingWithAny(kBusyCalls).size(), 3u); // nothing resumed yet
     }
     EXPECT_EQ(busyLockDepth(), 0);
-    const std::vector<std::string> expected = {"PleaseWait(\"Loading grid\",1)", "WorkAreaSuspend(1)",
-                                               "InterfaceSuspend(1)",            "PleaseWait(null,0)",
-                                               "InterfaceSuspend(0)",            "WorkAreaSuspend(0)"};
-    EXPECT_EQ(recording.callsStartingWith(kBusyCalls), expected);
+    const std::vector<std::string> expected = {"VexUtilPleaseWait \"Loading grid\" 1", "VexUtilWorkAreaSuspend 1",
+                                               "VexUtilInterfaceSuspend 1",            "VexUtilPleaseWait null 0",
+                                               "VexUtilInterfaceSuspend 0",            "VexUtilWorkAreaSuspend 0"};
+    EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
     EXPECT_FALSE(VexUtilIsBusy());
 }
 
@@ -105,9 +106,9 @@ TEST_F(EngineLock, ABusyLockWithoutTextStillSuspends)
     {
         BusyLock lock;
     }
-    const std::vector<std::string> expected = {"PleaseWait(null,1)", "WorkAreaSuspend(1)", "InterfaceSuspend(1)",
-                                               "PleaseWait(null,0)", "InterfaceSuspend(0)", "WorkAreaSuspend(0)"};
-    EXPECT_EQ(recording.callsStartingWith(kBusyCalls), expected);
+    const std::vector<std::string> expected = {"VexUtilPleaseWait null 1", "VexUtilWorkAreaSuspend 1", "VexUtilInterfaceSuspend 1",
+                                               "VexUtilPleaseWait null 0", "VexUtilInterfaceSuspend 0", "VexUtilWorkAreaSuspend 0"};
+    EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
 }
 
 TEST_F(EngineLock, NestedPleaseWaitShowsTheOuterTextAndOnlyUpdatesTheStatusInside)
@@ -123,11 +124,11 @@ TEST_F(EngineLock, NestedPleaseWaitShowsTheOuterTextAndOnlyUpdatesTheStatusInsid
         EXPECT_EQ(pleaseWaitDepth(), 1);
     }
     EXPECT_EQ(pleaseWaitDepth(), 0);
-    const std::vector<std::string> expected = {"PleaseWait(\"Reading restart file\",1)",
-                                               "StatusText(\"Reading step 2\")", "PleaseWait(\"\",0)"};
-    EXPECT_EQ(recording.callsStartingWith(kBusyCalls), expected);
+    const std::vector<std::string> expected = {"VexUtilPleaseWait \"Reading restart file\" 1",
+                                               "VexUtilStatusSetPercentDoneText \"Reading step 2\"", "VexUtilPleaseWait \"\" 0"};
+    EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
     // The nested please-wait takes no lock.
-    EXPECT_EQ(recording.callsStartingWith(kLockCalls), std::vector<std::string>{});
+    EXPECT_EQ(recording.startingWithAny(kLockCalls), std::vector<std::string>{});
 }
 
 TEST_F(EngineLock, BusyAndPleaseWaitDepthsAreIndependent)
@@ -138,9 +139,9 @@ TEST_F(EngineLock, BusyAndPleaseWaitDepthsAreIndependent)
         BusyLock busy("Building");
     }
     const std::vector<std::string> expected = {
-        "PleaseWait(\"Reading\",1)", "PleaseWait(\"Building\",1)", "WorkAreaSuspend(1)", "InterfaceSuspend(1)",
-        "PleaseWait(null,0)",        "InterfaceSuspend(0)",        "WorkAreaSuspend(0)", "PleaseWait(\"\",0)"};
-    EXPECT_EQ(recording.callsStartingWith(kBusyCalls), expected);
+        "VexUtilPleaseWait \"Reading\" 1", "VexUtilPleaseWait \"Building\" 1", "VexUtilWorkAreaSuspend 1", "VexUtilInterfaceSuspend 1",
+        "VexUtilPleaseWait null 0",        "VexUtilInterfaceSuspend 0",        "VexUtilWorkAreaSuspend 0", "VexUtilPleaseWait \"\" 0"};
+    EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
 }
 
 TEST_F(EngineLock, AnUnbalancedEndOfPleaseWaitChangesNothing)
@@ -156,8 +157,8 @@ TEST_F(EngineLock, EngineMutexLockerHoldsTheMutexForItsScope)
     spy::Recording recording;
     {
         EngineMutexLocker locker(engineMutex());
-        EXPECT_EQ(recording.calls(), std::vector<std::string>{"MutexLock"});
+        EXPECT_EQ(recording.calls(), std::vector<std::string>{"VexUtilThreadMutexLock"});
     }
-    EXPECT_EQ(recording.calls(), (std::vector<std::string>{"MutexLock", "MutexUnlock"}));
+    EXPECT_EQ(recording.calls(), (std::vector<std::string>{"VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock"}));
     EXPECT_EQ(vxsdkbase::testing::liveHandleCounts().mutexes, 1u);
 }

@@ -45,8 +45,8 @@ TEST_F(ExportPrint, OptionSettersAnswerWhetherTheEngineTookTheValue)
 
 TEST_F(ExportPrint, ExportsReportAFailureTheEngineDidNotShow)
 {
-    ZQ_SKIP_UNLESS_REAL("VexUtilExport");
-    ZQ_SKIP_UNLESS_REAL("VexUtilExportStart");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilExport");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilExportStart");
     setExportOptionText("ExportFName", "/nonexistent-folder/x.png");
     EXPECT_FALSE(exportImage());
     ASSERT_FALSE(shown().empty());

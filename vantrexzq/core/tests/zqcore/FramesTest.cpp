@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 #include "FakeServices.h"
 
 #include <zqcore/EngineLock.h>
@@ -79,7 +79,7 @@ TEST_F(Frames, CreateFrameSelectsAndNamesTheProgramAsLineArtProvider)
 {
     spy::Recording recording;
     EXPECT_TRUE(createFrame(true, 1.0, 1.5, 4.0, 3.0));
-    EXPECT_EQ(recording.callsStartingWith({"MouseSetMode"}), std::vector<std::string>{"MouseSetMode(1)"});
+    EXPECT_EQ(recording.startingWith("VexUtilMouseSetMode"), std::vector<std::string>{"VexUtilMouseSetMode 1"});
     EXPECT_EQ(VexUtilFrameGetCount(), 2);
     const Geometry g = frameGeometry();
     EXPECT_DOUBLE_EQ(g.x, 1.0);
@@ -134,10 +134,10 @@ TEST_F(Frames, MessageTexts)
     showWrappedMessageInPlotFrame("The grid could not be loaded because the restart file is missing");
     EXPECT_EQ(options.activated, (std::vector<int>{3, -5}));
     const std::vector<std::string> expected = {
-        "TextCreate(1,5,50,1,5,\"No data\")",
-        "TextCreate(1,5,50,2,14,\"The grid could not be loaded because the\nrestart file is missing\")"};
-    EXPECT_EQ(recording.callsStartingWith({"TextCreate"}), expected);
-    EXPECT_EQ(recording.callsStartingWith({"PleaseWait"}).size(), 2u); // the busy section of the first
+        "VexUtilTextCreate 1 5 50 1 5 \"No data\"",
+        "VexUtilTextCreate 1 5 50 2 14 \"The grid could not be loaded because the\nrestart file is missing\""};
+    EXPECT_EQ(recording.startingWith("VexUtilTextCreate"), expected);
+    EXPECT_EQ(recording.startingWith("VexUtilPleaseWait").size(), 2u); // the busy section of the first
     EXPECT_EQ(countFrameTexts(), 2u);
 
     addTextToNewFrame("Fresh");
@@ -215,8 +215,8 @@ TEST_F(Frames, RotatingToTheCurrentAnglesTurnsByNothing)
     spy::Recording recording;
     const double degrees = 57.29577951308232;
     ASSERT_TRUE(rotate3DViewTo(current.psi * degrees, current.theta * degrees, current.alpha * degrees));
-    const std::vector<std::string> expected = {"ViewRotate3D(3,0)", "ViewRotate3D(5,0)", "ViewRotate3D(4,0)"};
-    EXPECT_EQ(recording.callsStartingWith({"ViewRotate3D"}), expected);
+    const std::vector<std::string> expected = {"VexUtilViewRotate3D 3 0", "VexUtilViewRotate3D 5 0", "VexUtilViewRotate3D 4 0"};
+    EXPECT_EQ(recording.startingWith("VexUtilViewRotate3D"), expected);
 }
 
 TEST_F(Frames, ViewsOfAnotherPlotTypeAreLeftAlone)

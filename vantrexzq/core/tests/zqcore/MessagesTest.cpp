@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        initEngine(GetParam_batch());
+        initEngine(testsupport::batchOptions(GetParam_batch()));
         addPageAndFrame();
     }
     virtual bool GetParam_batch() const { return false; }

@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <zqcore/RuntimeValues.h>
 #include <zqcore/Timers.h>
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        initEngine(batch());
+        initEngine(testsupport::batchOptions(batch()));
         addPageAndFrame();
     }
     virtual bool batch() const { return false; }
@@ -73,7 +73,7 @@ protected:
     bool batch() const override { return true; }
 };
 
-const std::vector<std::string> kDrawing = {"DrawGraphics", "PleaseWait"};
+const std::vector<std::string> kDrawing = {"VexUtilDrawGraphics", "VexUtilPleaseWait"};
 
 } // namespace
 
@@ -115,8 +115,8 @@ TEST_F(Redraw, DrawingIsSwitchedOffForTheScope)
         EXPECT_TRUE(suspender.isEnabled());
         EXPECT_TRUE(suspender.isSuspended());
     }
-    EXPECT_EQ(recording.callsStartingWith(kDrawing),
-              (std::vector<std::string>{"DrawGraphics(0)", "DrawGraphics(1)"}));
+    EXPECT_EQ(recording.startingWithAny(kDrawing),
+              (std::vector<std::string>{"VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1"}));
 }
 
 TEST_F(Redraw, AnEarlyResumeIsNotRepeated)
@@ -129,8 +129,8 @@ TEST_F(Redraw, AnEarlyResumeIsNotRepeated)
         suspender.toggle(); // off again
         suspender.toggle();
     }
-    EXPECT_EQ(recording.callsStartingWith(kDrawing),
-              (std::vector<std::string>{"DrawGraphics(0)", "DrawGraphics(1)", "DrawGraphics(0)", "DrawGraphics(1)"}));
+    EXPECT_EQ(recording.startingWithAny(kDrawing),
+              (std::vector<std::string>{"VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1", "VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1"}));
 }
 
 TEST_F(Redraw, WithTheBusyStateAndThroughAnException)
@@ -141,9 +141,9 @@ TEST_F(Redraw, WithTheBusyStateAndThroughAnException)
         throw std::runtime_error("conversion failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(recording.callsStartingWith(kDrawing),
-              (std::vector<std::string>{"PleaseWait(null,1)", "DrawGraphics(0)", "DrawGraphics(1)",
-                                        "PleaseWait(null,0)"}));
+    EXPECT_EQ(recording.startingWithAny(kDrawing),
+              (std::vector<std::string>{"VexUtilPleaseWait null 1", "VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1",
+                                        "VexUtilPleaseWait null 0"}));
 }
 
 TEST_F(RedrawInBatch, NothingIsSwitchedInBatchMode)
@@ -154,7 +154,7 @@ TEST_F(RedrawInBatch, NothingIsSwitchedInBatchMode)
         EXPECT_FALSE(suspender.isEnabled());
         EXPECT_FALSE(suspender.isSuspended());
     }
-    EXPECT_TRUE(recording.callsStartingWith(kDrawing).empty());
+    EXPECT_TRUE(recording.startingWithAny(kDrawing).empty());
 }
 
 TEST(LoadGridSettings, FixedKeysWithDefaults)

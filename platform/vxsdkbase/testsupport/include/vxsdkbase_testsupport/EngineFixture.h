@@ -74,6 +74,11 @@ public:
 // VexEngInit with "<program> <options...> -h <home>"; fails the test unless
 // the engine answers Ok.
 void initEngine(const std::string& program, const std::vector<std::string>& options, const std::string& home);
+// The engine options of batch mode when batch is set, else none.
+inline std::vector<std::string> batchOptions(bool batch)
+{
+    return batch ? std::vector<std::string>{"-b"} : std::vector<std::string>{};
+}
 
 struct ShownMessage {
     std::string text;
