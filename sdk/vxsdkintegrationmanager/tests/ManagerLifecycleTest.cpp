@@ -120,7 +120,8 @@ TEST_F(ManagerTest, EngineGetsTheArgumentsUnchangedThenTheHomePair)
     ASSERT_EQ(init({"-b", "-h", home_, "data.zq"}, "/ignored"), Code::ManagerStartReturnCode_Ok);
     const auto inits = calls.startingWith("VexEngInit");
     ASSERT_EQ(inits.size(), 1u);
-    EXPECT_EQ(inits[0], "VexEngInit 7 vantrexzq -b -h " + home_ + " data.zq -h " + home_);
+    EXPECT_EQ(inits[0], spy::call("VexEngInit", 7,
+                                  std::vector<std::string>{"vantrexzq", "-b", "-h", home_, "data.zq", "-h", home_}));
     manager().stop();
 }
 
@@ -130,8 +131,9 @@ TEST_F(ManagerTest, LastHomeOptionWins)
     ASSERT_EQ(init({"-h", "/first", "-h", home_}, ""), Code::ManagerStartReturnCode_Ok);
     const auto inits = calls.startingWith("VexEngInit");
     ASSERT_EQ(inits.size(), 1u);
-    EXPECT_NE(inits[0].rfind("-h " + home_), std::string::npos);
-    EXPECT_EQ(inits[0].substr(inits[0].size() - home_.size()), home_);
+    const std::string home = "\"" + home_ + "\"";
+    EXPECT_NE(inits[0].rfind("\"-h\" " + home), std::string::npos);
+    EXPECT_EQ(inits[0].substr(inits[0].size() - home.size()), home);
     manager().stop();
 }
 

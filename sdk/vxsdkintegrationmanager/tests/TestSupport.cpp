@@ -1,48 +1,6 @@
 #include "TestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace itest {
-
-void EngineTest::SetUp()
-{
-    vxsdkbase::testing::resetEngine();
-    vxsdkbase::testing::clearDefaultsReported();
-    VexUtilLastErrorMessageClear();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vxsdkintmgr-home-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-    home_ = buffer.data();
-}
-
-void EngineTest::TearDown()
-{
-    vxsdkbase::testing::resetEngine();
-    std::error_code ec;
-    std::filesystem::remove_all(home_, ec);
-}
-
-void EngineTest::initEngine(std::vector<std::string> options)
-{
-    std::vector<std::string> args = {"vantrexzq"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.push_back("-h");
-    args.push_back(home_);
-    std::vector<const char*> argv;
-    for (const auto& a : args)
-        argv.push_back(a.c_str());
-    ASSERT_EQ(VexEngInit(static_cast<int32_t>(argv.size()), argv.data(), StateModernizationLevel_Latest),
-              VexEngInitReturnCode_Ok);
-}
-
-void EngineTest::initWithFrame()
-{
-    initEngine();
-    ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
-}
 
 void FakeDrawArea::move(int x, int y, int button, int modifiers)
 {

@@ -8,7 +8,8 @@
 // runs every test in a process of its own.
 #pragma once
 
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineFixture.h>
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkintegrationmanager/ManagerAbstract.h>
 #include <vxsdkintegrationmanager/PageManagerInterface.h>
@@ -34,19 +35,12 @@ namespace itest {
 
 namespace vsi = vantrex::sdk::integration;
 
-class EngineTest : public ::testing::Test {
+// A fresh engine per test (see vxsdkbase_testsupport); initEngine() starts
+// it directly, without the manager.
+class EngineTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Initialises the engine directly, with the home pair the manager adds.
-    void initEngine(std::vector<std::string> options = {});
-    // One page with one frame made by the engine itself (no manager).
-    void initWithFrame();
     // Drains the engine's idle queue.
     void runIdle() { VexEngProcessTasksOnIdle(); }
-
-    std::string home_;
 };
 
 // A GL context that counts its calls and answers as told.
