@@ -7,9 +7,6 @@
 #include <QMouseEvent>
 #include <QTimerEvent>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace qtest {
 
 vsi::Manager& manager()
@@ -17,31 +14,30 @@ vsi::Manager& manager()
     return vsi::Manager::getInstance();
 }
 
-TempFolder::TempFolder()
+spy::Recording& engineCalls()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vxsdkintmgrqt-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()))
-        path_ = buffer.data();
+    static spy::Recording calls;
+    return calls;
 }
 
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    if (!path_.empty())
-        std::filesystem::remove_all(path_, ec);
-}
+namespace {
 
-QString TempFolder::file(const char* name) const
-{
-    return QString::fromStdString(path_) + "/" + QString::fromUtf8(name);
-}
+// The engine calls these tests watch, recorded from the start.
+const bool configured = [] {
+    spy::configure({{"VexUtilDispatchWorkAreaEvent", "VexUtilPickAddAllInRectX", "VexUtilPickDeselectAll",
+                     "VexUtilLastErrorMessageClear", "VexUtilDialogLastMessageBox", "VexUtilDialogErrMsg",
+                     "VexUtilPrint", "VexUtilGetBoundingBoxOfAllFrames", "VexUtilFrameFitAllToPaper",
+                     "VexUtilWorkViewFitPaper", "VexEngRenderOffscreenImage"}});
+    engineCalls();
+    return true;
+}();
+
+} // namespace
 
 void ManagerTest::SetUp()
 {
     ASSERT_FALSE(home_.path().empty());
-    spy::clear();
+    engineCalls().clear();
 }
 
 void ManagerTest::TearDown()

@@ -6,7 +6,8 @@
 // and the engine start fresh in each.
 #pragma once
 
-#include "EngineSpy.h"
+#include <vxsdkbase_testsupport/EngineFixture.h>
+#include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkintegrationmanager_qt/Manager.h>
 
@@ -33,16 +34,15 @@ using Code = vsi::ManagerInterface::ManagerStartReturnCode_e;
 
 vsi::Manager& manager();
 
-// A temporary folder removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& path() const { return path_; }
-    QString file(const char* name) const;
+// The engine calls of the whole test program (a Recording that lives as
+// long as the program).
+spy::Recording& engineCalls();
 
-private:
-    std::string path_;
+// A temporary folder removed at the end of the test.
+class TempFolder : public testsupport::TempDir {
+public:
+    TempFolder() : TempDir("vxsdkintmgrqt") {}
+    QString file(const char* name) const { return QString::fromStdString(TempDir::file(name)); }
 };
 
 class ManagerTest : public ::testing::Test {

@@ -312,7 +312,7 @@ TEST_F(InputToEngineTest, MouseAndKeysReachTheEnginesDispatcherWithItsCodes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     manager().getPageManager().addPage(area);
     QTest::qWait(20);
-    spy::clear();
+    engineCalls().clear();
 
     QWidget* widget = area->getWidget();
     QTest::mousePress(widget, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
@@ -326,7 +326,7 @@ TEST_F(InputToEngineTest, MouseAndKeysReachTheEnginesDispatcherWithItsCodes)
     QTest::keyPress(widget, Qt::Key_Escape);
     QTest::qWait(30);
 
-    const auto dispatched = spy::startingWith("VexUtilDispatchWorkAreaEvent");
+    const auto dispatched = engineCalls().startingWith("VexUtilDispatchWorkAreaEvent");
     // x y button-or-key kind shift alt control
     const std::vector<std::string> expected = {
         "VexUtilDispatchWorkAreaEvent 10 20 3 0 1 0 0", "VexUtilDispatchWorkAreaEvent 10 20 3 1 1 0 0",

@@ -65,7 +65,7 @@ protected:
         manager().getPageManager().addPage(area_);
         ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
         ASSERT_LE(StyleValue("FrameLayout", "BackgroundColor").setValue(static_cast<LgIndex_t>(3)), 1);
-        spy::clear();
+        engineCalls().clear();
     }
     void TearDown() override
     {
@@ -99,7 +99,7 @@ TEST_F(EngineDrawingTest, AnExportIsRenderedOffScreenThroughTheService)
     ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, 300), 1);
     ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(name.c_str())), 1);
     ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    EXPECT_GE(spy::count("VexEngRenderOffscreenImage"), 1u) << "the service's image was rendered by the engine";
+    EXPECT_GE(engineCalls().count("VexEngRenderOffscreenImage"), 1u) << "the service's image was rendered by the engine";
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 300);
@@ -115,7 +115,7 @@ TEST_F(EngineDrawingTest, APrintGoesThroughTheChosenPrinter)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(manager().getPrintingManager().print(printer)) << vxsdkbase::testing::lastErrorMessage();
-    EXPECT_EQ(spy::count("VexUtilPrint"), 1u);
+    EXPECT_EQ(engineCalls().count("VexUtilPrint"), 1u);
     const QImage page = rasterisedPdf(pdf, 30);
     ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) rasterises the printed page";
     page.save(outputFile("engine-print.png"));

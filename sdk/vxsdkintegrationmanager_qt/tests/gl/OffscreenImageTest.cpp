@@ -38,7 +38,7 @@ protected:
     {
         ManagerTest::SetUp();
         initBatchWithFrame();
-        spy::clear();
+        engineCalls().clear();
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(OffscreenImageTest, AFailedReadBackIsReportedOnceAndGivesNoRows)
     std::vector<unsigned char> red(8), green(8), blue(8);
     EXPECT_FALSE(images.imageGetRGBRow(image, 0, red.data(), green.data(), blue.data()));
     EXPECT_FALSE(images.imageGetRGBRow(image, 1, red.data(), green.data(), blue.data()));
-    EXPECT_EQ(spy::count("VexUtilDialogErrMsg"), 1u);
+    EXPECT_EQ(engineCalls().count("VexUtilDialogErrMsg"), 1u);
 }
 
 TEST_F(OffscreenImageTest, InBatchModeTheImageOutlivesTheIdleTime)

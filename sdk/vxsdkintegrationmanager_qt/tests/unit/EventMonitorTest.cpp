@@ -57,12 +57,7 @@ protected:
     void SetUp() override
     {
         vxsdkbase::testing::resetEngine();
-        std::vector<std::string> args = {"vantrexzq", "-h", home_.path()};
-        std::vector<const char*> argv;
-        for (const auto& a : args)
-            argv.push_back(a.c_str());
-        ASSERT_EQ(VexEngInit(static_cast<int32_t>(argv.size()), argv.data(), StateModernizationLevel_Latest),
-                  VexEngInitReturnCode_Ok);
+        ASSERT_NO_FATAL_FAILURE(testsupport::initEngine("vantrexzq", {}, home_.path()));
         monitor_.reset(new Monitor(manager()));
     }
     void TearDown() override

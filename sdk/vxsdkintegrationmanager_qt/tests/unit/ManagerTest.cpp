@@ -106,5 +106,5 @@ TEST_F(QtManagerTest, WithoutADriverThe3DMouseStartsQuietly)
     EXPECT_THROW(manager().start3DMouse("Vantrex ZQ", window), std::exception) << "needs init";
     ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
     EXPECT_NO_THROW(manager().start3DMouse("Vantrex ZQ", window));
-    EXPECT_EQ(spy::count("VexUtilDialogErrMsg"), 0u);
+    EXPECT_EQ(engineCalls().count("VexUtilDialogErrMsg"), 0u);
 }

@@ -86,7 +86,7 @@ protected:
     {
         ManagerTest::SetUp();
         initBatchWithFrame();
-        spy::clear();
+        engineCalls().clear();
     }
 
     TempFolder out_;
@@ -152,7 +152,7 @@ TEST_F(PrintingTest, PrinterPaperBecomesTheEnginePaper)
         QPrinter printer;
         printer.setPageSize(c.size);
         printer.setPageOrientation(c.orientation);
-        spy::clear();
+        engineCalls().clear();
         vsi::UpdateKernelFromPrinter(printer);
         LgIndex_t paper = -1;
         bool portrait = !c.portrait;
@@ -160,8 +160,8 @@ TEST_F(PrintingTest, PrinterPaperBecomesTheEnginePaper)
         StyleValue("Paper", "OrientPortrait").getValue(portrait);
         EXPECT_EQ(paper, c.paper);
         EXPECT_EQ(portrait, c.portrait);
-        EXPECT_EQ(spy::count("VexUtilFrameFitAllToPaper"), 1u);
-        EXPECT_EQ(spy::count("VexUtilWorkViewFitPaper"), 1u);
+        EXPECT_EQ(engineCalls().count("VexUtilFrameFitAllToPaper"), 1u);
+        EXPECT_EQ(engineCalls().count("VexUtilWorkViewFitPaper"), 1u);
         EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(PrintingTest, AnUnknownPrinterPaperIsWrittenAsCustom2)
         QPrinter printer;
         printer.setPageSize(size);
         printer.setPageOrientation(QPageLayout::Portrait);
-        spy::clear();
+        engineCalls().clear();
         vsi::UpdateKernelFromPrinter(printer);
         const QSizeF millimetres = size.size(QPageSize::Millimeter);
         double width = 0, height = 0;
@@ -186,11 +186,11 @@ TEST_F(PrintingTest, AnUnknownPrinterPaperIsWrittenAsCustom2)
         EXPECT_NEAR(width, std::round(millimetres.width()) / 25.4, 1e-9);
         EXPECT_NEAR(height, std::round(millimetres.height()) / 25.4, 1e-9);
         EXPECT_EQ(paper, 5);
-        EXPECT_EQ(spy::count("VexUtilFrameFitAllToPaper"), 1u);
+        EXPECT_EQ(engineCalls().count("VexUtilFrameFitAllToPaper"), 1u);
 
         // The same printer again now matches the custom paper itself: it is
         // chosen as it is, without writing a new size.
-        spy::clear();
+        engineCalls().clear();
         vsi::UpdateKernelFromPrinter(printer);
         double widthAgain = 0;
         StyleValue("Paper", "PaperSizeInfo", "Custom2", "Width").getValue(widthAgain);
@@ -248,7 +248,7 @@ TEST_F(PrintingTest, PrintingToAFileGivesNoContextAndNoMessage)
     bool failed = true;
     EXPECT_EQ(WindowsPrintingManager::createPrinterContext(*chosen, &failed), nullptr);
     EXPECT_FALSE(failed);
-    EXPECT_EQ(spy::count("VexUtilDialogErrMsg"), 0u);
+    EXPECT_EQ(engineCalls().count("VexUtilDialogErrMsg"), 0u);
 }
 
 TEST_F(PrintingTest, AChosenPrinterThatCannotBeOpenedPrintsNothingAnywhere)
@@ -256,10 +256,10 @@ TEST_F(PrintingTest, AChosenPrinterThatCannotBeOpenedPrintsNothingAnywhere)
     const QString missing = QString::fromStdString(out_.path()) + "/no/such/folder/out.pdf";
     const auto chosen = pdfPrinter(missing);
     EXPECT_FALSE(manager().getPrintingManager().print(*chosen));
-    EXPECT_EQ(spy::count("VexUtilPrint"), 0u) << "the engine's print command never runs";
-    const auto messages = spy::startingWith("VexUtilDialogErrMsg");
+    EXPECT_EQ(engineCalls().count("VexUtilPrint"), 0u) << "the engine's print command never runs";
+    const auto messages = engineCalls().startingWith("VexUtilDialogErrMsg");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), "VexUtilDialogErrMsg Error opening printer '" + missing.toStdString() + "'");
+    EXPECT_EQ(messages.front(), spy::call("VexUtilDialogErrMsg", "Error opening printer '" + missing.toStdString() + "'"));
     EXPECT_FALSE(QFile::exists(missing));
 }
 
@@ -340,7 +340,7 @@ TEST_F(PrintingTest, APictureThatCannotBeReadBackPrintsNothing)
     EXPECT_EQ(WindowsPrintingManagerAbstract::printImageCallback(context.get(), handle, TRUE, 0), FALSE);
     EXPECT_EQ(image.calls, (std::vector<std::string>{"getDIBBits"}));
     EXPECT_FALSE(QFile::exists(file)) << "no document is started";
-    EXPECT_EQ(spy::count("VexUtilDialogErrMsg"), 1u);
+    EXPECT_EQ(engineCalls().count("VexUtilDialogErrMsg"), 1u);
 }
 
 TEST_F(PrintingTest, ADocumentThatCannotStartIsAFailure)
@@ -361,5 +361,5 @@ TEST_F(PrintingTest, TheDefaultPrinterContextIsNoneWhenPrintingToAFile)
     EXPECT_EQ(WindowsPrintingManagerAbstract::staticWinPrinterGetContextCallback(
                   reinterpret_cast<VexArbParam_t>(&printing)),
               nullptr);
-    EXPECT_EQ(spy::count("VexUtilDialogErrMsg"), 0u);
+    EXPECT_EQ(engineCalls().count("VexUtilDialogErrMsg"), 0u);
 }

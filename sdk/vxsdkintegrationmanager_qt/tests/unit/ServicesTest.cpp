@@ -316,12 +316,12 @@ TEST_F(SelectRegionTest, PicksEverythingInTheRectangleUnderTheLock)
 {
     initBatchWithFrame();
     services::SelectRegionService service;
-    spy::clear();
+    engineCalls().clear();
     service.selectItems(1.5, 2.5, 3.5, 4.5, false);
     EXPECT_EQ(spy::lastPickArguments(),
               (std::vector<std::string>{"X1=1.5", "X2=3.5", "Y1=2.5", "Y2=4.5", "SelectZones=1", "SelectGeoms=1",
                                         "SelectText=1", "ConsiderStyle=1"}));
-    const auto calls = spy::calls();
+    const auto calls = engineCalls().calls();
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(calls[0], "VexUtilPickDeselectAll");
     EXPECT_EQ(calls[1], "VexUtilLastErrorMessageClear");
@@ -329,10 +329,10 @@ TEST_F(SelectRegionTest, PicksEverythingInTheRectangleUnderTheLock)
     EXPECT_EQ(calls[3].rfind("VexUtilDialogLastMessageBox", 0), 0u);
     EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 0);
 
-    spy::clear();
+    engineCalls().clear();
     service.selectItems(0, 0, 1, 1, true);
-    EXPECT_EQ(spy::count("VexUtilPickDeselectAll"), 0u);
-    EXPECT_EQ(spy::count("VexUtilPickAddAllInRectX"), 1u);
+    EXPECT_EQ(engineCalls().count("VexUtilPickDeselectAll"), 0u);
+    EXPECT_EQ(engineCalls().count("VexUtilPickAddAllInRectX"), 1u);
 }
 
 // ---- off-screen images without OpenGL ---------------------------------------------------
