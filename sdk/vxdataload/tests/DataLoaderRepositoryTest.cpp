@@ -1,7 +1,7 @@
 // The loader list: resolvers, the two built-in loaders and the engine's
 // add-on loaders; lookups by extension and by resolver name; the built-in
 // callbacks.
-#include "EngineSpy.h"
+#include "AddOnFakes.h"
 
 #include <vxdataload/DataLoader.h>
 #include <vxdataload/DataLoaderRepository.h>
@@ -238,14 +238,14 @@ TEST_F(RepositoryTest, TheLayoutLoaderOpensTheFirstFileAndPassesTheSecondFlag)
         layout->processLoaderSelected({"first.lay", "second.lay"}, !append, append);
         std::vector<std::string> opened;
         for (const std::string& call : recording.calls())
-            if (call.rfind("OpenLayout", 0) == 0 || call.rfind("DialogErrMsg", 0) == 0)
+            if (call.rfind("VexUtilOpenLayout", 0) == 0 || call.rfind("VexUtilDialogErrMsg", 0) == 0)
                 opened.push_back(call);
-        EXPECT_EQ(opened, (std::vector<std::string>{std::string("OpenLayout first.lay null ") + (append ? "1" : "0")}));
+        EXPECT_EQ(opened, (std::vector<std::string>{spy::call("VexUtilOpenLayout", "first.lay", false, append)}));
         // Opened under the parent lock, without implicit recording.
         const auto& calls = recording.calls();
         const auto open = std::find_if(calls.begin(), calls.end(),
-                                       [](const std::string& c) { return c.rfind("OpenLayout", 0) == 0; });
-        const auto start = std::find(calls.begin(), calls.end(), "ParentLockStart 1");
+                                       [](const std::string& c) { return c.rfind("VexUtilOpenLayout", 0) == 0; });
+        const auto start = std::find(calls.begin(), calls.end(), "VexUtilParentLockStart 1");
         EXPECT_LT(start - calls.begin(), open - calls.begin());
     }
 }
@@ -259,9 +259,9 @@ TEST_F(RepositoryTest, AFailedLayoutOpeningIsReported)
         VexBoolean_t result;
         std::vector<std::string> expected;
     } cases[] = {
-        {{"bad.lpk"}, FALSE, {"OpenLayout bad.lpk null 0", "DialogErrMsg Error loading layout"}},
-        {{"good.lpk"}, TRUE, {"OpenLayout good.lpk null 0"}},
-        {{}, TRUE, {"DialogErrMsg Error loading layout"}},
+        {{"bad.lpk"}, FALSE, {R"(VexUtilOpenLayout "bad.lpk" 0 0)", R"(VexUtilDialogErrMsg "Error loading layout")"}},
+        {{"good.lpk"}, TRUE, {R"(VexUtilOpenLayout "good.lpk" 0 0)"}},
+        {{}, TRUE, {R"(VexUtilDialogErrMsg "Error loading layout")"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.front());
@@ -270,7 +270,7 @@ TEST_F(RepositoryTest, AFailedLayoutOpeningIsReported)
         layout->processLoaderSelected(c.files, false, false);
         std::vector<std::string> seen;
         for (const std::string& call : recording.calls())
-            if (call.rfind("OpenLayout", 0) == 0 || call.rfind("DialogErrMsg", 0) == 0)
+            if (call.rfind("VexUtilOpenLayout", 0) == 0 || call.rfind("VexUtilDialogErrMsg", 0) == 0)
                 seen.push_back(call);
         EXPECT_EQ(seen, c.expected);
     }
@@ -282,18 +282,18 @@ TEST_F(RepositoryTest, TheDataLoaderHandsEveryFileToTheEngineWithMarkingSuspende
     ASSERT_TRUE(data);
     recording.clear();
     data->processLoaderSelected({"a.plt", "b.dat"}, true, true);
-    const std::vector<std::string> expected{"AuxDataBeginAssign",
-                                            "EngineEntryCountIncrement",
-                                            "LockOn",
-                                            "DataSetSuspendMarking 1",
-                                            "LockOff",
-                                            "ParentLockStart 1",
-                                            "LoadClassicPlt a.plt b.dat",
-                                            "ParentLockFinish",
-                                            "LockOn",
-                                            "DataSetSuspendMarking 0",
-                                            "LockOff",
-                                            "EngineEntryCountDecrement",
-                                            "AuxDataEndAssign"};
+    const std::vector<std::string> expected{"VexUtilAuxDataBeginAssign",
+                                            "VexAppEngineEntryCountIncrement",
+                                            "VexUtilLockOn",
+                                            "VexUtilDataSetSuspendMarking 1",
+                                            "VexUtilLockOff",
+                                            "VexUtilParentLockStart 1",
+                                            R"(VexAppLoadClassicPlt "a.plt" "b.dat")",
+                                            "VexUtilParentLockFinish",
+                                            "VexUtilLockOn",
+                                            "VexUtilDataSetSuspendMarking 0",
+                                            "VexUtilLockOff",
+                                            "VexAppEngineEntryCountDecrement",
+                                            "VexUtilAuxDataEndAssign"};
     EXPECT_EQ(recording.calls(), expected);
 }

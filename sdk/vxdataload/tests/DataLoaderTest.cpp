@@ -1,6 +1,6 @@
 // Running a loader: the callback forms, the brackets around the call and
 // failures that stay inside the loader.
-#include "EngineSpy.h"
+#include "AddOnFakes.h"
 
 #include <vxdataload/DataLoader.h>
 
@@ -99,8 +99,8 @@ TEST(DataLoader, CallsTheCallbackInTheFormOfItsVersionInsideTheBrackets)
         DataLoader loader(properties(c.version), 42, c.callback);
         loader.processLoaderSelected({"a.plt", "b b.plt"}, true, false);
         const std::string middle = *c.call ? std::string(c.call) : failureLine;
-        EXPECT_EQ(recording.calls(), (std::vector<std::string>{"AuxDataBeginAssign", "EngineEntryCountIncrement", middle,
-                                                               "EngineEntryCountDecrement", "AuxDataEndAssign"}));
+        EXPECT_EQ(recording.calls(), (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", middle,
+                                                               "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
         EXPECT_EQ(vxsdkbase::testing::liveHandleCounts().stringLists, listsBefore);
     }
 }
@@ -124,10 +124,10 @@ TEST(DataLoader, MarkingIsSuspendedAroundTheCallAndResumedBeforeAFailureIsReport
         DataLoader loader(properties(c.version, true), 0, c.callback);
         EXPECT_NO_THROW(loader.processLoaderSelected({"a.plt"}, false, false));
         EXPECT_EQ(recording.calls(),
-                  (std::vector<std::string>{"AuxDataBeginAssign", "EngineEntryCountIncrement", "LockOn",
-                                            "DataSetSuspendMarking 1", "LockOff", "callback throws", "LockOn",
-                                            "DataSetSuspendMarking 0", "LockOff", failureLine,
-                                            "EngineEntryCountDecrement", "AuxDataEndAssign"}));
+                  (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", "VexUtilLockOn",
+                                            "VexUtilDataSetSuspendMarking 1", "VexUtilLockOff", "callback throws", "VexUtilLockOn",
+                                            "VexUtilDataSetSuspendMarking 0", "VexUtilLockOff", failureLine,
+                                            "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
     }
 }
 
@@ -137,7 +137,7 @@ TEST(DataLoader, WithoutMarkingSuspensionTheLockIsNotTaken)
     DataLoader loader(properties(2), 3, untyped(&callbackV2));
     loader.processLoaderSelected({"x.dat"}, false, false);
     for (const std::string& call : recording.calls())
-        EXPECT_NE(call.rfind("Lock", 0), 0u) << call;
+        EXPECT_NE(call.rfind("VexUtilLock", 0), 0u) << call;
 }
 
 TEST(DataLoader, PropertiesAndCopiesKeepEverything)

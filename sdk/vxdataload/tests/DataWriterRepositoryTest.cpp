@@ -1,6 +1,6 @@
 // The writer list: the six built-in writers and the proxy they hand to,
 // and the engine's add-on writers.
-#include "EngineSpy.h"
+#include "AddOnFakes.h"
 
 #include <vxdataload/DataWriter.h>
 #include <vxdataload/DataWriterRepository.h>

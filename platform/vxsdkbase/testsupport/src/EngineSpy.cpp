@@ -53,6 +53,8 @@ Recording::Recording()
 {
     callLog().clear();
     detail::pickArguments().clear();
+    if (settings().resetFakes)
+        settings().resetFakes();
     g_recording = true;
     if (settings().logStandardError)
         m_capture.reset(new CerrCapture);
@@ -63,8 +65,8 @@ Recording::~Recording()
     m_capture.reset();
     g_recording = false;
     callLog().clear();
-    if (settings().atRecordingEnd)
-        settings().atRecordingEnd();
+    if (settings().resetFakes)
+        settings().resetFakes();
 }
 
 const std::vector<std::string>& Recording::calls() const

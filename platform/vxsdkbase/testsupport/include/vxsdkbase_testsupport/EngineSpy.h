@@ -15,7 +15,8 @@
 // recorded arguments, each after one blank: flags (VexBoolean_t, bool) as 0
 // or 1, integers and enumerations in decimal, doubles as printf's "%g", texts
 // in double quotes (a null text as null), lists of texts as their quoted
-// texts one after another. For example:
+// texts one after another; a callback or list handed over is recorded, where
+// at all, as the flag of whether it was given. For example:
 //   VexUtilParentLockStart 1
 //   VexUtilPleaseWait "Loading" 1
 //   VexUtilViewRotate3D 7 -90
@@ -66,9 +67,9 @@ struct Settings {
     // Lines written to std::cerr while a Recording lives join the log as
     // "stderr: <line>".
     bool logStandardError = false;
-    // Called when a Recording ends (fakes of the test program reset their
-    // scripted answers).
-    void (*atRecordingEnd)() = nullptr;
+    // Called when a Recording starts and when it ends: fakes of the test
+    // program reset their scripted answers.
+    void (*resetFakes)() = nullptr;
 };
 void configure(Settings settings);
 

@@ -1,12 +1,17 @@
-// An engine spy compiled into the test program: the add-on loaders and
-// writers of the engine come from tables the tests set, and the calls whose
-// order matters are logged. Lines written to std::cerr join the log as
+// The engine's add-on registries and its layout opening, faked in the test
+// program: the add-on loaders and writers come from tables the tests set,
+// and VexUtilOpenLayout answers as told. The tables and the answer are reset
+// when a spy::Recording starts and ends.
+//
+// The engine calls whose order matters are logged by the shared engine spy
+// (vxsdkbase_testsupport); lines written to std::cerr join its log as
 // "stderr: <line>", so their place among the calls shows.
 #pragma once
 
+#include <vxsdkbase_testsupport/EngineSpy.h>
+
 #include <vxsdkbase/VexTypes.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,25 +44,6 @@ void setForeignWriters(std::vector<ForeignWriter> writers);
 // Indices the code asked about (any loader or writer query).
 std::vector<int32_t> askedLoaderIndices();
 std::vector<int32_t> askedWriterIndices();
-
-// Logs the calls (and std::cerr lines) while it lives; clears the add-on
-// tables and the scripted layout result when it ends.
-class Recording {
-public:
-    Recording();
-    ~Recording();
-    Recording(const Recording&) = delete;
-    Recording& operator=(const Recording&) = delete;
-
-    const std::vector<std::string>& calls() const;
-    void clear();
-
-private:
-    struct CerrCapture;
-    std::unique_ptr<CerrCapture> m_capture;
-};
-
-void log(const std::string& entry);
 
 // What VexUtilOpenLayout answers.
 void setOpenLayoutResult(VexBoolean_t result);

@@ -1,26 +1,12 @@
-#include "EngineSpy.h"
+#include "AddOnFakes.h"
 
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexUtil.h>
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <streambuf>
-
 namespace spy {
 namespace {
 
-bool g_recording = false;
 VexBoolean_t g_openLayoutResult = TRUE;
-
-std::vector<std::string>& callLog()
-{
-    static std::vector<std::string> entries;
-    return entries;
-}
 
 std::vector<ForeignLoader>& loaders()
 {
@@ -70,43 +56,28 @@ VexBoolean_t answerText(const std::string& text, char** out)
     return TRUE;
 }
 
-template <typename F>
-F next(const char* name)
+void resetFakes()
 {
-    void* address = dlsym(RTLD_NEXT, name);
-    if (!address) {
-        std::fprintf(stderr, "engine spy: %s not found\n", name);
-        std::abort();
-    }
-    return reinterpret_cast<F>(address);
+    loaders().clear();
+    writers().clear();
+    loaderIndices().clear();
+    writerIndices().clear();
+    g_openLayoutResult = TRUE;
 }
 
-std::string b(VexBoolean_t value)
-{
-    return std::to_string(static_cast<int>(value));
-}
+// The engine calls these tests watch; std::cerr joins the log.
+const bool configured = [] {
+    spy::configure({{"VexUtilAuxDataBeginAssign", "VexUtilAuxDataEndAssign", "VexAppEngineEntryCountIncrement",
+                     "VexAppEngineEntryCountDecrement", "VexUtilLockOn", "VexUtilLockOff",
+                     "VexUtilDataSetSuspendMarking", "VexUtilParentLockStart", "VexUtilParentLockFinish",
+                     "VexUtilLastErrorMessageClear", "VexUtilDialogErrMsg", "VexUtilOpenLayout",
+                     "VexAppLoadClassicPlt"},
+                    true,
+                    &resetFakes});
+    return true;
+}();
 
 } // namespace
-
-// Collects what goes to std::cerr line by line into the call log.
-struct Recording::CerrCapture : std::streambuf {
-    CerrCapture() : saved(std::cerr.rdbuf(this)) {}
-    ~CerrCapture() override { std::cerr.rdbuf(saved); }
-
-    int overflow(int c) override
-    {
-        if (c == '\n') {
-            log("stderr: " + line);
-            line.clear();
-        } else if (c != EOF) {
-            line.push_back(static_cast<char>(c));
-        }
-        return c;
-    }
-
-    std::streambuf* saved;
-    std::string line;
-};
 
 void setForeignLoaders(std::vector<ForeignLoader> table)
 {
@@ -128,47 +99,12 @@ std::vector<int32_t> askedWriterIndices()
     return writerIndices();
 }
 
-Recording::Recording() : m_capture(new CerrCapture)
-{
-    callLog().clear();
-    loaderIndices().clear();
-    writerIndices().clear();
-    g_recording = true;
-}
-
-Recording::~Recording()
-{
-    g_recording = false;
-    callLog().clear();
-    loaders().clear();
-    writers().clear();
-    g_openLayoutResult = TRUE;
-}
-
-const std::vector<std::string>& Recording::calls() const
-{
-    return callLog();
-}
-
-void Recording::clear()
-{
-    callLog().clear();
-}
-
-void log(const std::string& entry)
-{
-    if (g_recording)
-        callLog().push_back(entry);
-}
-
 void setOpenLayoutResult(VexBoolean_t result)
 {
     g_openLayoutResult = result;
 }
 
 } // namespace spy
-
-#define SPY_NEXT(name) static const auto real = spy::next<decltype(&name)>(#name)
 
 // ---- add-on loaders ----
 
@@ -268,103 +204,9 @@ VexArbParam_t* VexAppDataSetWriterGetForeignWriterClientData(int32_t index)
     return w ? &w->clientData : nullptr;
 }
 
-// ---- logged calls ----
-
-VexBoolean_t VexUtilAuxDataBeginAssign(void)
-{
-    SPY_NEXT(VexUtilAuxDataBeginAssign);
-    spy::log("AuxDataBeginAssign");
-    return real();
-}
-
-VexBoolean_t VexUtilAuxDataEndAssign(void)
-{
-    SPY_NEXT(VexUtilAuxDataEndAssign);
-    spy::log("AuxDataEndAssign");
-    return real();
-}
-
-void VexAppEngineEntryCountIncrement(void)
-{
-    SPY_NEXT(VexAppEngineEntryCountIncrement);
-    spy::log("EngineEntryCountIncrement");
-    real();
-}
-
-void VexAppEngineEntryCountDecrement(void)
-{
-    SPY_NEXT(VexAppEngineEntryCountDecrement);
-    spy::log("EngineEntryCountDecrement");
-    real();
-}
-
-void VexUtilLockOn(void)
-{
-    SPY_NEXT(VexUtilLockOn);
-    spy::log("LockOn");
-    real();
-}
-
-void VexUtilLockOff(void)
-{
-    SPY_NEXT(VexUtilLockOff);
-    spy::log("LockOff");
-    real();
-}
-
-void VexUtilDataSetSuspendMarking(VexBoolean_t doSuspend)
-{
-    SPY_NEXT(VexUtilDataSetSuspendMarking);
-    spy::log("DataSetSuspendMarking " + spy::b(doSuspend));
-    real(doSuspend);
-}
-
-void VexUtilParentLockStart(VexBoolean_t suppress)
-{
-    SPY_NEXT(VexUtilParentLockStart);
-    spy::log("ParentLockStart " + spy::b(suppress));
-    real(suppress);
-}
-
-void VexUtilParentLockFinish(void)
-{
-    SPY_NEXT(VexUtilParentLockFinish);
-    spy::log("ParentLockFinish");
-    real();
-}
-
-void VexUtilLastErrorMessageClear(void)
-{
-    SPY_NEXT(VexUtilLastErrorMessageClear);
-    spy::log("LastErrorMessageClear");
-    real();
-}
-
-void VexUtilDialogErrMsg(const char* message)
-{
-    SPY_NEXT(VexUtilDialogErrMsg);
-    spy::log(std::string("DialogErrMsg ") + (message ? message : "(null)"));
-    real(message);
-}
-
-// Layout files are not read by this engine yet: the spy answers.
+// Opening a layout answers what the test set; no file is read.
 VexBoolean_t VexUtilOpenLayout(const char* fileName, StringList_s* altInstructions, VexBoolean_t append)
 {
-    spy::log(std::string("OpenLayout ") + (fileName ? fileName : "(null)") + " " +
-             (altInstructions ? "instructions" : "null") + " " + spy::b(append));
+    spy::record("VexUtilOpenLayout", fileName, altInstructions != nullptr, append);
     return spy::g_openLayoutResult;
-}
-
-VexBoolean_t VexAppLoadClassicPlt(StringList_s* fileNames)
-{
-    SPY_NEXT(VexAppLoadClassicPlt);
-    std::string entry = "LoadClassicPlt";
-    const LgIndex_t count = VexUtilStringListGetCount(fileNames);
-    for (LgIndex_t i = 1; i <= count; ++i) {
-        char* name = VexUtilStringListGetString(fileNames, i);
-        entry += std::string(" ") + (name ? name : "(null)");
-        VexUtilStringDealloc(&name);
-    }
-    spy::log(entry);
-    return real(fileNames);
 }
