@@ -103,9 +103,9 @@ void makeDataSetWithOneZone()
 
 TEST_F(AuxDataTest, ZoneItemsFollowTheZoneNumber)
 {
-    VXT_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
-    VXT_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
-    VXT_SKIP_UNLESS_REAL("VexUtilAuxDataZoneGetRef");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilAuxDataZoneGetRef");
     makeDataSetWithOneZone();
 
     AuxData zone(AuxDataLocation_Zone, 1);
@@ -140,10 +140,10 @@ TEST_F(AuxDataTest, DataSetItemsBelongToTheCurrentDataSet)
 
 TEST_F(AuxDataTest, LineMapItemsFollowTheMapNumber)
 {
-    VXT_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
-    VXT_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
-    VXT_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
-    VXT_SKIP_UNLESS_REAL("VexUtilAuxDataLineMapGetRef");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilDataSetCreate");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilDataSetAddZone");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilLineMapCreate");
+    VXTEST_SKIP_UNLESS_REAL("VexUtilAuxDataLineMapGetRef");
     makeDataSetWithOneZone();
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
 

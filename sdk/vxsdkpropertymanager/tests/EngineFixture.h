@@ -7,14 +7,14 @@
 #include <vxtoolbox/StringList.h>
 #include <vxtoolbox/StyleValue.h>
 
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
 #include <vxsdkbase/testing.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,34 +28,14 @@
 
 namespace pmtest {
 
-class TempHome {
-public:
-    TempHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxsdkpropertymanager-home-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()))
-            path = buffer.data();
-    }
-    ~TempHome()
-    {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
+using testsupport::lastStyleError;
 
 inline void startEngineOnce()
 {
-    static TempHome home;
     static bool started = false;
     if (started)
         return;
-    ASSERT_FALSE(home.path.empty());
-    const char* argv[] = {"vxsdkpropertymanager_tests", "-h", home.path.c_str()};
-    ASSERT_EQ(VexEngInit(3, argv, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
+    ASSERT_NO_FATAL_FAILURE(testsupport::initEngine("vxsdkpropertymanager_tests", {}, testsupport::programHome()));
     started = true;
 }
 
@@ -109,21 +89,12 @@ SetValueReturnCode_e setEngineValue(const std::vector<std::string>& path, const 
     return vantrex::toolbox::StyleValue(pathOf(path)).setValue(value, offset, -1);
 }
 
-inline std::string lastStyleError()
-{
-    char* text = VexUtilStyleGetLastErrorString();
-    std::string message = text ? text : "";
-    VexUtilStringDealloc(&text);
-    return message;
-}
-
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         startEngineOnce();
-        ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+        testsupport::addPageAndFrame();
     }
 
     void TearDown() override

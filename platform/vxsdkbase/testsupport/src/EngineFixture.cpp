@@ -67,6 +67,12 @@ void initEngine(const std::string& program, const std::vector<std::string>& opti
               VexEngInitReturnCode_Ok);
 }
 
+void addPageAndFrame()
+{
+    ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+}
+
 EngineTest::EngineTest() : EngineTest(Setup()) {}
 
 EngineTest::EngineTest(Setup setup) : m_setup(std::move(setup)) {}
@@ -114,12 +120,6 @@ void EngineTest::initWithFrame()
 {
     initEngine();
     addPageAndFrame();
-}
-
-void EngineTest::addPageAndFrame()
-{
-    ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
 }
 
 void EngineTest::buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,

@@ -74,6 +74,8 @@ public:
 // VexEngInit with "<program> <options...> -h <home>"; fails the test unless
 // the engine answers Ok.
 void initEngine(const std::string& program, const std::vector<std::string>& options, const std::string& home);
+// One page with one frame, as the program's start-up makes them.
+void addPageAndFrame();
 // The engine options of batch mode when batch is set, else none.
 inline std::vector<std::string> batchOptions(bool batch)
 {
@@ -119,9 +121,9 @@ protected:
     // Initialises the engine with the options (batch mode with "-b") and
     // the home pair the integration manager appends.
     void initEngine(const std::vector<std::string>& options = {});
-    // One page with one frame, as the program's start-up makes them.
+    // Initialises the engine with one page and one frame.
     void initWithFrame();
-    static void addPageAndFrame();
+    static void addPageAndFrame() { testsupport::addPageAndFrame(); }
 
     // A data set of these variables and zones in the current frame, shown
     // with the plot type.
