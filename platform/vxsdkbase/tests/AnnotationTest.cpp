@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 
 namespace {
@@ -29,7 +29,7 @@ std::vector<VexGeomID_t> frameGeoms()
 
 std::string textOf(VexTextID_t t)
 {
-    EngineString s;
+    EngineText s;
     return VexUtilTextGetString(t, s.out()) == TRUE ? s.str() : "<none>";
 }
 
@@ -75,7 +75,7 @@ TEST_F(EngineTest, TextsBelongToTheirFrame)
 
 TEST_F(EngineTest, TextCreationNeedsAFrameAndSaneValues)
 {
-    init();
+    initEngine();
     EXPECT_EQ(VexUtilTextCreate(CoordSys_Frame, 5, 50, Units_Frame, 5, "x"), 0);
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
@@ -173,11 +173,11 @@ TEST_F(EngineTest, TextAttributesRoundTrip)
     EXPECT_EQ(VexUtilTextSetString(t, nullptr), SetValueReturnCode_InvalidValue);
     EXPECT_EQ(textOf(t), "new");
 
-    EngineString command;
+    EngineText command;
     ASSERT_EQ(VexUtilTextGetMacroFunctionCmd(t, command.out()), TRUE);
     EXPECT_EQ(command.str(), "") << "no macro command at first";
     EXPECT_EQ(VexUtilTextSetMacroFunctionCmd(t, "$!REDRAWALL"), TRUE);
-    EngineString again;
+    EngineText again;
     ASSERT_EQ(VexUtilTextGetMacroFunctionCmd(t, again.out()), TRUE);
     EXPECT_EQ(again.str(), "$!REDRAWALL");
 }
@@ -299,7 +299,7 @@ TEST_F(EngineTest, GeometriesOfEveryShapeKeepTheirSizes)
     VexUtilGeomSetPatternLength(rect, 1.5);
     VexUtilGeomSetPositionCoordSys(rect, CoordSys_Frame);
     EXPECT_EQ(VexUtilGeomSetMacroFunctionCmd(rect, "$!PAUSE 'x'"), TRUE);
-    EngineString command;
+    EngineText command;
     ASSERT_EQ(VexUtilGeomGetMacroFunctionCmd(rect, command.out()), TRUE);
     EXPECT_EQ(command.str(), "$!PAUSE 'x'");
     VexUtilLastErrorMessageClear();
@@ -370,7 +370,7 @@ TEST_F(EngineTest, ImageGeometriesTakeTheirShapeFromTheFile)
     EXPECT_DOUBLE_EQ(h, 5);
     VexUtilGeomImageSetResizeFilter(image, 3);
     EXPECT_EQ(VexUtilGeomImageGetResizeFilter(image), 3);
-    EngineString name;
+    EngineText name;
     ASSERT_EQ(VexUtilGeomImageGetFileName(image, name.out()), TRUE);
     EXPECT_EQ(name.str(), file);
 

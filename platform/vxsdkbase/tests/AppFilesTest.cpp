@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        init();
+        initEngine();
     }
 };
 
@@ -109,7 +109,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        init({"-b"}); // messages printed, never asked
+        initEngine({"-b"}); // messages printed, never asked
     }
 
     std::string write(const std::string &name, const std::string &text)
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(StartupFile, PathInTheHomeFolderOrNone)
 {
-    EngineString path;
+    EngineText path;
     EXPECT_EQ(VexAppStartupFileGetPath("Variable Aliases", "variable_aliases.txt", path.out()), FALSE);
     EXPECT_EQ(path.get(), nullptr);
     EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find("variable_aliases.txt"), std::string::npos);

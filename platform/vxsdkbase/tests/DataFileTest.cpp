@@ -97,7 +97,7 @@ TEST_F(DataFile, WrittenDataReadsBackWhole)
     EXPECT_EQ(log.kinds().back(), StateChange_CompleteReset);
     EXPECT_EQ(VexUtilFrameGetPlotType(), PlotType_Cartesian3D);
     EXPECT_EQ(VexUtilDataSetJournalIsValid(), TRUE);
-    EngineString title, zone;
+    EngineText title, zone;
     VexUtilDataSetGetInfo(title.out(), nullptr, nullptr);
     EXPECT_EQ(title.str(), "Title \\ with\nbreaks");
     ASSERT_EQ(VexUtilDataSetGetNumZones(), 2);

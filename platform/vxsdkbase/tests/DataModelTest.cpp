@@ -29,7 +29,7 @@ protected:
 
     std::string zoneName(VexEntIndex_t zone)
     {
-        EngineString name;
+        EngineText name;
         return VexUtilZoneGetName(zone, name.out()) == TRUE ? name.str() : "<none>";
     }
 };
@@ -62,7 +62,7 @@ TEST_F(DataModel, CreationBelongsToTheCurrentFrameAndAnnouncesNothing)
     EXPECT_NE(VexUtilDataSetGetUniqueID(), 0);
     EXPECT_EQ(VexUtilDataSetJournalIsValid(), FALSE);
 
-    EngineString title;
+    EngineText title;
     VexEntIndex_t zones = 0, vars = 0;
     ASSERT_EQ(VexUtilDataSetGetInfo(title.out(), &zones, &vars), TRUE);
     EXPECT_EQ(title.str(), "Wells");
@@ -70,7 +70,7 @@ TEST_F(DataModel, CreationBelongsToTheCurrentFrameAndAnnouncesNothing)
     EXPECT_EQ(vars, 2);
     EXPECT_EQ(VexUtilDataSetGetInfo(nullptr, nullptr, nullptr), TRUE);
 
-    EngineString var;
+    EngineText var;
     ASSERT_EQ(VexUtilVarGetNameForFrame(frame, 2, var.out()), TRUE);
     EXPECT_EQ(var.str(), "Rate");
     EXPECT_EQ(VexUtilVarGetNumByName("Rate"), 2);
@@ -506,14 +506,14 @@ TEST_F(DataModel, ZoneAuxDataAndRenaming)
     AuxData_s *aux = VexUtilAuxDataZoneGetRef(1);
     ASSERT_NE(aux, nullptr);
     ASSERT_EQ(VexUtilAuxDataSetStrItem(aux, "ZqZoneType", "2"), TRUE);
-    EngineString value;
+    EngineText value;
     ASSERT_EQ(VexUtilAuxDataGetStrItemByName(VexUtilAuxDataZoneGetRef(1), "ZqZoneType", value.out()), TRUE);
     EXPECT_EQ(value.str(), "2");
     ASSERT_EQ(VexUtilZoneRename(1, "BND_MATRIX"), TRUE);
     EXPECT_EQ(zoneName(1), "BND_MATRIX");
     EXPECT_EQ(VexUtilZoneRename(1, nullptr), FALSE);
     ASSERT_EQ(VexUtilDataSetSetTitle("Renamed"), TRUE);
-    EngineString title;
+    EngineText title;
     VexUtilDataSetGetInfo(title.out(), nullptr, nullptr);
     EXPECT_EQ(title.str(), "Renamed");
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 
 TEST(DateFormat, FormatsDayCountsWithTheFormatCodes)
 {
@@ -31,7 +31,7 @@ TEST(DateFormat, FormatsDayCountsWithTheFormatCodes)
         {43905.0, "", ""},
     };
     for (const Case &c : cases) {
-        EngineString out;
+        EngineText out;
         ASSERT_EQ(VexUtilFormatTimeDateString(c.value, c.format, out.out()), TRUE) << c.format;
         EXPECT_EQ(out.str(), c.expected) << c.value << " " << c.format;
     }
@@ -39,7 +39,7 @@ TEST(DateFormat, FormatsDayCountsWithTheFormatCodes)
 
 TEST(DateFormat, RefusesWhatIsNoDate)
 {
-    EngineString out;
+    EngineText out;
     EXPECT_EQ(VexUtilFormatTimeDateString(std::nan(""), "mm/dd/yyyy", out.out()), FALSE);
     EXPECT_EQ(VexUtilFormatTimeDateString(1e12, "mm/dd/yyyy", out.out()), FALSE);
     EXPECT_EQ(VexUtilFormatTimeDateString(1.0, nullptr, out.out()), FALSE);

@@ -93,26 +93,26 @@ std::vector<LgIndex_t> members(Set_s *set)
 
 std::string auxItem(const AuxData_s *aux, const char *name)
 {
-    EngineString value;
+    EngineText value;
     return aux && VexUtilAuxDataGetStrItemByName(aux, name, value.out()) == TRUE ? value.str() : "<none>";
 }
 
 FrameView viewOfCurrentFrame()
 {
     FrameView v;
-    EngineString name;
+    EngineText name;
     VexUtilFrameGetName(name.out());
     v.name = name.str();
     v.plotType = VexUtilFrameGetPlotType();
     VexUtilFrameGetPosAndSize(&v.x, &v.y, &v.w, &v.h);
     v.plotTitle = auxItem(VexUtilAuxDataFrameGetRef(), "ZQ_PLOTTITLE");
     if (VexUtilDataSetIsAvailable() == TRUE) {
-        EngineString title;
+        EngineText title;
         VexEntIndex_t zones = 0, vars = 0;
         VexUtilDataSetGetInfo(title.out(), &zones, &vars);
         v.title = title.str();
         for (VexEntIndex_t z = 1; z <= zones; ++z) {
-            EngineString zoneName;
+            EngineText zoneName;
             VexUtilZoneGetName(z, zoneName.out());
             v.zoneNames.push_back(zoneName.str());
             for (VexEntIndex_t var = 1; var <= vars; ++var)
@@ -122,7 +122,7 @@ FrameView viewOfCurrentFrame()
         v.dataSetTag = auxItem(VexUtilAuxDataDataSetGetRef(), "Source");
         const VexUniqueID_t frame = VexUtilFrameGetUniqueID();
         for (VexEntIndex_t m = 1; m <= VexUtilLineMapGetCount(); ++m) {
-            EngineString mapName;
+            EngineText mapName;
             VexUtilLineMapGetNameForFrame(frame, m, mapName.out());
             v.lineMapNames.push_back(mapName.str());
         }
@@ -134,7 +134,7 @@ FrameView viewOfCurrentFrame()
         v.activeFieldMaps = members(active);
     }
     for (VexTextID_t t = VexUtilTextGetBase(); t != 0; t = VexUtilTextGetNext(t)) {
-        EngineString text;
+        EngineText text;
         VexUtilTextGetString(t, text.out());
         double x = 0, y = 0, z = 0;
         VexUtilTextGetAnchorPos(t, &x, &y, &z);
@@ -438,7 +438,7 @@ TEST_F(Layout, ReplaceMakesAndDropsPages)
     ASSERT_EQ(VexUtilPageGetCount(), 3);
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     EXPECT_EQ(VexUtilPageGetCount(), 2);
-    EngineString name;
+    EngineText name;
     VexUtilFrameGetName(name.out());
     EXPECT_EQ(name.str(), "Second");
 
@@ -446,7 +446,7 @@ TEST_F(Layout, ReplaceMakesAndDropsPages)
     freshEngine();
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     EXPECT_EQ(VexUtilPageGetCount(), 2);
-    EngineString again;
+    EngineText again;
     VexUtilFrameGetName(again.out());
     EXPECT_EQ(again.str(), "Second");
     EXPECT_EQ(VexUtilFrameGetCount(), 1);
@@ -503,7 +503,7 @@ TEST_F(Layout, PagesGoThroughTheHost)
     // Three pages of the host (101 to 103, 103 current): 103 and 101 take
     // the layout's pages, 102 goes, and 101 (the layout's second) is current.
     vxsdkbase::testing::resetEngine();
-    init();
+    initEngine();
     PageHost host;
     host.attach();
     for (int k = 0; k < 3; ++k) {
@@ -517,7 +517,7 @@ TEST_F(Layout, PagesGoThroughTheHost)
 
     // One page of the host: the second is asked for and stays current.
     vxsdkbase::testing::resetEngine();
-    init();
+    initEngine();
     PageHost single;
     single.attach();
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
@@ -525,13 +525,13 @@ TEST_F(Layout, PagesGoThroughTheHost)
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     EXPECT_EQ(single.log,
               (std::vector<std::string>{"create", "current:102", "state:50", "state:7", "state:7", "state:10"}));
-    EngineString name;
+    EngineText name;
     VexUtilFrameGetName(name.out());
     EXPECT_EQ(name.str(), "Second");
 
     // A host that refuses pages: nothing changes.
     vxsdkbase::testing::resetEngine();
-    init();
+    initEngine();
     ASSERT_EQ(VexEngPageCreateNew(7, nullptr), TRUE);
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
     VexEngPageCreateRegisterCallback([](StringList_s *, VexArbParam_t) -> VexBoolean_t { return FALSE; }, 0);
@@ -559,7 +559,7 @@ TEST_F(Layout, FramesShareADataSetThatTheFileSharesOut)
     const auto order = vxsdkbase::testing::frameOrder();
     ASSERT_EQ(VexUtilFramePopByUniqueID(order[0]), TRUE);
     EXPECT_EQ(VexUtilDataSetGetUniqueID(), top);
-    EngineString title;
+    EngineText title;
     VexUtilDataSetGetInfo(title.out(), nullptr, nullptr);
     EXPECT_EQ(title.str(), "Well data");
 }
@@ -714,7 +714,7 @@ TEST_F(Layout, SaveFailuresAreReported)
         EXPECT_EQ(entry.path().filename().string().find(".saving."), std::string::npos) << entry.path();
 
     vxsdkbase::testing::resetEngine();
-    init();
+    initEngine();
     EXPECT_FALSE(save(path("nothing.lpk"), true));
     EXPECT_NE(lastErrorMessage().find("no page"), std::string::npos);
 }

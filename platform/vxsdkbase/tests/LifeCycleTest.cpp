@@ -6,20 +6,20 @@
 #include <stdexcept>
 #include <thread>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
 
 TEST_F(EngineTest, InitReadsBatchModeAndTheTrailingHomePair)
 {
     EXPECT_EQ(VexEngIsInitialized(), FALSE);
-    init({"-b", "case.dat"});
+    initEngine({"-b", "case.dat"});
     EXPECT_EQ(VexEngIsInitialized(), TRUE);
     EXPECT_EQ(VexUtilMacroIsBatchModeActive(), TRUE);
-    EngineString homeDir;
+    EngineText homeDir;
     *homeDir.out() = VexUtilVantrexGetHomeDirectory();
     EXPECT_EQ(std::filesystem::path(homeDir.str()), std::filesystem::absolute(home_));
-    EngineString exe;
+    EngineText exe;
     *exe.out() = VexUtilVantrexGetExePath();
     EXPECT_FALSE(exe.str().empty());
     EXPECT_EQ(VexEngStartup(), TRUE);
@@ -84,7 +84,7 @@ TEST_F(EngineTest, ShutdownAnnouncesTheQuitOnceAndReleasesThePages)
 
 TEST_F(EngineTest, EngineQuitAsksTheQuitQueryFirst)
 {
-    init();
+    initEngine();
     VexUtilQuitAddQueryCallback(&quitQuery);
     EventLog events;
     g_quitAnswer = 0;
@@ -116,7 +116,7 @@ MessageBoxReply_e hostMessageBox(const char *text, MessageBoxType_e type, VexArb
 
 TEST_F(EngineTest, MessageBoxesGoToTheHostAndAnswerYesOrOk)
 {
-    init();
+    initEngine();
     MessageHost host;
     VexEngDialogMessageBoxRegisterCallback(&hostMessageBox, reinterpret_cast<VexArbParam_t>(&host));
     struct Case {
@@ -145,7 +145,7 @@ TEST_F(EngineTest, MessageBoxesGoToTheHostAndAnswerYesOrOk)
 
 TEST_F(EngineTest, MessageBoxesWithoutHostPrintAndAnswerByKind)
 {
-    init();
+    initEngine();
     struct Case {
         MessageBoxType_e kind;
         VexBoolean_t answer;
@@ -167,7 +167,7 @@ TEST_F(EngineTest, MessageBoxesWithoutHostPrintAndAnswerByKind)
 
 TEST_F(EngineTest, BatchModeShowsNothingAndPrintsErrorsAndWarnings)
 {
-    init({"-b"});
+    initEngine({"-b"});
     MessageHost host;
     VexEngDialogMessageBoxRegisterCallback(&hostMessageBox, reinterpret_cast<VexArbParam_t>(&host));
     struct Case {
@@ -192,7 +192,7 @@ TEST_F(EngineTest, BatchModeShowsNothingAndPrintsErrorsAndWarnings)
 
 TEST_F(EngineTest, LastErrorIsHeldBackShownOnRequestAndCleared)
 {
-    init();
+    initEngine();
     MessageHost host;
     VexEngDialogMessageBoxRegisterCallback(&hostMessageBox, reinterpret_cast<VexArbParam_t>(&host));
     VexUtilLastErrorMessageClear();
@@ -242,7 +242,7 @@ void busyEvents(VexArbParam_t client)
 
 TEST_F(EngineTest, PleaseWaitAndStatusTextReachTheHost)
 {
-    init();
+    initEngine();
     StatusHost host;
     const auto client = reinterpret_cast<VexArbParam_t>(&host);
     VexEngStatusLineRegisterCallback(&statusLine, client);
@@ -261,7 +261,7 @@ TEST_F(EngineTest, PleaseWaitAndStatusTextReachTheHost)
 
 TEST_F(EngineTest, BusyInterruptAndTheNotBusyCallback)
 {
-    init();
+    initEngine();
     StatusHost host;
     const auto client = reinterpret_cast<VexArbParam_t>(&host);
     VexEngEngineNotBusyRegisterCallback(&notBusy, client);
@@ -318,17 +318,17 @@ TEST_F(EngineTest, SuspensionsMarkThePageDamagedWhenTheyEnd)
 
 TEST_F(EngineTest, FileServices)
 {
-    init();
-    EngineString temp;
+    initEngine();
+    EngineText temp;
     ASSERT_EQ(VexUtilFileGetTempName(temp.out()), TRUE);
     EXPECT_TRUE(std::filesystem::exists(temp.str()));
-    EngineString temp2;
+    EngineText temp2;
     ASSERT_EQ(VexUtilFileGetTempName(temp2.out()), TRUE);
     EXPECT_NE(temp.str(), temp2.str());
     std::filesystem::remove(temp.str());
     std::filesystem::remove(temp2.str());
 
-    EngineString chosen;
+    EngineText chosen;
     EXPECT_EQ(VexUtilGetFileName(SelectFileOption_ReadSingleFile, chosen.out(), "Open", "", "*.dat"), FALSE)
         << "without a host file chooser the request counts as cancelled";
     EXPECT_EQ(chosen.get(), nullptr);
@@ -360,10 +360,10 @@ TEST(Misc, NextNiceIncDecValue)
 
 TEST_F(EngineTest, ApplicationServicesWithoutForeignLoadersOrWriters)
 {
-    init();
+    initEngine();
     EXPECT_EQ(VexAppImportGetNumRegisteredForeignLoaders(), 0);
     EXPECT_EQ(VexAppDataSetWriterGetNumRegisteredForeignWriters(), 0);
-    EngineString name;
+    EngineText name;
     EXPECT_EQ(VexAppImportGetForeignLoaderName(0, name.out()), FALSE);
     EXPECT_EQ(name.get(), nullptr);
     EXPECT_EQ(VexAppImportGetForeignLoaderGUILaunchCallback(1), nullptr);
@@ -372,7 +372,7 @@ TEST_F(EngineTest, ApplicationServicesWithoutForeignLoadersOrWriters)
     EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
     EXPECT_EQ(VexAppLoadClassicPlt(nullptr), FALSE);
 
-    EngineString temp, runtime;
+    EngineText temp, runtime;
     EXPECT_EQ(VexAppGetTempDir(temp.out()), TRUE);
     EXPECT_TRUE(std::filesystem::is_directory(temp.str()));
     EXPECT_EQ(VexAppGetRuntimeEnvironment(runtime.out()), TRUE);

@@ -8,7 +8,7 @@
 #include <functional>
 
 using vxsdkbase::testing::styleStoreEntries;
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EventLog;
 using vxtest::FakeProcessor;
 using vxtest::MacroTest;
@@ -187,7 +187,7 @@ TEST_F(MacroTest, CancelLeavesAnExistingFileAlone)
 
 TEST_F(MacroTest, QuitRecordedThenTheEngineEndsTheRecording)
 {
-    init();
+    initEngine();
     const std::string file = path("quit.mcr");
     EventLog events;
     ASSERT_EQ(VexAppMacroRecordStart(file.c_str()), TRUE);
@@ -200,7 +200,7 @@ TEST_F(MacroTest, QuitRecordedThenTheEngineEndsTheRecording)
 
 TEST_F(MacroTest, AbnormalShutdownKeepsTheRecordedLines)
 {
-    init();
+    initEngine();
     const std::string file = path("crash.mcr");
     const std::string diagnostic = path("diag.mcr");
     ASSERT_EQ(VexAppMacroRecordStart(file.c_str()), TRUE);
@@ -255,7 +255,7 @@ TEST_F(MacroTest, DiagnosticRecordingRunsBesideTheUsersAndResumes)
 
 TEST_F(MacroTest, BadRecordingCallsFailWithAText)
 {
-    init();
+    initEngine();
     const std::string folderFile = home_;
     const std::string missing = path("no/such/folder/x.mcr");
     const struct {

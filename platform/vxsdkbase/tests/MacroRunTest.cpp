@@ -37,7 +37,7 @@ bool dataAlterationBuilt()
 
 TEST_F(MacroTest, OneLineMacroFileSetsAVariable)
 {
-    init();
+    initEngine();
     const std::string file = writeMacro("one.mcr", {"$!MacroVariable NAME = 'Dir' VALUE = '/data/run 1'"});
     ASSERT_TRUE(run(file)) << lastErrorMessage();
     EXPECT_EQ(expand("|DIR|/case.vdb"), "/data/run 1/case.vdb");
@@ -45,7 +45,7 @@ TEST_F(MacroTest, OneLineMacroFileSetsAVariable)
 
 TEST_F(MacroTest, ProgramCommandsReachTheProcessorUnderEachName)
 {
-    init();
+    initEngine();
     FakeProcessor processor;
     processor.registerUnder({"Vantrex ZQ", "VantrexZQ", "ZQ"});
     const std::string file = writeMacro("names.mcr", {
@@ -62,7 +62,7 @@ TEST_F(MacroTest, ProgramCommandsReachTheProcessorUnderEachName)
 
 TEST_F(MacroTest, FailingProgramCommandStopsTheRunWithItsText)
 {
-    init();
+    initEngine();
     HostMessages messages;
     messages.install();
     const struct {
@@ -173,7 +173,7 @@ TEST_F(MacroTest, BatchModeRunsTheIdleQueueAfterEveryCommand)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.batch ? "batch" : "interactive");
         vxsdkbase::testing::resetEngine();
-        init(c.batch ? std::vector<std::string>{"-b"} : std::vector<std::string>{});
+        initEngine(c.batch ? std::vector<std::string>{"-b"} : std::vector<std::string>{});
         FakeProcessor processor;
         processor.registerUnder({"ZQ"});
         const std::string file = writeMacro(
@@ -186,7 +186,7 @@ TEST_F(MacroTest, BatchModeRunsTheIdleQueueAfterEveryCommand)
 
 TEST_F(MacroTest, MacroVariablesExpandInTexts)
 {
-    init();
+    initEngine();
     ASSERT_EQ(VexUtilMacroSetMacroVar("A", "alpha"), TRUE);
     ASSERT_EQ(VexUtilMacroSetMacroVar("Path", "/x/y"), TRUE);
     ASSERT_EQ(VexUtilMacroSetMacroVar("EMPTY", ""), TRUE);
@@ -236,7 +236,7 @@ TEST_F(MacroTest, QuitAsksTheQuitQueryAndEndsTheRun)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
         vxsdkbase::testing::resetEngine();
-        init();
+        initEngine();
         answer = c.answer;
         asked = 0;
         VexUtilQuitAddQueryCallback([]() -> VexBoolean_t {
@@ -258,7 +258,7 @@ TEST_F(MacroTest, PauseShowsAMessageOrPrintsInBatchMode)
 {
     const char *line = "$!PAUSE 'it\\'s done'";
     {
-        init();
+        initEngine();
         HostMessages messages;
         messages.install();
         ASSERT_TRUE(run(writeMacro("pause.mcr", {line}))) << lastErrorMessage();
@@ -267,7 +267,7 @@ TEST_F(MacroTest, PauseShowsAMessageOrPrintsInBatchMode)
         EXPECT_EQ(messages.shown[0].kind, MessageBoxType_Information);
     }
     vxsdkbase::testing::resetEngine();
-    init({"-b"});
+    initEngine({"-b"});
     HostMessages messages;
     messages.install();
     testing::internal::CaptureStdout();
@@ -301,7 +301,7 @@ TEST_F(MacroTest, RedrawAndDrawingSwitchMarkThePage)
 
 TEST_F(MacroTest, NestedRunsWorkUpToALimit)
 {
-    init();
+    initEngine();
     HostMessages messages;
     messages.install();
     FakeProcessor processor;
@@ -319,7 +319,7 @@ TEST_F(MacroTest, NestedRunsWorkUpToALimit)
 
 TEST_F(MacroTest, ShutdownAskedForDuringARunWaitsForItsEnd)
 {
-    init();
+    initEngine();
     static int afterShutdown = 0;
     afterShutdown = 0;
     ASSERT_EQ(VexUtilMacroAddCommandCallback("ZQ",

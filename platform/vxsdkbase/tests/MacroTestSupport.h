@@ -122,7 +122,7 @@ protected:
 
     static std::string expand(const char *text, bool *ok = nullptr)
     {
-        EngineString out;
+        EngineText out;
         const bool done = VexAppMacroExpandMacroVariables(text, out.out()) == TRUE;
         if (ok)
             *ok = done;

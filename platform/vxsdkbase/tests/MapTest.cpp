@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
 
@@ -84,7 +84,7 @@ auto withSet(std::initializer_list<LgIndex_t> m, F &&call)
 
 std::string mapName(VexEntIndex_t map)
 {
-    EngineString s;
+    EngineText s;
     return VexUtilLineMapGetNameForFrame(VexUtilFrameGetUniqueID(), map, s.out()) == TRUE ? s.str() : "<none>";
 }
 
@@ -363,7 +363,7 @@ TEST_F(EngineTest, LineMapsAreMadeCopiedShiftedAndDeleted)
                                  Placeholder{"&D#&", "4"}, Placeholder{"&IV&", "X"}, Placeholder{"&I#&", "1"},
                                  Placeholder{"&M#&", "3"}, Placeholder{"&X#& &Y#&", "1 2"},
                                  Placeholder{"&&ZN&&", "&Curve&"}, Placeholder{"&ZZ&", "&ZZ&"}}) {
-        EngineString s;
+        EngineText s;
         ASSERT_EQ(VexAppLineMapGetIntermediateName(3, p.raw, s.out()), TRUE);
         EXPECT_EQ(s.str(), p.shown) << p.raw;
     }
@@ -376,7 +376,7 @@ TEST_F(EngineTest, LineMapsAreMadeCopiedShiftedAndDeleted)
     ASSERT_EQ(VexUtilAuxDataSetStrItem(aux, "ZQCollType", "wells"), TRUE);
     ASSERT_EQ(VexUtilLineMapCopy(3, 1), TRUE);
     EXPECT_EQ(mapName(1), "P of Curve (1)");
-    EngineString copied;
+    EngineText copied;
     ASSERT_EQ(VexUtilAuxDataGetStrItemByName(VexUtilAuxDataLineMapGetRef(1), "ZQCollType", copied.out()), TRUE);
     EXPECT_EQ(copied.str(), "wells");
     EXPECT_EQ(VexUtilLineMapCopy(3, 7), FALSE);
@@ -454,7 +454,7 @@ TEST_F(EngineTest, ActiveLineMapsAndTheirZones)
     EXPECT_EQ(VexUtilLineMapGetCount(), 0);
     EXPECT_EQ(VexUtilLineMapGetCountForFrame(xyFrame), 2);
     EXPECT_EQ(VexUtilLineMapIsActiveForFrame(xyFrame, 2), TRUE);
-    EngineString name, none;
+    EngineText name, none;
     EXPECT_EQ(VexUtilLineMapGetNameForFrame(xyFrame, 1, name.out()), TRUE);
     EXPECT_EQ(name.str(), "Curve");
     EXPECT_EQ(VexUtilLineMapGetNameForFrame(0, 1, none.out()), FALSE);

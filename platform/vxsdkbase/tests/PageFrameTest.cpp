@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 using vxsdkbase::testing::frameOrder;
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
 
@@ -63,7 +63,7 @@ struct FakeHost {
 
 TEST_F(EngineTest, PageCreationGoesThroughTheHost)
 {
-    init();
+    initEngine();
     FakeHost host;
     host.attach();
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
@@ -92,7 +92,7 @@ TEST_F(EngineTest, PageCreationGoesThroughTheHost)
 
 TEST_F(EngineTest, PageDeleteAndSetCurrent)
 {
-    init();
+    initEngine();
     FakeHost host;
     host.attach();
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE); // 101
@@ -167,7 +167,7 @@ TEST_F(EngineTest, FramesCreatePushPopDeleteWithTheirStateChanges)
 
 TEST_F(EngineTest, FrameWithoutPageAsksTheHostForOne)
 {
-    init();
+    initEngine();
     FakeHost host;
     host.attach();
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
@@ -179,12 +179,12 @@ TEST_F(EngineTest, FrameWithoutPageAsksTheHostForOne)
 TEST_F(EngineTest, FrameNamePlotTypeBackgroundAndPosition)
 {
     initWithFrame();
-    EngineString name;
+    EngineText name;
     ASSERT_EQ(VexUtilFrameGetName(name.out()), TRUE);
     EXPECT_EQ(name.str(), "Frame 1");
     EXPECT_EQ(VexUtilFrameSetName("Plot1"), SetValueReturnCode_Ok);
     EXPECT_EQ(VexUtilFrameSetName("Plot1"), SetValueReturnCode_DuplicateValue);
-    EngineString renamed;
+    EngineText renamed;
     VexUtilFrameGetName(renamed.out());
     EXPECT_EQ(renamed.str(), "Plot1");
 
@@ -248,7 +248,7 @@ TEST_F(EngineTest, LightweightWalksMoveOnlyTheCurrentFramePointer)
 
 TEST_F(EngineTest, NewLayoutLeavesOnePageWithOneEmptyFrame)
 {
-    init();
+    initEngine();
     FakeHost host;
     host.attach();
     VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0);

@@ -75,7 +75,7 @@ TEST_F(Paper, EachPaperSizeInBothOrientations)
 TEST_F(Paper, DefaultPaperWithoutAPage)
 {
     vxsdkbase::testing::resetEngine();
-    init();
+    initEngine();
     const auto d = dimensions();
     EXPECT_EQ(d.first, 11.0); // Letter, landscape
     EXPECT_EQ(d.second, 8.5);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
 
@@ -239,7 +239,7 @@ TEST_F(InputTest, CutCopyPasteAndClearOfPickedAnnotations)
     ASSERT_EQ(VexUtilPickListGetCount(), 1) << "the pasted copy is picked";
     const VexTextID_t copy = VexUtilPickListGetText(1);
     EXPECT_NE(copy, t);
-    EngineString s;
+    EngineText s;
     ASSERT_EQ(VexUtilTextGetString(copy, s.out()), TRUE);
     EXPECT_EQ(s.str(), "copy me");
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 using vxsdkbase::testing::liveHandleCounts;
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 
 namespace {
@@ -71,7 +71,7 @@ std::vector<Family> families()
              EXPECT_EQ(VexUtilStringListInsertString(list, 2, "beta"), TRUE);
              EXPECT_EQ(VexUtilStringListGetCount(list), 3);
              EXPECT_STREQ(VexUtilStringListGetRawStringPtr(list, 2), "beta");
-             EngineString joined;
+             EngineText joined;
              *joined.out() = VexUtilStringListToNLString(list);
              EXPECT_EQ(joined.str(), "alpha\nbeta\ngamma");
              StringList_s *copy = VexUtilStringListCopy(list);
@@ -227,11 +227,11 @@ TEST(Plumbing, StringListNewlineTextRoundTrip)
         StringList_s *list = VexUtilStringListFromNLString(c.text);
         ASSERT_EQ(VexUtilStringListGetCount(list), static_cast<LgIndex_t>(c.items.size())) << c.text;
         for (size_t k = 0; k < c.items.size(); ++k) {
-            EngineString item;
+            EngineText item;
             *item.out() = VexUtilStringListGetString(list, static_cast<LgIndex_t>(k + 1));
             EXPECT_EQ(item.str(), c.items[k]);
         }
-        EngineString back;
+        EngineText back;
         *back.out() = VexUtilStringListToNLString(list);
         EXPECT_EQ(back.str(), c.text);
         VexUtilStringListDealloc(&list);
@@ -246,7 +246,7 @@ TEST(Plumbing, StringListEditsKeepEverything)
     EXPECT_STREQ(VexUtilStringListGetRawStringPtr(list, 1), "");
     EXPECT_EQ(VexUtilStringListInsertString(list, 1, "first"), TRUE);
     VexUtilStringListRemoveString(list, 2);
-    EngineString joined;
+    EngineText joined;
     *joined.out() = VexUtilStringListToNLString(list);
     EXPECT_EQ(joined.str(), "first\n\nthird");
     VexUtilStringListClear(list);
@@ -298,7 +298,7 @@ TEST_F(EngineTest, FrameAuxDataItemsAndOwnership)
               TRUE);
     EXPECT_EQ(log.kinds(), (std::vector<int>{StateChange_AuxDataFrame, StateChange_AuxDataFrame}));
 
-    EngineString title;
+    EngineText title;
     EXPECT_EQ(VexUtilAuxDataGetStrItemByName(aux, "ZQ_FRAMETITLE", title.out()), TRUE);
     EXPECT_EQ(title.str(), "Pressure");
     VexArbParam_t value = 0;
@@ -309,7 +309,7 @@ TEST_F(EngineTest, FrameAuxDataItemsAndOwnership)
     EXPECT_EQ(retain, TRUE);
 
     // An absent item leaves the out values alone.
-    EngineString missing;
+    EngineText missing;
     EXPECT_EQ(VexUtilAuxDataGetStrItemByName(aux, "ZQ_USER", missing.out()), FALSE);
     EXPECT_EQ(missing.get(), nullptr);
 

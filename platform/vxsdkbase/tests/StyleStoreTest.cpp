@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-using vxtest::EngineString;
+using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
 
@@ -157,7 +157,7 @@ TEST_F(EngineTest, StyleSetCodesReadBackAndStateChanges)
         SCOPED_TRACE(c.label);
         events.clear();
         EXPECT_EQ(write(c.w), c.code);
-        EngineString error;
+        EngineText error;
         *error.out() = VexUtilStyleGetLastErrorString();
         EXPECT_EQ(error.get() != nullptr, c.errorText) << error.str();
         if (c.expectEvent) {
@@ -215,7 +215,7 @@ TEST_F(EngineTest, FailedReadsLeaveTheValueAlone)
 
 TEST_F(EngineTest, StyleWithoutFrameIsRefused)
 {
-    init();
+    initEngine();
     Write thickness{{"FrameLayout", "BorderThickness"}};
     thickness.kind = Write::Double;
     thickness.d = 0.5;
@@ -381,7 +381,7 @@ TEST_F(EngineTest, SurfaceAndLegendTextStylesCheckTypeRangeAndSettle)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(write(c.w), c.code);
-        EngineString error;
+        EngineText error;
         *error.out() = VexUtilStyleGetLastErrorString();
         EXPECT_EQ(error.get() != nullptr, c.errorText) << error.str();
     }

@@ -2,6 +2,8 @@
 // of state changes and a fake host that answers the page protocol.
 #pragma once
 
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
@@ -16,20 +18,7 @@
 
 namespace vxtest {
 
-// A string the engine allocated, freed when the holder goes.
-class EngineString {
-public:
-    EngineString() = default;
-    ~EngineString() { VexUtilStringDealloc(&p_); }
-    EngineString(const EngineString &) = delete;
-    EngineString &operator=(const EngineString &) = delete;
-    char **out() { return &p_; }
-    std::string str() const { return p_ ? p_ : ""; }
-    const char *get() const { return p_; }
-
-private:
-    char *p_ = nullptr;
-};
+using testsupport::EngineText;
 
 struct RecordedEvent {
     int kind = 0;
@@ -73,51 +62,8 @@ private:
     }
 };
 
-class EngineTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vxsdkbase::testing::resetEngine();
-        vxsdkbase::testing::clearDefaultsReported();
-        VexUtilLastErrorMessageClear();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxsdkbase-home-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        ASSERT_NE(mkdtemp(buffer.data()), nullptr);
-        home_ = buffer.data();
-    }
-
-    void TearDown() override
-    {
-        vxsdkbase::testing::resetEngine();
-        std::error_code ec;
-        std::filesystem::remove_all(home_, ec);
-    }
-
-    // Initialises the engine with the given options and the home pair the
-    // integration manager appends.
-    void init(std::vector<std::string> options = {})
-    {
-        std::vector<std::string> args = {"vantrexzq"};
-        args.insert(args.end(), options.begin(), options.end());
-        args.push_back("-h");
-        args.push_back(home_);
-        std::vector<const char *> argv;
-        for (const auto &a : args)
-            argv.push_back(a.c_str());
-        ASSERT_EQ(VexEngInit(static_cast<int32_t>(argv.size()), argv.data(), StateModernizationLevel_Latest),
-                  VexEngInitReturnCode_Ok);
-    }
-
-    // One page with one frame, as the program's start-up makes them.
-    void initWithFrame()
-    {
-        init();
-        ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
-        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
-    }
-
-    std::string home_;
-};
+// A fresh engine per test with a home folder of its own (see
+// vxsdkbase_testsupport).
+using testsupport::EngineTest;
 
 } // namespace vxtest

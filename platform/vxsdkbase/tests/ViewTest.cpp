@@ -374,7 +374,7 @@ TEST_F(EngineTest, CoordinateSystemsConvertBothWays)
 
 TEST_F(EngineTest, RedrawMarksThePageAndAnswersOne)
 {
-    init();
+    initEngine();
     EXPECT_EQ(VexUtilRedraw(TRUE), FALSE) << "nothing to draw without a frame";
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);

@@ -10,8 +10,7 @@ namespace sdkcommontest {
 
 using testsupport::ZoneSpec;
 
-// buildDataSet, setValues and setPlotType come with the engine fixture.
-class DataSetTest : public EngineTest {
+class DataSetTest : public EngineTest, protected testsupport::DataSetBuilder {
 protected:
     void SetUp() override;
 

@@ -4,6 +4,8 @@
 // engine, one page (handle kPage) and one frame.
 #pragma once
 
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
@@ -247,15 +249,14 @@ protected:
     {
         vxsdkbase::testing::resetEngine();
         VexUtilLastErrorMessageClear();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxsdkbase-draw-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        home_ = std::make_unique<testsupport::TempDir>("vxsdkbase-draw");
+        ASSERT_FALSE(home_->path().empty());
+        dir = home_->path();
         const std::string h = dir.string();
         if (const char *old = std::getenv("TMPDIR"))
             oldTmp_ = old;
         setenv("TMPDIR", h.c_str(), 1); // the engine's temporary folder
-        const char *argv[] = {"drawtest", "-h", h.c_str()};
-        ASSERT_EQ(VexEngInit(3, argv, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
+        ASSERT_NO_FATAL_FAILURE(testsupport::initEngine("drawtest", {}, h));
         host = std::make_unique<FakeHost>(kWidth, kHeight);
         ASSERT_TRUE(host->page.valid()) << "these tests need a display with OpenGL (xvfb-run)";
         host->registerPage();
@@ -271,8 +272,7 @@ protected:
             unsetenv("TMPDIR");
         else
             setenv("TMPDIR", oldTmp_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        home_.reset();
     }
 
     // Frame coordinates (percent) and grid coordinates to pixels of the page.
@@ -304,6 +304,7 @@ protected:
     std::unique_ptr<FakeHost> host;
 
 private:
+    std::unique_ptr<testsupport::TempDir> home_;
     std::string oldTmp_;
 };
 

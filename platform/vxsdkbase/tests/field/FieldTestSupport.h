@@ -60,7 +60,7 @@ protected:
     {
         EngineTest::SetUp();
         screen_ = std::make_unique<gltest::GlContext>(kWidth, kHeight);
-        init();
+        initEngine();
         const auto client = reinterpret_cast<VexArbParam_t>(this);
         VexEngRenderQueryRegisterCallback(&FieldTest::query, client);
         VexEngRenderDestSizeRegisterCallback(&FieldTest::size, client);

@@ -1,6 +1,8 @@
 // How the engine gets its OpenGL interface: the plug-in next to the engine
 // library, the built-in fallback when it is missing, and the switch that
 // makes the fallback an error.
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/testing_gl.h>
 
@@ -23,21 +25,6 @@ using vxsdkbase::testing::LoadedGl;
 namespace {
 
 const char *const kSwitch = "VXSDKBASE_REQUIRE_GL_PLUGIN";
-
-// A fresh folder under the temporary folder, removed at the end.
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vxsdkbase-gl-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 // Sets or clears the switch for one test and puts the old value back.
 class SwitchGuard {
@@ -97,9 +84,9 @@ TEST(EngineGlLoader, FindsThePluginNextToTheEngineLibrary)
 // library itself and says so once; the switch makes that an error.
 TEST(EngineGlLoader, FallsBackUnlessTheSwitchForbidsIt)
 {
-    TempFolder empty;
-    TempFolder noFactory; // a library of that name without the factory
-    fs::copy_file(ZQSYS_LIBRARY_FILE, noFactory.path / vxsdkbase::testing::glPluginFileName());
+    const testsupport::TempDir empty("vxsdkbase-gl");
+    const testsupport::TempDir noFactory("vxsdkbase-gl"); // a library of that name without the factory
+    fs::copy_file(ZQSYS_LIBRARY_FILE, fs::path(noFactory.path()) / vxsdkbase::testing::glPluginFileName());
     const std::string engineFolder = vxsdkbase::testing::engineLibraryFolder();
 
     struct Case {
@@ -113,11 +100,11 @@ TEST(EngineGlLoader, FallsBackUnlessTheSwitchForbidsIt)
     const Case cases[] = {
         {engineFolder, nullptr, true, "", ""},
         {engineFolder, "1", true, "", ""},
-        {empty.path.string(), nullptr, false, "", "No such file"},
-        {empty.path.string(), "0", false, "", "No such file"},
-        {empty.path.string(), "1", false, "VXSDKBASE_REQUIRE_GL_PLUGIN=1", ""},
-        {noFactory.path.string(), nullptr, false, "", factory},
-        {noFactory.path.string(), "1", false, factory, ""},
+        {empty.path(), nullptr, false, "", "No such file"},
+        {empty.path(), "0", false, "", "No such file"},
+        {empty.path(), "1", false, "VXSDKBASE_REQUIRE_GL_PLUGIN=1", ""},
+        {noFactory.path(), nullptr, false, "", factory},
+        {noFactory.path(), "1", false, factory, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.folder + " with the switch " + (c.switchValue ? c.switchValue : "unset"));
@@ -163,8 +150,8 @@ protected:
 TEST_F(EngineGl, TheFallbackDraws)
 {
     SwitchGuard off(nullptr);
-    TempFolder empty;
-    LoadedGl loaded(empty.path.string());
+    const testsupport::TempDir empty("vxsdkbase-gl");
+    LoadedGl loaded(empty.path());
     ASSERT_FALSE(loaded.fromPlugin());
     auto &gl = loaded.gl();
     gl.glClearColor(0.0f, 0.0f, 1.0f, 1.0f);

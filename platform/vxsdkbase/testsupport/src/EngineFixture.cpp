@@ -122,7 +122,7 @@ void EngineTest::initWithFrame()
     addPageAndFrame();
 }
 
-void EngineTest::buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,
+void DataSetBuilder::buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,
                               PlotType_e plotType)
 {
     EngineLock lock;
@@ -138,7 +138,7 @@ void EngineTest::buildDataSet(const std::vector<std::string>& variables, const s
     setPlotType(plotType);
 }
 
-void EngineTest::setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values)
+void DataSetBuilder::setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values)
 {
     EngineLock lock;
     FieldData_s* data = VexUtilDataValueGetWritableNativeRef(zone, var);
@@ -147,7 +147,7 @@ void EngineTest::setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vec
         VexUtilDataValueSetByRef(data, static_cast<LgIndex_t>(p + 1), values[p]);
 }
 
-void EngineTest::setPlotType(PlotType_e plotType)
+void DataSetBuilder::setPlotType(PlotType_e plotType)
 {
     EngineLock lock;
     ASSERT_LE(VexUtilFrameSetPlotType(plotType), SetValueReturnCode_DuplicateValue);

@@ -14,7 +14,7 @@ namespace zqcoretest {
 using testsupport::ShownMessage;
 using testsupport::ZoneSpec;
 
-class EngineTest : public testsupport::EngineTest {
+class EngineTest : public testsupport::EngineTest, protected testsupport::DataSetBuilder {
 protected:
     EngineTest() : testsupport::EngineTest({"zqcore_tests", true}) {}
 

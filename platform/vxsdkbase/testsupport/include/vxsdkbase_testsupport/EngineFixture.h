@@ -125,6 +125,18 @@ protected:
     void initWithFrame();
     static void addPageAndFrame() { testsupport::addPageAndFrame(); }
 
+    std::string home_;
+
+private:
+    Setup m_setup;
+    std::unique_ptr<TempDir> m_home;
+};
+
+// A small data set built through the engine's own functions, each step
+// under the engine lock; a fixture that builds data sets derives from it
+// too.
+class DataSetBuilder {
+protected:
     // A data set of these variables and zones in the current frame, shown
     // with the plot type.
     static void buildDataSet(const std::vector<std::string>& variables, const std::vector<ZoneSpec>& zones,
@@ -132,12 +144,6 @@ protected:
     // Sets the values of a variable in a zone, point by point from 1.
     static void setValues(VexEntIndex_t zone, VexEntIndex_t var, const std::vector<double>& values);
     static void setPlotType(PlotType_e plotType);
-
-    std::string home_;
-
-private:
-    Setup m_setup;
-    std::unique_ptr<TempDir> m_home;
 };
 
 } // namespace testsupport
