@@ -99,8 +99,9 @@ TEST(DataLoader, CallsTheCallbackInTheFormOfItsVersionInsideTheBrackets)
         DataLoader loader(properties(c.version), 42, c.callback);
         loader.processLoaderSelected({"a.plt", "b b.plt"}, true, false);
         const std::string middle = *c.call ? std::string(c.call) : failureLine;
-        EXPECT_EQ(recording.calls(), (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", middle,
-                                                               "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
+        EXPECT_EQ(recording.calls(),
+                  (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", middle,
+                                            "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
         EXPECT_EQ(vxsdkbase::testing::liveHandleCounts().stringLists, listsBefore);
     }
 }
@@ -123,11 +124,12 @@ TEST(DataLoader, MarkingIsSuspendedAroundTheCallAndResumedBeforeAFailureIsReport
         spy::Recording recording;
         DataLoader loader(properties(c.version, true), 0, c.callback);
         EXPECT_NO_THROW(loader.processLoaderSelected({"a.plt"}, false, false));
-        EXPECT_EQ(recording.calls(),
-                  (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", "VexUtilLockOn",
-                                            "VexUtilDataSetSuspendMarking 1", "VexUtilLockOff", "callback throws", "VexUtilLockOn",
-                                            "VexUtilDataSetSuspendMarking 0", "VexUtilLockOff", failureLine,
-                                            "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
+        EXPECT_EQ(
+            recording.calls(),
+            (std::vector<std::string>{"VexUtilAuxDataBeginAssign", "VexAppEngineEntryCountIncrement", "VexUtilLockOn",
+                                      "VexUtilDataSetSuspendMarking 1", "VexUtilLockOff", "callback throws",
+                                      "VexUtilLockOn", "VexUtilDataSetSuspendMarking 0", "VexUtilLockOff", failureLine,
+                                      "VexAppEngineEntryCountDecrement", "VexUtilAuxDataEndAssign"}));
     }
 }
 

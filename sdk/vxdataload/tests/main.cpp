@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     }
     auto& manager = vantrex::sdk::integration::Manager::getInstance();
     const char* engineArgs[] = {"vxdataload_tests", "-b"};
-    if (manager.init(2, engineArgs, home.path()) != vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok ||
+    if (manager.init(2, engineArgs, home.path()) !=
+            vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok ||
         manager.start() != vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok) {
         std::fprintf(stderr, "the engine did not start\n");
         return 1;

@@ -61,7 +61,8 @@ TEST_F(AppLockTest, LocksNestAndEachFinishesItsOwnStart)
         EXPECT_FALSE(testing_::implicitRecordingSuppressed());
     }
     EXPECT_EQ(testing_::parentLockDepth(), 0);
-    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilParentLockStart 1", "VexUtilParentLockFinish", "VexUtilParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilParentLockStart 1", "VexUtilParentLockFinish",
+                                  "VexUtilParentLockFinish"}));
 }
 
 TEST_F(AppLockTest, UndoStateEndsTheBlockBeforeTheLockWithFlagsInOrder)
@@ -75,8 +76,9 @@ TEST_F(AppLockTest, UndoStateEndsTheBlockBeforeTheLockWithFlagsInOrder)
         UndoState undo(UndoStateCategory_MultiValueWrite, true, false, AppLock::ImplicitMacroRecording::Suppress);
     }
     EXPECT_EQ(testing_::parentLockDepth(), 0);
-    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1", "VexUtilParentLockFinish",
-                                  "VexUtilParentLockStart 1", "VexUtilUndoStateBegin 11", "VexUtilUndoStateEnd 1 0", "VexUtilParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1",
+                                  "VexUtilParentLockFinish", "VexUtilParentLockStart 1", "VexUtilUndoStateBegin 11",
+                                  "VexUtilUndoStateEnd 1 0", "VexUtilParentLockFinish"}));
     EXPECT_EQ(testing_::lastErrorMessage(), "");
 }
 
@@ -147,7 +149,8 @@ TEST_F(AppLockTest, ReporterClearsTheLastErrorUnderASuppressingLock)
     ASSERT_NE(testing_::lastErrorMessage(), "");
     spy::Recording rec;
     VexUtilActionReporter reporter;
-    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 1", "VexUtilLastErrorMessageClear", "VexUtilParentLockFinish"}));
+    EXPECT_EQ(rec.calls(),
+              (Calls{"VexUtilParentLockStart 1", "VexUtilLastErrorMessageClear", "VexUtilParentLockFinish"}));
     EXPECT_EQ(testing_::lastErrorMessage(), "");
 }
 
@@ -191,8 +194,8 @@ TEST_F(AppLockTest, ReportResultLetsTheEngineShowItsOwnMessage)
         ASSERT_NE(engineMessage, "");
         spy::Recording rec;
         EXPECT_EQ(reporter.reportResult(outcome, "ours", "info"), outcome == TRUE);
-        EXPECT_EQ(rec.calls(), (Calls{"VexUtilDialogLastMessageBox", "VexUtilParentLockStart 1", "VexUtilLastErrorMessageClear",
-                                      "VexUtilParentLockFinish"}));
+        EXPECT_EQ(rec.calls(), (Calls{"VexUtilDialogLastMessageBox", "VexUtilParentLockStart 1",
+                                      "VexUtilLastErrorMessageClear", "VexUtilParentLockFinish"}));
         EXPECT_EQ(shown(), (std::vector<sdkcommontest::ShownMessage>{{engineMessage, MessageBoxType_Error}}));
         EXPECT_EQ(testing_::lastErrorMessage(), "");
     }

@@ -123,7 +123,8 @@ TEST_F(QueriesWithoutDataTest, CopyingNoLineMapsCreatesNothing)
     addPageAndFrame();
     spy::Recording rec;
     EXPECT_FALSE(copyLineMaps(Set()));
-    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1", "VexUtilParentLockFinish"}));
+    EXPECT_EQ(rec.calls(), (Calls{"VexUtilParentLockStart 0", "VexUtilUndoStateBegin 6", "VexUtilUndoStateEnd 0 1",
+                                  "VexUtilParentLockFinish"}));
 }
 
 TEST_F(QueriesTest, EnabledAndActiveSets)

@@ -44,7 +44,8 @@ TEST_F(ProductVersionTest, EngineReportsAreCopiedAndFreedOnce)
     rec.clear();
     EXPECT_EQ(environment->configInfo(), expected.str());
     EXPECT_FALSE(environment->configInfo().empty());
-    EXPECT_EQ(rec.calls(), (Calls{"VexAppGetConfigInfo", "VexUtilStringDealloc", "VexAppGetConfigInfo", "VexUtilStringDealloc"}));
+    EXPECT_EQ(rec.calls(),
+              (Calls{"VexAppGetConfigInfo", "VexUtilStringDealloc", "VexAppGetConfigInfo", "VexUtilStringDealloc"}));
     rec.clear();
     EXPECT_FALSE(environment->deviceInfo().empty());
     EXPECT_EQ(rec.calls(), (Calls{"VexAppGetDeviceInfo", "VexUtilStringDealloc"}));

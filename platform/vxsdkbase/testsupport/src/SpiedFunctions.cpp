@@ -4,10 +4,11 @@
 // engine still leaves to its default.
 #include "SpyState.h"
 
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
-#include <vxsdkbase/testing.h>
 
 #include <sstream>
 
@@ -16,16 +17,6 @@ using spy::registered;
 using spy::detail::takeFlag;
 
 namespace {
-
-// True while the engine only answers its default for the function.
-bool engineDefault(const char* name)
-{
-    static const std::vector<vxsdkbase::testing::FunctionInfo> table = vxsdkbase::testing::functionTable();
-    for (const auto& function : table)
-        if (function.name == name)
-            return !function.real;
-    return true;
-}
 
 template <typename T>
 void noteListArgument(ArgList_s* argList, const char* name, const T& value)
@@ -320,7 +311,7 @@ VexBoolean_t VexUtilPrint(void)
 VexBoolean_t VexUtilGetBoundingBoxOfAllFrames(double* x1, double* y1, double* x2, double* y2)
 {
     record("VexUtilGetBoundingBoxOfAllFrames");
-    if (engineDefault("VexUtilGetBoundingBoxOfAllFrames")) {
+    if (!testsupport::engineFunctionIsReal("VexUtilGetBoundingBoxOfAllFrames")) {
         const double* box = spy::defaults().box;
         *x1 = box[0];
         *y1 = box[1];
@@ -335,7 +326,7 @@ VexBoolean_t VexUtilGetBoundingBoxOfAllFrames(double* x1, double* y1, double* x2
 VexBoolean_t VexUtilFrameFitAllToPaper(void)
 {
     record("VexUtilFrameFitAllToPaper");
-    if (engineDefault("VexUtilFrameFitAllToPaper"))
+    if (!testsupport::engineFunctionIsReal("VexUtilFrameFitAllToPaper"))
         return TRUE;
     SPY_NEXT(VexUtilFrameFitAllToPaper);
     return real();

@@ -99,7 +99,8 @@ TEST_F(EngineDrawingTest, AnExportIsRenderedOffScreenThroughTheService)
     ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, 300), 1);
     ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(name.c_str())), 1);
     ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    EXPECT_GE(engineCalls().count("VexEngRenderOffscreenImage"), 1u) << "the service's image was rendered by the engine";
+    EXPECT_GE(engineCalls().count("VexEngRenderOffscreenImage"), 1u)
+        << "the service's image was rendered by the engine";
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 300);

@@ -259,7 +259,8 @@ TEST_F(PrintingTest, AChosenPrinterThatCannotBeOpenedPrintsNothingAnywhere)
     EXPECT_EQ(engineCalls().count("VexUtilPrint"), 0u) << "the engine's print command never runs";
     const auto messages = engineCalls().startingWith("VexUtilDialogErrMsg");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), spy::call("VexUtilDialogErrMsg", "Error opening printer '" + missing.toStdString() + "'"));
+    EXPECT_EQ(messages.front(),
+              spy::call("VexUtilDialogErrMsg", "Error opening printer '" + missing.toStdString() + "'"));
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -59,8 +59,10 @@ TEST_F(EngineLock, TheDepthChangesInsideTheParentLockUnderTheMutex)
         ZQAppLock lock;
     }
     const std::vector<std::string> expected = {
-        "VexUtilParentLockStart 0", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish",
-        "VexUtilParentLockStart 1", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish"};
+        "VexUtilParentLockStart 0", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock",
+        "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish",
+        "VexUtilParentLockStart 1", "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock",
+        "VexUtilThreadMutexLock", "VexUtilThreadMutexUnlock", "VexUtilParentLockFinish"};
     EXPECT_EQ(recording.startingWithAny(kLockCalls), expected);
 }
 
@@ -106,8 +108,9 @@ TEST_F(EngineLock, ABusyLockWithoutTextStillSuspends)
     {
         BusyLock lock;
     }
-    const std::vector<std::string> expected = {"VexUtilPleaseWait null 1", "VexUtilWorkAreaSuspend 1", "VexUtilInterfaceSuspend 1",
-                                               "VexUtilPleaseWait null 0", "VexUtilInterfaceSuspend 0", "VexUtilWorkAreaSuspend 0"};
+    const std::vector<std::string> expected = {"VexUtilPleaseWait null 1",  "VexUtilWorkAreaSuspend 1",
+                                               "VexUtilInterfaceSuspend 1", "VexUtilPleaseWait null 0",
+                                               "VexUtilInterfaceSuspend 0", "VexUtilWorkAreaSuspend 0"};
     EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
 }
 
@@ -125,7 +128,8 @@ TEST_F(EngineLock, NestedPleaseWaitShowsTheOuterTextAndOnlyUpdatesTheStatusInsid
     }
     EXPECT_EQ(pleaseWaitDepth(), 0);
     const std::vector<std::string> expected = {"VexUtilPleaseWait \"Reading restart file\" 1",
-                                               "VexUtilStatusSetPercentDoneText \"Reading step 2\"", "VexUtilPleaseWait \"\" 0"};
+                                               "VexUtilStatusSetPercentDoneText \"Reading step 2\"",
+                                               "VexUtilPleaseWait \"\" 0"};
     EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
     // The nested please-wait takes no lock.
     EXPECT_EQ(recording.startingWithAny(kLockCalls), std::vector<std::string>{});
@@ -138,9 +142,10 @@ TEST_F(EngineLock, BusyAndPleaseWaitDepthsAreIndependent)
         ScopedPleaseWait wait("Reading");
         BusyLock busy("Building");
     }
-    const std::vector<std::string> expected = {
-        "VexUtilPleaseWait \"Reading\" 1", "VexUtilPleaseWait \"Building\" 1", "VexUtilWorkAreaSuspend 1", "VexUtilInterfaceSuspend 1",
-        "VexUtilPleaseWait null 0",        "VexUtilInterfaceSuspend 0",        "VexUtilWorkAreaSuspend 0", "VexUtilPleaseWait \"\" 0"};
+    const std::vector<std::string> expected = {"VexUtilPleaseWait \"Reading\" 1", "VexUtilPleaseWait \"Building\" 1",
+                                               "VexUtilWorkAreaSuspend 1",        "VexUtilInterfaceSuspend 1",
+                                               "VexUtilPleaseWait null 0",        "VexUtilInterfaceSuspend 0",
+                                               "VexUtilWorkAreaSuspend 0",        "VexUtilPleaseWait \"\" 0"};
     EXPECT_EQ(recording.startingWithAny(kBusyCalls), expected);
 }
 

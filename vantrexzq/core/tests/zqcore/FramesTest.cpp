@@ -215,7 +215,8 @@ TEST_F(Frames, RotatingToTheCurrentAnglesTurnsByNothing)
     spy::Recording recording;
     const double degrees = 57.29577951308232;
     ASSERT_TRUE(rotate3DViewTo(current.psi * degrees, current.theta * degrees, current.alpha * degrees));
-    const std::vector<std::string> expected = {"VexUtilViewRotate3D 3 0", "VexUtilViewRotate3D 5 0", "VexUtilViewRotate3D 4 0"};
+    const std::vector<std::string> expected = {"VexUtilViewRotate3D 3 0", "VexUtilViewRotate3D 5 0",
+                                               "VexUtilViewRotate3D 4 0"};
     EXPECT_EQ(recording.startingWith("VexUtilViewRotate3D"), expected);
 }
 

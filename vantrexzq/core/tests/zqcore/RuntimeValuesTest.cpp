@@ -130,7 +130,8 @@ TEST_F(Redraw, AnEarlyResumeIsNotRepeated)
         suspender.toggle();
     }
     EXPECT_EQ(recording.startingWithAny(kDrawing),
-              (std::vector<std::string>{"VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1", "VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1"}));
+              (std::vector<std::string>{"VexUtilDrawGraphics 0", "VexUtilDrawGraphics 1", "VexUtilDrawGraphics 0",
+                                        "VexUtilDrawGraphics 1"}));
 }
 
 TEST_F(Redraw, WithTheBusyStateAndThroughAnException)
