@@ -12,6 +12,8 @@
 
 #include <vxtoolbox/StyleValue.h>
 
+#include <vxsdkbase_testsupport/EngineFixture.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -38,6 +40,39 @@ QString outputFile(const char* name)
     QDir().mkpath(QStringLiteral(ZQ_TEST_OUTPUT_DIR));
     return QStringLiteral(ZQ_TEST_OUTPUT_DIR "/") + QString::fromLatin1(name);
 }
+
+QPoint screenPointOfGrid(double x, double y)
+{
+    return QPoint(static_cast<int>(std::lround(VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Screen, x))),
+                  static_cast<int>(std::lround(VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Screen, y))));
+}
+
+// A 2D grid plot of a 10 x 10 node zone flooded by the ramp P = i + 10 j.
+class RampGrid : public testsupport::DataSetBuilder {
+public:
+    static void build()
+    {
+        buildDataSet({"X", "Y", "P"}, {{"ramp", 10, 10, 1, ZoneType_Ordered}}, PlotType_Cartesian2D);
+        std::vector<double> x, y, p;
+        for (int j = 0; j < 10; ++j)
+            for (int i = 0; i < 10; ++i) {
+                x.push_back(i);
+                y.push_back(j);
+                p.push_back(i + 10 * j);
+            }
+        setValues(1, 1, x);
+        setValues(1, 2, y);
+        setValues(1, 3, p);
+        ArgList_s* args = VexUtilArgListAlloc();
+        VexUtilArgListAppendInt(args, "ContourGroup", 1);
+        VexUtilArgListAppendInt(args, "Var", 3);
+        VexUtilArgListAppendInt(args, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
+        EXPECT_LE(VexUtilContourSetVariableX(args), SetValueReturnCode_DuplicateValue);
+        VexUtilArgListDealloc(&args);
+        EXPECT_LE(StyleValue("GlobalContour", "Legend", "Show").setValue(false, 1), 1);
+        EXPECT_EQ(VexUtilViewFit(), TRUE);
+    }
+};
 
 QPoint frameCentre()
 {
@@ -124,4 +159,36 @@ TEST_F(EngineDrawingTest, APrintGoesThroughTheChosenPrinter)
     ASSERT_EQ(VexUtilGetBoundingBoxOfAllFrames(&x1, &y1, &x2, &y2), TRUE);
     const QPoint centre(static_cast<int>(30 * (x1 + x2) / 2), static_cast<int>(30 * (y1 + y2) / 2));
     EXPECT_TRUE(sameColour(page.pixel(centre), basicColour(3), 12)) << rgbText(page.pixel(centre));
+}
+
+TEST_F(EngineDrawingTest, AGridPlotLooksTheSameOnScreenAndOffScreen)
+{
+    RampGrid::build();
+    VexUtilWorkViewFitPaper();
+    ASSERT_EQ(VexUtilRedraw(TRUE), TRUE) << vxsdkbase::testing::lastErrorMessage();
+    QTest::qWait(30);
+    const QImage shown = dynamic_cast<vsi::GLDrawAreaUsingFBO*>(area_->getWidget())->grabFramebuffer();
+    shown.save(outputFile("engine-grid.png"));
+
+    // The whole work area at the area's size: one pixel on screen is one
+    // pixel of the picture.
+    const QString png = outputFile("engine-grid-export.png");
+    QFile::remove(png);
+    const std::string name = png.toStdString();
+    ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG), 1);
+    ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_WorkArea), 1);
+    ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, shown.width()), 1);
+    ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(name.c_str())), 1);
+    ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
+    const QImage exported(png);
+    ASSERT_EQ(exported.size(), shown.size());
+
+    const QPoint low = screenPointOfGrid(0.3, 0.3);
+    const QPoint high = screenPointOfGrid(8.7, 8.7);
+    ASSERT_TRUE(shown.rect().contains(low) && shown.rect().contains(high));
+    EXPECT_FALSE(sameColour(shown.pixel(low), QColor(shown.pixel(high)), 60))
+        << "the ramp's ends differ: " << rgbText(shown.pixel(low)) << " " << rgbText(shown.pixel(high));
+    for (const QPoint& at : {low, high})
+        EXPECT_TRUE(sameColour(exported.pixel(at), QColor(shown.pixel(at)), 8))
+            << rgbText(exported.pixel(at)) << " off screen, " << rgbText(shown.pixel(at)) << " on screen";
 }
