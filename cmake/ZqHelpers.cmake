@@ -6,6 +6,8 @@
 #   A GoogleTest executable registered with CTest, discovered at test time.
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark executable, never registered with CTest.
+# zq_add_folders(<folder> ...)
+#   add_subdirectory() of each listed folder; a missing one stops the configure.
 include(GenerateExportHeader)
 
 function(zq_library name)
@@ -85,4 +87,17 @@ function(zq_benchmark name)
   endif()
   add_executable(${name} ${ZB_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# zq_add_folders(<folder> ...)
+#   add_subdirectory() of each folder, relative to the calling CMakeLists.txt.
+#   A folder without a CMakeLists.txt is a configure error, so a misspelt or
+#   missing library never drops out of the build unnoticed.
+function(zq_add_folders)
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "Listed folder ${folder} has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${folder})
+  endforeach()
 endfunction()
