@@ -2,8 +2,10 @@
 #   A deliverable library. Public headers live under include/<name>/. An export
 #   header <name>/<name>_export.h with the macro <NAME>_EXPORT is generated.
 #   QT turns on AUTOMOC/AUTORCC/AUTOUIC for the target.
-# zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...])
+# zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...] [OWN_MAIN])
 #   A GoogleTest executable registered with CTest, discovered at test time.
+#   It gets gtest's main() unless a source is named main.cpp or OWN_MAIN says
+#   a linked library supplies one.
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark executable, never registered with CTest.
 # zq_add_folders(<folder> ...)
@@ -42,10 +44,10 @@ function(zq_library name)
 endfunction()
 
 function(zq_test name)
-  cmake_parse_arguments(ZT "QT" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ZT "QT;OWN_MAIN" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gmock GTest::gtest Threads::Threads)
-  if(NOT ZT_LIBS MATCHES "GTest::gtest_main|GTest::gmock_main")
+  if(NOT ZT_OWN_MAIN AND NOT ZT_LIBS MATCHES "GTest::gtest_main|GTest::gmock_main")
     # Test folders without their own main() get gtest's.
     get_target_property(srcs ${name} SOURCES)
     set(has_main FALSE)

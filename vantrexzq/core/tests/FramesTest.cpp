@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
+#include <zqcore_testsupport/EngineFixture.h>
 #include <vxsdkbase_testsupport/EngineSpy.h>
-#include "FakeServices.h"
+#include <zqcore_testsupport/FakeServices.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/EngineText.h>

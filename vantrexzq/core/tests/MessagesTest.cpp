@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
-#include "FakeServices.h"
+#include <zqcore_testsupport/EngineFixture.h>
+#include <zqcore_testsupport/FakeServices.h>
 
 #include <zqcore/Messages.h>
 

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include <zqcore_testsupport/EngineFixture.h>
 #include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <zqcore/RuntimeValues.h>

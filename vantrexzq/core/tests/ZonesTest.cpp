@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include <zqcore_testsupport/EngineFixture.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/EngineText.h>

@@ -1,7 +1,7 @@
-#include "EngineFixture.h"
+#include <zqcore_testsupport/EngineFixture.h>
 
 #include <zqcore/EngineLock.h>
-#include <zqcore/WidgetHelpers.h>
+#include <zqcoreui/WidgetHelpers.h>
 
 #include <QButtonGroup>
 #include <QListWidget>

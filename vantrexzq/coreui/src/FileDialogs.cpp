@@ -1,6 +1,6 @@
-#include <zqcore/FileDialogs.h>
+#include <zqcoreui/FileDialogs.h>
 
-#include <zqcore/WidgetHelpers.h>
+#include <zqcoreui/WidgetHelpers.h>
 
 #include <uicore_qt/LaunchFileDialog.h>
 

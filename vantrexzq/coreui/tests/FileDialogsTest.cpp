@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
+#include <zqcore_testsupport/EngineFixture.h>
 
-#include <zqcore/FileDialogs.h>
+#include <zqcoreui/FileDialogs.h>
 
 #include <vxtoolbox/StringList.h>
 

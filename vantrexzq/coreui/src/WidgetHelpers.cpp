@@ -1,4 +1,4 @@
-#include <zqcore/WidgetHelpers.h>
+#include <zqcoreui/WidgetHelpers.h>
 
 #include <vxsdkbase/VexUtil.h>
 
