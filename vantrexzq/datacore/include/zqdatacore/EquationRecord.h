@@ -1,0 +1,48 @@
+#pragma once
+// One user equation of a data-set controller's equation list, with the
+// outcome of its last application.
+
+#include <zqdatacore/zqdatacore_export.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace vantrexzq {
+
+struct ZQDATACORE_EXPORT EquationRecord {
+    // The XY entity kinds an XY equation applies to by default: every kind
+    // bit from 1 to 0x80000 except 2 and 1024.
+    static constexpr int kAllEntityKinds = 0xFFBFD;
+
+    // Entity kinds of one data file where an XY equation failed, succeeded,
+    // and a third group the XY application keeps.
+    struct FileResults {
+        std::set<int> failed;
+        std::set<int> succeeded;
+        std::set<int> other;
+    };
+
+    EquationRecord() = default;
+    explicit EquationRecord(std::string equationText) : text(std::move(equationText)) {}
+
+    // Every field but the text and userFlag back to its default.
+    void reset();
+
+    std::string text;
+    unsigned char userFlag = 0;
+    // 0 not yet applied, 1 applied, 2 failed.
+    int state = 0;
+    // Detail code, engine result code and returned value of the last grid
+    // application.
+    int detail = 0;
+    int errorCode = 255;
+    int resultValue = 0;
+    // XY equations: 1 the active data set only, 0 all data sets.
+    int activeFilesOnly = 1;
+    int entityKinds = kAllEntityKinds;
+    std::map<std::string, FileResults> results;
+};
+
+} // namespace vantrexzq
