@@ -1,0 +1,363 @@
+#pragma once
+// The base class of every grid type: one simulation case opened from a grid
+// file, with the geometries of its main grid and local refinements, its
+// variables, time steps and wells, the display transform and the state of
+// the features built on it. The grid types supply the reader operations
+// (the pure virtual ones); everything else is common and lives here, its
+// sources split by job.
+//
+// Geometry indices are 0-based (0 the main grid, n refinement n). A grid
+// reaches its data controller through getController(). Main thread; the
+// operations that call the engine take the engine lock themselves.
+
+#include <zqgrid/zqgrid_export.h>
+
+#include <zqgrid/GridLoadOptions.h>
+#include <zqgrid/GridOwnerInterface.h>
+
+#include <zqdatacore/PrimaryData.h>
+
+#include <zqcore/Zones.h>
+
+#include <boost/signals2/signal.hpp>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantrexzq {
+
+class DetachedGridController;
+class GridControllerInterface;
+class GridDataRecord;
+class GridGeometry;
+class WellNodes;
+class WellStates;
+
+class ZQGRID_EXPORT OpGrid : public PrimaryData, public GridOwnerInterface {
+public:
+    // Which geometries a plane at the current position passes through; one
+    // map per direction I, J, K.
+    class ZQGRID_EXPORT LgrMap {
+    public:
+        struct Entry {
+            // The current plane index along the direction, 1-based.
+            std::int32_t position = 1;
+            // The geometry's cell count along the direction.
+            std::int32_t size = 0;
+            // The plane passes through the geometry.
+            bool active = false;
+        };
+
+        LgrMap() = default;
+        // That many entries, each at position 1, size 0, not active.
+        explicit LgrMap(int entryCount) : entries(static_cast<std::size_t>(entryCount > 0 ? entryCount : 0)) {}
+        virtual ~LgrMap();
+
+        int getEntryCount() const { return static_cast<int>(entries.size()); }
+        void clearActive();
+
+        std::vector<Entry> entries;
+        // The geometry chosen alone.
+        std::int32_t selected = 0;
+    };
+
+    using WellNodesList = std::vector<std::shared_ptr<WellNodes>>;
+
+    static constexpr int kFileNameCount = 7;
+    static constexpr int kFixedVariableCount = 13;
+    static constexpr int kMaxEquations = 50;
+
+    OpGrid();
+    ~OpGrid() override;
+
+    OpGrid(const OpGrid&) = delete;
+    OpGrid& operator=(const OpGrid&) = delete;
+
+    // Back to the defaults of a new grid (the source kind becomes grid);
+    // the geometries themselves stay until they are replaced or released.
+    void resetState();
+
+    // --- the grid data controller -------------------------------------------
+
+    // The controller that holds the grid (not owned); null detaches it.
+    void setController(GridControllerInterface* controller);
+    // The controller, or the grid's own detached one.
+    GridControllerInterface& getController();
+    GridDataRecord& getDataRecord() { return *dataRecord; }
+    const GridDataRecord& getDataRecord() const { return *dataRecord; }
+
+    boost::signals2::connection connectWellNodesChanged(const std::function<void(const WellNodesList&)>& slot);
+
+    // --- virtual operations -------------------------------------------------
+
+    // True for the VDB grid kinds 4, 10 and 11.
+    bool isVdbSource() const override;
+    virtual void resetHook();
+    // Loads the grid file and the further files of the request (the node
+    // tolerances of the request become the grid's); 0 on success, else a
+    // load result code.
+    virtual int loadGrid(const GridLoadOptions& options) = 0;
+    // Writes the grid delta file; 7 (not offered) by default.
+    virtual int createPreprocessedGrid(const std::string& deltaName, int multiFileRule, bool magnitude);
+    virtual std::string getText5() const;
+    // The grid type's cell filter in words; empty by default.
+    virtual std::string getFilterText() const;
+    virtual std::string getText7() const;
+    virtual void setFilterOperator(int filterOperator);
+    // The fixed leading engine variables of the "Grid" data set: 13.
+    virtual int getFixedVariableCount() const;
+    // 11 on radial grids, 9 otherwise.
+    int getGeometryVariableCount() const override;
+    // fileNames entries 1, 2 and 6.
+    virtual std::string getFileName1() const;
+    virtual std::string getFileName2() const;
+    virtual std::string getFileName6() const;
+    virtual bool flag14() const;
+    virtual bool flag15() const;
+    // A 1-based step: setTimeStepIndex(step - 1).
+    virtual void setTimeStep(int step);
+    // Stores the current step, then loads it (loadTimeStep).
+    virtual void setTimeStepIndex(int index);
+    // 1 "X" ... 13 "PIESIZE"; "ERROR" for any other number.
+    virtual std::string getFixedVariableName(int number) const;
+    // A static variable's values on the cells of a geometry (the variable
+    // as the reader numbers it, porosity 1 matrix, 2 fracture); the number
+    // of values, 0 when none.
+    virtual int readStaticValues(int geometry, int fileVariable, int porosity, std::vector<float>& values) = 0;
+    // The same for a time-dependent variable at a 0-based step.
+    virtual int readDynamicValues(int step, int geometry, int fileVariable, int porosity,
+                                  std::vector<float>& values) = 0;
+    // Values of a second static source of the geometry.
+    virtual int readValues35(int geometry, int entry, std::vector<float>& values) = 0;
+    // Fills the well states of a 0-based step; true on success.
+    virtual bool loadWellStates(int step, const std::shared_ptr<WellStates>& states) = 0;
+    // One cell's value of a time-dependent variable at a step.
+    virtual float getCellValue(int step, int geometry, int i, int j, int k, int fileVariable, int porosity) = 0;
+    // One cell's value of a static variable.
+    virtual float getCellValue2(int geometry, int i, int j, int k, int fileVariable) = 0;
+    // Makes the 0-based step current in the reader.
+    virtual void loadTimeStep(int index) = 0;
+    // The inactive-cell filter of grid types that have one; ignored here.
+    virtual void setFilter(const std::string& variable, double threshold, int comparison);
+    // The path with its extension replaced by "zqwell" / "zqgrid".
+    virtual std::string getPreprocessedWellFileName(const std::string& path) const;
+    virtual std::string getPreprocessedGridFileName(const std::string& path) const;
+    virtual bool isPreprocessedGridValid(const GridLoadOptions& options, int mode) const;
+
+    // --- geometries ---------------------------------------------------------
+
+    int getGeometryCount() const override { return geometryCount; }
+    // Null for an index outside the geometries in use.
+    GridGeometry* getGeometry(int index) const;
+    // The inactive-cell geometry of the index while inactive cells are
+    // loaded, else null.
+    GridGeometry* getGeometry(int index, bool inactive) const;
+    // The geometry of the index; at index getGeometryCount() a new one is
+    // made ("GLOBAL" for index 0, "LGR<index>" otherwise), named in both
+    // name lists and enabled. Null for any index beyond that.
+    GridGeometry* getOrCreateGeometry(int index);
+    // Appends a geometry built elsewhere under its own name; returns the new
+    // geometry count.
+    int addGeometry(std::unique_ptr<GridGeometry> geometry);
+    // One slot more for geometries and their bits.
+    void growGeometryCapacity();
+    int getGeometryCapacity() const { return geometryCapacity; }
+    // The name trimmed of blanks, tabs, carriage returns and line feeds,
+    // into both name lists and (when not empty) onto the geometry; throws
+    // std::out_of_range for an index without a name.
+    void setGeometryName(int index, const std::string& name);
+    const std::vector<std::string>& getGeometryNames() const { return geometryNames; }
+    const std::vector<std::string>& getGeometryAliases() const { return geometryAliases; }
+    void setGeometryEnabled(int index, bool on);
+    bool isGeometryEnabled(int index) const;
+    void setGeometrySelected(int index, bool on);
+    bool isGeometrySelected(int index) const;
+    void clearGeometrySelection();
+    // With the main geometry marked as a parent, the index of the n-th
+    // (from 1) geometry whose parent it is; 0 otherwise.
+    int findChildGrid(int n) const;
+    bool isMainGridParent() const;
+    GridGeometry* findGeometryByName(const std::string& name) override;
+
+    // --- grid kind, porosity, tolerances ------------------------------------
+
+    int getGridKind() const { return gridKind; }
+    void setGridKind(int kind) { gridKind = kind; }
+    bool isGridKind2() const { return gridKind == 2; }
+    bool isRadialGrid() const override { return isRadial != 0; }
+    bool isDualPorosity() const override { return dualPorosity != 0; }
+    // Without dual porosity the mask stays 1; a changed mask is noted.
+    void setPorosityMask(int mask);
+    int getPorosityMask() const;
+    void getNodeTolerances(double& xy, double& z) const override;
+    bool getTransformSurveyWells() const { return transformSurveyWells != 0; }
+    void setTransformSurveyWells(bool on) { transformSurveyWells = on ? 1 : 0; }
+
+    // --- time steps and wells -----------------------------------------------
+
+    int getCurrentStep() const { return currentStep; }
+    int getTimeStepCount() const { return timeStepCount; }
+    int getWellCount() const override { return wellCount; }
+    bool isWellSelected(int well) const override;
+    bool skipsRefinedCellsInBoxFills() const override { return false; }
+    void getGridExtents(double minimum[3], double maximum[3]) const override;
+
+    // --- refinement plane maps ----------------------------------------------
+
+    // The map of direction 0 (I), 1 (J) or 2 (K); null before one is made.
+    std::shared_ptr<LgrMap> getPlaneState(int direction) const;
+
+protected:
+    void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
+
+    // Bookkeeping and signal.
+    std::unique_ptr<GridDataRecord> dataRecord;
+    boost::signals2::signal<void(const WellNodesList&)> wellNodesChanged;
+
+    // Loading parameters and identity.
+    double nodeToleranceXY = 0.1;
+    double nodeToleranceZ = 0.1;
+    std::int32_t gridKind = -1;
+    std::uint8_t isRadial = 0;
+    std::uint8_t dualPorosity = 0;
+    // Porosity kinds shown: bit 1 matrix, bit 2 fracture.
+    std::int32_t porosityMask = 1;
+    std::uint8_t porosityMaskChanged = 0;
+    // Entry 1 first solution file (VDB: the case), 2 second solution file,
+    // 4 survey-well file, 5 the grid cache file loaded.
+    std::vector<std::string> fileNames;
+
+    // Geometries: one slot per geometryCapacity; entries beyond
+    // geometryCount may be null.
+    std::vector<std::unique_ptr<GridGeometry>> geometries;
+    std::vector<std::unique_ptr<GridGeometry>> inactiveGeometries;
+    std::int32_t geometryCount = 0;
+    std::int32_t geometryCapacity = 0;
+    std::vector<bool> geometryEnabled;
+    std::vector<bool> geometrySelected;
+    std::vector<std::string> geometryNames;
+    std::vector<std::string> geometryAliases;
+    std::uint8_t geometriesVaryWithTime = 0;
+    std::uint8_t inactiveLoaded = 0;
+    std::uint8_t showInactive = 0;
+    std::uint8_t hasFlaggedCells = 0;
+    std::uint8_t zIsDepth = 0;
+    std::array<std::shared_ptr<LgrMap>, 3> planeStates;
+
+    // Variables (each list in sorted name order), time steps and wells.
+    std::vector<std::string> dynamicVariableNames;
+    std::vector<std::string> staticVariableNames;
+    std::int32_t dynamicVariableCount = 0;
+    std::int32_t staticVariableCount = 0;
+    std::int32_t gridVariableCount = 0;
+    std::vector<std::int32_t> dynamicVariableSourceIndex;
+    std::vector<std::int32_t> staticVariableSourceIndex;
+    std::vector<double> dynamicVariableMin;
+    std::vector<double> dynamicVariableMax;
+    std::vector<double> staticVariableMin;
+    std::vector<double> staticVariableMax;
+    std::vector<std::string> derivedVariableNames;
+    std::int32_t derivedVariableCount = 0;
+    std::int32_t saturationVariableIndex = -1;
+    std::vector<std::int32_t> selectedVariables;
+    std::vector<std::int32_t> varDataTypes;
+    std::vector<std::int32_t> valueLocations;
+    std::vector<double> times;
+    std::vector<double> dates;
+    std::int32_t timeStepCount = 0;
+    std::int32_t currentStep = 0;
+    std::int32_t deltaFromStep = 0;
+    std::int32_t deltaToStep = 0;
+    std::int32_t timeDecimals = -1;
+    std::uint8_t hasTimeSteps = 0;
+    std::vector<std::string> matchedVariableNames;
+    std::int32_t matchedVariableCount = 0;
+    std::vector<std::int32_t> matchedStepIndices;
+    std::vector<std::int32_t> matchedSourceSteps;
+    std::int32_t matchedStepCount = 0;
+    std::int32_t lastMatchedStep = 0;
+    std::vector<std::string> simWellNames;
+    std::vector<std::string> surveyWellNames;
+    // Four per well: head cell I, J, K and geometry index.
+    std::vector<std::int32_t> simWellHeads;
+    std::vector<std::int32_t> surveyWellHeads;
+    std::int32_t simWellCount = 0;
+    std::int32_t surveyWellCount = 0;
+    std::int32_t wellCount = 0;
+    std::vector<bool> wellShown;
+    std::vector<bool> wellSelected;
+
+    // Display transform; extents empty while minimum > maximum.
+    double xMin = 9.99e99;
+    double yMin = 9.99e99;
+    double zMin = 9.99e99;
+    double xMax = -9.99e99;
+    double yMax = -9.99e99;
+    double zMax = -9.99e99;
+    double zScale = 1.0;
+    double translateX = 0.0;
+    double translateY = 0.0;
+    double translateZ = 0.0;
+    // 9.99e99 while unset.
+    double rotationOriginX = 9.99e99;
+    double rotationOriginY = 9.99e99;
+    double rotationAngle = 0.0;
+    double rotationSin = 0.0;
+    double rotationCos = 1.0;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double scaleZ = 1.0;
+
+    // State of the features built on the grid.
+    struct ReferenceAxes {
+        bool present = false;
+        std::array<std::array<float, 2>, 3> points{};
+    };
+    ReferenceAxes referenceAxes;
+    std::vector<std::int32_t> geometryOrder;
+    std::vector<std::int32_t> geometryDepth;
+    std::vector<std::int32_t> geometryDisplayPosition;
+    std::string stateFileName;
+    // The tag of engine zone z at entry z - 1.
+    std::vector<ZoneTag> zoneKinds;
+    std::array<std::uint8_t, kMaxEquations> equationApplies{};
+    std::int32_t lastEquationIndex = 0;
+    std::int32_t differenceFirstVariable = 0;
+    std::int32_t differenceStaticFirstVariable = 0;
+    std::int32_t differenceStaticLastVariable = 0;
+    std::int32_t snapshotFirstVariable = 0;
+    std::uint8_t transformSurveyWells = 0;
+    std::array<std::uint8_t, 6> xAxisReversed{};
+    std::array<std::uint8_t, 6> yAxisReversed{};
+    std::vector<std::int32_t> deltaStaticVariableMap;
+    std::vector<std::int32_t> deltaDynamicVariableMap;
+    std::vector<std::int32_t> deltaTimeStepMap;
+    double planeCoordinate = 0.0;
+    double labelZMin = 0.0;
+    double labelZMax = 0.0;
+    double displayBox = 0.0;
+    double proposedZScale = 0.0;
+    double userZScale = 0.0;
+    double quickRangeMin = 0.0;
+    double quickRangeMax = 0.0;
+    double productionBubbleMax = 0.0;
+    double injectionBubbleMax = 0.0;
+    std::int32_t quickGeometry = 0;
+    std::int32_t quickI = 0;
+    std::int32_t quickJ = 0;
+    std::int32_t quickK = 0;
+    std::int32_t quickPorosity = 0;
+    // (geometry index, cell number) of the probed column.
+    std::vector<std::pair<std::int32_t, std::int32_t>> quickColumnCells;
+
+private:
+    GridControllerInterface* controller = nullptr;
+    std::unique_ptr<DetachedGridController> detachedController;
+};
+
+} // namespace vantrexzq

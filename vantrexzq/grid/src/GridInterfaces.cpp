@@ -1,0 +1,14 @@
+// The out-of-line destructors of the grid library's interfaces.
+#include <zqgrid/GridControllerInterface.h>
+#include <zqgrid/GridFactoryInterface.h>
+#include <zqgrid/GridOwnerInterface.h>
+
+namespace vantrexzq {
+
+GridControllerInterface::~GridControllerInterface() = default;
+
+GridFactoryInterface::~GridFactoryInterface() = default;
+
+GridOwnerInterface::~GridOwnerInterface() = default;
+
+} // namespace vantrexzq

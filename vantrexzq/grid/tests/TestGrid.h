@@ -1,0 +1,35 @@
+// A grid type of the tests: reads nothing, records the steps it loads.
+#pragma once
+
+#include <zqgrid/OpGrid.h>
+
+#include <vector>
+
+namespace gridtest {
+
+class TestGrid : public vantrexzq::OpGrid {
+public:
+    std::vector<int> loadedSteps;
+
+    int loadGrid(const vantrexzq::GridLoadOptions&) override { return 0; }
+    int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
+    int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
+    int readValues35(int, int, std::vector<float>&) override { return 0; }
+    bool loadWellStates(int, const std::shared_ptr<vantrexzq::WellStates>&) override { return false; }
+    float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
+    float getCellValue2(int, int, int, int, int) override { return 0.0f; }
+    void loadTimeStep(int index) override { loadedSteps.push_back(index); }
+
+    // Test access to the members the grid types set while loading.
+    void setRadial(bool on) { isRadial = on; }
+    void setDualPorosity(bool on) { dualPorosity = on; }
+    void setInactiveLoaded(bool on) { inactiveLoaded = on; }
+    void setWellSelection(std::vector<bool> bits)
+    {
+        wellSelected = std::move(bits);
+        wellCount = static_cast<int>(wellSelected.size());
+    }
+    void setFileName(int entry, const std::string& name) { fileNames.at(entry) = name; }
+};
+
+} // namespace gridtest
