@@ -1,5 +1,5 @@
 // Building cells into a geometry's pool and testing points against cells.
-#include <zqgrid/HexCellPool.h>
+#include "../tests/CellFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,29 +11,6 @@ using namespace vantrexzq;
 
 namespace {
 
-constexpr int kOffsets[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-
-// An ni x nj x nk corner-point block over shared nodes, with gently tilted
-// layers, as a cache load fills a geometry.
-void buildLattice(HexCellPool& pool, int ni, int nj, int nk)
-{
-    pool.reserveNodes(std::size_t(ni + 1) * (nj + 1) * (nk + 1));
-    pool.reserveCells(std::size_t(ni) * nj * nk);
-    for (int k = 0; k <= nk; ++k)
-        for (int j = 0; j <= nj; ++j)
-            for (int i = 0; i <= ni; ++i)
-                pool.addNode(100.0 * i, 100.0 * j, 2000.0 + 5.0 * k + 0.01 * i);
-    const auto node = [&](int i, int j, int k) { return std::uint32_t(i + (ni + 1) * (j + (nj + 1) * k)); };
-    for (int k = 0; k < nk; ++k)
-        for (int j = 0; j < nj; ++j)
-            for (int i = 0; i < ni; ++i) {
-                HexCell cell = pool.addCell(i + 1, j + 1, k + 1);
-                cell.setActivity(1);
-                for (int n = 0; n < 8; ++n)
-                    cell.setCorner(n, pool.node(node(i + kOffsets[n][0], j + kOffsets[n][1], k + kOffsets[n][2])));
-            }
-}
-
 void BM_BuildPool(benchmark::State& state)
 {
     const int ni = int(state.range(0)), nj = int(state.range(1)), nk = int(state.range(2));
@@ -41,7 +18,9 @@ void BM_BuildPool(benchmark::State& state)
     double bytes = 0.0;
     for (auto _ : state) {
         HexCellPool pool;
-        buildLattice(pool, ni, nj, nk);
+        // Cells 100 x 100 x 5 wide in gently tilted layers, as a cache load
+        // fills a geometry.
+        gridtest::buildLattice(pool, ni, nj, nk, 100.0, 100.0, 5.0, 0.01);
         bytes = double(pool.memoryBytes());
         benchmark::DoNotOptimize(pool.cellCount());
     }
@@ -63,10 +42,11 @@ void BM_PointInCell(benchmark::State& state)
     std::vector<Point3d> points;
     for (int c = 0; c < count; ++c) {
         HexCell cell = pool.addCell(c + 1, 1, 1);
-        for (int n = 0; n < 8; ++n)
-            cell.setCorner(n, pool.addNode(100.0 * (kOffsets[n][0] + jitter(random)),
-                                           100.0 * (kOffsets[n][1] + jitter(random)),
-                                           2000.0 + 5.0 * (kOffsets[n][2] + jitter(random))));
+        for (int n = 0; n < 8; ++n) {
+            const Point3d d = gridtest::unitCorner(n);
+            cell.setCorner(n, pool.addNode(100.0 * (d.x + jitter(random)), 100.0 * (d.y + jitter(random)),
+                                           2000.0 + 5.0 * (d.z + jitter(random))));
+        }
         cells.push_back(cell);
         const Point3d centre = cell.centroid();
         points.push_back(c % 2 ? centre : Point3d{centre.x + 100.0, centre.y, centre.z});

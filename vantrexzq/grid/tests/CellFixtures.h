@@ -1,10 +1,13 @@
-// Cells of the tests: eight corner nodes of their own in a pool, from a
-// list of corner points in cell corner order.
+// Cells of the tests and benchmarks: single cells with eight corner nodes of
+// their own, from corner points in cell corner order, and blocks of cells
+// over shared nodes.
 #pragma once
 
 #include <zqgrid/HexCellPool.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <random>
 
@@ -58,6 +61,33 @@ inline Corners randomCell(std::mt19937& random, double spread)
         p.z = static_cast<float>((p.z + jitter(random)) * s[2] + o[2]);
     }
     return c;
+}
+
+// An ni x nj x nk block of active cells over shared lattice nodes, spaced
+// dx, dy, dz, the layers tilted by `tilt` per cell along I; the cells are
+// added K, then J, then I fastest, as a cache load adds them.
+inline void buildLattice(vantrexzq::HexCellPool& pool, int ni, int nj, int nk, double dx = 1.0, double dy = 1.0,
+                         double dz = 1.0, double tilt = 0.0)
+{
+    pool.reserveNodes(std::size_t(ni + 1) * (nj + 1) * (nk + 1));
+    pool.reserveCells(std::size_t(ni) * nj * nk);
+    for (int k = 0; k <= nk; ++k)
+        for (int j = 0; j <= nj; ++j)
+            for (int i = 0; i <= ni; ++i)
+                pool.addNode(dx * i, dy * j, dz * k + tilt * i);
+    const auto node = [&](int i, int j, int k) {
+        return pool.node(std::uint32_t(i + (ni + 1) * (j + (nj + 1) * k)));
+    };
+    for (int k = 0; k < nk; ++k)
+        for (int j = 0; j < nj; ++j)
+            for (int i = 0; i < ni; ++i) {
+                vantrexzq::HexCell cell = pool.addCell(i + 1, j + 1, k + 1);
+                cell.setActivity(1);
+                for (int n = 0; n < 8; ++n) {
+                    const vantrexzq::Point3d d = unitCorner(n);
+                    cell.setCorner(n, node(i + int(d.x), j + int(d.y), k + int(d.z)));
+                }
+            }
 }
 
 } // namespace gridtest

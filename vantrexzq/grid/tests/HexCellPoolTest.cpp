@@ -2,42 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 using namespace vantrexzq;
-
-namespace {
-
-// An ni x nj x nk block of unit cells over shared lattice nodes.
-void buildLattice(HexCellPool& pool, int ni, int nj, int nk)
-{
-    pool.reserveNodes(std::size_t(ni + 1) * (nj + 1) * (nk + 1));
-    pool.reserveCells(std::size_t(ni) * nj * nk);
-    for (int k = 0; k <= nk; ++k)
-        for (int j = 0; j <= nj; ++j)
-            for (int i = 0; i <= ni; ++i)
-                pool.addNode(i, j, k);
-    const auto node = [&](int i, int j, int k) {
-        return pool.node(std::uint32_t(i + (ni + 1) * (j + (nj + 1) * k)));
-    };
-    for (int k = 0; k < nk; ++k)
-        for (int j = 0; j < nj; ++j)
-            for (int i = 0; i < ni; ++i) {
-                HexCell cell = pool.addCell(i + 1, j + 1, k + 1);
-                cell.setActivity(1);
-                for (int n = 0; n < 8; ++n) {
-                    const Point3d d = gridtest::unitCorner(n);
-                    cell.setCorner(n, node(i + int(d.x), j + int(d.y), k + int(d.z)));
-                }
-            }
-}
-
-} // namespace
 
 TEST(HexCellPool, LatticeSharesNodesAndStaysSmall)
 {
     HexCellPool pool;
-    buildLattice(pool, 20, 10, 5);
+    gridtest::buildLattice(pool, 20, 10, 5);
     ASSERT_EQ(1000u, pool.cellCount());
     ASSERT_EQ(21u * 11u * 6u, pool.nodeCount());
     EXPECT_FALSE(pool.hasWideIndices());
@@ -78,7 +48,7 @@ TEST(HexCellPool, IndicesWidenWhenTheyOutgrow16Bits)
 TEST(HexCellPool, RarelyUsedColumnsCostNothingUntilUsed)
 {
     HexCellPool pool;
-    buildLattice(pool, 4, 4, 4);
+    gridtest::buildLattice(pool, 4, 4, 4);
     pool.shrinkToFit();
     const std::size_t plain = pool.memoryBytes();
     pool.cell(0).addWellTag(0, false);
@@ -98,7 +68,7 @@ TEST(HexCellPool, RarelyUsedColumnsCostNothingUntilUsed)
 TEST(HexCellPool, ClearEmptiesThePool)
 {
     HexCellPool pool;
-    buildLattice(pool, 2, 2, 2);
+    gridtest::buildLattice(pool, 2, 2, 2);
     pool.addCell(70000, 1, 1);
     pool.node(0).setCylindrical(1.0, 2.0, 3.0);
     pool.clear();
