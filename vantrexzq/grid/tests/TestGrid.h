@@ -3,6 +3,7 @@
 
 #include <zqgrid/OpGrid.h>
 
+#include <cmath>
 #include <vector>
 
 namespace gridtest {
@@ -30,6 +31,22 @@ public:
         wellCount = static_cast<int>(wellSelected.size());
     }
     void setFileName(int entry, const std::string& name) { fileNames.at(entry) = name; }
+    // Scale, translation, rotation origin and angle (degrees).
+    void setTransform(double sx, double sy, double sz, double tx, double ty, double tz, double ox, double oy,
+                      double degrees)
+    {
+        scaleX = sx;
+        scaleY = sy;
+        scaleZ = sz;
+        translateX = tx;
+        translateY = ty;
+        translateZ = tz;
+        rotationOriginX = ox;
+        rotationOriginY = oy;
+        rotationAngle = degrees;
+        rotationSin = std::sin(degrees * M_PI / 180.0);
+        rotationCos = std::cos(degrees * M_PI / 180.0);
+    }
 };
 
 } // namespace gridtest

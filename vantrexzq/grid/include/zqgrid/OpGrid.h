@@ -212,6 +212,40 @@ public:
     // The map of direction 0 (I), 1 (J) or 2 (K); null before one is made.
     std::shared_ptr<LgrMap> getPlaneState(int direction) const;
 
+    // =========================================================================
+    // Refinement order, well lists and point transform
+    // =========================================================================
+
+    // The geometries depth-first along the refinement tree (children in
+    // increasing geometry number) with their nesting levels; the refinement
+    // list then shows only the main grid.
+    void rebuildRefinementOrder();
+    // Geometry number at each position of the depth-first order.
+    const std::vector<std::int32_t>& getGeometryOrder() const { return geometryOrder; }
+    const std::vector<std::int32_t>& getGeometryDepth() const { return geometryDepth; }
+    // Per geometry: its 1-based position in the order while the refinement
+    // list shows it, else 0.
+    const std::vector<std::int32_t>& getGeometryDisplayPositions() const { return geometryDisplayPosition; }
+
+    // Simulator wells and survey wells as the readers register them: name
+    // and head cell (I, J, K, geometry); a name listed already (exact
+    // comparison) changes nothing. addSimWell answers the simulator well
+    // count.
+    void clearSimWells();
+    int addSimWell(const std::string& name, int i, int j, int k, int geometry);
+    void addSurveyWell(const std::string& name, int i, int j, int k, int geometry);
+    const std::vector<std::string>& getSimWellNames() const { return simWellNames; }
+    const std::vector<std::string>& getSurveyWellNames() const { return surveyWellNames; }
+
+    // A point in source coordinates placed over the transformed grid:
+    // scaled and translated, then turned clockwise about the rotation origin
+    // (a point within sqrt(5e-6) of the origin is not turned).
+    void transformPoint(double& x, double& y, double& z) const;
+    // The azimuth of the grid's I axis (from corner 0 of the first cell of
+    // the main grid to corner 1 of the last cell of its row) plus the
+    // rotation, modulo 360 (negative with a negative sum); 0 without cells.
+    double getIAxisAzimuth() const;
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
