@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vantrexzq {
 
@@ -57,6 +58,35 @@ public:
     // Frees the cells and nodes.
     void releaseContents();
 
+    // =========================================================================
+    // Cell map
+    // =========================================================================
+    // A cell slot is the natural position (i - 1) + (j - 1) ni + (k - 1) ni nj
+    // of (i, j, k); a cell number is the 1-based position of a cell in the
+    // pool. The layer map gives each slot its cell number (0: none).
+
+    // The layer map of ni x nj x nk empty slots (dimensions set first).
+    void initializeLayerMap();
+    // A new cell (i, j, k) of activity 1 at the end of the cell list, entered
+    // in the layer map.
+    HexCell addCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // The cell number at (i, j, k); 0 outside or for an empty slot.
+    std::int32_t getLayerCellNumber(std::int32_t i, std::int32_t j, std::int32_t k) const;
+    // The cell at (i, j, k) (k above nk taken once as k - nk); null when none.
+    HexCell getCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // The cell of a 1-based cell number; null outside.
+    HexCell getCellByNumber(std::int32_t number);
+    // The cell's number among the cells of the porosity (the cell number
+    // without dual porosity); 0 when it has none or outside.
+    std::int32_t getCellNumber(std::int32_t i, std::int32_t j, std::int32_t k, int porosity);
+
+    // The parent cells a refinement covers (1-based, inclusive); zeros for a
+    // main grid.
+    void setParentBox(std::int32_t i1, std::int32_t i2, std::int32_t j1, std::int32_t j2, std::int32_t k1,
+                      std::int32_t k2);
+    // First and last parent index along axis 1, 2 or 3.
+    void getParentRange(int axis, std::int32_t& first, std::int32_t& last) const;
+
 private:
     std::int32_t ni = 0;
     std::int32_t nj = 0;
@@ -68,6 +98,10 @@ private:
     bool parentGrid = false;
     bool inactive = false;
     HexCellPool pool;
+
+    // Cell map.
+    std::vector<std::int32_t> layerMap;
+    std::int32_t parentBox[6] = {0, 0, 0, 0, 0, 0};
 };
 
 } // namespace vantrexzq

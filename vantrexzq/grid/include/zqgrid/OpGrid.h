@@ -12,6 +12,7 @@
 
 #include <zqgrid/zqgrid_export.h>
 
+#include <zqgrid/CellSearchIndex.h>
 #include <zqgrid/GridLoadOptions.h>
 #include <zqgrid/GridOwnerInterface.h>
 
@@ -246,6 +247,52 @@ public:
     // rotation, modulo 360 (negative with a negative sum); 0 without cells.
     double getIAxisAzimuth() const;
 
+    // =========================================================================
+    // Cell search, well path tagging and well-cell flagging
+    // =========================================================================
+    // A cell's well tag names the well (numbered from 1: simulator wells,
+    // then survey wells): +n in the cells that hold its nodes, -n in the
+    // cells its path crosses between them. Wells whose every node carries
+    // its own position (coordinate wells) add their tags to the cells' tag
+    // sets; other wells set the single tag.
+
+    // (Re)builds the cell search index of every geometry.
+    void buildCellSearchIndex();
+    // Frees the cell chains of every index (build again before a lookup).
+    void releaseCellSearchIndex();
+    // The index of a geometry; null before the first build.
+    const CellSearchIndex* getCellSearchIndex(int geometry) const;
+    // The cell that holds the point, searched from the last geometry to the
+    // first (refinements before their parents), with the geometry's index;
+    // null (geometry -1) when none.
+    HexCell findCellAt(double x, double y, double z, int& geometry);
+
+    // Tags the cells of every well of the states, well k with firstTag + k -
+    // 1 (wells named alike ignoring case share the first one's nodes), under
+    // a cancellable progress monitor. True when the user cancelled, false
+    // when all wells were processed or there were none.
+    bool flagWellCells(const WellStates& states, int firstTag);
+    // Tags the node cells of one well with tag and the cells its path
+    // crosses with -tag: along a column between nodes of one column, else at
+    // the midpoints of the segment halved until its pieces are shorter than
+    // the step.
+    void tagWellPathCells(const std::shared_ptr<WellNodes>& well, int tag, double step);
+    // Gives the untagged cells at the midpoints of the segment A-B (other
+    // than cellA and cellB) the single tag.
+    void tagSegmentCells(HexCell cellA, HexCell cellB, double xA, double yA, double zA, double xB, double yB,
+                         double zB, int tag, double stepSquared);
+    // The path step of the tagging: the mean cell size of the main grid,
+    // at most 50 (50 without extents).
+    double getPathStep() const;
+
+    // The well-cell file beside the source ("zqwell"): the primary tags of
+    // the tagged cells per geometry. Reading restores them and answers false
+    // when the file is missing, older than the source or made for another
+    // grid; a file that exists but cannot be read is reported. Writing
+    // answers false (and reports) when the file cannot be created.
+    bool readWellCellFile(const std::string& sourcePath);
+    bool writeWellCellFile(const std::string& sourcePath);
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
@@ -388,6 +435,9 @@ protected:
     std::int32_t quickPorosity = 0;
     // (geometry index, cell number) of the probed column.
     std::vector<std::pair<std::int32_t, std::int32_t>> quickColumnCells;
+
+    // Cell search index, one per geometry.
+    std::vector<CellSearchIndex> cellSearchIndexes;
 
 private:
     GridControllerInterface* controller = nullptr;
