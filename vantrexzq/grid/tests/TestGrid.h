@@ -30,6 +30,21 @@ public:
         wellSelected = std::move(bits);
         wellCount = static_cast<int>(wellSelected.size());
     }
+    void setZIsDepth(bool on) { zIsDepth = on ? 1 : 0; }
+    void setSimWellCount(int count)
+    {
+        simWellCount = count;
+        wellCount = simWellCount + surveyWellCount;
+        wellShown.resize(static_cast<std::size_t>(wellCount), true);
+        wellSelected.resize(static_cast<std::size_t>(wellCount), true);
+    }
+    void setWellBitsForTest(std::size_t index, bool shown, bool selected)
+    {
+        wellShown.at(index) = shown;
+        wellSelected.at(index) = selected;
+    }
+    const std::vector<bool>& shownBits() const { return wellShown; }
+    const std::vector<bool>& selectedBits() const { return wellSelected; }
     void setFileName(int entry, const std::string& name) { fileNames.at(entry) = name; }
     // Scale, translation, rotation origin and angle (degrees).
     void setTransform(double sx, double sy, double sz, double tx, double ty, double tz, double ox, double oy,

@@ -293,6 +293,17 @@ public:
     bool readWellCellFile(const std::string& sourcePath);
     bool writeWellCellFile(const std::string& sourcePath);
 
+    // =========================================================================
+    // Survey wells
+    // =========================================================================
+
+    // Adds the wells of a survey-well text file located by their positions
+    // (names already loaded, ignoring case, are skipped with one message);
+    // 0 on success, 1 when the file cannot be opened, 25 when it holds no
+    // well. The path becomes the grid's survey-well file.
+    int importSurveyWells(const std::string& path);
+    std::string getSurveyWellFileName() const { return fileNames[4]; }
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
@@ -440,6 +451,8 @@ protected:
     std::vector<CellSearchIndex> cellSearchIndexes;
 
 private:
+    friend class GridDataRecord;
+
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
