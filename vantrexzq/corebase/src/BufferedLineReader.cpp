@@ -25,8 +25,8 @@ bool BufferedLineReader::open(const std::string& path)
     if (fd < 0)
         return false;
     m_fd = fd;
-    if (m_buffer.size() < initialBufferSize)
-        m_buffer.resize(initialBufferSize);
+    if (m_buffer.size() < initialBufferSize + linePadding)
+        m_buffer.resize(initialBufferSize + linePadding);
     m_begin = m_end = 0;
     m_bufferOffset = 0;
     m_exhausted = false;
@@ -80,10 +80,10 @@ void BufferedLineReader::fill()
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_end == m_buffer.size())
-        m_buffer.resize(m_buffer.size() * 2);
+    if (m_end == capacity())
+        m_buffer.resize(capacity() * 2 + linePadding);
     for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, capacity() - m_end);
         if (got > 0) {
             m_end += static_cast<std::size_t>(got);
             return;

@@ -1,6 +1,8 @@
 #pragma once
 // Lines of a file read through one large buffer: no copy per line, lines of
-// any length (the buffer grows to hold the longest).
+// any length (the buffer grows to hold the longest). At least
+// linePadding readable bytes follow every line handed out, so that scanners
+// may load whole words at its end.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,8 @@ namespace vantrexzq::detail {
 
 class BufferedLineReader {
 public:
+    static constexpr std::size_t linePadding = 16;
+
     BufferedLineReader() = default;
     BufferedLineReader(const BufferedLineReader&) = delete;
     BufferedLineReader& operator=(const BufferedLineReader&) = delete;
@@ -35,6 +39,8 @@ private:
     // Moves the unread bytes to the front, grows the buffer when full and
     // reads more; sets m_exhausted at the end of the file or on an error.
     void fill();
+    // The bytes the buffer holds; its vector has linePadding more.
+    std::size_t capacity() const { return m_buffer.size() - linePadding; }
 
     int m_fd = -1;
     std::vector<char> m_buffer;
@@ -43,5 +49,6 @@ private:
     std::int64_t m_bufferOffset = 0;
     bool m_exhausted = false;
 };
+
 
 } // namespace vantrexzq::detail

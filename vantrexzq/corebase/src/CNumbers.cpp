@@ -1,9 +1,11 @@
 // Numbers read in the "C" locale, whatever locale the process runs in.
 #include "CText.h"
+#include "PlainDecimal.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -57,6 +59,19 @@ template <typename Real, typename Parse>
 Real parseReal(const char* begin, const char* end, const char** stop, Parse parse)
 {
     const char* p = skipSpace(begin, end);
+    // Short texts go through the plain-decimal scanner from a padded copy.
+    constexpr std::size_t shortText = 48;
+    const auto length = static_cast<std::size_t>(end - p);
+    if (length <= shortText) {
+        char padded[shortText + plainDecimalPadding] = {};
+        std::memcpy(padded, p, length);
+        Real plain = 0;
+        if (const char* last = scanPlainDecimal(padded, padded + length, plain)) {
+            if (stop)
+                *stop = p + (last - padded);
+            return plain;
+        }
+    }
     if (const char* start = plainDecimalStart(p, end)) {
         Real value = 0;
         const auto [last, error] = std::from_chars(start, end, value);

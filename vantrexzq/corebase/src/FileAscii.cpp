@@ -5,6 +5,7 @@
 
 #include "BufferedLineReader.h"
 #include "CText.h"
+#include "PlainDecimal.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,24 +18,32 @@ struct FileAscii::Reader : detail::BufferedLineReader {
 namespace {
 
 constexpr std::string_view lineTrim = " \t\r\n";
+constexpr unsigned char delimiterKind = 1;
+constexpr unsigned char starKind = 2;
 constexpr std::string_view slash = "/";
 constexpr std::string_view comment = "--";
 
-// Calls take(token) for every token of the line; take returns false to stop.
+// Calls take(token, holdsStar) for every token of the line; take returns
+// false to stop.
 template <typename Table, typename Take>
 void forEachToken(std::string_view line, const Table& table, Take&& take)
 {
-    const std::size_t size = line.size();
-    std::size_t i = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
     for (;;) {
-        while (i < size && table.has(line[i]))
-            ++i;
-        if (i >= size)
+        while (p < end && table.has(*p))
+            ++p;
+        if (p >= end)
             return;
-        const std::size_t start = i;
-        while (i < size && !table.has(line[i]))
-            ++i;
-        if (!take(line.substr(start, i - start)))
+        const char* const start = p;
+        bool star = false;
+        for (; p < end; ++p) {
+            const unsigned char kind = table.kindOf(*p);
+            if (kind == delimiterKind)
+                break;
+            star |= kind == starKind;
+        }
+        if (!take(std::string_view(start, static_cast<std::size_t>(p - start)), star))
             return;
     }
 }
@@ -60,6 +69,61 @@ int convert<int>(std::string_view token)
     return detail::cAtoi(token);
 }
 
+// The plain number at p: its end with the value, null when the text there is
+// none (the full conversion of the token then decides).
+template <typename T>
+[[gnu::always_inline]] inline const char* scanNumber(const char* p, const char* end, T& value)
+{
+    return detail::scanPlainDecimal(p, end, value);
+}
+
+template <>
+[[gnu::always_inline]] inline const char* scanNumber<int>(const char* p, const char* end, int& value)
+{
+    long long wide = 0;
+    const char* stop = detail::scanPlainInteger(p, end, wide);
+    if (stop)
+        value = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
+    return stop;
+}
+
+static_assert(detail::BufferedLineReader::linePadding >= detail::plainDecimalPadding,
+              "lines must leave room for the number scanner");
+
+// For every token of the line that is one plain number, number(value); for
+// every other token, other(token, holdsStar). Both return false to stop. One
+// pass: a number is converted while its token is found.
+template <typename T, typename Table, typename Number, typename Other>
+void forEachValue(std::string_view line, const Table& table, Number&& number, Other&& other)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (;;) {
+        while (p < end && table.has(*p))
+            ++p;
+        if (p >= end)
+            return;
+        T value{};
+        const char* stop = scanNumber(p, end, value);
+        if (stop && (stop == end || table.has(*stop))) {
+            p = stop;
+            if (!number(value))
+                return;
+            continue;
+        }
+        const char* const start = p;
+        bool star = false;
+        for (; p < end; ++p) {
+            const unsigned char kind = table.kindOf(*p);
+            if (kind == delimiterKind)
+                break;
+            star |= kind == starKind;
+        }
+        if (!other(std::string_view(start, static_cast<std::size_t>(p - start)), star))
+            return;
+    }
+}
+
 template <typename T>
 void widenRange(T value, T* minimum, T* maximum)
 {
@@ -71,15 +135,37 @@ void widenRange(T value, T* minimum, T* maximum)
 
 struct RepeatTable {
     bool has(char c) const { return c == '*' || c == '\n' || c == '\r'; }
+    unsigned char kindOf(char c) const { return has(c) ? delimiterKind : 0; }
 };
+
+bool isSlash(std::string_view token)
+{
+    return token.size() == 1 && token[0] == '/';
+}
+
+bool isComment(std::string_view token)
+{
+    return token.size() == 2 && token[0] == '-' && token[1] == '-';
+}
 
 } // namespace
 
+inline unsigned char FileAscii::DelimiterTable::kindOf(char c) const
+{
+    return kinds[static_cast<unsigned char>(c)];
+}
+
+inline bool FileAscii::DelimiterTable::has(char c) const
+{
+    return kindOf(c) == delimiterKind;
+}
+
 void FileAscii::DelimiterTable::assign(std::string_view delimiters)
 {
-    isDelimiter.fill(false);
+    kinds.fill(0);
+    kinds[static_cast<unsigned char>('*')] = starKind;
     for (const char c : delimiters)
-        isDelimiter[static_cast<unsigned char>(c)] = true;
+        kinds[static_cast<unsigned char>(c)] = delimiterKind;
 }
 
 FileAscii::FileAscii()
@@ -249,7 +335,7 @@ std::int64_t FileAscii::readTokens(std::vector<std::string>& tokens)
     std::string_view line;
     if (!nextLine(line))
         return 0;
-    forEachToken(line, m_table, [&tokens](std::string_view token) {
+    forEachToken(line, m_table, [&tokens](std::string_view token, bool) {
         tokens.emplace_back(token);
         return true;
     });
@@ -264,7 +350,7 @@ std::int64_t FileAscii::readTokens(std::vector<std::string>& tokens, std::string
     std::string_view line;
     if (!nextLine(line))
         return 0;
-    forEachToken(line, table, [&tokens](std::string_view token) {
+    forEachToken(line, table, [&tokens](std::string_view token, bool) {
         tokens.emplace_back(token);
         return true;
     });
@@ -279,7 +365,7 @@ bool FileAscii::appendRepeat(std::string_view token, std::vector<T>& values, std
 {
     std::string_view parts[2];
     int partCount = 0;
-    forEachToken(token, RepeatTable{}, [&](std::string_view part) {
+    forEachToken(token, RepeatTable{}, [&](std::string_view part, bool) {
         if (partCount < 2)
             parts[partCount] = part;
         ++partCount;
@@ -309,15 +395,22 @@ bool FileAscii::readCounted(std::vector<T>& values, std::int64_t n, bool repeats
     bool stopped = false;
     std::string_view line;
     while (taken < n && !stopped && nextLine(line)) {
-        forEachToken(line, m_table, [&](std::string_view token) {
-            if (repeats && token.find('*') != std::string_view::npos) {
-                stopped = !appendRepeat<T>(token, values, taken, nullptr, nullptr);
-                return !stopped;
-            }
-            values.push_back(convert<T>(token));
-            ++taken;
-            return true;
-        });
+        forEachValue<T>(
+            line, m_table,
+            [&](T value) {
+                values.push_back(value);
+                ++taken;
+                return true;
+            },
+            [&](std::string_view token, bool star) {
+                if (repeats && star) {
+                    stopped = !appendRepeat<T>(token, values, taken, nullptr, nullptr);
+                    return !stopped;
+                }
+                values.push_back(convert<T>(token));
+                ++taken;
+                return true;
+            });
     }
     return taken == n;
 }
@@ -357,23 +450,25 @@ std::int64_t FileAscii::readKeywordNumbers(std::vector<T>& values, T* minimum, T
     std::int64_t added = 0;
     bool ended = false;
     std::string_view line;
+    const auto append = [&](T value) {
+        values.push_back(value);
+        widenRange(value, minimum, maximum);
+        ++added;
+        return true;
+    };
     while (!ended && nextLine(line)) {
-        forEachToken(line, m_table, [&](std::string_view token) {
-            if (token == slash) {
+        forEachValue<T>(line, m_table, append, [&](std::string_view token, bool star) {
+            if (isSlash(token)) {
                 ended = true;
                 return false;
             }
-            if (token == comment)
+            if (isComment(token))
                 return false;
-            if (token.find('*') != std::string_view::npos) {
+            if (star) {
                 ended = !appendRepeat(token, values, added, minimum, maximum);
                 return !ended;
             }
-            const T value = convert<T>(token);
-            values.push_back(value);
-            widenRange(value, minimum, maximum);
-            ++added;
-            return true;
+            return append(convert<T>(token));
         });
     }
     return added;
@@ -400,7 +495,7 @@ std::int64_t FileAscii::readKeywordTexts(std::vector<std::string>& texts, const 
     bool ended = false;
     std::string_view line;
     while (!ended && nextLine(line)) {
-        forEachToken(line, table, [&](std::string_view token) {
+        forEachToken(line, table, [&](std::string_view token, bool) {
             const std::string text = trimmedCopy(token, lineTrim);
             if (text == slash) {
                 ended = true;

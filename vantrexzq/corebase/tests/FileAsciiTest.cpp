@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
 using namespace vantrexzq;
 using namespace vantrexzq::testing;
 using Texts = std::vector<std::string>;
@@ -268,4 +274,62 @@ TEST(FileAscii, LongLinesAndClosedFiles)
     EXPECT_TRUE(closed.isEof());
     Texts tokens;
     EXPECT_EQ(0, closed.readTokens(tokens));
+}
+
+TEST(FileAscii, NumbersConvertAsTheCLibraryDoes)
+{
+    // Tokens of every shape, read as strtof, strtod and a saturating atoi
+    // read them (the tests run in the "C" locale).
+    std::vector<std::string> tokens = {"0x1A", "inf", "-nan", ".5", "5.", "-0", "1e", "1e+", "+.5e-3", "0.000000",
+                                       "12345678901234567890123", "1e-50", "3.4028236e38", "1.17549435e-38",
+                                       "16777217", "9007199254740993", "0.1", "-2.5E+2", "007.50", "1.0000001",
+                                       "99999999999", "-99999999999", "4294967296", "1.5x", "1.5d3", "abc"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> digitCount(1, 12);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    std::uniform_int_distribution<int> coin(0, 3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string token = coin(random) == 0 ? "-" : "";
+        const int digits = digitCount(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && coin(random) != 0)
+                token += '.';
+            token += static_cast<char>('0' + digit(random));
+        }
+        if (coin(random) == 0)
+            token += (coin(random) < 2 ? "e" : "E") + std::to_string(exponent(random));
+        tokens.push_back(token);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        text += tokens[i] + (i % 7 == 6 ? "\n" : " ");
+    text += "/\n";
+
+    TextFile floats(text);
+    std::vector<float> floatValues;
+    ASSERT_EQ(static_cast<std::int64_t>(tokens.size()), floats->readKeywordFloats(floatValues));
+    floats->rewind();
+    std::vector<double> doubleValues;
+    floats->readDoubles(doubleValues, static_cast<std::int64_t>(tokens.size()));
+    ASSERT_EQ(tokens.size() + 1, doubleValues.size()) << "the slash reads as 0";
+    floats->rewind();
+    std::vector<int> intValues;
+    ASSERT_EQ(static_cast<std::int64_t>(tokens.size()), floats->readKeywordInts(intValues));
+
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        SCOPED_TRACE(tokens[i]);
+        const float expectedFloat = std::strtof(tokens[i].c_str(), nullptr);
+        const double expectedDouble = std::strtod(tokens[i].c_str(), nullptr);
+        if (std::isnan(expectedFloat)) {
+            EXPECT_TRUE(std::isnan(floatValues[i]));
+            EXPECT_TRUE(std::isnan(doubleValues[i]));
+        } else {
+            EXPECT_EQ(0, std::memcmp(&expectedFloat, &floatValues[i], sizeof(float))) << floatValues[i];
+            EXPECT_EQ(0, std::memcmp(&expectedDouble, &doubleValues[i], sizeof(double))) << doubleValues[i];
+        }
+        const long long wide = std::strtoll(tokens[i].c_str(), nullptr, 10);
+        EXPECT_EQ(static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX)), intValues[i]);
+    }
 }

@@ -125,12 +125,13 @@ public:
 
 private:
     struct Reader;
+    // Per byte: part of a token, a delimiter, or the '*' of a repeat token.
     struct DelimiterTable {
-        std::array<bool, 256> isDelimiter{};
+        std::array<unsigned char, 256> kinds{};
         void assign(std::string_view delimiters);
-        bool has(char c) const { return isDelimiter[static_cast<unsigned char>(c)]; }
+        unsigned char kindOf(char c) const;
+        bool has(char c) const;
     };
-    enum class Conversion { Double, Float, Int };
 
     // The next line without its line feed, the byte-order mark dropped; false
     // when the end of the file was reached before. Valid until the next read.
