@@ -123,24 +123,33 @@ bool FileAbstract::openTemporary(bool deleteOnClose)
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    if (!adoptNewFile(fd, name))
+        return false;
+    m_temporary = true;
+    m_deleteOnClose = deleteOnClose;
+    m_byteOrder = nativeByteOrderCode();
+    return true;
+}
+
+bool FileAbstract::adoptNewFile(int fd, const std::string& path)
+{
     std::FILE* file = ::fdopen(fd, "w+b");
     if (!file) {
         ::close(fd);
-        ::unlink(name.c_str());
+        ::unlink(path.c_str());
         return false;
     }
     std::setvbuf(file, nullptr, _IOFBF, streamBufferSize);
     m_file = file;
-    m_path = name;
+    m_path = path;
     m_showProgress = false;
     m_position = 0;
     m_size = 0;
     m_lineCount = 0;
     m_writeError = false;
     m_binary = true;
-    m_temporary = true;
-    m_deleteOnClose = deleteOnClose;
-    m_byteOrder = nativeByteOrderCode();
+    m_temporary = false;
+    m_deleteOnClose = false;
     return true;
 }
 
@@ -165,24 +174,9 @@ bool FileAbstract::openReplacing(const std::string& path)
         }
         if (replacesFile)
             ::fchmod(fd, existing.st_mode & 07777);
-        std::FILE* file = ::fdopen(fd, "w+b");
-        if (!file) {
-            ::close(fd);
-            ::unlink(candidate.c_str());
+        if (!adoptNewFile(fd, candidate))
             return false;
-        }
-        std::setvbuf(file, nullptr, _IOFBF, streamBufferSize);
-        m_file = file;
-        m_path = candidate;
         m_replacedPath = path;
-        m_showProgress = false;
-        m_position = 0;
-        m_size = 0;
-        m_lineCount = 0;
-        m_writeError = false;
-        m_binary = true;
-        m_temporary = false;
-        m_deleteOnClose = false;
         return true;
     }
     return false;

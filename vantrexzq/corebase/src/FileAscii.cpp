@@ -23,10 +23,12 @@ constexpr unsigned char starKind = 2;
 constexpr std::string_view slash = "/";
 constexpr std::string_view comment = "--";
 
-// Calls take(token, holdsStar) for every token of the line; take returns
+// Walks the tokens of the line. At each token's start, quick(p, end, go)
+// may take a token itself and give its end (go false stops the walk), or
+// give null; other(token, holdsStar) gets the tokens quick leaves and returns
 // false to stop.
-template <typename Table, typename Take>
-void forEachToken(std::string_view line, const Table& table, Take&& take)
+template <typename Table, typename Quick, typename Other>
+void walkTokens(std::string_view line, const Table& table, Quick&& quick, Other&& other)
 {
     const char* p = line.data();
     const char* const end = p + line.size();
@@ -35,6 +37,13 @@ void forEachToken(std::string_view line, const Table& table, Take&& take)
             ++p;
         if (p >= end)
             return;
+        bool go = true;
+        if (const char* taken = quick(p, end, go)) {
+            if (!go)
+                return;
+            p = taken;
+            continue;
+        }
         const char* const start = p;
         bool star = false;
         for (; p < end; ++p) {
@@ -43,9 +52,18 @@ void forEachToken(std::string_view line, const Table& table, Take&& take)
                 break;
             star |= kind == starKind;
         }
-        if (!take(std::string_view(start, static_cast<std::size_t>(p - start)), star))
+        if (!other(std::string_view(start, static_cast<std::size_t>(p - start)), star))
             return;
     }
+}
+
+// Calls take(token, holdsStar) for every token of the line; take returns
+// false to stop.
+template <typename Table, typename Take>
+void forEachToken(std::string_view line, const Table& table, Take&& take)
+{
+    walkTokens(
+        line, table, [](const char*, const char*, bool&) -> const char* { return nullptr; }, take);
 }
 
 template <typename T>
@@ -96,32 +114,15 @@ static_assert(detail::BufferedLineReader::linePadding >= detail::plainDecimalPad
 template <typename T, typename Table, typename Number, typename Other>
 void forEachValue(std::string_view line, const Table& table, Number&& number, Other&& other)
 {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (;;) {
-        while (p < end && table.has(*p))
-            ++p;
-        if (p >= end)
-            return;
+    const auto quick = [&](const char* p, const char* end, bool& go) -> const char* {
         T value{};
         const char* stop = scanNumber(p, end, value);
-        if (stop && (stop == end || table.has(*stop))) {
-            p = stop;
-            if (!number(value))
-                return;
-            continue;
-        }
-        const char* const start = p;
-        bool star = false;
-        for (; p < end; ++p) {
-            const unsigned char kind = table.kindOf(*p);
-            if (kind == delimiterKind)
-                break;
-            star |= kind == starKind;
-        }
-        if (!other(std::string_view(start, static_cast<std::size_t>(p - start)), star))
-            return;
-    }
+        if (!stop || (stop != end && !table.has(*stop)))
+            return nullptr;
+        go = number(value);
+        return stop;
+    };
+    walkTokens(line, table, quick, other);
 }
 
 template <typename T>

@@ -161,6 +161,15 @@ bool FileFortran::readLeadingMarker(std::int32_t& length)
     return length >= 0 && static_cast<std::int64_t>(length) + markerBytes <= m_file->remainingBytes();
 }
 
+bool FileFortran::readRecordOfItems(std::int64_t wanted, std::int64_t itemSize, std::int32_t& length,
+                                    std::int64_t& items)
+{
+    if (!readLeadingMarker(length))
+        return false;
+    items = length / itemSize;
+    return items <= wanted && items * itemSize == length;
+}
+
 template <typename T>
 int FileFortran::readRecords(std::int64_t count, T* destination)
 {
@@ -170,10 +179,8 @@ int FileFortran::readRecords(std::int64_t count, T* destination)
     std::int64_t n = 0;
     while (n < count) {
         std::int32_t length = 0;
-        if (!readLeadingMarker(length))
-            return BrokenRecord;
-        const std::int64_t k = length / itemSize;
-        if (k > count - n || k * itemSize != length)
+        std::int64_t k = 0;
+        if (!readRecordOfItems(count - n, itemSize, length, k))
             return BrokenRecord;
         if (!readItems(*m_file, destination + n, static_cast<std::size_t>(k)))
             return BrokenRecord;
@@ -332,10 +339,8 @@ int FileFortran::readRange(std::int64_t count, double& minimum, double& maximum)
     std::int64_t n = 0;
     while (n < count) {
         std::int32_t length = 0;
-        if (!readLeadingMarker(length))
-            return BrokenRecord;
-        const std::int64_t k = length / itemSize;
-        if (k > count - n || k * itemSize != length)
+        std::int64_t k = 0;
+        if (!readRecordOfItems(count - n, itemSize, length, k))
             return BrokenRecord;
         for (std::int64_t done = 0; done < k;) {
             const std::int64_t chunk = std::min<std::int64_t>(k - done, static_cast<std::int64_t>(scratch.size()));

@@ -47,22 +47,28 @@ bool isUndefinedValue(double value)
     return isUndefinedValue(static_cast<float>(value));
 }
 
+namespace {
+
+template <typename Real>
+int setCartesian(GridNodeCoordinates& node, Real x, Real y, Real z)
+{
+    node.cylindrical = false;
+    node.x = sanitize(x);
+    node.y = sanitize(y);
+    node.z = sanitize(z);
+    return floatClass(z);
+}
+
+} // namespace
+
 int GridNodeCoordinates::set(double newX, double newY, double newZ)
 {
-    cylindrical = false;
-    x = sanitize(newX);
-    y = sanitize(newY);
-    z = sanitize(newZ);
-    return floatClass(newZ);
+    return setCartesian(*this, newX, newY, newZ);
 }
 
 int GridNodeCoordinates::set(float newX, float newY, float newZ)
 {
-    cylindrical = false;
-    x = sanitize(newX);
-    y = sanitize(newY);
-    z = sanitize(newZ);
-    return floatClass(newZ);
+    return setCartesian(*this, newX, newY, newZ);
 }
 
 int GridNodeCoordinates::set(const float (&xyz)[3])

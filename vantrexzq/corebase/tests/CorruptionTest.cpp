@@ -248,11 +248,6 @@ TEST(Corruption, KeywordTextEndsInAnErrorOrAValidLoad)
         deck += " 0.0 1.5 2.25 100.125 200.5 3000.75\n";
     deck += "/\nZCORN\n 96*2000.0 /\nACTNUM\n 10*1 2*0 12*1 /\nPORO\n 3*0.25 0.1, 0.2\n 19*0.3 /\n"
             "INCLUDE\n 'sub\\props.inc' /\n";
-    std::vector<std::int64_t> lineStarts = {0};
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        if (deck[i] == '\n')
-            lineStarts.push_back(static_cast<std::int64_t>(i + 1));
-    }
     const std::string path = folder.file("deck.grdecl");
     // The number of values and names read, -1 when a repeat passed the limit.
     const auto readDeck = [&]() -> std::int64_t {
@@ -283,7 +278,7 @@ TEST(Corruption, KeywordTextEndsInAnErrorOrAValidLoad)
     ASSERT_EQ(5 + 120 + 96 + 24 + 24 + 2, expected);
     const auto load = [&] { return readDeck() == expected ? 0 : 2; };
 
-    const Outcome outcome = runDamagedCopies(deck, lineStarts, path, load);
+    const Outcome outcome = runDamagedCopies(deck, lineStarts(deck), path, load);
     EXPECT_LT(outcome.largest, std::size_t(1) << 20);
     EXPECT_GT(outcome.failed, 0);
     EXPECT_GT(outcome.valid, 0);
@@ -306,29 +301,15 @@ TEST(Corruption, XmlFilesEndInAnErrorOrAValidLoad)
         writeXMLCloseTag(file, XmlGridState);
     }
     const std::string bytes = readBytes(path);
-    std::vector<std::int64_t> lineStarts = {0};
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
-            lineStarts.push_back(static_cast<std::int64_t>(i + 1));
-    }
     CapturedMessages quiet;
     const auto load = [&] {
         XMLFile file;
         if (!file.open(path, "r"))
             return 1;
-        std::string text;
-        int kind = 0;
-        bool ok = true;
-        while (ok && file.readToken(text, kind)) {
-            if (kind == XmlOpenTagToken)
-                file.openElement(text);
-            else if (kind == XmlCloseTagToken)
-                ok = file.closeElement(text);
-        }
-        return ok && file.finishReading() ? 0 : 2;
+        return readAllElements(file) ? 0 : 2;
     };
     ASSERT_EQ(0, load());
-    const Outcome outcome = runDamagedCopies(bytes, lineStarts, path, load);
+    const Outcome outcome = runDamagedCopies(bytes, lineStarts(bytes), path, load);
     EXPECT_LT(outcome.largest, std::size_t(1) << 20);
     EXPECT_GT(outcome.failed, 0);
     EXPECT_GT(outcome.valid, 0);

@@ -3,6 +3,7 @@
 // file-layer tests.
 
 #include <zqcorebase/FileMessages.h>
+#include <zqcorebase/XMLFile.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,36 @@ inline std::string int32Bytes(std::int32_t value, bool bigEndian)
         bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> shift) & 0xFF);
     }
     return bytes;
+}
+
+// The offsets at which the lines of the text start.
+inline std::vector<std::int64_t> lineStarts(const std::string& text)
+{
+    std::vector<std::int64_t> starts = {0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            starts.push_back(static_cast<std::int64_t>(i + 1));
+    }
+    return starts;
+}
+
+// Reads an open file after the section convention (tags pushed, closing
+// tags checked) and closes it; false at the first error.
+inline bool readAllElements(XMLFile& file)
+{
+    std::string text;
+    int kind = 0;
+    bool ok = true;
+    while (ok && file.readToken(text, kind)) {
+        if (kind == XmlOpenTagToken)
+            file.openElement(text);
+        else if (kind == XmlCloseTagToken)
+            ok = file.closeElement(text);
+    }
+    if (ok)
+        return file.finishReading();
+    file.close();
+    return false;
 }
 
 // Collects what the file layer shows while it lives.

@@ -307,20 +307,7 @@ TEST(XmlFile, SectionReadingConvention)
         CapturedMessages shown;
         XMLFile file;
         ASSERT_TRUE(file.open(path, "r"));
-        std::string text;
-        int kind = 0;
-        bool ok = true;
-        while (ok && file.readToken(text, kind)) {
-            if (kind == XmlOpenTagToken)
-                file.openElement(text);
-            else if (kind == XmlCloseTagToken)
-                ok = file.closeElement(text);
-        }
-        if (ok)
-            ok = file.finishReading();
-        else
-            file.close();
-        EXPECT_EQ(c.complete, ok);
+        EXPECT_EQ(c.complete, readAllElements(file));
         EXPECT_FALSE(file.isOpen());
         if (c.message.empty()) {
             EXPECT_TRUE(shown.messages.empty());

@@ -185,6 +185,9 @@ protected:
 
 private:
     bool openStream(const std::string& path, const char* mode);
+    // A new empty file created as path with the descriptor: open "w+b",
+    // position and size 0; on failure the file is removed.
+    bool adoptNewFile(int fd, const std::string& path);
     void lineProgress();
     template <typename T>
     T readValue();

@@ -107,6 +107,9 @@ private:
     // Reads a leading marker into length; false when it cannot be read or
     // the record cannot lie within the file.
     bool readLeadingMarker(std::int32_t& length);
+    // readLeadingMarker, then the record must hold whole items of itemSize
+    // bytes, at most wanted of them (items).
+    bool readRecordOfItems(std::int64_t wanted, std::int64_t itemSize, std::int32_t& length, std::int64_t& items);
 
     FileHandle m_file;
     std::string m_fileName;
