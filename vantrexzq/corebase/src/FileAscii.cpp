@@ -332,21 +332,18 @@ bool FileAscii::findLineStartingWith(std::string_view text)
 
 std::int64_t FileAscii::readTokens(std::vector<std::string>& tokens)
 {
-    tokens.clear();
-    std::string_view line;
-    if (!nextLine(line))
-        return 0;
-    forEachToken(line, m_table, [&tokens](std::string_view token, bool) {
-        tokens.emplace_back(token);
-        return true;
-    });
-    return static_cast<std::int64_t>(tokens.size());
+    return readTokensWith(tokens, m_table);
 }
 
 std::int64_t FileAscii::readTokens(std::vector<std::string>& tokens, std::string_view delimiters)
 {
     DelimiterTable table;
     table.assign(delimiters);
+    return readTokensWith(tokens, table);
+}
+
+std::int64_t FileAscii::readTokensWith(std::vector<std::string>& tokens, const DelimiterTable& table)
+{
     tokens.clear();
     std::string_view line;
     if (!nextLine(line))

@@ -170,25 +170,30 @@ bool FileFortran::readRecordOfItems(std::int64_t wanted, std::int64_t itemSize, 
     return items <= wanted && items * itemSize == length;
 }
 
-template <typename T>
-int FileFortran::readRecords(std::int64_t count, T* destination)
+template <typename Each>
+int FileFortran::walkRecords(std::int64_t count, std::int64_t itemSize, Each&& each)
 {
-    if (count <= 0)
-        return count == 0 ? Success : BrokenRecord;
-    constexpr std::int64_t itemSize = static_cast<std::int64_t>(sizeof(T));
     std::int64_t n = 0;
     while (n < count) {
         std::int32_t length = 0;
         std::int64_t k = 0;
-        if (!readRecordOfItems(count - n, itemSize, length, k))
-            return BrokenRecord;
-        if (!readItems(*m_file, destination + n, static_cast<std::size_t>(k)))
+        if (!readRecordOfItems(count - n, itemSize, length, k) || !each(n, k))
             return BrokenRecord;
         n += k;
         if (recordMarkerDiffers(length))
             return BrokenRecord;
     }
     return Success;
+}
+
+template <typename T>
+int FileFortran::readRecords(std::int64_t count, T* destination)
+{
+    if (count <= 0)
+        return count == 0 ? Success : BrokenRecord;
+    return walkRecords(count, static_cast<std::int64_t>(sizeof(T)), [&](std::int64_t first, std::int64_t k) {
+        return readItems(*m_file, destination + first, static_cast<std::size_t>(k));
+    });
 }
 
 template <typename T>
@@ -334,18 +339,12 @@ int FileFortran::readRange(std::int64_t count, double& minimum, double& maximum)
     maximum = emptyMaximum;
     if (count <= 0)
         return Success;
-    constexpr std::int64_t itemSize = static_cast<std::int64_t>(sizeof(T));
     std::vector<T> scratch(static_cast<std::size_t>(std::min<std::int64_t>(count, itemsPerRecord)));
-    std::int64_t n = 0;
-    while (n < count) {
-        std::int32_t length = 0;
-        std::int64_t k = 0;
-        if (!readRecordOfItems(count - n, itemSize, length, k))
-            return BrokenRecord;
+    return walkRecords(count, static_cast<std::int64_t>(sizeof(T)), [&](std::int64_t, std::int64_t k) {
         for (std::int64_t done = 0; done < k;) {
             const std::int64_t chunk = std::min<std::int64_t>(k - done, static_cast<std::int64_t>(scratch.size()));
             if (!readItems(*m_file, scratch.data(), static_cast<std::size_t>(chunk)))
-                return BrokenRecord;
+                return false;
             for (std::int64_t i = 0; i < chunk; ++i) {
                 const double value = static_cast<double>(scratch[static_cast<std::size_t>(i)]);
                 if (isUndefinedValue(value))
@@ -355,11 +354,8 @@ int FileFortran::readRange(std::int64_t count, double& minimum, double& maximum)
             }
             done += chunk;
         }
-        if (recordMarkerDiffers(length))
-            return BrokenRecord;
-        n += k;
-    }
-    return Success;
+        return true;
+    });
 }
 
 int FileFortran::readIntRange(std::int64_t count, double& minimum, double& maximum)

@@ -136,6 +136,7 @@ private:
     // The next line without its line feed, the byte-order mark dropped; false
     // when the end of the file was reached before. Valid until the next read.
     bool nextLine(std::string_view& line);
+    std::int64_t readTokensWith(std::vector<std::string>& tokens, const DelimiterTable& table);
     template <typename T>
     bool readCounted(std::vector<T>& values, std::int64_t n, bool repeats);
     template <typename T>

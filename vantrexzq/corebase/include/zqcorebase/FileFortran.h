@@ -104,6 +104,10 @@ private:
     int writeRecords(std::int64_t count, const T* source);
     template <typename T>
     int readRange(std::int64_t count, double& minimum, double& maximum);
+    // Walks the records that hold count items of itemSize bytes; each (first
+    // item, items) reads a record's items and returns false on failure.
+    template <typename Each>
+    int walkRecords(std::int64_t count, std::int64_t itemSize, Each&& each);
     // Reads a leading marker into length; false when it cannot be read or
     // the record cannot lie within the file.
     bool readLeadingMarker(std::int32_t& length);
