@@ -18,7 +18,7 @@
 #include "render/ZoneGeometry.h"
 #include "style/StyleSchema.h"
 
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 
 #include <algorithm>
 #include <cmath>
