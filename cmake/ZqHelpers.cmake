@@ -5,7 +5,8 @@
 # zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...])
 #   A GoogleTest executable registered with CTest, discovered at test time.
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
-#   A Google Benchmark executable, never registered with CTest.
+#   A Google Benchmark executable, never registered with CTest (with the
+#   library's main() unless a source is a main.cpp).
 # zq_add_folders(<folder> ...)
 #   add_subdirectory() of each listed folder; a missing one stops the configure.
 include(GenerateExportHeader)
@@ -86,7 +87,17 @@ function(zq_benchmark name)
     return()
   endif()
   add_executable(${name} ${ZB_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark)
+  # Benchmarks without their own main.cpp get the library's.
+  set(has_main FALSE)
+  foreach(s IN LISTS ZB_SOURCES)
+    if(s MATCHES "main\\.cpp$")
+      set(has_main TRUE)
+    endif()
+  endforeach()
+  if(NOT has_main)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+  endif()
 endfunction()
 
 # zq_add_folders(<folder> ...)
