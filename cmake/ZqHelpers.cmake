@@ -3,7 +3,8 @@
 #   header <name>/<name>_export.h with the macro <NAME>_EXPORT is generated.
 #   QT turns on AUTOMOC/AUTORCC/AUTOUIC for the target.
 # zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...])
-#   A GoogleTest executable registered with CTest, discovered at test time.
+#   A GoogleTest executable registered with CTest, discovered at test time,
+#   plus the test <name>.whole that runs the whole program in one process.
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark executable, never registered with CTest (with the
 #   library's main() unless a source is a main.cpp).
@@ -79,6 +80,10 @@ function(zq_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ZT_LABELS}")
+  # The whole program in one process as well: a test that leaves state
+  # behind for the next one fails here (label "whole").
+  add_test(NAME ${name}.whole COMMAND ${name})
+  set_tests_properties(${name}.whole PROPERTIES LABELS "${ZT_LABELS};whole")
 endfunction()
 
 function(zq_benchmark name)
