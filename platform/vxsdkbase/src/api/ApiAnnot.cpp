@@ -1,12 +1,13 @@
 // Text and geometry annotations of the current frame.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
 #include "model/Annotations.h"
+#include "model/ModelState.h"
 #include "model/View.h"
+#include "style/StyleState.h"
 
 #include <cmath>
 #include <cstdint>
@@ -278,7 +279,7 @@ VexBoolean_t VexUtilTextIsValid(VexTextID_t text)
 VexTextID_t VexUtilTextGetBase(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     return f && !f->annotations.texts.empty() ? f->annotations.texts.front()->id : 0;
     VX_GUARD_END(0)
 }
@@ -308,17 +309,17 @@ VexBoolean_t VexUtilTextGetString(VexTextID_t text, char **textString)
 SetValueReturnCode_e VexUtilTextSetString(VexTextID_t text, const char *textString)
 {
     VX_GUARD_BEGIN
+    StyleState &style = styleState();
     checkParentLock(__func__);
-    Engine &e = engine();
-    e.styleLastError.clear();
+    style.lastError.clear();
     if (!textString) {
-        e.styleLastError = "The text is null.";
+        style.lastError = "The text is null.";
         return SetValueReturnCode_InvalidValue;
     }
     Frame *owner = nullptr;
     Text *t = findText(text, __func__, &owner);
     if (!t) {
-        e.styleLastError = lastError();
+        style.lastError = lastError();
         return SetValueReturnCode_InvalidValue;
     }
     if (t->text == textString)
@@ -726,7 +727,7 @@ VexGeomID_t VexUtilGeomImageCreate(const char *fileName, double cornerX, double 
         return 0;
     g->imageFile = fileName;
     g->imageAspect = aspect;
-    g->height = imageHeight(*g, engine().model.currentFrame());
+    g->height = imageHeight(*g, model().currentFrame());
     return g->id;
     VX_GUARD_END(0)
 }
@@ -791,7 +792,7 @@ VexBoolean_t VexUtilGeomIsValid(VexGeomID_t geom)
 VexGeomID_t VexUtilGeomGetBase(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     return f && !f->annotations.geoms.empty() ? f->annotations.geoms.front()->id : 0;
     VX_GUARD_END(0)
 }

@@ -1,19 +1,16 @@
 // Frames, pages and the layout.
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
+#include "model/ModelState.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 using namespace vx;
 
 namespace {
-
-Model &model()
-{
-    return engine().model;
-}
 
 Frame *currentFrameOrFail(const char *functionName)
 {
@@ -148,22 +145,22 @@ VexBoolean_t VexUtilFrameGetName(char **name)
 SetValueReturnCode_e VexUtilFrameSetName(const char *name)
 {
     VX_GUARD_BEGIN
+    StyleState &style = styleState();
     checkParentLock(__func__);
-    Engine &e = engine();
-    e.styleLastError.clear();
+    style.lastError.clear();
     if (!name) {
-        e.styleLastError = "The frame name is null.";
+        style.lastError = "The frame name is null.";
         return SetValueReturnCode_InvalidValue;
     }
     Frame *f = currentFrameOrFail(__func__);
     if (!f) {
-        e.styleLastError = "There is no frame.";
+        style.lastError = "There is no frame.";
         return SetValueReturnCode_NoAttachedFrameError;
     }
     if (f->name == name)
         return SetValueReturnCode_DuplicateValue;
     f->name = name;
-    e.model.dirty = true;
+    model().dirty = true;
     markDamaged(f->page);
     StateEvent event = makeEvent(StateChange_Style, f->id);
     event.styleParameters = {"FrameName"};
@@ -204,7 +201,7 @@ void VexUtilFrameSetPosAndSize(double x, double y, double width, double height)
     f->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
     f->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
     f->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(f->page);
     StateEvent event = makeEvent(StateChange_Style, f->id);
     event.styleParameters = {"FrameLayout"};

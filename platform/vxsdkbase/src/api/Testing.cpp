@@ -2,19 +2,22 @@
 
 #include <map>
 
+#include "api/Engine.h"
+#include "core/CoreState.h"
 #include "core/Defaults.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Status.h"
 #include "core/Values.h"
+#include "macro/MacroText.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
-#include "macro/MacroText.h"
-#include "state/StateBus.h"
 
 #include <algorithm>
 #include <set>
@@ -67,13 +70,13 @@ std::string lastErrorMessage()
 
 bool pageIsDamaged(VexUniqueID_t pageID)
 {
-    const vx::Page *page = vx::engine().model.findPage(pageID);
+    const vx::Page *page = vx::model().findPage(pageID);
     return page && page->damaged;
 }
 
 void clearDamage()
 {
-    for (const auto &page : vx::engine().model.pages) {
+    for (const auto &page : vx::model().pages) {
         page->damaged = false;
         page->fullRedraw = false;
     }
@@ -82,7 +85,7 @@ void clearDamage()
 std::vector<VexUniqueID_t> frameOrder()
 {
     std::vector<VexUniqueID_t> ids;
-    if (const vx::Page *page = vx::engine().model.current)
+    if (const vx::Page *page = vx::model().current)
         for (const auto &frame : page->frames)
             ids.push_back(frame->id);
     return ids;
@@ -90,7 +93,7 @@ std::vector<VexUniqueID_t> frameOrder()
 
 std::vector<std::string> unknownStylePaths()
 {
-    const auto &paths = vx::engine().unknownStylePaths;
+    const auto &paths = vx::styleState().unknownStylePaths;
     return std::vector<std::string>(paths.begin(), paths.end());
 }
 
@@ -133,7 +136,7 @@ bool requestQuit()
 
 size_t idleQueueSize()
 {
-    return vx::engine().idleQueue.size();
+    return vx::coreState().idleQueue.size();
 }
 
 namespace {
@@ -194,10 +197,9 @@ void stopStyleWriteLog()
 std::vector<std::string> styleStoreEntries()
 {
     std::vector<std::string> out;
-    const vx::Engine &e = vx::engine();
-    addEntries(out, "engine", e.globalStyles);
-    for (size_t p = 0; p < e.model.pages.size(); ++p) {
-        const vx::Page &page = *e.model.pages[p];
+    addEntries(out, "engine", vx::styleState().globalStyles);
+    for (size_t p = 0; p < vx::model().pages.size(); ++p) {
+        const vx::Page &page = *vx::model().pages[p];
         const std::string pageName = "page" + std::to_string(p + 1);
         addEntries(out, pageName, page.styles);
         for (size_t f = 0; f < page.frames.size(); ++f)
@@ -210,9 +212,8 @@ std::vector<std::string> styleStoreEntries()
 std::vector<std::string> mapEntries()
 {
     std::vector<std::string> out;
-    const vx::Engine &e = vx::engine();
-    for (size_t p = 0; p < e.model.pages.size(); ++p) {
-        const vx::Page &page = *e.model.pages[p];
+    for (size_t p = 0; p < vx::model().pages.size(); ++p) {
+        const vx::Page &page = *vx::model().pages[p];
         for (size_t f = 0; f < page.frames.size(); ++f) {
             const vx::Frame &frame = *page.frames[f];
             const std::string owner = "page" + std::to_string(p + 1) + "/frame" + std::to_string(f + 1);

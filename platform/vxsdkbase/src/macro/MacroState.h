@@ -1,7 +1,8 @@
 // What the engine keeps for macros: the user and the diagnostic recordings,
 // the extended command processors, the macro variables and the depth of
-// the macro runs in progress. Part of the Engine; released with it (an open
-// recording is then finished, see Recording).
+// the macro runs in progress. The engine (api/Engine.h) owns it and hands it
+// out through macroState(); released with it (an open recording is then
+// finished, see Recording).
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>
@@ -45,5 +46,7 @@ struct MacroState {
     std::map<std::string, std::string> variables;
     int runDepth = 0;
 };
+
+MacroState &macroState();
 
 } // namespace vx

@@ -1,10 +1,11 @@
 #include "macro/Recorder.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
+#include "macro/MacroState.h"
 #include "macro/MacroText.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
 #include "style/StyleStore.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ const char *const kHeaderLine = "#!MC 1000\n";
 
 MacroState &macro()
 {
-    return engine().macro;
+    return macroState();
 }
 
 void writeText(Recording &r, const std::string &text)
@@ -337,7 +338,7 @@ void recordStyleWrite(const StyleAddress &a, const StyleDatum &stored)
     if (!a.record || !implicitRecordingWanted() || stored.kind == StyleDatum::Kind::None)
         return;
     if (a.uniqueID != 0) {
-        const Model &m = engine().model;
+        const Model &m = model();
         const Frame *frame = m.currentFrame();
         const Page *page = m.currentPage();
         if (!(frame && frame->id == a.uniqueID) && !(page && page->id == a.uniqueID))

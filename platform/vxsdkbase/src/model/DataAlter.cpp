@@ -4,7 +4,7 @@
 #include "model/DataOps.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
+#include "core/StateBus.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,10 @@
 #include "model/Maps.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
-#include "state/StateBus.h"
+#include "core/StateBus.h"
+#include "model/ModelState.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ const LgIndex_t kMapShapes[] = {0, 1, 2, 5, 6, 3, 4};
 
 void structureChanged(Frame &frame)
 {
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(frame.page);
     emitStateChange(StateChange_LineMapAssignment, frame.id);
 }
@@ -159,13 +160,12 @@ std::set<LgIndex_t> activeLineMaps(const Frame &frame)
 
 SetValueReturnCode_e setActiveLineMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op)
 {
-    Engine &e = engine();
     if (!frameHasZones(frame)) {
-        e.styleLastError = "The frame has no data set with zones.";
+        styleState().lastError = "The frame has no data set with zones.";
         return SetValueReturnCode_NoAttachedDatasetError;
     }
     if (!validMaps(frame, maps, "Active line maps")) {
-        e.styleLastError = lastError();
+        styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
     bool changed = false;
@@ -224,16 +224,15 @@ std::set<LgIndex_t> activeFieldMaps(const Frame &frame)
 
 SetValueReturnCode_e setActiveFieldMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op)
 {
-    Engine &e = engine();
     syncFieldMaps(frame);
     auto &list = frame.maps.fieldMaps;
     if (list.empty()) {
-        e.styleLastError = "The frame has no data set with zones.";
+        styleState().lastError = "The frame has no data set with zones.";
         return SetValueReturnCode_NoAttachedDatasetError;
     }
     for (LgIndex_t m : maps)
         if (m < 1 || static_cast<size_t>(m) > list.size()) {
-            e.styleLastError = "There is no field map " + std::to_string(m) + ".";
+            styleState().lastError = "There is no field map " + std::to_string(m) + ".";
             return SetValueReturnCode_InvalidVarOrZone;
         }
     bool changed = false;

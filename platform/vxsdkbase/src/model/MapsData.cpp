@@ -1,13 +1,12 @@
 // Where the maps meet the data: the grouping of zones into field maps, the
 // notices of the data operations (model/DataLinks.h), the zones and value
 // ranges the maps show, and the names of line maps.
+#include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
-
-#include "core/Engine.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
 #include "style/StyleSchema.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ namespace {
 std::vector<Frame *> framesShowing(const DataSet &ds)
 {
     std::vector<Frame *> frames;
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames)
             if (frame->dataSet.get() == &ds)
                 frames.push_back(frame.get());

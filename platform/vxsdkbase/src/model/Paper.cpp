@@ -1,9 +1,9 @@
 #include "model/Paper.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ bool fitFramesToPaper(Page &page)
         f->styles["FrameLayout/Height"] = StyleDatum::ofDouble(r.h * scale);
         ids.push_back(f->id);
     }
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(&page);
     for (VexUniqueID_t id : ids) {
         StateEvent event = makeEvent(StateChange_Style, id);

@@ -1,14 +1,15 @@
+#include "core/Api.h"
+#include "core/CoreState.h"
+#include "core/Messages.h"
+#include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/Maps.h"
+#include "model/ModelState.h"
 #include "model/Picks.h"
 #include "model/Probe.h"
-
-#include "core/Api.h"
-#include "core/Engine.h"
-#include "core/Messages.h"
 #include "model/View.h"
-#include "state/StateBus.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void zonesInRect(const Frame &f, double ax, double ay, double bx, double by, std
 
 void announce(StateChange_e kind)
 {
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     emitStateChange(kind, f ? f->id : 0);
 }
 
@@ -260,8 +261,8 @@ CursorStyle_e cursorOf(MouseMode_e mode)
 
 void showCursor(MouseMode_e mode)
 {
-    const auto reg = engine().host.baseCursorStyle;
-    Page *page = engine().model.currentPage();
+    const auto reg = coreState().host.baseCursorStyle;
+    Page *page = model().currentPage();
     if (!reg || !page)
         return;
     try {
@@ -304,7 +305,7 @@ bool mouseModeValidNow(MouseMode_e mode)
 {
     if (!isKnownMouseMode(mode))
         return false;
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return mode == MouseMode_Select || mode == MouseMode_CreateFrame;
     const PlotType_e t = plotTypeOf(*f);
@@ -326,21 +327,21 @@ bool mouseModeValidNow(MouseMode_e mode)
 
 SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 {
-    Engine &e = engine();
-    e.styleLastError.clear();
+    StyleState &style = styleState();
+    style.lastError.clear();
     if (!isKnownMouseMode(mode)) {
-        e.styleLastError = std::to_string(static_cast<int>(mode)) + " is not a mouse mode.";
-        setLastError(e.styleLastError);
+        style.lastError = std::to_string(static_cast<int>(mode)) + " is not a mouse mode.";
+        setLastError(style.lastError);
         return SetValueReturnCode_InvalidValue;
     }
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     if (in.mode == mode)
         return SetValueReturnCode_DuplicateValue;
     in.mode = mode;
     in.gesture = Gesture::None;
     in.drawnGeom = 0;
     showCursor(mode);
-    Frame *f = e.model.currentFrame();
+    Frame *f = model().currentFrame();
     StateEvent event = makeEvent(StateChange_MouseMode, f ? f->id : 0);
     event.hasIntegerArgument = true;
     event.integerArgument = mode;
@@ -352,12 +353,11 @@ SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 
 PickState &livePicks()
 {
-    Engine &e = engine();
-    auto &entries = e.picks.entries;
+    auto &entries = modelState().picks.entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const PickEntry &p) { return !e.model.findFrame(p.frameID); }),
+                                 [&](const PickEntry &p) { return !model().findFrame(p.frameID); }),
                   entries.end());
-    return e.picks;
+    return modelState().picks;
 }
 
 void deselectAll()
@@ -382,7 +382,7 @@ bool addPick(const PickEntry &entry)
 
 void removePick(size_t index)
 {
-    PickState &p = engine().picks;
+    PickState &p = modelState().picks;
     if (index >= p.entries.size())
         return;
     p.entries.erase(p.entries.begin() + static_cast<std::ptrdiff_t>(index));
@@ -391,7 +391,7 @@ void removePick(size_t index)
 
 void forgetPickedObject(PickObject_e type, LgIndex_t object)
 {
-    PickState &p = engine().picks;
+    PickState &p = modelState().picks;
     const size_t before = p.entries.size();
     p.entries.erase(std::remove_if(p.entries.begin(), p.entries.end(),
                                    [&](const PickEntry &e) { return e.type == type && e.object == object; }),
@@ -412,7 +412,7 @@ const PickEntry *pickAt(int32_t index, const char *functionName)
 
 int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection &what)
 {
-    Frame *f = engine().model.activeFrame();
+    Frame *f = model().activeFrame();
     if (!f)
         return 0;
     const double ax = std::min(x1, x2), bx = std::max(x1, x2);
@@ -438,7 +438,7 @@ int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection
 std::vector<PickEntry> objectsAt(double px, double py)
 {
     std::vector<PickEntry> found;
-    Frame *f = engine().model.activeFrame();
+    Frame *f = model().activeFrame();
     if (!f)
         return found;
     // Texts are drawn over geometries, later ones over earlier ones.
@@ -492,14 +492,13 @@ void clearPicked()
 
 int pastePicked()
 {
-    Engine &e = engine();
-    Frame *f = e.model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f) {
         setLastError("VexUtilPickPaste: there is no frame.");
         return 0;
     }
-    const std::vector<Text> texts = e.picks.clipTexts;
-    const std::vector<Geom> geoms = e.picks.clipGeoms;
+    const std::vector<Text> texts = modelState().picks.clipTexts;
+    const std::vector<Geom> geoms = modelState().picks.clipGeoms;
     if (texts.empty() && geoms.empty())
         return 0;
     std::vector<PickEntry> pasted;

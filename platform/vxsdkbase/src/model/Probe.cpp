@@ -1,16 +1,17 @@
 #include "model/Probe.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "model/View.h"
 #include "render/FieldPlot.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
+#include "render/RenderState.h"
 #include "render/ZoneGeometry.h"
 
 #include <algorithm>
@@ -276,7 +277,7 @@ LgIndex_t elementWithNode(const Zone &zone, LgIndex_t node)
 void callProbeCallback(bool success, bool nearest)
 {
     // A copy: the callback may install another one or remove itself.
-    const ProbeRegistration r = engine().input.probe;
+    const ProbeRegistration r = modelState().input.probe;
     try {
         if (r.callbackX)
             r.callbackX(success ? TRUE : FALSE, nearest ? TRUE : FALSE, r.client);
@@ -301,9 +302,9 @@ const PickBuffer *bufferAt(Frame &f, double wx, double wy, FramePixels &fp, int 
 
 bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
 {
-    Engine &e = engine();
-    e.probeState.last = ProbeResult();
-    e.probeState.haveLast = false;
+    RenderState &render = renderState();
+    render.probe.last = ProbeResult();
+    render.probe.haveLast = false;
     const WorkViewState w = workViewOf(&page);
     if (!(w.scale > 0.0))
         return false;
@@ -319,7 +320,7 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
     if (!buffer)
         return false;
     // The buffer may be drawn by the host; the frame must still be there.
-    f = e.model.findFrame(buffer->frameID);
+    f = model().findFrame(buffer->frameID);
     if (!f || !(ds = frameDataSet(f)))
         return false;
     PickHit hit = buffer->at(bx, by);
@@ -422,14 +423,14 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
     }
     r.zoneUid = zone->uid;
     r.valid = true;
-    e.probeState.last = r;
-    e.probeState.haveLast = true;
+    render.probe.last = r;
+    render.probe.haveLast = true;
     return true;
 }
 
 bool probeClick(Page &page, int32_t x, int32_t y, bool control)
 {
-    const bool nearest = control || engine().input.probe.forceNearestPoint;
+    const bool nearest = control || modelState().input.probe.forceNearestPoint;
     const bool found = probeAt(page, x, y, nearest);
     callProbeCallback(found, nearest);
     return true;
@@ -437,7 +438,7 @@ bool probeClick(Page &page, int32_t x, int32_t y, bool control)
 
 bool repeatLastProbe()
 {
-    const ProbeState &s = engine().probeState;
+    const ProbeState &s = renderState().probe;
     if (!s.haveLast)
         return false;
     callProbeCallback(true, s.last.nearest);
@@ -446,7 +447,7 @@ bool repeatLastProbe()
 
 Zone *probedZone(VexEntIndex_t *number)
 {
-    const ProbeState &s = engine().probeState;
+    const ProbeState &s = renderState().probe;
     if (!s.haveLast || !s.last.valid)
         return nullptr;
     Zone *zone = findZone(s.last.zoneUid);
@@ -465,7 +466,7 @@ bool probedValue(VexEntIndex_t var, double &value)
     ZoneValues v;
     if (!v.open(*zone, var))
         return false;
-    const ProbeResult &r = engine().probeState.last;
+    const ProbeResult &r = renderState().probe.last;
     if (v.nodal()) {
         double sum = 0.0;
         for (const auto &w : r.weights)

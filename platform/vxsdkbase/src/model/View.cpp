@@ -1,11 +1,13 @@
 #include "model/View.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/Maps.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -305,7 +307,7 @@ void fit3D(View3D &v)
 
 Frame *currentFrame(const char *what)
 {
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         setLastError(std::string(what) + ": there is no frame.");
     return f;
@@ -339,7 +341,7 @@ bool isViewKey(const std::string &key)
 void saveForLast(Frame &f)
 {
     FrameView &v = f.view;
-    if (engine().input.interactiveViewChange > 0) {
+    if (modelState().input.interactiveViewChange > 0) {
         if (v.gestureSaved)
             return;
         v.gestureSaved = true;
@@ -353,9 +355,9 @@ void saveForLast(Frame &f)
 
 void viewChanged(Frame &f)
 {
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(f.page);
-    if (engine().input.interactiveViewChange > 0) {
+    if (modelState().input.interactiveViewChange > 0) {
         f.view.gestureChanged = true;
         return;
     }
@@ -533,7 +535,7 @@ void workAreaPixels(const Page *page, int32_t &w, int32_t &h)
 {
     w = 1024;
     h = 768;
-    const auto reg = engine().host.renderDestSize;
+    const auto reg = coreState().host.renderDestSize;
     if (!reg || !page)
         return;
     int32_t rw = 0, rh = 0;
@@ -634,7 +636,7 @@ WorkViewState workViewOf(Page *page, int32_t pixelWidth, int32_t pixelHeight)
 
 bool workViewFitPaper()
 {
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page) {
         setLastError("VexUtilWorkViewFitPaper: there is no page.");
         return false;
@@ -644,7 +646,7 @@ bool workViewFitPaper()
 
 bool workViewFitAllFrames()
 {
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page) {
         setLastError("VexUtilWorkViewFitAllFrames: there is no page.");
         return false;
@@ -657,26 +659,26 @@ bool workViewFitAllFrames()
 
 bool workViewFitSelectedFrames()
 {
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page) {
         setLastError("VexUtilWorkViewFitSelectFrames: there is no page.");
         return false;
     }
     std::vector<const Frame *> frames;
-    for (const PickEntry &p : engine().picks.entries)
+    for (const PickEntry &p : modelState().picks.entries)
         if (p.type == PickObject_Frame)
-            if (const Frame *f = engine().model.findFrame(p.object); f && f->page == page)
+            if (const Frame *f = model().findFrame(p.object); f && f->page == page)
                 frames.push_back(f);
     // Nothing picked: the current frame is the selection.
     if (frames.empty())
-        if (const Frame *f = engine().model.currentFrame())
+        if (const Frame *f = model().currentFrame())
             frames.push_back(f);
     return setWorkView(page, fitFrames(page, frames));
 }
 
 bool workViewLast()
 {
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page || page->workView.last.empty()) {
         setLastError("VexUtilWorkViewLastView: there is no earlier work-area view.");
         return false;
@@ -1111,7 +1113,7 @@ bool setViewMagnification(double m)
     double current = 0.0;
     if (!viewMagnification(current))
         return false;
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     saveForLast(*f);
     const PlotType_e t = plotTypeOf(*f);
     if (t == PlotType_Cartesian3D) {
@@ -1303,19 +1305,19 @@ double medianAxisRange()
 
 SetValueReturnCode_e setEyeDistance(double distance)
 {
-    Engine &e = engine();
-    e.styleLastError.clear();
-    Frame *f = e.model.currentFrame();
+    StyleState &style = styleState();
+    style.lastError.clear();
+    Frame *f = model().currentFrame();
     if (!f) {
-        e.styleLastError = "There is no frame.";
+        style.lastError = "There is no frame.";
         return SetValueReturnCode_NoAttachedFrameError;
     }
     if (plotTypeOf(*f) != PlotType_Cartesian3D) {
-        e.styleLastError = "The eye distance belongs to 3D plots.";
+        style.lastError = "The eye distance belongs to 3D plots.";
         return SetValueReturnCode_NotAllowedInContextError;
     }
     if (!(distance > 0.0) || !std::isfinite(distance)) {
-        e.styleLastError = "The eye distance must be above 0.";
+        style.lastError = "The eye distance must be above 0.";
         return SetValueReturnCode_ValueRangeError;
     }
     View3D v = load3D(*f);
@@ -1412,9 +1414,9 @@ void axisVariables(VexEntIndex_t &x, VexEntIndex_t &y, VexEntIndex_t &z)
 
 void startInteractiveViewChange()
 {
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     if (in.interactiveViewChange++ == 0)
-        if (Frame *f = engine().model.currentFrame()) {
+        if (Frame *f = model().currentFrame()) {
             f->view.gestureSaved = false;
             f->view.gestureChanged = false;
         }
@@ -1422,7 +1424,7 @@ void startInteractiveViewChange()
 
 void finishInteractiveViewChange()
 {
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     if (in.interactiveViewChange == 0) {
         setLastError("VexUtilFinishInteractiveViewChange: no interactive view change was started.");
         return;
@@ -1430,7 +1432,7 @@ void finishInteractiveViewChange()
     if (--in.interactiveViewChange > 0)
         return;
     std::vector<VexUniqueID_t> changed;
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames) {
             FrameView &v = frame->view;
             if (v.gestureChanged)

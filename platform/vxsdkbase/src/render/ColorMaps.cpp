@@ -4,8 +4,8 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
-#include "core/Engine.h"
 #include "render/StyleRead.h"
+#include "style/StyleState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ std::string colorName(int index)
 
 void overrideChannel(const std::string &name, const char *channel, uint8_t &value)
 {
-    const double v = bagNumber(engine().globalStyles, "BasicColor/" + name + "/" + channel, -1, -1.0);
+    const double v = bagNumber(styleState().globalStyles, "BasicColor/" + name + "/" + channel, -1, -1.0);
     if (v >= 0.0)
         value = static_cast<uint8_t>(std::min(255.0, v));
 }
@@ -129,7 +129,7 @@ Rgb8 colorMapKindColor(int kind, double f)
 
 int contourColorMapKind(int mapNumber)
 {
-    const int kind = static_cast<int>(bagNumber(engine().globalStyles, "GlobalColorMap/ContourColorMap", mapNumber, 0));
+    const int kind = static_cast<int>(bagNumber(styleState().globalStyles, "GlobalColorMap/ContourColorMap", mapNumber, 0));
     return isColorMapKind(kind) ? kind : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "render/FieldPlot.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Status.h"
 #include "model/Blanking.h"
@@ -8,9 +7,10 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
-#include "render/ColorMaps.h"
+#include "model/ModelState.h"
 #include "render/Axes.h"
 #include "render/Canvas.h"
+#include "render/ColorMaps.h"
 #include "render/ContourLegend.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
@@ -77,7 +77,7 @@ void DisplayListCache::endFrame(GL &gl, VexUniqueID_t frameID)
     auto gone = [&alive](VexUniqueID_t frame) {
         auto it = alive.find(frame);
         if (it == alive.end())
-            it = alive.emplace(frame, engine().model.findFrame(frame) != nullptr).first;
+            it = alive.emplace(frame, model().findFrame(frame) != nullptr).first;
         return !it->second;
     };
     for (auto it = entries_.begin(); it != entries_.end();) {

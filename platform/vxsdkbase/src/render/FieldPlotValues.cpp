@@ -1,7 +1,7 @@
 #include "render/FieldPlotValues.h"
 
 #include "model/DataSet.h"
-#include "state/StateBus.h"
+#include "core/StateBus.h"
 
 namespace vx {
 

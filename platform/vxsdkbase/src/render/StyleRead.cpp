@@ -1,8 +1,9 @@
 #include "render/StyleRead.h"
 
-#include "core/Engine.h"
 #include "model/Model.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
+
 
 namespace vx {
 namespace {
@@ -70,12 +71,12 @@ double pageNumber(const Page &page, const std::string &path, double fallback)
 
 double globalNumber(const std::string &path, double fallback)
 {
-    return bagNumber(engine().globalStyles, path, -1, fallback);
+    return bagNumber(styleState().globalStyles, path, -1, fallback);
 }
 
 std::string globalText(const std::string &path, const std::string &fallback)
 {
-    return bagText(engine().globalStyles, path, -1, fallback);
+    return bagText(styleState().globalStyles, path, -1, fallback);
 }
 
 } // namespace vx

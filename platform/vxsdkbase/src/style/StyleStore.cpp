@@ -1,13 +1,15 @@
 #include "style/StyleStore.h"
 
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "macro/Recorder.h"
 #include "model/Maps.h"
+#include "model/ModelState.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,11 +31,10 @@ struct Target {
 
 Target resolveTarget(StyleScope scope, const std::string &, VexUniqueID_t uniqueID)
 {
-    Engine &e = engine();
-    Model &m = e.model;
+    Model &m = model();
     Target t;
     if (scope == StyleScope::Global) {
-        t.bag = &e.globalStyles;
+        t.bag = &styleState().globalStyles;
         t.page = m.current;
         return t;
     }
@@ -222,8 +223,7 @@ std::optional<StyleDatum> currentValue(const StyleBag &bag, const std::string &k
 
 void noteUnknownPath(const std::string &path)
 {
-    Engine &e = engine();
-    if (!e.unknownStylePaths.insert(path).second)
+    if (!styleState().unknownStylePaths.insert(path).second)
         return;
     const char *debug = std::getenv("VXSDKBASE_DEBUG");
     if (debug && std::strcmp(debug, "1") == 0)
@@ -232,7 +232,7 @@ void noteUnknownPath(const std::string &path)
 
 SetValueReturnCode_e refuseSet(SetValueReturnCode_e code, const std::string &text)
 {
-    engine().styleLastError = text;
+    styleState().lastError = text;
     return code;
 }
 
@@ -246,7 +246,7 @@ bool isActiveMapsGroup(const std::string &group)
 
 Frame *frameOfAddress(const StyleAddress &a, std::string &error)
 {
-    Model &m = engine().model;
+    Model &m = model();
     Frame *f = a.uniqueID != 0 ? m.findFrame(a.uniqueID) : m.currentFrame();
     if (!f)
         error = a.uniqueID != 0 ? "There is no frame with unique id " + std::to_string(a.uniqueID) + "."
@@ -256,8 +256,7 @@ Frame *frameOfAddress(const StyleAddress &a, std::string &error)
 
 void announceStyle(Frame &f, const StyleAddress &a, bool lineMapAssignment)
 {
-    Engine &e = engine();
-    e.model.dirty = true;
+    model().dirty = true;
     markDamaged(f.page, true);
     const VexUniqueID_t id = f.id;
     StateEvent event = makeEvent(StateChange_Style, id);
@@ -418,8 +417,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
         return styleSet(asGlobalPaper(a), input);
     if (std::vector<std::string> *log = styleWriteLog())
         log->push_back(joinStylePath(a.path) + (a.offset1 > 0 ? "#" + std::to_string(a.offset1) : std::string()));
-    Engine &e = engine();
-    e.styleLastError.clear();
+    styleState().lastError.clear();
     if (a.path.empty())
         return refuseSet(SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
     const std::string path = joinStylePath(a.path);
@@ -486,7 +484,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     recordStyleWrite(a, c.datum);
     ++g_styleGeneration;
 
-    e.model.dirty = true;
+    model().dirty = true;
     markDamaged(t.page, true);
     StateEvent event = makeEvent(StateChange_Style, t.uniqueID);
     event.styleParameters = a.path;
