@@ -19,6 +19,7 @@ Engine *&instance()
 Engine::Engine()
 {
     core.finalize = &finalizeEngine;
+    macro.commands = engineMacroCommands();
 }
 
 Engine &engine()

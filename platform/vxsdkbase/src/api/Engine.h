@@ -7,7 +7,7 @@
 // them) through coreState(), styleState(), modelState(), renderState(),
 // macroState() and ioState(), which hand out the parts of this instance; the
 // engine also gives them the few operations of the layers above that they
-// start (the core's finalize).
+// start: the core's finalize, the commands a macro run plays.
 #pragma once
 
 #include "core/CoreState.h"
@@ -50,5 +50,7 @@ void resetEngine();
 // while a state change is delivered or a macro runs (it then runs when they
 // are over).
 void finalizeEngine();
+// The engine operations a macro run plays (api/MacroCommands.cpp).
+MacroCommands engineMacroCommands();
 
 } // namespace vx

@@ -32,6 +32,20 @@ struct MacroProcessor {
     VexMacroCommandCallback_pf callback = nullptr;
 };
 
+// The operations of the layers above that a macro run plays; the engine
+// fills them in (api/MacroCommands.cpp). A null entry: this engine does not
+// support the command.
+struct MacroCommands {
+    // False with the last error message set.
+    bool (*redrawAll)() = nullptr;
+    void (*drawGraphics)(bool on) = nullptr;
+    // False with the last error message set and, when known, the position
+    // of the error in the equation (from 1; 0 unknown).
+    bool (*alterData)(const std::string &equation, const Set_s *zones, LgIndex_t &errorPosition) = nullptr;
+    // False with the last error message set.
+    bool (*openLayout)(const std::string &file, bool append) = nullptr;
+};
+
 struct MacroState {
     MacroState() = default;
     ~MacroState();
@@ -45,6 +59,7 @@ struct MacroState {
     // By upper-cased name.
     std::map<std::string, std::string> variables;
     int runDepth = 0;
+    MacroCommands commands;
 };
 
 MacroState &macroState();

@@ -2,7 +2,6 @@
 
 #include "core/Api.h"
 #include "core/CoreState.h"
-#include "core/Defaults.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/StateBus.h"
@@ -341,18 +340,24 @@ bool runRedrawAll(Run &, const MacroArguments &args, std::string &error)
 {
     if (!allowOnly(args, {}, 0, error))
         return false;
-    if (!isDefaultStub(reinterpret_cast<const void *>(&VexUtilRedrawAll))) {
-        if (VexUtilRedrawAll(TRUE) == FALSE) {
+    if (const auto redrawAll = macroState().commands.redrawAll) {
+        if (!redrawAll()) {
             error = "redrawing failed: " + lastError();
             return false;
         }
         return true;
     }
-    // Until the engine draws, a redraw leaves every page marked for the
-    // next paint.
+    // Without drawing, a redraw leaves every page marked for the next paint.
     for (const auto &page : model().pages)
         markDamaged(page.get(), true);
     return true;
+}
+
+// Drawing on or off, where the engine draws.
+void drawGraphics(bool on)
+{
+    if (const auto draw = macroState().commands.drawGraphics)
+        draw(on);
 }
 
 bool runDrawGraphics(Run &run, const MacroArguments &args, std::string &error)
@@ -367,10 +372,10 @@ bool runDrawGraphics(Run &run, const MacroArguments &args, std::string &error)
         return false;
     }
     if (!*on && !run.drawingTurnedOff) {
-        VexUtilDrawGraphics(FALSE);
+        drawGraphics(false);
         run.drawingTurnedOff = true;
     } else if (*on && run.drawingTurnedOff) {
-        VexUtilDrawGraphics(TRUE);
+        drawGraphics(true);
         run.drawingTurnedOff = false;
     }
     return true;
@@ -415,22 +420,15 @@ bool runAlterData(Run &, const MacroArguments &args, std::string &error)
     const MacroToken *zoneToken = named(args, "ZONESET");
     if (zoneToken && !setValue(*zoneToken, "ZONESET", zones, error))
         return false;
-    if (isDefaultStub(reinterpret_cast<const void *>(&VexUtilDataAlterX))) {
+    const auto alterData = macroState().commands.alterData;
+    if (!alterData) {
         error = "$!ALTERDATA is not supported by this engine yet";
         return false;
     }
-    ArgList_s *list = VexUtilArgListAlloc();
     Set_s *zoneSet = zoneToken ? newSetFrom(zones) : nullptr;
-    VexArbParam_t returnCode = 0;
-    VexArbParam_t errorPosition = 0;
-    VexUtilArgListAppendString(list, "Equation", equation.c_str());
-    if (zoneSet)
-        VexUtilArgListAppendInt(list, "ZoneSet", static_cast<LgIndex_t>(reinterpret_cast<intptr_t>(zoneSet)));
-    VexUtilArgListAppendArbParamPtr(list, "ReturnCode", &returnCode);
-    VexUtilArgListAppendArbParamPtr(list, "ErrorPosition", &errorPosition);
+    LgIndex_t errorPosition = 0;
     clearLastError();
-    const bool ok = VexUtilDataAlterX(list) != FALSE;
-    VexUtilArgListDealloc(&list);
+    const bool ok = alterData(equation, zoneSet, errorPosition);
     if (zoneSet)
         deleteSet(zoneSet);
     if (ok)
@@ -460,8 +458,13 @@ bool runOpenLayout(Run &, const MacroArguments &args, std::string &error)
         }
         append = *on;
     }
+    const auto openLayout = macroState().commands.openLayout;
+    if (!openLayout) {
+        error = "$!OPENLAYOUT is not supported by this engine yet";
+        return false;
+    }
     clearLastError();
-    if (VexUtilOpenLayout(args.positional[0].text.c_str(), nullptr, append ? TRUE : FALSE) == FALSE) {
+    if (!openLayout(args.positional[0].text, append)) {
         error = "the layout could not be opened: " + lastError();
         return false;
     }
@@ -556,7 +559,7 @@ bool runMacroFile(const std::string &path)
                 break;
         }
         if (run.drawingTurnedOff)
-            VexUtilDrawGraphics(TRUE);
+            drawGraphics(true);
         --macros.runDepth;
     }
 
