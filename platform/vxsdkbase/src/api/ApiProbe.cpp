@@ -1,8 +1,8 @@
-// The state of the last probe (model/Probe.h).
+// The state of the last probe (render/Probe.h).
 #include "core/Api.h"
 #include "core/Messages.h"
 #include "model/DataSet.h"
-#include "model/Probe.h"
+#include "render/Probe.h"
 #include "render/RenderState.h"
 
 using namespace vx;

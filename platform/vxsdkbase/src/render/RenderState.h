@@ -2,7 +2,7 @@
 // engine (api/Engine.h) owns it and hands it out through renderState().
 #pragma once
 
-#include "model/Probe.h"
+#include "render/Probe.h"
 
 namespace vx {
 

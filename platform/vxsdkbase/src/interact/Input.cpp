@@ -1,14 +1,15 @@
-#include "model/Input.h"
+#include "interact/Input.h"
 
 #include "core/Api.h"
 #include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "interact/Picking.h"
 #include "model/Blanking.h"
 #include "model/ModelState.h"
 #include "model/Picks.h"
-#include "model/Probe.h"
 #include "model/View.h"
+#include "render/Probe.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "model/Probe.h"
+#include "render/Probe.h"
 
 #include "core/Api.h"
 #include "core/Messages.h"
