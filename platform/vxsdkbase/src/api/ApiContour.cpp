@@ -7,6 +7,7 @@
 #include "core/StateBus.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "render/ColorMaps.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"

@@ -17,6 +17,7 @@
 #include "model/DataSet.h"
 #include "model/ModelState.h"
 #include "model/Slice.h"
+#include "model/StyleAccess.h"
 #include "style/StyleStore.h"
 
 #include <cmath>

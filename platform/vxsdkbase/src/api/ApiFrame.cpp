@@ -4,7 +4,9 @@
 #include "core/ParentLock.h"
 #include "core/StateBus.h"
 #include "core/Values.h"
+#include "model/FrameStyle.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
 
@@ -197,10 +199,10 @@ void VexUtilFrameSetPosAndSize(double x, double y, double width, double height)
         setLastError("VexUtilFrameSetPosAndSize: the width and height must be positive.");
         return;
     }
-    f->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(x);
-    f->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
-    f->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
-    f->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
+    putStyle(f->styles, "FrameLayout/XYPos/X", StyleDatum::ofDouble(x));
+    putStyle(f->styles, "FrameLayout/XYPos/Y", StyleDatum::ofDouble(y));
+    putStyle(f->styles, "FrameLayout/Width", StyleDatum::ofDouble(width));
+    putStyle(f->styles, "FrameLayout/Height", StyleDatum::ofDouble(height));
     model().dirty = true;
     markDamaged(f->page);
     StateEvent event = makeEvent(StateChange_Style, f->id);

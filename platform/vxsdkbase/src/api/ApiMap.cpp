@@ -12,6 +12,7 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
 

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "model/StyleAccess.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
 #include "style/StyleState.h"

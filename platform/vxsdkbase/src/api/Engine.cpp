@@ -1,5 +1,6 @@
 #include "api/Engine.h"
 
+#include "macro/Recorder.h"
 #include "render/PickBuffer.h"
 #include "render/ZoneGeometry.h"
 
@@ -20,6 +21,7 @@ Engine::Engine()
 {
     core.finalize = &finalizeEngine;
     macro.commands = engineMacroCommands();
+    model.styleWriteListeners.emplace_back(&recordTakenStyleWrite, nullptr);
 }
 
 Engine &engine()

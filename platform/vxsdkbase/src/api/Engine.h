@@ -7,7 +7,8 @@
 // them) through coreState(), styleState(), modelState(), renderState(),
 // macroState() and ioState(), which hand out the parts of this instance; the
 // engine also gives them the few operations of the layers above that they
-// start: the core's finalize, the commands a macro run plays.
+// start: the core's finalize, the commands a macro run plays, the macro
+// recorder as a listener of style writes.
 #pragma once
 
 #include "core/CoreState.h"

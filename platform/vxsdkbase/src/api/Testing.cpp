@@ -15,6 +15,7 @@
 #include "model/Maps.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleSchema.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
@@ -177,21 +178,39 @@ std::vector<std::string> duplicateSchemaPaths()
     return twice;
 }
 
+namespace {
+
+// The style write log: a listener of the engine's style writes.
+std::vector<std::string> &writeLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+void logWrite(const vx::StyleWrite &write, void *)
+{
+    const vx::StyleAddress &a = write.address;
+    writeLog().push_back(vx::joinStylePath(a.path) +
+                         (a.offset1 > 0 ? "#" + std::to_string(a.offset1) : std::string()));
+}
+
+} // namespace
+
 void startStyleWriteLog()
 {
-    delete vx::styleWriteLog();
-    vx::styleWriteLog() = new std::vector<std::string>;
+    stopStyleWriteLog();
+    vx::addStyleWriteListener(&logWrite, nullptr);
 }
 
 std::vector<std::string> styleWriteLog()
 {
-    return vx::styleWriteLog() ? *vx::styleWriteLog() : std::vector<std::string>();
+    return writeLog();
 }
 
 void stopStyleWriteLog()
 {
-    delete vx::styleWriteLog();
-    vx::styleWriteLog() = nullptr;
+    vx::removeStyleWriteListener(&logWrite, nullptr);
+    writeLog().clear();
 }
 
 std::vector<std::string> styleStoreEntries()

@@ -3,9 +3,9 @@
 #include "core/Messages.h"
 #include "core/Status.h"
 #include "io/IoState.h"
+#include "model/FrameStyle.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,13 +7,13 @@
 #include "core/StateBus.h"
 #include "core/Status.h"
 #include "io/Export.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
 #include "model/Paper.h"
 #include "render/Canvas.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
 
 #include <QImage>
 #include <QPageLayout>

@@ -6,6 +6,7 @@
 #include "macro/MacroState.h"
 #include "macro/MacroText.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleStore.h"
 
 #include <cerrno>
@@ -345,6 +346,12 @@ void recordStyleWrite(const StyleAddress &a, const StyleDatum &stored)
             return;
     }
     recordMacroText(styleValueLine(a, stored));
+}
+
+void recordTakenStyleWrite(const StyleWrite &write, void *)
+{
+    if (write.taken)
+        recordStyleWrite(write.address, *write.taken);
 }
 
 } // namespace vx

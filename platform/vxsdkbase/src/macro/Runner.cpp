@@ -9,6 +9,7 @@
 #include "macro/MacroState.h"
 #include "macro/MacroText.h"
 #include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
 

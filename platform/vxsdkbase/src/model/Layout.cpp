@@ -7,8 +7,10 @@
 #include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 
@@ -208,10 +210,10 @@ Frame *createFrame(bool useSuppliedSize, double x, double y, double width, doubl
     Frame *frame = addFrame(*page);
     const VexUniqueID_t id = frame->id;
     if (useSuppliedSize) {
-        frame->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(x);
-        frame->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
-        frame->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
-        frame->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
+        putStyle(frame->styles, "FrameLayout/XYPos/X", StyleDatum::ofDouble(x));
+        putStyle(frame->styles, "FrameLayout/XYPos/Y", StyleDatum::ofDouble(y));
+        putStyle(frame->styles, "FrameLayout/Width", StyleDatum::ofDouble(width));
+        putStyle(frame->styles, "FrameLayout/Height", StyleDatum::ofDouble(height));
     }
     m.dirty = true;
     markDamaged(page);
@@ -294,16 +296,6 @@ bool pushFrame(VexUniqueID_t frameID)
     return true;
 }
 
-namespace {
-
-double frameNumber(const Frame &f, const char *key, double fallback)
-{
-    auto it = f.styles.find(key);
-    return it != f.styles.end() && it->second.isNumber() ? it->second.number() : fallback;
-}
-
-} // namespace
-
 bool activateFrameAt(double paperX, double paperY)
 {
     Page *page = model().current;
@@ -311,10 +303,10 @@ bool activateFrameAt(double paperX, double paperY)
         return false;
     for (auto it = page->frames.rbegin(); it != page->frames.rend(); ++it) {
         const Frame &f = **it;
-        const double x = frameNumber(f, "FrameLayout/XYPos/X", 1.0);
-        const double y = frameNumber(f, "FrameLayout/XYPos/Y", 0.25);
-        const double w = frameNumber(f, "FrameLayout/Width", 9.0);
-        const double h = frameNumber(f, "FrameLayout/Height", 8.0);
+        const double x = frameNumber(f, "FrameLayout/XYPos/X");
+        const double y = frameNumber(f, "FrameLayout/XYPos/Y");
+        const double w = frameNumber(f, "FrameLayout/Width");
+        const double h = frameNumber(f, "FrameLayout/Height");
         if (paperX >= x && paperX <= x + w && paperY >= y && paperY <= y + h)
             return popFrame(f.id);
     }

@@ -3,8 +3,10 @@
 #include "core/Messages.h"
 #include "core/StateBus.h"
 #include "model/ModelState.h"
+#include "style/StyleRead.h"
 #include "style/StyleSchema.h"
 #include "style/StyleState.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 
@@ -55,21 +57,12 @@ LineMap *lineMapOf(Frame &frame, VexEntIndex_t map)
 
 LgIndex_t lineMapInt(const LineMap &m, const char *path, LgIndex_t fallback)
 {
-    auto it = m.styles.find(path);
-    if (it != m.styles.end() && it->second.isNumber())
-        return static_cast<LgIndex_t>(it->second.number());
-    if (const SchemaEntry *e = findSchemaEntry(path))
-        return static_cast<LgIndex_t>(e->defaultNumber);
-    return fallback;
+    return static_cast<LgIndex_t>(bagNumber(m.styles, path, -1, static_cast<double>(fallback)));
 }
 
 std::string lineMapRawName(const LineMap &m)
 {
-    auto it = m.styles.find("LineMap/Name");
-    if (it != m.styles.end() && it->second.kind == StyleDatum::Kind::Text)
-        return it->second.s;
-    const SchemaEntry *e = findSchemaEntry("LineMap/Name");
-    return e && e->defaultText ? e->defaultText : "";
+    return bagText(m.styles, "LineMap/Name");
 }
 
 bool createLineMap(Frame &frame)
@@ -81,11 +74,11 @@ bool createLineMap(Frame &frame)
     auto map = std::make_unique<LineMap>();
     const size_t n = frame.maps.lineMaps.size();
     const VexColorIndex_t color = kMapColors[n % (sizeof kMapColors / sizeof kMapColors[0])];
-    map->styles["LineMap/Lines/Color"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/Color"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/FillColor"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/SymbolShape/GeomShape"] =
-        StyleDatum::ofInt(kMapShapes[n % (sizeof kMapShapes / sizeof kMapShapes[0])]);
+    putStyle(map->styles, "LineMap/Lines/Color", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/Color", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/FillColor", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/SymbolShape/GeomShape",
+             StyleDatum::ofInt(kMapShapes[n % (sizeof kMapShapes / sizeof kMapShapes[0])]));
     frame.maps.lineMaps.push_back(std::move(map));
     structureChanged(frame);
     return true;

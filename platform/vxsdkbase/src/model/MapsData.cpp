@@ -7,7 +7,9 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
+#include "style/StyleRead.h"
 #include "style/StyleSchema.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,11 +46,10 @@ void renumberLineMaps(Frame &frame, const char *const *paths, const std::vector<
 {
     for (auto &m : frame.maps.lineMaps)
         for (const char *const *p = paths; *p; ++p) {
-            auto it = m->styles.find(*p);
             const LgIndex_t current = lineMapInt(*m, *p, 0);
             const LgIndex_t next = renumbered(current, deleted);
-            if (next != current || it != m->styles.end())
-                m->styles[*p] = StyleDatum::ofInt(next);
+            if (next != current || bagHolds(m->styles, *p))
+                putStyle(m->styles, *p, StyleDatum::ofInt(next));
         }
 }
 

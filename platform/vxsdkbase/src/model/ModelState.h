@@ -1,16 +1,19 @@
 // The model's part of the engine: the layout of pages and frames, the data
-// area's engine-wide state, the pick list and the work-area input state, and
-// the auxiliary data assignment bracket. The engine (api/Engine.h) owns it
-// and hands it out through modelState().
+// area's engine-wide state, the pick list and the work-area input state, the
+// auxiliary data assignment bracket, and who hears of style writes. The
+// engine (api/Engine.h) owns it and hands it out through modelState().
 #pragma once
 
 #include "model/DataState.h"
 #include "model/Model.h"
 #include "model/Picks.h"
+#include "model/StyleAccess.h"
 
 #include <vxsdkbase/VexTypes.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace vx {
 
@@ -21,6 +24,7 @@ struct ModelState {
     InputState input;
     int auxAssignDepth = 0;
     std::set<VexUniqueID_t> auxFramesChanged; // inside an assignment bracket
+    std::vector<std::pair<StyleWriteListener, void *>> styleWriteListeners;
 };
 
 ModelState &modelState();

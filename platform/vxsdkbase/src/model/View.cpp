@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/StateBus.h"
 #include "model/Blanking.h"
+#include "model/FrameStyle.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
 #include "style/StyleState.h"
@@ -28,12 +29,12 @@ constexpr double kReferenceFactor = 1.2; // 3D reference width over the box diag
 
 double valueOf(const Frame &f, const std::string &path, LgIndex_t offset = -1)
 {
-    return frameStyleNumber(f, path, offset, 0.0);
+    return frameNumber(f, path, offset, 0.0);
 }
 
 void putValue(Frame &f, const std::string &path, double v, LgIndex_t offset = -1)
 {
-    f.styles[styleStorageKey(splitStylePath(path), offset)] = StyleDatum::ofDouble(v);
+    putStyle(f.styles, path, StyleDatum::ofDouble(v), offset);
 }
 
 PlotType_e plotTypeOf(const Frame &f)

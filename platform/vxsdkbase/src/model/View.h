@@ -36,6 +36,7 @@
 #pragma once
 
 #include "style/StyleDatum.h"
+#include "style/StyleSchema.h"
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -45,11 +46,6 @@ namespace vx {
 
 struct Frame;
 struct Page;
-
-// Default 3D view angles (degrees).
-constexpr double kDefaultPsi = 60.0;
-constexpr double kDefaultTheta = 30.0;
-constexpr double kDefaultAlpha = 0.0;
 
 // The view values of a frame: style keys of the view groups and the
 // magnification references.

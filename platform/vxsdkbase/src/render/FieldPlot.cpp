@@ -5,6 +5,7 @@
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Maps.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
@@ -14,7 +15,6 @@
 #include "render/ContourLegend.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
-#include "render/StyleRead.h"
 #include "render/ZoneGeometry.h"
 #include "style/StyleSchema.h"
 
@@ -148,13 +148,8 @@ inline V3 unit(V3 v)
 
 double mapValue(const FieldMap *m, const char *path)
 {
-    if (m) {
-        auto it = m->styles.find(path);
-        if (it != m->styles.end() && it->second.isNumber())
-            return it->second.number();
-    }
-    const SchemaEntry *e = findSchemaEntry(path);
-    return e ? e->defaultNumber : 0.0;
+    static const StyleBag kNone;
+    return bagNumber(m ? m->styles : kNone, path);
 }
 
 bool mapFlag(const FieldMap *m, const char *path)
@@ -1016,13 +1011,13 @@ void setupLight(GL &gl, const Frame &frame)
 {
     gl.glMatrixMode(GL_MODELVIEW);
     gl.glLoadIdentity();
-    const float dx = static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/XYZDirection/X", -1, -0.2));
-    const float dy = static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Y", -1, -0.2));
-    const float dz = static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Z", -1, 0.9));
+    const float dx = static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/XYZDirection/X", -1, -0.2));
+    const float dy = static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Y", -1, -0.2));
+    const float dz = static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/XYZDirection/Z", -1, 0.9));
     const float intensity =
-        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/Intensity", -1, 65.0) / 100.0);
+        static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/Intensity", -1, 65.0) / 100.0);
     const float background =
-        static_cast<float>(frameStyleNumber(frame, "GlobalThreeD/LightSource/BackgroundLight", -1, 45.0) / 100.0);
+        static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/BackgroundLight", -1, 45.0) / 100.0);
     const V3 d = unit({dx, dy, dz});
     const GLfloat position[4] = {d.x, d.y, d.z, 0.0f};
     const GLfloat diffuse[4] = {intensity, intensity, intensity, 1.0f};
@@ -1253,8 +1248,8 @@ bool FieldProjection::init(const Frame &frame, double frameAspect)
                                {"TwoDAxis/ViewportPosition/Y1", "TwoDAxis/ViewportPosition/Y2"}};
     for (int k = 0; k < 2; ++k)
         for (int m = 0; m < 2; ++m) {
-            range2D[k][m] = frameStyleNumber(frame, ranges[k][m], -1, m);
-            area2D[k][m] = frameStyleNumber(frame, areas[k][m], -1, m ? 90.0 : 10.0);
+            range2D[k][m] = frameNumber(frame, ranges[k][m], -1, m);
+            area2D[k][m] = frameNumber(frame, areas[k][m], -1, m ? 90.0 : 10.0);
         }
     return range2D[0][1] != range2D[0][0] && range2D[1][1] != range2D[1][0] && area2D[0][1] != area2D[0][0] &&
            area2D[1][1] != area2D[1][0];
@@ -1399,7 +1394,7 @@ void drawFieldPlot(FrameDrawContext &context)
 
     Colorings colorings(frame);
     Pass pass{gl, frame, target, setup, colorings,
-              basicColorOr(static_cast<int>(frameStyleNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
+              basicColorOr(static_cast<int>(frameNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
     if (target.lists)
         target.lists->beginFrame(frame.id);
     struct EndFrame {

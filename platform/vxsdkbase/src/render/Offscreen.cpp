@@ -4,9 +4,9 @@
 #include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/Status.h"
+#include "model/FrameStyle.h"
 #include "render/GlLoader.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,12 +4,12 @@
 #include "core/CoreState.h"
 #include "core/Status.h"
 #include "model/Blanking.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
 #include "model/Paper.h"
 #include "render/AnnotationDraw.h"
 #include "render/FrameDraw.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <algorithm>

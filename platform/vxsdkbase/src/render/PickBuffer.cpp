@@ -5,6 +5,7 @@
 #include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
 #include "render/Canvas.h"

@@ -5,6 +5,7 @@
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
 #include "model/View.h"

@@ -13,7 +13,8 @@ namespace vx {
 
 struct StyleState {
     StyleBag globalStyles;
-    std::set<std::string> unknownStylePaths;
+    std::set<std::string> unknownStylePaths; // written
+    std::set<std::string> unknownReadPaths;  // read without a value
     std::string lastError; // for VexUtilStyleGetLastErrorString
 };
 
