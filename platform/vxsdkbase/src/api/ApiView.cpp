@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "core/VecMath.h"
 #include "model/ModelState.h"
 #include "model/View.h"
 #include "render/RenderDriver.h"
@@ -21,7 +22,6 @@ using namespace vx;
 
 namespace {
 
-constexpr double kRadian = 3.14159265358979323846 / 180.0;
 
 LiveRegistry &liveViews()
 {
@@ -218,11 +218,11 @@ void VexUtilThreeDViewGetViewerAngle(double *psi, double *theta, double *alpha)
     if (!viewerAngles(p, t, a))
         return;
     if (psi)
-        *psi = p * kRadian;
+        *psi = p * kRadiansPerDegree;
     if (theta)
-        *theta = t * kRadian;
+        *theta = t * kRadiansPerDegree;
     if (alpha)
-        *alpha = a * kRadian;
+        *alpha = a * kRadiansPerDegree;
     VX_GUARD_END_VOID
 }
 

@@ -1,6 +1,7 @@
 #include "interact/Picking.h"
 
 #include "core/Messages.h"
+#include "core/VecMath.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/FrameStyle.h"
@@ -101,7 +102,7 @@ Box textBox(const Frame &f, const Text &t)
     const double left = column == 0 ? 0.0 : column == 1 ? -0.5 * w : -w;
     const double bottom = row == 0 ? 0.0 : row == 1 ? -0.5 * height : -height;
     const double margin = t.boxType != TextBox_None ? t.boxMargin / 100.0 * h : 0.0;
-    const double a = t.angle * 3.14159265358979323846 / 180.0;
+    const double a = t.angle * kRadiansPerDegree;
     for (double cx : {left - margin, left + w + margin})
         for (double cy : {bottom - margin, bottom + height + margin}) {
             const double rx = cx * std::cos(a) - cy * std::sin(a);

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "core/VecMath.h"
 #include "model/Blanking.h"
 #include "model/FrameStyle.h"
 #include "model/Maps.h"
@@ -19,8 +20,6 @@
 namespace vx {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 constexpr size_t kMaxLastViews = 20;
 constexpr double kFitMargin = 0.05;      // of the data range, each side
 constexpr double kReferenceFactor = 1.2; // 3D reference width over the box diagonal
@@ -119,43 +118,28 @@ Range viewport(const Frame &f, const std::string &group, char axis)
 
 // ---- 3D geometry ---------------------------------------------------------
 
-struct Vec {
-    double x = 0.0, y = 0.0, z = 0.0;
-    Vec operator+(const Vec &o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec operator-(const Vec &o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vec operator*(double s) const { return {x * s, y * s, z * s}; }
-    double dot(const Vec &o) const { return x * o.x + y * o.y + z * o.z; }
-    Vec cross(const Vec &o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
-    double length() const { return std::sqrt(dot(*this)); }
-    Vec unit() const
-    {
-        const double l = length();
-        return l > 0.0 ? *this * (1.0 / l) : *this;
-    }
-};
-
 // Rotation of v about the unit axis k by a radians (Rodrigues).
-Vec rotate(const Vec &v, const Vec &k, double a)
+Vec3 rotate(const Vec3 &v, const Vec3 &k, double a)
 {
     const double c = std::cos(a), s = std::sin(a);
-    return v * c + k.cross(v) * s + k * (k.dot(v) * (1.0 - c));
+    return v * c + cross(k, v) * s + k * (dot(k, v) * (1.0 - c));
 }
 
 struct Basis {
-    Vec e; // from the scene towards the viewer
-    Vec u; // up the screen
-    Vec r; // right on the screen
+    Vec3 e; // from the scene towards the viewer
+    Vec3 u; // up the screen
+    Vec3 r; // right on the screen
 };
 
 Basis basisOf(double psiDeg, double thetaDeg, double alphaDeg)
 {
-    const double p = psiDeg * kDegree, t = thetaDeg * kDegree, a = alphaDeg * kDegree;
+    const double p = psiDeg * kRadiansPerDegree, t = thetaDeg * kRadiansPerDegree, a = alphaDeg * kRadiansPerDegree;
     Basis b;
     b.e = {std::sin(p) * std::sin(t), -std::sin(p) * std::cos(t), std::cos(p)};
-    const Vec u0{-std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), std::sin(p)};
-    const Vec r0 = u0.cross(b.e);
+    const Vec3 u0{-std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), std::sin(p)};
+    const Vec3 r0 = cross(u0, b.e);
     b.u = u0 * std::cos(a) + r0 * std::sin(a);
-    b.r = b.u.cross(b.e);
+    b.r = cross(b.u, b.e);
     return b;
 }
 
@@ -170,9 +154,9 @@ double normalizedDegrees(double d)
 }
 
 // The angles of an orientation given by e and u.
-void anglesOf(const Vec &eIn, const Vec &uIn, double &psi, double &theta, double &alpha)
+void anglesOf(const Vec3 &eIn, const Vec3 &uIn, double &psi, double &theta, double &alpha)
 {
-    const Vec e = eIn.unit();
+    const Vec3 e = unit(eIn);
     const double ez = std::max(-1.0, std::min(1.0, e.z));
     const double p = std::acos(ez);
     double t;
@@ -183,24 +167,24 @@ void anglesOf(const Vec &eIn, const Vec &uIn, double &psi, double &theta, double
         // Looking straight along Z: theta carries the whole turn.
         t = ez > 0 ? std::atan2(-uIn.x, uIn.y) : std::atan2(uIn.x, -uIn.y);
     }
-    const Vec u0{-std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), std::sin(p)};
-    const Vec r0 = u0.cross(e);
-    const double a = sp > 1e-9 ? std::atan2(uIn.dot(r0), uIn.dot(u0)) : 0.0;
-    psi = normalizedDegrees(p / kDegree);
-    theta = normalizedDegrees(t / kDegree);
-    alpha = normalizedDegrees(a / kDegree);
+    const Vec3 u0{-std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), std::sin(p)};
+    const Vec3 r0 = cross(u0, e);
+    const double a = sp > 1e-9 ? std::atan2(dot(uIn, r0), dot(uIn, u0)) : 0.0;
+    psi = normalizedDegrees(p / kRadiansPerDegree);
+    theta = normalizedDegrees(t / kRadiansPerDegree);
+    alpha = normalizedDegrees(a / kRadiansPerDegree);
 }
 
 struct View3D {
     double psi = kDefaultPsi, theta = kDefaultTheta, alpha = kDefaultAlpha;
-    Vec viewer;
-    Vec scale{1.0, 1.0, 1.0};
+    Vec3 viewer;
+    Vec3 scale{1.0, 1.0, 1.0};
     Range box[3];
     double viewWidth = 1.0;
     double fieldOfView = 30.0;
     bool perspective = false;
 
-    Vec origin() const
+    Vec3 origin() const
     {
         return {box[0].center() * scale.x, box[1].center() * scale.y, box[2].center() * scale.z};
     }
@@ -217,14 +201,14 @@ struct View3D {
     }
     double reference() const { return kReferenceFactor * diagonal(); }
     Basis basis() const { return basisOf(psi, theta, alpha); }
-    double originDistance() const { return (viewer - origin()).dot(basis().e); }
+    double originDistance() const { return dot(viewer - origin(), basis().e); }
     // Width of grid units across the frame at the rotate-origin plane.
     double shownWidth() const
     {
         if (!perspective)
             return viewWidth;
         const double d = std::max(originDistance(), 1e-12);
-        return 2.0 * d * std::tan(0.5 * fieldOfView * kDegree);
+        return 2.0 * d * std::tan(0.5 * fieldOfView * kRadiansPerDegree);
     }
 };
 
@@ -268,8 +252,8 @@ void turnTo(View3D &v, double psi, double theta, double alpha)
 {
     const Basis from = v.basis();
     const Basis to = basisOf(psi, theta, alpha);
-    const Vec rel = v.viewer - v.origin();
-    const Vec inFrom{rel.dot(from.r), rel.dot(from.u), rel.dot(from.e)};
+    const Vec3 rel = v.viewer - v.origin();
+    const Vec3 inFrom{dot(rel, from.r), dot(rel, from.u), dot(rel, from.e)};
     v.viewer = v.origin() + to.r * inFrom.x + to.u * inFrom.y + to.e * inFrom.z;
     v.psi = normalizedDegrees(psi);
     v.theta = normalizedDegrees(theta);
@@ -277,16 +261,16 @@ void turnTo(View3D &v, double psi, double theta, double alpha)
 }
 
 // Turns the orientation (and the viewer) about an axis through the origin.
-void turnAbout(View3D &v, const Vec &axis, double degrees)
+void turnAbout(View3D &v, const Vec3 &axis, double degrees)
 {
-    const Vec k = axis.unit();
-    if (k.length() == 0.0)
+    const Vec3 k = unit(axis);
+    if (length(k) == 0.0)
         return;
-    const double a = degrees * kDegree;
+    const double a = degrees * kRadiansPerDegree;
     const Basis b = v.basis();
-    const Vec e = rotate(b.e, k, a);
-    const Vec u = rotate(b.u, k, a);
-    const Vec rel = rotate(v.viewer - v.origin(), k, a);
+    const Vec3 e = rotate(b.e, k, a);
+    const Vec3 u = rotate(b.u, k, a);
+    const Vec3 rel = rotate(v.viewer - v.origin(), k, a);
     anglesOf(e, u, v.psi, v.theta, v.alpha);
     v.viewer = v.origin() + rel;
 }
@@ -299,7 +283,7 @@ void fit3D(View3D &v)
     const double ref = v.reference();
     double distance = 2.5 * v.diagonal();
     if (v.perspective)
-        distance = ref / (2.0 * std::tan(0.5 * v.fieldOfView * kDegree));
+        distance = ref / (2.0 * std::tan(0.5 * v.fieldOfView * kRadiansPerDegree));
     v.viewer = v.origin() + b.e * distance;
     v.viewWidth = ref;
 }
@@ -698,10 +682,10 @@ bool projectGridPoint(const Frame &f, double x, double y, double z, double &fx, 
         return false;
     const View3D v = load3D(f);
     const Basis b = v.basis();
-    const Vec p{x * v.scale.x, y * v.scale.y, z * v.scale.z};
-    const Vec rel = p - v.viewer;
-    depth = -rel.dot(b.e);
-    double sx = rel.dot(b.r), sy = rel.dot(b.u);
+    const Vec3 p{x * v.scale.x, y * v.scale.y, z * v.scale.z};
+    const Vec3 rel = p - v.viewer;
+    depth = -dot(rel, b.e);
+    double sx = dot(rel, b.r), sy = dot(rel, b.u);
     if (v.perspective) {
         const double d0 = v.originDistance();
         const double k = depth > 1e-12 ? d0 / depth : 0.0;
@@ -725,7 +709,7 @@ bool view3DGeometry(const Frame &f, ViewGeometry3D &out)
     out.psi = v.psi;
     out.theta = v.theta;
     out.alpha = v.alpha;
-    const Vec vectors[3] = {b.e, b.u, b.r};
+    const Vec3 vectors[3] = {b.e, b.u, b.r};
     double *targets[3] = {out.e, out.u, out.r};
     for (int k = 0; k < 3; ++k) {
         targets[k][0] = vectors[k].x;
@@ -981,7 +965,7 @@ bool centerView()
     if (t == PlotType_Cartesian3D) {
         View3D v = load3D(*f);
         const Basis b = v.basis();
-        const double along = (v.viewer - v.origin()).dot(b.e);
+        const double along = dot(v.viewer - v.origin(), b.e);
         v.viewer = v.origin() + b.e * along;
         store3D(*f, v);
     } else if (t == PlotType_Cartesian2D) {
@@ -1033,7 +1017,7 @@ bool zoomToFrameRect(double fx0, double fy0, double fx1, double fy1)
         const double factor = std::max((fx1 - fx0) / 100.0, (fy1 - fy0) / 100.0);
         if (v.perspective) {
             const double d = std::max(v.originDistance(), 1e-12);
-            v.fieldOfView = std::max(0.01, 2.0 * std::atan(factor * width / (2.0 * d)) / kDegree);
+            v.fieldOfView = std::max(0.01, 2.0 * std::atan(factor * width / (2.0 * d)) / kRadiansPerDegree);
         } else {
             v.viewWidth = factor * width;
         }
@@ -1122,7 +1106,7 @@ bool setViewMagnification(double m)
         const double width = v.reference() / m;
         if (v.perspective) {
             const double d = std::max(v.originDistance(), 1e-12);
-            v.fieldOfView = std::min(179.0, std::max(0.01, 2.0 * std::atan(width / (2.0 * d)) / kDegree));
+            v.fieldOfView = std::min(179.0, std::max(0.01, 2.0 * std::atan(width / (2.0 * d)) / kRadiansPerDegree));
         } else {
             v.viewWidth = width;
         }
@@ -1172,7 +1156,7 @@ bool rotateView(RotateAxis_e axis, double degrees, double vx, double vy, double 
         turnTo(v, v.psi, v.theta, v.alpha + degrees);
         break;
     case RotateAxis_Vector:
-        if (Vec{vx, vy, vz}.length() == 0.0) {
+        if (length(Vec3{vx, vy, vz}) == 0.0) {
             setLastError("VexUtilViewRotate3D: the rotation vector is zero.");
             return false;
         }
@@ -1219,7 +1203,7 @@ bool reset3DAxes()
     if (!f)
         return false;
     View3D v = load3D(*f);
-    const Vec before = v.origin();
+    const Vec3 before = v.origin();
     if (!fitDataBox(*f, v, false)) {
         setLastError("VexUtilReset3DAxes: there is no data on the 3D axes.");
         return false;

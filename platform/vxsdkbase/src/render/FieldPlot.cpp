@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Status.h"
+#include "core/VecMath.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
@@ -104,7 +105,6 @@ DisplayListCache &currentDisplayLists()
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr float kCreaseCosine = 0.70710678f; // edges between faces meeting at more than 45 degrees
 
 // Where a field plot is drawn: the frame's rectangle in GL window
@@ -119,30 +119,6 @@ struct FieldTarget {
     DisplayListCache *lists = nullptr;
     PickIds *pick = nullptr;
 };
-
-// ---- small vector helpers ---------------------------------------------------------------------
-
-struct V3 {
-    float x = 0, y = 0, z = 0;
-};
-inline V3 sub(const V3 &a, const V3 &b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-inline float dot(const V3 &a, const V3 &b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline V3 unit(V3 v)
-{
-    const float l = std::sqrt(dot(v, v));
-    if (l > 0.0f) {
-        v.x /= l;
-        v.y /= l;
-        v.z /= l;
-    }
-    return v;
-}
 
 // ---- style values -------------------------------------------------------------------------------
 
@@ -250,9 +226,9 @@ struct ZoneDraw {
     double anchor[3] = {0, 0, 0};
     std::string coordKey;
 
-    V3 at(LgIndex_t n) const
+    Vec3f at(LgIndex_t n) const
     {
-        V3 p;
+        Vec3f p;
         if (hasCoord[0])
             p.x = static_cast<float>(coord[0](n) - anchor[0]);
         if (hasCoord[1])
@@ -463,11 +439,11 @@ void setPickColor(GL &gl, uint32_t id)
 
 // The unnormalised normal of a face (Newell), turned outwards for faces of
 // volume elements.
-V3 faceNormal(const ZoneDraw &z, const ZoneFace &f, const V3 *p, bool &flipped)
+Vec3f faceNormal(const ZoneDraw &z, const ZoneFace &f, const Vec3f *p, bool &flipped)
 {
-    V3 n;
+    Vec3f n;
     for (int k = 0; k < f.count; ++k) {
-        const V3 &a = p[k], &b = p[(k + 1) % f.count];
+        const Vec3f &a = p[k], &b = p[(k + 1) % f.count];
         n.x += (a.y - b.y) * (a.z + b.z);
         n.y += (a.z - b.z) * (a.x + b.x);
         n.z += (a.x - b.x) * (a.y + b.y);
@@ -477,9 +453,9 @@ V3 faceNormal(const ZoneDraw &z, const ZoneFace &f, const V3 *p, bool &flipped)
         LgIndex_t corners[8], cell = 0;
         const int count = elementCorners(*z.zone, f.element, corners, cell);
         if (count > 0) {
-            V3 centre, faceCentre;
+            Vec3f centre, faceCentre;
             for (int k = 0; k < count; ++k) {
-                const V3 q = z.at(corners[k]);
+                const Vec3f q = z.at(corners[k]);
                 centre.x += q.x / count;
                 centre.y += q.y / count;
                 centre.z += q.z / count;
@@ -489,7 +465,7 @@ V3 faceNormal(const ZoneDraw &z, const ZoneFace &f, const V3 *p, bool &flipped)
                 faceCentre.y += p[k].y / f.count;
                 faceCentre.z += p[k].z / f.count;
             }
-            if (dot(n, sub(faceCentre, centre)) < 0.0f) {
+            if (dot(n, faceCentre - centre) < 0.0f) {
                 n = {-n.x, -n.y, -n.z};
                 flipped = true;
             }
@@ -499,7 +475,7 @@ V3 faceNormal(const ZoneDraw &z, const ZoneFace &f, const V3 *p, bool &flipped)
 }
 
 // Whether a face is drawn: in 2D only the faces of volumes that look up.
-bool faceDrawn(bool threeD, const ZoneDraw &z, const ZoneFace &f, const V3 &normal)
+bool faceDrawn(bool threeD, const ZoneDraw &z, const ZoneFace &f, const Vec3f &normal)
 {
     if (threeD || !f.volume || !z.hasCoord[2])
         return true;
@@ -517,12 +493,12 @@ LgIndex_t cellIndexOf(const Zone &zone, LgIndex_t element)
 std::vector<float> nodeNormals(const ZoneDraw &z, bool threeD)
 {
     std::vector<float> normals(static_cast<size_t>(z.topo->nodes) * 3, 0.0f);
-    V3 p[4];
+    Vec3f p[4];
     for (const ZoneFace &f : z.topo->faces) {
         for (int k = 0; k < f.count; ++k)
             p[k] = z.at(f.node[k]);
         bool flipped = false;
-        const V3 n = faceNormal(z, f, p, flipped);
+        const Vec3f n = faceNormal(z, f, p, flipped);
         if (!faceDrawn(threeD, z, f, n))
             continue;
         for (int k = 0; k < f.count; ++k) {
@@ -550,13 +526,13 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
         normals = nodeNormals(z, threeD);
     const float alpha = z.style.alpha;
     const bool textured = fv && fv->active() && fv->textured;
-    V3 p[4];
+    Vec3f p[4];
     gl.glBegin(GL_QUADS);
     for (const ZoneFace &f : z.topo->faces) {
         for (int k = 0; k < f.count; ++k)
             p[k] = z.at(f.node[k]);
         bool flipped = false;
-        const V3 n = faceNormal(z, f, p, flipped);
+        const Vec3f n = faceNormal(z, f, p, flipped);
         if (!faceDrawn(threeD, z, f, n))
             continue;
         // Corner order: outward faces keep a counter-clockwise winding.
@@ -566,7 +542,7 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
         if (pick) {
             setPickColor(gl, pickFirst + f.element - 1);
             for (int k = 0; k < 4; ++k) {
-                const V3 &q = p[order[k]];
+                const Vec3f &q = p[order[k]];
                 gl.glVertex3f(q.x, q.y, q.z);
             }
             continue;
@@ -622,7 +598,7 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
             perCorner = false;
         }
         if (!gouraud || !light) {
-            const V3 u = unit(n);
+            const Vec3f u = unit(n);
             gl.glNormal3f(u.x, u.y, u.z);
         }
         if (useTexture)
@@ -637,7 +613,7 @@ void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bo
                 setColor(gl, colors[c], alpha);
             if (gouraud && light) {
                 const float *q = &normals[static_cast<size_t>(f.node[c]) * 3];
-                const V3 u = unit({q[0], q[1], q[2]});
+                const Vec3f u = unit(Vec3f{q[0], q[1], q[2]});
                 gl.glNormal3f(u.x, u.y, u.z);
             }
             gl.glVertex3f(p[c].x, p[c].y, p[c].z);
@@ -651,7 +627,7 @@ void emitSegments(GL &gl, const ZoneDraw &z, const FloodValues *fv, const Rgb8 &
 {
     gl.glBegin(GL_LINES);
     for (const ZoneSegment &s : z.topo->segments) {
-        const V3 a = z.at(s.a), b = z.at(s.b);
+        const Vec3f a = z.at(s.a), b = z.at(s.b);
         if (pickFirst) {
             setPickColor(gl, pickFirst + s.element - 1);
         } else if (fv && fv->active()) {
@@ -686,7 +662,7 @@ void emitMesh(GL &gl, const ZoneDraw &z, bool threeD)
     const auto &faces = z.topo->faces;
     std::vector<uint8_t> drawn(faces.size(), 1);
     if (!threeD) {
-        V3 p[4];
+        Vec3f p[4];
         for (size_t k = 0; k < faces.size(); ++k) {
             for (int c = 0; c < faces[k].count; ++c)
                 p[c] = z.at(faces[k].node[c]);
@@ -698,7 +674,7 @@ void emitMesh(GL &gl, const ZoneDraw &z, bool threeD)
     for (const ZoneEdge &e : z.topo->edges()) {
         if (!drawn[static_cast<size_t>(e.face1)] && (e.face2 < 0 || !drawn[static_cast<size_t>(e.face2)]))
             continue;
-        const V3 a = z.at(e.a), b = z.at(e.b);
+        const Vec3f a = z.at(e.a), b = z.at(e.b);
         gl.glVertex3f(a.x, a.y, a.z);
         gl.glVertex3f(b.x, b.y, b.z);
     }
@@ -709,8 +685,8 @@ void emitMesh(GL &gl, const ZoneDraw &z, bool threeD)
 void emitEdges(GL &gl, const ZoneDraw &z)
 {
     const auto &faces = z.topo->faces;
-    std::vector<V3> normals(faces.size());
-    V3 p[4];
+    std::vector<Vec3f> normals(faces.size());
+    Vec3f p[4];
     for (size_t k = 0; k < faces.size(); ++k) {
         for (int c = 0; c < faces[k].count; ++c)
             p[c] = z.at(faces[k].node[c]);
@@ -728,14 +704,14 @@ void emitEdges(GL &gl, const ZoneDraw &z)
         if (e.face2 < 0) {
             take = borders;
         } else if (creases) {
-            const V3 &a = normals[static_cast<size_t>(e.face1)], &b = normals[static_cast<size_t>(e.face2)];
+            const Vec3f &a = normals[static_cast<size_t>(e.face1)], &b = normals[static_cast<size_t>(e.face2)];
             // Faces of a surface may be wound either way: compare unsigned.
             const float c = dot(a, b);
             take = (volume ? c : std::abs(c)) < kCreaseCosine;
         }
         if (!take)
             continue;
-        const V3 a = z.at(e.a), b = z.at(e.b);
+        const Vec3f a = z.at(e.a), b = z.at(e.b);
         gl.glVertex3f(a.x, a.y, a.z);
         gl.glVertex3f(b.x, b.y, b.z);
     }
@@ -890,12 +866,12 @@ std::vector<std::pair<float, float>> shapeOutline(int shape)
 // Draws the zone's scatter symbols, facing the viewer, in the zone's
 // model-view matrix. halfRight and halfUp are half a symbol along the
 // screen's right and up directions in the zone's (unscaled) coordinates.
-void drawScatter(GL &gl, const ZoneDraw &z, const V3 &halfRight, const V3 &halfUp, int frameHeightPixels,
+void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
                  const Rgb8 &background, uint32_t pickFirst)
 {
     const std::vector<LgIndex_t> nodes = scatterNodes(z);
     const auto outline = shapeOutline(z.style.scatterShape);
-    auto corner = [&](const V3 &c, const std::pair<float, float> &o) {
+    auto corner = [&](const Vec3f &c, const std::pair<float, float> &o) {
         gl.glVertex3f(c.x + halfRight.x * o.first + halfUp.x * o.second, c.y + halfRight.y * o.first + halfUp.y * o.second,
                       c.z + halfRight.z * o.first + halfUp.z * o.second);
     };
@@ -911,7 +887,7 @@ void drawScatter(GL &gl, const ZoneDraw &z, const V3 &halfRight, const V3 &halfU
         for (LgIndex_t n : nodes) {
             if (pickFirst)
                 setPickColor(gl, pickFirst + static_cast<uint32_t>(n));
-            const V3 c = z.at(n);
+            const Vec3f c = z.at(n);
             gl.glBegin(GL_POLYGON);
             for (const auto &o : outline)
                 corner(c, o);
@@ -923,7 +899,7 @@ void drawScatter(GL &gl, const ZoneDraw &z, const V3 &halfRight, const V3 &halfU
     gl.glLineWidth(thicknessPixels(z.style.scatterThickness, frameHeightPixels));
     setColor(gl, basicColorOr(z.style.scatterColor), 1.0f);
     for (LgIndex_t n : nodes) {
-        const V3 c = z.at(n);
+        const Vec3f c = z.at(n);
         gl.glBegin(GL_LINE_LOOP);
         for (const auto &o : outline)
             corner(c, o);
@@ -1018,7 +994,7 @@ void setupLight(GL &gl, const Frame &frame)
         static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/Intensity", -1, 65.0) / 100.0);
     const float background =
         static_cast<float>(frameNumber(frame, "GlobalThreeD/LightSource/BackgroundLight", -1, 45.0) / 100.0);
-    const V3 d = unit({dx, dy, dz});
+    const Vec3f d = unit(Vec3f{dx, dy, dz});
     const GLfloat position[4] = {d.x, d.y, d.z, 0.0f};
     const GLfloat diffuse[4] = {intensity, intensity, intensity, 1.0f};
     const GLfloat ambient[4] = {background, background, background, 1.0f};
@@ -1147,7 +1123,7 @@ void drawZoneLines(Pass &p, ZoneDraw &z)
 
 // Half a scatter symbol along the screen's right and up directions, in a
 // zone's unscaled grid coordinates.
-void symbolAxes(const FrameSetup &s, const ZoneStyle &style, V3 &halfRight, V3 &halfUp)
+void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp)
 {
     const FieldProjection &p = s.proj;
     const double halfPercent = 0.5 * style.scatterSize; // of the frame height
@@ -1173,7 +1149,7 @@ void drawZoneScatter(Pass &p, ZoneDraw &z)
     GL &gl = p.gl;
     loadModelView(gl, p.setup, z.anchor);
     gl.glDisable(GL_LIGHTING);
-    V3 right, up;
+    Vec3f right, up;
     symbolAxes(p.setup, z.style, right, up);
     uint32_t first = 0;
     if (p.target.pick) {

@@ -1,6 +1,7 @@
 // The style schema table. The defaults are this engine's choice; they decide
 // what a fresh frame looks like. The table grows from the unknown-path
 // report (unknownStylePaths) as callers are built.
+#include "core/VecMath.h"
 #include "style/StyleSchema.h"
 
 #include <cmath>
@@ -99,9 +100,8 @@ void appendLegendTextStyles(std::vector<SchemaEntry> &table)
 // default unit axis box from five units away.
 double defaultViewer(int component)
 {
-    const double rad = 3.14159265358979323846 / 180.0;
-    const double psi = kDefaultPsi * rad;
-    const double theta = kDefaultTheta * rad;
+    const double psi = kDefaultPsi * kRadiansPerDegree;
+    const double theta = kDefaultTheta * kRadiansPerDegree;
     const double e[3] = {std::sin(psi) * std::sin(theta), -std::sin(psi) * std::cos(theta), std::cos(psi)};
     return 0.5 + 5.0 * e[component];
 }
