@@ -1,6 +1,6 @@
 // Views of frames and pages: the paper, the work-area view of a page, the
 // coordinate systems, the 2D, XY and 3D views of a frame and the stack of
-// earlier views.
+// earlier views (model/ViewParts.h names the file of each).
 //
 // Where the state lives: every value a caller may also read or write as a
 // style value is kept in the frame's style bag under its style path
