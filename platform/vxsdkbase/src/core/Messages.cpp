@@ -23,6 +23,12 @@ void clearLastError()
     coreState().lastError.clear();
 }
 
+bool failCall(const char *functionName, const std::string &what)
+{
+    setLastError(std::string(functionName) + ": " + what);
+    return false;
+}
+
 void reportInternal(const std::string &text) noexcept
 {
     std::fprintf(stderr, "vxsdkbase: %s\n", text.c_str());

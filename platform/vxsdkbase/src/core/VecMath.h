@@ -3,11 +3,21 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vx {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = kPi / 180.0;
+
+// True when every value is finite.
+inline bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 template <typename T>
 struct Vec3T {
