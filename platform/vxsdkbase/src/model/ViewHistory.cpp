@@ -26,6 +26,17 @@ bool isViewKey(const std::string &key)
     return false;
 }
 
+// Puts the view values of a snapshot in place of the frame's.
+void applyView(Frame &f, const ViewSnapshot &s)
+{
+    for (auto it = f.styles.begin(); it != f.styles.end();)
+        it = isViewKey(it->first) ? f.styles.erase(it) : std::next(it);
+    for (const auto &kv : s.values)
+        f.styles[kv.first] = kv.second;
+    f.view.reference2D = s.reference2D;
+    f.view.referenceXY = s.referenceXY;
+}
+
 } // namespace
 
 void saveForLast(Frame &f)
@@ -69,12 +80,7 @@ bool lastView()
     }
     ViewSnapshot s = std::move(f->view.last.back());
     f->view.last.pop_back();
-    for (auto it = f->styles.begin(); it != f->styles.end();)
-        it = isViewKey(it->first) ? f->styles.erase(it) : std::next(it);
-    for (const auto &kv : s.values)
-        f->styles[kv.first] = kv.second;
-    f->view.reference2D = s.reference2D;
-    f->view.referenceXY = s.referenceXY;
+    applyView(*f, s);
     viewChanged(*f);
     return true;
 }
@@ -97,12 +103,7 @@ bool restoreView(const ViewSnapshot &s)
     if (!f)
         return false;
     saveForLast(*f);
-    for (auto it = f->styles.begin(); it != f->styles.end();)
-        it = isViewKey(it->first) ? f->styles.erase(it) : std::next(it);
-    for (const auto &kv : s.values)
-        f->styles[kv.first] = kv.second;
-    f->view.reference2D = s.reference2D;
-    f->view.referenceXY = s.referenceXY;
+    applyView(*f, s);
     viewChanged(*f);
     return true;
 }
