@@ -1,16 +1,19 @@
-#include "model/Probe.h"
+#include "render/Probe.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/VecMath.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "model/View.h"
 #include "render/FieldPlot.h"
 #include "render/FieldPlotValues.h"
 #include "render/PickBuffer.h"
+#include "render/RenderState.h"
 #include "render/ZoneGeometry.h"
 
 #include <algorithm>
@@ -97,25 +100,18 @@ struct Coordinates {
         }
         return has[0] && has[1];
     }
-    std::array<double, 3> at(LgIndex_t n) const
+    Vec3 at(LgIndex_t n) const
     {
         return {has[0] ? v[0](n) : 0.0, has[1] ? v[1](n) : 0.0, has[2] ? v[2](n) : 0.0};
     }
 };
 
-using Vec3 = std::array<double, 3>;
-
-Vec3 minus(const Vec3 &a, const Vec3 &b)
+// The place of a point in the result.
+void setPosition(ProbeResult &r, const Vec3 &p)
 {
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-Vec3 cross(const Vec3 &a, const Vec3 &b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double dotv(const Vec3 &a, const Vec3 &b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    r.position[0] = p.x;
+    r.position[1] = p.y;
+    r.position[2] = p.z;
 }
 
 // The faces (corner lists of 0-based nodes) and segments of one element.
@@ -183,38 +179,37 @@ RayHit intersectElement(const Zone &zone, LgIndex_t element, const Coordinates &
         for (size_t k = 1; k + 1 < face.size(); ++k) {
             const LgIndex_t n0 = face[0], n1 = face[k], n2 = face[k + 1];
             const Vec3 p0 = coords.at(n0), p1 = coords.at(n1), p2 = coords.at(n2);
-            const Vec3 e1 = minus(p1, p0), e2 = minus(p2, p0);
+            const Vec3 e1 = p1 - p0, e2 = p2 - p0;
             const Vec3 pv = cross(dir, e2);
-            const double det = dotv(e1, pv);
-            const double scale = std::sqrt(dotv(e1, e1) * dotv(e2, e2) * dotv(dir, dir));
+            const double det = dot(e1, pv);
+            const double scale = std::sqrt(dot(e1, e1) * dot(e2, e2) * dot(dir, dir));
             if (!(std::abs(det) > 1e-14 * scale))
                 continue;
-            const Vec3 tv = minus(origin, p0);
-            const double u = dotv(tv, pv) / det;
+            const Vec3 tv = origin - p0;
+            const double u = dot(tv, pv) / det;
             const Vec3 qv = cross(tv, e1);
-            const double v = dotv(dir, qv) / det;
+            const double v = dot(dir, qv) / det;
             const double eps = 1e-9;
             if (u < -eps || v < -eps || u + v > 1 + eps)
                 continue;
-            const double t = dotv(e2, qv) / det;
+            const double t = dot(e2, qv) / det;
             if (t < best.t) {
                 best.found = true;
                 best.t = t;
                 best.weights = {{n0, 1 - u - v}, {n1, u}, {n2, v}};
-                for (int a = 0; a < 3; ++a)
-                    best.point[a] = origin[a] + t * dir[a];
+                best.point = origin + dir * t;
             }
         }
     }
     for (const auto &s : segments) {
         const Vec3 a = coords.at(s.first), b = coords.at(s.second);
-        const Vec3 d = minus(b, a), w = minus(a, origin);
-        const double A = dotv(d, d), B = dotv(d, dir), C = dotv(dir, dir), D = dotv(d, w), E = dotv(dir, w);
+        const Vec3 d = b - a, w = a - origin;
+        const double A = dot(d, d), B = dot(d, dir), C = dot(dir, dir), D = dot(d, w), E = dot(dir, w);
         const double den = A * C - B * B;
         double sp = den > 1e-300 ? (B * E - C * D) / den : 0.0;
         sp = std::max(0.0, std::min(1.0, sp));
-        const Vec3 p{a[0] + sp * d[0], a[1] + sp * d[1], a[2] + sp * d[2]};
-        const double t = C > 0 ? dotv(minus(p, origin), dir) / C : 0.0;
+        const Vec3 p = a + d * sp;
+        const double t = C > 0 ? dot(p - origin, dir) / C : 0.0;
         if (!best.found || t < best.t) {
             best.found = true;
             best.t = t;
@@ -231,7 +226,8 @@ double screenDistance(const FieldProjection &proj, const Vec3 &p, double fx, dou
                       bool &visible, double &depth)
 {
     double nx = 0, ny = 0;
-    proj.toFrame(p.data(), nx, ny, depth);
+    const double q[3] = {p.x, p.y, p.z};
+    proj.toFrame(q, nx, ny, depth);
     visible = !proj.threeD() || !proj.view.perspective || depth > 0.0;
     const double dx = (nx - fx) / 100.0 * width, dy = (ny - fy) / 100.0 * height;
     return std::sqrt(dx * dx + dy * dy);
@@ -276,7 +272,7 @@ LgIndex_t elementWithNode(const Zone &zone, LgIndex_t node)
 void callProbeCallback(bool success, bool nearest)
 {
     // A copy: the callback may install another one or remove itself.
-    const ProbeRegistration r = engine().input.probe;
+    const ProbeRegistration r = modelState().input.probe;
     try {
         if (r.callbackX)
             r.callbackX(success ? TRUE : FALSE, nearest ? TRUE : FALSE, r.client);
@@ -301,9 +297,9 @@ const PickBuffer *bufferAt(Frame &f, double wx, double wy, FramePixels &fp, int 
 
 bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
 {
-    Engine &e = engine();
-    e.probeState.last = ProbeResult();
-    e.probeState.haveLast = false;
+    RenderState &render = renderState();
+    render.probe.last = ProbeResult();
+    render.probe.haveLast = false;
     const WorkViewState w = workViewOf(&page);
     if (!(w.scale > 0.0))
         return false;
@@ -319,7 +315,7 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
     if (!buffer)
         return false;
     // The buffer may be drawn by the host; the frame must still be there.
-    f = e.model.findFrame(buffer->frameID);
+    f = model().findFrame(buffer->frameID);
     if (!f || !(ds = frameDataSet(f)))
         return false;
     PickHit hit = buffer->at(bx, by);
@@ -346,18 +342,18 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
         const LgIndex_t node = hit.index;
         r.element = elementWithNode(*zone, node);
         r.weights = {{node, 1.0}};
-        const Vec3 p = coords.at(node);
-        std::copy(p.begin(), p.end(), r.position);
+        setPosition(r, coords.at(node));
         if (nearest)
             r.pointIndex = node + 1;
     } else if (zone) {
         r.element = hit.index + 1;
-        Vec3 origin, dir;
-        proj.ray(fx, fy, origin.data(), dir.data());
+        double o[3], d[3];
+        proj.ray(fx, fy, o, d);
+        const Vec3 origin{o[0], o[1], o[2]}, dir{d[0], d[1], d[2]};
         const RayHit h = intersectElement(*zone, r.element, coords, origin, dir);
         if (h.found) {
             r.weights = h.weights;
-            std::copy(h.point.begin(), h.point.end(), r.position);
+            setPosition(r, h.point);
         } else {
             // The element's centre.
             LgIndex_t c[8], cell = 0;
@@ -365,8 +361,9 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
             for (int k = 0; k < n; ++k) {
                 r.weights.push_back({c[k], 1.0 / n});
                 const Vec3 p = coords.at(c[k]);
-                for (int a = 0; a < 3; ++a)
-                    r.position[a] += p[a] / n;
+                r.position[0] += p.x / n;
+                r.position[1] += p.y / n;
+                r.position[2] += p.z / n;
             }
         }
         if (nearest) {
@@ -412,8 +409,7 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
         return false;
     if (nearest && r.pointIndex > 0) {
         r.weights = {{r.pointIndex - 1, 1.0}};
-        const Vec3 p = coords.at(r.pointIndex - 1);
-        std::copy(p.begin(), p.end(), r.position);
+        setPosition(r, coords.at(r.pointIndex - 1));
     }
     if (r.element > 0) {
         LgIndex_t c[8], cell = 0;
@@ -422,14 +418,14 @@ bool probeAt(Page &page, int32_t x, int32_t y, bool nearest)
     }
     r.zoneUid = zone->uid;
     r.valid = true;
-    e.probeState.last = r;
-    e.probeState.haveLast = true;
+    render.probe.last = r;
+    render.probe.haveLast = true;
     return true;
 }
 
 bool probeClick(Page &page, int32_t x, int32_t y, bool control)
 {
-    const bool nearest = control || engine().input.probe.forceNearestPoint;
+    const bool nearest = control || modelState().input.probe.forceNearestPoint;
     const bool found = probeAt(page, x, y, nearest);
     callProbeCallback(found, nearest);
     return true;
@@ -437,7 +433,7 @@ bool probeClick(Page &page, int32_t x, int32_t y, bool control)
 
 bool repeatLastProbe()
 {
-    const ProbeState &s = engine().probeState;
+    const ProbeState &s = renderState().probe;
     if (!s.haveLast)
         return false;
     callProbeCallback(true, s.last.nearest);
@@ -446,7 +442,7 @@ bool repeatLastProbe()
 
 Zone *probedZone(VexEntIndex_t *number)
 {
-    const ProbeState &s = engine().probeState;
+    const ProbeState &s = renderState().probe;
     if (!s.haveLast || !s.last.valid)
         return nullptr;
     Zone *zone = findZone(s.last.zoneUid);
@@ -465,7 +461,7 @@ bool probedValue(VexEntIndex_t var, double &value)
     ZoneValues v;
     if (!v.open(*zone, var))
         return false;
-    const ProbeResult &r = engine().probeState.last;
+    const ProbeResult &r = renderState().probe.last;
     if (v.nodal()) {
         double sum = 0.0;
         for (const auto &w : r.weights)

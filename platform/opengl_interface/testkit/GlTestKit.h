@@ -3,7 +3,7 @@
 // operation of an implementation reaches the OpenGL function of its name.
 #pragma once
 
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Date and time texts of values that count days from 30 December 1899 (the
-// format codes are described in api/ApiDateFormat.cpp). Shared by
+// format codes are described in core/DateFormat.cpp). Shared by
 // VexUtilFormatTimeDateString and the date axes of XY plots.
 #pragma once
 

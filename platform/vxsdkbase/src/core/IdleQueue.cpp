@@ -1,4 +1,4 @@
-#include "state/IdleQueue.h"
+#include "core/IdleQueue.h"
 
 #include "core/Api.h"
 

@@ -13,7 +13,7 @@
 // selection rectangle (handed to the host's select-region callback, else
 // picked by the engine); 3 zooms to a dragged rectangle, or by 2 about a
 // clicked point; 4 translates; 5 probes the field plot under the mouse
-// (model/Probe.h) and calls the installed probe callback; 6 belongs to the program; 7 to 11 draw a
+// (render/Probe.h) and calls the installed probe callback; 6 belongs to the program; 7 to 11 draw a
 // polyline (a click per point; a double press or Return ends it), square,
 // circle, rectangle or ellipse, in grid coordinates on 2D and XY frames and
 // frame coordinates otherwise, then announce state change 36; 13 drags out a

@@ -1,7 +1,7 @@
-#include "state/StateBus.h"
+#include "core/StateBus.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 
 #include <algorithm>
@@ -163,7 +163,7 @@ uint64_t dataChangeEpoch()
 
 void emitStateChange(const StateEvent &event)
 {
-    Engine &e = engine();
+    CoreState &core = coreState();
     switch (event.kind) {
     case StateChange_VarsAltered:
     case StateChange_VarsAdded:
@@ -177,19 +177,16 @@ void emitStateChange(const StateEvent &event)
     default:
         break;
     }
-    ++e.emitDepth;
+    ++core.emitDepth;
     try {
-        e.stateBus.emit(event);
+        core.stateBus.emit(event);
     } catch (...) {
         reportCurrentException("state-change delivery");
     }
-    --e.emitDepth;
+    --core.emitDepth;
     // A receiver that shut the engine down had the release deferred until
     // the delivery was over.
-    if (e.emitDepth == 0 && e.finalizePending) {
-        e.finalizePending = false;
-        finalizeEngine();
-    }
+    runDeferredFinalize();
 }
 
 void emitStateChange(StateChange_e kind, VexUniqueID_t uniqueID)
@@ -199,16 +196,15 @@ void emitStateChange(StateChange_e kind, VexUniqueID_t uniqueID)
 
 void announceQuit()
 {
-    Engine &e = engine();
-    if (e.quitAnnounced)
+    if (coreState().quitAnnounced)
         return;
-    e.quitAnnounced = true;
+    coreState().quitAnnounced = true;
     emitStateChange(StateChange_QuitEngine);
 }
 
 bool requestQuit()
 {
-    if (!engine().stateBus.askQuit())
+    if (!coreState().stateBus.askQuit())
         return false;
     announceQuit();
     return true;

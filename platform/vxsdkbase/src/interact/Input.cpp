@@ -1,13 +1,17 @@
-#include "model/Input.h"
+#include "interact/Input.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
+#include "interact/Picking.h"
 #include "model/Blanking.h"
+#include "model/FrameStyle.h"
+#include "model/ModelState.h"
 #include "model/Picks.h"
-#include "model/Probe.h"
+#include "model/StyleAccess.h"
 #include "model/View.h"
-#include "state/StateBus.h"
+#include "render/Probe.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -84,7 +88,7 @@ void movePicked(Frame &f, double dxPaper, double dyPaper)
         }
     };
     bool geomMoved = false;
-    for (const PickEntry &p : engine().picks.entries) {
+    for (const PickEntry &p : modelState().picks.entries) {
         if (p.frameID != f.id)
             continue;
         if (p.type == PickObject_Text) {
@@ -101,17 +105,16 @@ void movePicked(Frame &f, double dxPaper, double dyPaper)
     }
     annotationChanged(&f);
     if (geomMoved)
-        engine().input.pickedGeomMoved = true; // announced at the release
+        modelState().input.pickedGeomMoved = true; // announced at the release
 }
 
 void pressSelect(Page *page, const PaperPoint &p, bool shift)
 {
-    Engine &e = engine();
     Frame *top = page->top();
     if (!top || !insideFrame(*top, p))
         activateFrameAt(p.x, p.y);
     const std::vector<PickEntry> found = objectsAt(p.x, p.y);
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     if (found.empty()) {
         if (!shift)
             deselectAll();
@@ -144,7 +147,7 @@ bool gridPoint(const Frame &f, const PaperPoint &p, double &x, double &y)
 
 void addPolylinePoint(Frame &f, const PaperPoint &p)
 {
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     double x = 0, y = 0;
     if (!gridPoint(f, p, x, y))
         return;
@@ -166,7 +169,7 @@ void addPolylinePoint(Frame &f, const PaperPoint &p)
 
 void finishPolyline(bool keep)
 {
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     const VexGeomID_t id = in.drawnGeom;
     in.drawnGeom = 0;
     if (id <= 0)
@@ -268,7 +271,7 @@ void turnLight(Frame &f, int32_t dx, int32_t dy)
 
 void runningCoordinates(Frame &f, const PaperPoint &p)
 {
-    const auto reg = engine().host.runningCoordinates;
+    const auto reg = coreState().host.runningCoordinates;
     if (!reg || !insideFrame(f, p))
         return;
     const auto show = styleGetPath({"Interface", "ShowCoordinates"});
@@ -289,7 +292,7 @@ void runningCoordinates(Frame &f, const PaperPoint &p)
 
 void selectRegion(const PaperPoint &a, const PaperPoint &b, bool add)
 {
-    const auto reg = engine().host.selectRegion;
+    const auto reg = coreState().host.selectRegion;
     if (reg) {
         try {
             reg.fn(a.x, a.y, b.x, b.y, add ? TRUE : FALSE, reg.client);
@@ -305,8 +308,7 @@ void selectRegion(const PaperPoint &a, const PaperPoint &b, bool add)
 
 bool press(Page *page, const PaperPoint &p, bool shift)
 {
-    Engine &e = engine();
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     Frame *f = page->top();
     switch (in.mode) {
     case MouseMode_Select:
@@ -355,8 +357,7 @@ bool press(Page *page, const PaperPoint &p, bool shift)
 
 bool drag(Page *page, int32_t x, int32_t y, const PaperPoint &p)
 {
-    Engine &e = engine();
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     Frame *f = page->top();
     const int32_t dx = x - in.lastX, dy = y - in.lastY;
     PaperPoint last;
@@ -398,8 +399,7 @@ bool drag(Page *page, int32_t x, int32_t y, const PaperPoint &p)
 
 bool release(Page *page, int32_t x, int32_t y, const PaperPoint &p)
 {
-    Engine &e = engine();
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     const Gesture g = in.gesture;
     in.gesture = Gesture::None;
     Frame *f = page->top();
@@ -444,7 +444,7 @@ bool release(Page *page, int32_t x, int32_t y, const PaperPoint &p)
 
 bool key(int32_t code)
 {
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     switch (code) {
     case KeyEscape:
         if (in.gesture == Gesture::Translate || in.gesture == Gesture::Rotate)
@@ -475,13 +475,12 @@ bool key(int32_t code)
 bool dispatchWorkAreaEvent(int32_t x, int32_t y, int32_t buttonOrKey, WorkAreaEvent_e kind, bool shift, bool,
                            bool control)
 {
-    Engine &e = engine();
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     if (kind == WorkAreaEvent_KeyPress)
         return key(buttonOrKey);
     if (kind == WorkAreaEvent_KeyRelease)
         return false;
-    Page *page = e.model.currentPage();
+    Page *page = model().currentPage();
     PaperPoint p;
     if (!page || !toPaper(page, x, y, p)) {
         setLastError("VexUtilDispatchWorkAreaEvent: there is no page to take the event.");
