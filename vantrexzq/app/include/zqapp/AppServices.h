@@ -1,0 +1,206 @@
+#pragma once
+// What the main program's start-up, main window and plot-area actions ask of
+// subsystems that are not part of this program yet (XY data manager, project
+// files, grid data, plot style options, macro language, VDB readers, the
+// widget-id dialog layer and the plot dialogs). Each is a narrow interface
+// registered through vantrexzq::Service<I> by its owner; while none is
+// registered the accessor below hands out a stand-in that answers "not
+// available": loading reports that it cannot be done yet and loads nothing,
+// dialogs say that they are not available (none pretends to open), and
+// refreshes of views that do not exist do nothing.
+
+#include <zqcore/Services.h>
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <boost/signals2/connection.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class RecentFilesMenuInterface;
+
+namespace vantrexzq {
+
+// Shows "<what> is not available in this version." (information box).
+void reportNotAvailable(const std::string& what);
+
+// ---- XY data manager ------------------------------------------------------
+class XYDataManagerInterface {
+public:
+    static constexpr const char* serviceName = "The XY data manager";
+    virtual ~XYDataManagerInterface();
+    // Loads the XY files of a folder; the number loaded.
+    virtual int loadFolder(const std::string& folder) = 0;
+    // Loads each name as an XY file of the kind its suffix gives; the number
+    // loaded.
+    virtual int loadFileList(const std::vector<std::string>& names, const std::string& prefix, bool append) = 0;
+    // Loads the VDB plot data of one case (selector 0, 1 or 2); 0 on success.
+    virtual int loadVdbPlotData(const std::string& database, const std::string& caseName, int selector) = 0;
+    // Unloads every XY data set and empties the manager's lists.
+    virtual void release() = 0;
+    // Takes the style of the picked frame over into the current page.
+    virtual void onPickListStyleChanged() = 0;
+};
+XYDataManagerInterface& xyDataManager();
+
+// ---- project files --------------------------------------------------------
+class ProjectSessionInterface {
+public:
+    static constexpr const char* serviceName = "The project data";
+    virtual ~ProjectSessionInterface();
+    // Start-up: keyword table, empty selection sets, no project name, recent
+    // projects and template and macro folders from the options.
+    virtual void initialize() = 0;
+    // False only when the user cancels the save question.
+    virtual bool askToSaveProject() = 0;
+    virtual bool openProject(const std::string& path) = 0;
+    virtual bool isReadingProject() const = 0;
+    // The view update after a data or project load; ends with the
+    // data-loaded notification.
+    virtual void updateAfterLoad() = 0;
+    virtual boost::signals2::connection connectDataLoaded(const std::function<void()>& slot) = 0;
+};
+ProjectSessionInterface& projectSession();
+
+// ---- grid data and grid files ---------------------------------------------
+class GridDataInterface {
+public:
+    static constexpr const char* serviceName = "The grid data controller";
+    virtual ~GridDataInterface();
+    virtual void resetToDefaults() = 0;
+    virtual void syncMouseMode() = 0;
+    virtual void unloadAll() = 0;
+    virtual void updateLegendVisibility() = 0;
+    // Grid caches of the run go to the folder when on.
+    virtual void setUseTemporaryCacheFiles(bool on, const std::string& folder) = 0;
+    virtual void deleteTemporaryFiles() = 0;
+    virtual bool showBubbles() const = 0;
+    virtual std::string contourVariableName() const = 0;
+    virtual bool isTimeOfFlightVariable() const = 0;
+};
+GridDataInterface& gridData();
+
+// ---- plot style options and the manual XY pages ---------------------------
+class PlotStyleOptionsInterface {
+public:
+    static constexpr const char* serviceName = "The plot style options";
+    virtual ~PlotStyleOptionsInterface();
+    // Plot styles, custom XY plot definitions, flow-table codes.
+    virtual void initialize() = 0;
+    // Saves a changed variables file and frees styles, views and strings.
+    virtual void release() = 0;
+    virtual bool usesSystemVariableList() const = 0;
+    virtual std::string variableListFile() const = 0;
+    // The date format of the time/date axis.
+    virtual std::string dateFormat() const = 0;
+    // Deferred updates of the engine callbacks.
+    virtual void onFrameDeleted() = 0;
+    virtual void rereadLineMapStyles() = 0;
+    virtual void rereadAxisStyles() = 0;
+    // 1 or 2 grid frames, 3 to 7 special frames, 0 an XY frame, -1 unknown.
+    virtual int currentFrameKind() const = 0;
+    virtual void setCurrentWellSymbolType(int type) = 0;
+    virtual void setCurrentXYStyleSet(int set) = 0;
+    virtual void setCurrentXYStyleVariable(const std::string& name) = 0;
+    virtual void setCurrentScalingVariable(const std::string& name) = 0;
+    virtual bool manualXyPageActive() const = 0;
+};
+PlotStyleOptionsInterface& plotStyleOptions();
+
+// ---- the macro language ---------------------------------------------------
+class MacroLanguageInterface {
+public:
+    static constexpr const char* serviceName = "The macro language";
+    virtual ~MacroLanguageInterface();
+    // First stage: 0 handled, 1 or 2 failed (error set when known), 3 not
+    // handled here.
+    virtual int executeMacroCommand(const std::string& command, std::string& error) = 0;
+    // Second stage: parse and carry out; false with the error text.
+    virtual bool parseAndDispatch(const std::string& command, std::string& error) = 0;
+    virtual void setRunningFromMacro(bool on) = 0;
+    // Records "LOADFILEAUTO" with "FNAME" = the names (while recording).
+    virtual void recordLoadedFiles(const std::vector<std::string>& names) = 0;
+};
+MacroLanguageInterface& macroLanguage();
+
+// ---- VDB databases --------------------------------------------------------
+class VdbReaderInterface {
+public:
+    static constexpr const char* serviceName = "The VDB readers";
+    virtual ~VdbReaderInterface();
+    // The case names; throws std::exception when the database cannot be read.
+    virtual std::vector<std::string> listCases(const std::string& database) = 0;
+};
+VdbReaderInterface& vdbReader();
+
+// ---- the widget-id dialog layer and the interface manager -----------------
+class ClassicInterfaceInterface {
+public:
+    static constexpr const char* serviceName = "The classic dialogs";
+    virtual ~ClassicInterfaceInterface();
+    // Builds every classic dialog once and registers it and its controls.
+    virtual void registerClassicDialogs() = 0;
+    virtual void initTimerAndMainWindow() = 0;
+    virtual void activateCurrentSidebar() = 0;
+    virtual void refreshCurrentPlotKind() = 0;
+    virtual void syncSidebarWithFrame(bool lockHeld) = 0;
+    virtual void syncMouseModeControls() = 0;
+    virtual void closeDialogsForNewData() = 0;
+    virtual void clearGeometryBuffer() = 0;
+    virtual void processDrawnGeometry() = 0;
+    virtual void afterXyDataLoad() = 0;
+    virtual void launchCompareDialog() = 0;
+    virtual void restrictMappingStyleTabs() = 0;
+    virtual bool isListSelectionCallbackActive() const = 0;
+    // Raised while the program itself changes a registered widget.
+    virtual bool isWidgetUpdateInProgress() const = 0;
+    // The sidebar page callbacks, by page index 0 to 10.
+    virtual void enterSidebarPage(int index) = 0;
+    virtual void leaveSidebarPage(int index) = 0;
+    // The callbacks of the sidebar controls, by object name: buttons, option
+    // menus (1-based item) and lists (0-terminated 1-based rows).
+    virtual void buttonCallback(const std::string& control) = 0;
+    virtual void optionCallback(const std::string& control, int item) = 0;
+    virtual void listCallback(const std::string& control, const std::vector<int>& rows) = 0;
+    // A toggle, text field or tab of a sidebar page that acts in place.
+    virtual void directAction(const std::string& control, int value) = 0;
+};
+ClassicInterfaceInterface& classicInterface();
+
+// ---- dialogs opened from the plot area ------------------------------------
+class PlotDialogsInterface {
+public:
+    static constexpr const char* serviceName = "The plot dialogs";
+    virtual ~PlotDialogsInterface();
+    enum PlotOptionsPage { WellsPage, GridPage, GridLegendPage, GridAxesPage, XYLinesPage, XYAxesPage };
+    virtual void openZoneStyleDialog(const std::string& helpPage) = 0;
+    virtual void openPlotOptionsPage(PlotOptionsPage page) = 0;
+    virtual void refreshPlotOptionsPage(PlotOptionsPage page) = 0;
+    virtual void showXyAxesPage(const std::string& variable) = 0;
+    virtual void openPieChartsDialog() = 0;
+    virtual void openGeometryDetails(VexGeomID_t geometry) = 0;
+    virtual void createTextAt(double x, double y) = 0;
+    virtual void editText(VexTextID_t text) = 0;
+    virtual void openProbeDialog() = 0;
+};
+PlotDialogsInterface& plotDialogs();
+
+// ---- the first actions offered on the welcome page ------------------------
+class StartActionsInterface {
+public:
+    static constexpr const char* serviceName = "The start actions";
+    virtual ~StartActionsInterface();
+    // Asks for a project file and opens it.
+    virtual void openProject() = 0;
+    // Opens the XY data, grid and VDB loading dialogs.
+    virtual void loadXY() = 0;
+    virtual void loadGrid() = 0;
+    virtual void loadVdb() = 0;
+    // The recent-projects menu, or null while there is none.
+    virtual RecentFilesMenuInterface* recentProjectsMenu() = 0;
+};
+StartActionsInterface& startActions();
+
+} // namespace vantrexzq
