@@ -77,7 +77,9 @@ std::string DiagnosticLogging::diagnosticsFolder() const
 {
     const fs::path folder = fs::path(privateDataFolder()) / "vxa_diagnostics";
     boost::system::error_code error;
-    if (!fs::exists(folder, error) && !error) {
+    const fs::file_status status = fs::status(folder, error);
+    if (status.type() == fs::file_not_found) {
+        error.clear();
         fs::create_directory(folder, error);
         if (!error)
             ::chmod(folder.c_str(), S_IRWXU);
