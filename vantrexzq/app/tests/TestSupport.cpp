@@ -5,6 +5,8 @@
 
 #include <vxsdkintegrationmanager_qt/Manager.h>
 
+#include <QEvent>
+
 #include <vxsdkbase/VexEng.h>
 
 #include <QCoreApplication>
@@ -53,28 +55,36 @@ int FakeXYData::loadVdbPlotData(const std::string& database, const std::string& 
 
 void ManagerTest::SetUp()
 {
+    // The integration manager is started once per test program and runs
+    // until the program ends: its event monitor does not start again after a
+    // stop.
+    static std::unique_ptr<testsupport::TempDir> home;
     vantrexzq::ApplicationOptions::getInstance().quitting = false;
-    home_ = std::make_unique<testsupport::TempDir>("zqapp");
+    if (home)
+        return;
+    home = std::make_unique<testsupport::TempDir>("zqapp");
     auto& manager = vantrex::sdk::integration::Manager::getInstance();
-    const char* argv[] = {"zqapp_tests", nullptr};
-    ASSERT_EQ(manager.init(1, argv, home_->path()), 0);
+    const char* argv[] = {"zqapp_window_tests", nullptr};
+    ASSERT_EQ(manager.init(1, argv, home->path()), 0);
     vantrexzq::allocEngineMutex();
     ASSERT_EQ(manager.start(), 0);
 }
 
 void ManagerTest::TearDown()
 {
-    vantrexzq::ApplicationOptions::getInstance().quitting = true;
-    vantrex::sdk::integration::Manager::getInstance().stop();
-    vantrexzq::freeEngineMutex();
     vantrexzq::ApplicationOptions::getInstance().quitting = false;
     QCoreApplication::processEvents();
 }
 
 void ManagerTest::runIdle()
 {
-    QCoreApplication::processEvents();
-    VexEngProcessTasksOnIdle();
+    // Any event starts the application event monitor's idle timer; its
+    // expiry queues the idle listeners on the engine's idle queue.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        VexEngProcessTasksOnIdle();
+    }
 }
 
 } // namespace zqapptest

@@ -126,15 +126,15 @@ struct FakeRunner : vantrexzq::MacroFileRunnerInterface {
     }
 };
 
-// The integration manager initialised and started for each test over a
-// temporary home folder (the engine mutex allocated), stopped afterwards.
+// The integration manager initialised and started over a temporary home
+// folder (the engine mutex allocated) by the first test that needs it; it
+// runs until the test program ends.
 class ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Runs the engine's idle queue once (idle listeners included).
+    // Lets the application become idle: the idle listeners run.
     static void runIdle();
-    std::unique_ptr<testsupport::TempDir> home_;
 };
 
 } // namespace zqapptest
