@@ -179,6 +179,8 @@ MainWindow::MainWindow(const StartupOptions& options, bool* quitting, vantrexzq:
 MainWindow::~MainWindow()
 {
     m_impl.reset();
+    // The page manager outlives the window: it must not keep the factory.
+    Manager::getInstance().getPageManager().setGLDrawAreaFactory(nullptr);
 }
 
 void MainWindow::setWindowIcons()

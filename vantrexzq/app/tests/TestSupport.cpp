@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <zqapp/Application.h>
+
 #include <zqcore/ApplicationOptions.h>
 #include <zqcore/EngineLock.h>
 
@@ -63,6 +65,7 @@ void ManagerTest::SetUp()
     if (home)
         return;
     home = std::make_unique<testsupport::TempDir>("zqapp");
+    vantrexzq::registerProgramResources();
     auto& manager = vantrex::sdk::integration::Manager::getInstance();
     const char* argv[] = {"zqapp_window_tests", nullptr};
     ASSERT_EQ(manager.init(1, argv, home->path()), 0);

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <zqapp/Adapters.h>
+#include <zqapp/ApplicationData.h>
 
 #include <vxtoolbox/StringList.h>
 #include <zqapp/DrawAreaFactory.h>
@@ -15,7 +16,10 @@
 #include <zqapp/StatusLine.h>
 
 #include <zqcore/ApplicationOptions.h>
+#include <zqcore/EngineLock.h>
 #include <zqcore/Progress.h>
+
+#include <vxtoolbox/StyleValue.h>
 
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
@@ -418,6 +422,50 @@ TEST(MessageBoxDialog, ReturnsTheButtonPressed)
         QTimer::singleShot(0, [&box, button] { box.button(button)->click(); });
         EXPECT_EQ(box.exec(), button);
     }
+}
+
+} // namespace
+
+namespace {
+
+class StatusLineCoordinates : public WindowTest {};
+
+TEST_F(StatusLineCoordinates, ShownForTwoDimensionalPlotsInTheCoordinateModes)
+{
+    // The test's page draws into this window: it goes before the window.
+    createFirstPageAndFrame();
+    struct PageRemover {
+        ~PageRemover()
+        {
+            ZQAppLock lock;
+            VexUtilPageDelete();
+        }
+    } remover;
+    StatusLine& line = *window->statusLine();
+    {
+        ZQAppLock lock;
+        vantrex::toolbox::StyleValue("Interface", "ShowStatusLine").setValue(true);
+        vantrex::toolbox::StyleValue("Interface", "ShowCoordinates").setValue(true);
+    }
+    const struct {
+        PlotType_e plotType;
+        MouseMode_e mode;
+        bool shown;
+    } cases[] = {{PlotType_XYLine, MouseMode_Zoom, true},      {PlotType_XYLine, MouseMode_Probe, true},
+                 {PlotType_XYLine, MouseMode_Translate, false}, {PlotType_Cartesian2D, MouseMode_Text, true},
+                 {PlotType_Cartesian3D, MouseMode_Zoom, false}};
+    for (const auto& c : cases) {
+        ZQAppLock lock;
+        VexUtilFrameSetPlotType(c.plotType);
+        VexUtilMouseSetMode(MouseMode_Select);
+        VexUtilMouseSetMode(c.mode);
+        EXPECT_EQ(line.coordinatesShown(), c.shown) << c.plotType << " " << c.mode;
+    }
+    {
+        ZQAppLock lock;
+        vantrex::toolbox::StyleValue("Interface", "ShowCoordinates").setValue(false);
+    }
+    EXPECT_FALSE(line.coordinatesShown());
 }
 
 } // namespace
