@@ -17,10 +17,18 @@
 
 namespace {
 
+// The program next to this benchmark (both are built into one folder), or
+// the one ZQ_VANTREXZQ_PROGRAM names.
 std::string program()
 {
-    const char* path = std::getenv("ZQ_VANTREXZQ_PROGRAM");
-    return path ? path : "vantrexzq";
+    if (const char* path = std::getenv("ZQ_VANTREXZQ_PROGRAM"))
+        return path;
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return "vantrexzq";
+    std::string folder(self, static_cast<std::size_t>(length));
+    return folder.substr(0, folder.rfind('/') + 1) + "vantrexzq";
 }
 
 std::string tempFolder()
@@ -87,7 +95,6 @@ void BM_InteractiveStartToIdleWindow(benchmark::State& state)
     }
     const std::string home = tempFolder();
     const std::string macro = writeMacro(home, "quit.mcr", "$!QUIT\n");
-    std::ofstream(home + "/config/Vantrex/VantrexZQ.conf");
     for (auto _ : state) {
         if (run({program(), "-exerciser", macro}, home) != 0)
             state.SkipWithError("vantrexzq failed");

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +184,48 @@ TEST_F(DiagnosticRecording, UnwritablePathIsReported)
     EXPECT_EQ(logging.lastErrorMessage(), "Unable to open diagnostic macro recording file: " + file
                                               + "\nCheck file path or permissions.\nDiagnostic macro recording is "
                                                 "disabled.");
+}
+
+} // namespace
+
+namespace {
+
+// The crash guard in a child process: a fatal signal or std::terminate
+// leaves a backtrace in the private diagnostics folder and the process still
+// ends as it would have.
+TEST(CrashGuard, WritesABacktraceAndEndsTheProcess)
+{
+    const struct {
+        const char* name;
+        int expectedSignal;
+        void (*fail)();
+    } cases[] = {{"signal", SIGSEGV, [] { ::raise(SIGSEGV); }},
+                 {"terminate", SIGABRT, [] { std::terminate(); }}};
+    for (const auto& c : cases) {
+        testsupport::TempDir data("zqcrash");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+            ::signal(SIGABRT, SIG_DFL);
+            installCrashGuard();
+            c.fail();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << c.name;
+        if (WIFSIGNALED(status))
+            EXPECT_EQ(WTERMSIG(status), c.expectedSignal) << c.name;
+        const std::filesystem::path folder = std::filesystem::path(data.path()) / "Vantrex/VantrexZQ/vxa_diagnostics";
+        std::size_t reports = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            ++reports;
+            EXPECT_NE(entry.path().filename().string().find("_CrashDump.dmp"), std::string::npos);
+            EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << c.name;
+        }
+        EXPECT_EQ(reports, 1u) << c.name;
+    }
 }
 
 } // namespace
