@@ -215,8 +215,9 @@ TEST(CrashGuard, WritesABacktraceAndEndsTheProcess)
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << c.name;
-        if (WIFSIGNALED(status))
+        if (WIFSIGNALED(status)) {
             EXPECT_EQ(WTERMSIG(status), c.expectedSignal) << c.name;
+        }
         const std::filesystem::path folder = std::filesystem::path(data.path()) / "Vantrex/VantrexZQ/vxa_diagnostics";
         std::size_t reports = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
