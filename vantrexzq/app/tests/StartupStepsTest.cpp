@@ -211,3 +211,48 @@ TEST(PreferencesStore, GroupsLandUnderTheirOwnNames)
 }
 
 } // namespace
+
+namespace {
+
+// Counts what the welcome page's action is asked.
+struct RecordingAction : vantrex::WelcomeScreenActionInterface {
+    std::vector<std::string> options{"A"};
+    Words calls;
+    const std::vector<std::string>& getMenuOptions() override { return options; }
+    bool executeMenuOption(int option) override
+    {
+        calls.push_back("option " + std::to_string(option));
+        return true;
+    }
+    bool openMRUItem(int, const std::string& path) override
+    {
+        calls.push_back("open " + path);
+        return false;
+    }
+    void closeWelcomeScreen() override { calls.push_back("close"); }
+};
+
+class WelcomeManager : public zqcoretest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        zqcoretest::EngineTest::SetUp();
+        initEngine();
+    }
+};
+
+TEST_F(WelcomeManager, PageErrorsAreShownAndSelectionsPassedOn)
+{
+    auto* action = new RecordingAction;
+    WelcomeScreenManager manager(action);
+    manager.reportError("Unable to load qrc:/missing.html.");
+    manager.reportError("");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Unable to load qrc:/missing.html.");
+    manager.menuOptionSelected(3);
+    manager.mruItemSelected(1, 1); // no recent project is shown
+    manager.closeRequested();
+    EXPECT_EQ(action->calls, (Words{"option 3", "close"}));
+}
+
+} // namespace
