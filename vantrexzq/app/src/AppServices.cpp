@@ -117,7 +117,6 @@ struct NoClassicInterface : ClassicInterfaceInterface {
     void buttonCallback(const std::string&) override { unavailable(); }
     void optionCallback(const std::string&, int) override { unavailable(); }
     void listCallback(const std::string&, const std::vector<int>&) override {}
-    void directAction(const std::string&, int) override {}
     static void unavailable() { reportNotAvailable("This sidebar command"); }
 };
 
@@ -141,7 +140,57 @@ struct NoStartActions : StartActionsInterface {
     RecentFilesMenuInterface* recentProjectsMenu() override { return nullptr; }
 };
 
+// Without the plot options, the dialog manager and the XY data there is
+// nothing for the sidebar's actions to change.
+struct NoSidebarModel : SidebarModelInterface {
+    void setLineLayerActive(const std::string&, bool) override {}
+    void setShowPaper(bool) override {}
+    void setShowPaperHeader(bool) override {}
+    void setShowPaperFooter(bool) override {}
+    void setLoadPaperLayoutAtStartup(bool) override {}
+    int paperFrameSize(PaperFrameSize) const override { return 10; }
+    void setPaperFrameSize(PaperFrameSize, int) override {}
+    bool paperLayoutInUse() const override { return false; }
+    void layoutHeaderFooterFrames() override {}
+    void markOptionsChanged() override {}
+    void setXyCompareMode(bool) override {}
+    void onSumToggled() override {}
+    void onAverageToggled() override {}
+    void onIgnoreZerosToggled() override {}
+    void onZoomLockToggled() override {}
+    void updatePlot() override {}
+    void updatePaperSensitivity() override {}
+    void setRftLayer(int) override {}
+    void closeRftLayerDialog() override {}
+    void updateRftDetailControls() override {}
+    bool currentPageToggleChecked(PageToggle) const override { return false; }
+    void setXyFlag(XyFlag, bool) override {}
+    void plotHistoryMatch(bool) override {}
+    std::string historyMatchSelectedName() const override { return {}; }
+    double historyMatchSelectedWeight() const override { return 0.0; }
+    void setHistoryMatchSelectedWeight(double) override {}
+    void syncCompareDialogNormalize(bool) override {}
+    ManualXy manualXy() const override { return {}; }
+    void refreshCurrentManualPage() override {}
+    void setCurrentManualPage(int) override {}
+    void activateCurrentManualPage() override {}
+    void setManualPageFrame(int) override {}
+    void addManualPage() override {}
+    void addManualFrame() override {}
+    void activateManualFrame(int) override {}
+    void addManualLine() override {}
+    void selectManualLine(int) override {}
+    void updateManualControls() override {}
+};
+
 } // namespace
+
+SidebarModelInterface::~SidebarModelInterface() = default;
+
+SidebarModelInterface& sidebarModel()
+{
+    return registeredOr<SidebarModelInterface, NoSidebarModel>();
+}
 
 StartActionsInterface::~StartActionsInterface() = default;
 

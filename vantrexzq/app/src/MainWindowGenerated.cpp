@@ -1,5 +1,6 @@
 #include <zqapp/MainWindowGenerated.h>
 
+#include "SidebarActions.h"
 #include "SidebarPages.h"
 
 #include <zqapp/AppServices.h>
@@ -159,10 +160,10 @@ struct MainWindowGenerated::Dispatch {
             focus->setFocus();
     }
 
-    static void direct(const QWidget* control, int value)
+    static void direct(QWidget* control, int value)
     {
         if (!updateInProgress())
-            vantrexzq::classicInterface().directAction(nameOf(control), value);
+            vantrexzq::form::runSidebarAction(control, value);
     }
 };
 
@@ -270,7 +271,7 @@ void MainWindowGenerated::connectControls()
                         if (!updateInProgress())
                             vantrexzq::classicInterface().optionCallback(name, on ? 1 : 0);
                     });
-                } else if (name != "Delta_TOG_S2" && name != "Delta_TOG_S6") {
+                } else {
                     connect(toggle, &QAbstractButton::toggled, this,
                             [toggle](bool on) { Dispatch::direct(toggle, on ? 1 : 0); });
                 }

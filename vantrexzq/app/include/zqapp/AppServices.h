@@ -164,8 +164,6 @@ public:
     virtual void buttonCallback(const std::string& control) = 0;
     virtual void optionCallback(const std::string& control, int item) = 0;
     virtual void listCallback(const std::string& control, const std::vector<int>& rows) = 0;
-    // A toggle, text field or tab of a sidebar page that acts in place.
-    virtual void directAction(const std::string& control, int value) = 0;
 };
 ClassicInterfaceInterface& classicInterface();
 
@@ -202,5 +200,75 @@ public:
     virtual RecentFilesMenuInterface* recentProjectsMenu() = 0;
 };
 StartActionsInterface& startActions();
+
+// ---- what the sidebar pages' own actions change ----------------------------
+// (plot style options, the dialog manager, the XY data and the manual XY
+// pages, as far as the toggles, number fields and tabs of the sidebar reach
+// them)
+class SidebarModelInterface {
+public:
+    static constexpr const char* serviceName = "The sidebar model";
+    virtual ~SidebarModelInterface();
+
+    enum PaperFrameSize { HeaderWidth, HeaderHeight, FooterWidth, FooterHeight };
+    enum XyFlag { ShowDeltas, RftDetails, HistoryMatchNormalize, HistoryMatchWeighting, HistoryMatchIgnoreShutDown,
+                  HistoryMatchMultiWell, CompletionPercent };
+    enum PageToggle { DeltaToggle, ShowPercentToggle };
+    struct ManualXy {
+        bool on = false;
+        int pages = 0;
+        int currentPage = 0;
+        int frames = 0;
+        int lines = 0;
+        int currentLine = 0;
+    };
+
+    // Plot style options.
+    virtual void setLineLayerActive(const std::string& layer, bool on) = 0;
+    // Stores the option, marks the options changed and writes the paper style.
+    virtual void setShowPaper(bool on) = 0;
+    virtual void setShowPaperHeader(bool on) = 0;
+    virtual void setShowPaperFooter(bool on) = 0;
+    virtual void setLoadPaperLayoutAtStartup(bool on) = 0;
+    virtual int paperFrameSize(PaperFrameSize which) const = 0;
+    virtual void setPaperFrameSize(PaperFrameSize which, int percent) = 0;
+    virtual bool paperLayoutInUse() const = 0;
+    virtual void layoutHeaderFooterFrames() = 0;
+    virtual void markOptionsChanged() = 0;
+    // The dialog manager.
+    virtual void setXyCompareMode(bool on) = 0;
+    virtual void onSumToggled() = 0;
+    virtual void onAverageToggled() = 0;
+    virtual void onIgnoreZerosToggled() = 0;
+    virtual void onZoomLockToggled() = 0;
+    virtual void updatePlot() = 0;
+    virtual void updatePaperSensitivity() = 0;
+    virtual void setRftLayer(int layer) = 0;
+    virtual void closeRftLayerDialog() = 0;
+    virtual void updateRftDetailControls() = 0;
+    // The checked state of the current page's toggle the manager holds.
+    virtual bool currentPageToggleChecked(PageToggle toggle) const = 0;
+    // The XY data.
+    virtual void setXyFlag(XyFlag flag, bool on) = 0;
+    virtual void plotHistoryMatch(bool multiWell) = 0;
+    virtual std::string historyMatchSelectedName() const = 0;
+    virtual double historyMatchSelectedWeight() const = 0;
+    virtual void setHistoryMatchSelectedWeight(double weight) = 0;
+    // Sets the comparison dialog's normalize toggle while it is shown.
+    virtual void syncCompareDialogNormalize(bool on) = 0;
+    // The manual XY pages.
+    virtual ManualXy manualXy() const = 0;
+    virtual void refreshCurrentManualPage() = 0;
+    virtual void setCurrentManualPage(int page) = 0;
+    virtual void activateCurrentManualPage() = 0;
+    virtual void setManualPageFrame(int frame) = 0;
+    virtual void addManualPage() = 0;
+    virtual void addManualFrame() = 0;
+    virtual void activateManualFrame(int frame) = 0;
+    virtual void addManualLine() = 0;
+    virtual void selectManualLine(int line) = 0;
+    virtual void updateManualControls() = 0;
+};
+SidebarModelInterface& sidebarModel();
 
 } // namespace vantrexzq

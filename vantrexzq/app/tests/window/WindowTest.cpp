@@ -85,10 +85,6 @@ struct FakeClassic : ClassicInterfaceInterface {
             call += " " + std::to_string(row);
         calls.push_back(call);
     }
-    void directAction(const std::string& control, int value) override
-    {
-        calls.push_back("direct " + control + " " + std::to_string(value));
-    }
 };
 
 class WindowTest : public zqapptest::ManagerTest {
@@ -283,10 +279,8 @@ TEST_F(WindowTest, ButtonsFinishTheTextFieldFirstAndTogglesActInPlace)
     EXPECT_EQ(QApplication::focusWidget(), height);
 
     classic.calls.clear();
-    control<QAbstractButton>("Lines_TOG_S10")->setChecked(true);
-    control<QAbstractButton>("Delta_TOG_S2")->setChecked(true);
     control<QAbstractButton>("ShowSource_TOG_S8")->setChecked(true);
-    EXPECT_EQ(classic.calls, (Words{"direct Lines_TOG_S10 1", "option ShowSource_TOG_S8 1"}));
+    EXPECT_EQ(classic.calls, (Words{"option ShowSource_TOG_S8 1"}));
 }
 
 TEST_F(WindowTest, TheFormHasItsPagesAndNamedControls)
