@@ -40,4 +40,15 @@ int cAtoi(std::string_view text);
 // and nothing but nothing follows it.
 bool readWholeDouble(std::string_view text, double& value);
 
+// strtod / strtof / strtoll (base 10) in the "C" locale over [begin, end),
+// which need not be NUL-terminated: leading white space and a sign allowed,
+// the parse stops at the first byte that cannot continue the number. *stop
+// (when given) is where the number ended, begin when there was none (the
+// value is then 0). Plain decimal numbers take a from_chars fast path that
+// rounds as strtod and strtof do. parseCLongLong saturates out-of-range
+// values.
+double parseCDouble(const char* begin, const char* end, const char** stop);
+float parseCFloat(const char* begin, const char* end, const char** stop);
+long long parseCLongLong(const char* begin, const char* end, const char** stop);
+
 } // namespace vantrexzq::detail

@@ -11,11 +11,11 @@ namespace vantrexzq {
 
 namespace {
 
-constexpr std::string_view separators = ":/\\";
+constexpr char folderSeparator = '/';
 
 std::string_view fileNamePart(std::string_view path)
 {
-    const std::size_t separator = path.find_last_of(separators);
+    const std::size_t separator = path.rfind(folderSeparator);
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
@@ -23,7 +23,7 @@ std::string_view fileNamePart(std::string_view path)
 
 void splitPath(std::string_view path, std::string& folder, std::string& fileName)
 {
-    const std::size_t separator = path.find_last_of(separators);
+    const std::size_t separator = path.rfind(folderSeparator);
     if (separator == std::string_view::npos) {
         folder.clear();
         fileName.assign(path);
@@ -31,6 +31,20 @@ void splitPath(std::string_view path, std::string& folder, std::string& fileName
     }
     folder.assign(path.substr(0, separator + 1));
     fileName.assign(path.substr(separator + 1));
+}
+
+void splitFilePathExtension(std::string_view path, std::string& folder, std::string& base, std::string& extension)
+{
+    std::string name;
+    splitPath(path, folder, name);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) {
+        base = name;
+        extension.clear();
+        return;
+    }
+    base = name.substr(0, dot);
+    extension = name.substr(dot + 1);
 }
 
 std::string upperCaseExtension(std::string_view path)
@@ -57,7 +71,7 @@ std::string baseNameOf(std::string_view path)
 
 std::string directoryOf(std::string_view path)
 {
-    const std::size_t separator = path.find_last_of(separators);
+    const std::size_t separator = path.rfind(folderSeparator);
     return separator == std::string_view::npos ? std::string() : std::string(path.substr(0, separator));
 }
 

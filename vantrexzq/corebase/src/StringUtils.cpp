@@ -2,8 +2,6 @@
 
 #include "CText.h"
 
-#include <strtools/Scanner.h>
-
 #include <boost/format.hpp>
 
 #include <algorithm>
@@ -23,36 +21,6 @@ std::string spaceTrimmed(std::string_view text)
     while (end > begin && isSpace(text[end - 1]))
         --end;
     return std::string(text.substr(begin, end - begin));
-}
-
-namespace {
-
-// One scanner per thread: no allocation of its own per number read.
-vantrex::Scanner& scannerOver(std::string_view text)
-{
-    thread_local vantrex::Scanner scanner;
-    scanner.reset(std::string(text));
-    return scanner;
-}
-
-} // namespace
-
-double cAtof(std::string_view text)
-{
-    return scannerOver(text).nextDouble();
-}
-
-int cAtoi(std::string_view text)
-{
-    const std::int64_t value = scannerOver(text).nextInt64();
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
-bool readWholeDouble(std::string_view text, double& value)
-{
-    vantrex::Scanner& scanner = scannerOver(text);
-    value = scanner.nextDouble();
-    return scanner.position() > 0 && scanner.numCharsRemaining() == 0;
 }
 
 } // namespace detail

@@ -15,6 +15,7 @@ using namespace vantrexzq;
 
 TEST(PathUtils, NameBaseAndFolder)
 {
+    // "/" alone separates folders: backslashes and colons are name characters.
     struct Case {
         std::string path;
         std::string fileName;
@@ -22,15 +23,16 @@ TEST(PathUtils, NameBaseAndFolder)
         std::string directory;
     };
     const std::vector<Case> cases = {
-        {"C:\\dir\\file.txt", "file.txt", "file", "C:\\dir"},
-        {"C:\\dir.old\\file", "file", "file", "C:\\dir.old"},
         {"/home/u/case.tar.gz", "case.tar.gz", "case.tar", "/home/u"},
+        {"/runs/CASE.X0001.UNRST", "CASE.X0001.UNRST", "CASE.X0001", "/runs"},
+        {"dir.old/file", "file", "file", "dir.old"},
         {"dir/.cfg", ".cfg", "", "dir"},
-        {"C:", "", "", "C"},
-        {"C:file", "file", "file", "C"},
+        {"C:\\dir\\file.txt", "C:\\dir\\file.txt", "C:\\dir\\file", ""},
+        {"D:name", "D:name", "D:name", ""},
+        {"mixed/a\\b.c", "a\\b.c", "a\\b", "mixed"},
+        {"/", "", "", ""},
         {"name", "name", "name", ""},
         {"", "", "", ""},
-        {"mixed/a\\b.c", "b.c", "b", "mixed/a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -42,29 +44,66 @@ TEST(PathUtils, NameBaseAndFolder)
 
 TEST(PathUtils, SplitPathAndUpperCaseExtension)
 {
-    std::string folder = "stale";
-    std::string name = "stale";
-    splitPath("C:\\a\\b.txt", folder, name);
-    EXPECT_EQ("C:\\a\\", folder);
-    EXPECT_EQ("b.txt", name);
-    splitPath("C:b", folder, name);
-    EXPECT_EQ("C:", folder);
-    EXPECT_EQ("b", name);
-    splitPath("plain", folder, name);
-    EXPECT_EQ("", folder);
-    EXPECT_EQ("plain", name);
+    struct Split {
+        std::string path;
+        std::string folder;
+        std::string name;
+    };
+    const std::vector<Split> splits = {
+        {"/a/b.txt", "/a/", "b.txt"},
+        {"a:b/c\\d", "a:b/", "c\\d"},
+        {"C:\\runs\\CASE.EGRID", "", "C:\\runs\\CASE.EGRID"},
+        {"plain", "", "plain"},
+        {"dir/", "dir/", ""},
+    };
+    for (const Split& c : splits) {
+        SCOPED_TRACE(c.path);
+        std::string folder = "stale";
+        std::string name = "stale";
+        splitPath(c.path, folder, name);
+        EXPECT_EQ(c.folder, folder);
+        EXPECT_EQ(c.name, name);
+    }
 
     const std::vector<std::pair<std::string, std::string>> extensions = {
-        {"C:\\a\\model.epc", "EPC"}, {"a.b/file", ""}, {"a.b\\file", ""}, {".profile", ""},
-        {"x.tar.Gz", "GZ"},         {"name.", ""},     {"..", ""},         {"", ""},
+        {"/a/model.epc", "EPC"}, {"a.b/file", ""}, {"a.b\\file", "B\\FILE"}, {".profile", ""},
+        {"x.tar.Gz", "GZ"},     {"name.", ""},     {"..", ""},                 {"", ""},
     };
     for (const auto& [path, extension] : extensions)
         EXPECT_EQ(extension, upperCaseExtension(path)) << path;
 
-    EXPECT_TRUE(isEpcFile("D:\\res\\Model.Epc"));
+    EXPECT_TRUE(isEpcFile("/res/Model.Epc"));
     EXPECT_FALSE(isEpcFile("model.epcx"));
     EXPECT_FALSE(isEpcFile("epc"));
     EXPECT_FALSE(isEpcFile("dir.epc/file"));
+}
+
+TEST(PathUtils, SplitFilePathExtensionAtFirstDot)
+{
+    struct Case {
+        std::string path;
+        std::string folder;
+        std::string base;
+        std::string extension;
+    };
+    const std::vector<Case> cases = {
+        {"/runs/CASE.X0001.UNRST", "/runs/", "CASE", "X0001.UNRST"},
+        {"model.data", "", "model", "data"},
+        {"noextension", "", "noextension", ""},
+        {"/a.b/c", "/a.b/", "c", ""},
+        {"run/.hidden", "run/", "", "hidden"},
+        {"dir/name.", "dir/", "name", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string folder = "stale";
+        std::string base = "stale";
+        std::string extension = "stale";
+        splitFilePathExtension(c.path, folder, base, extension);
+        EXPECT_EQ(c.folder, folder);
+        EXPECT_EQ(c.base, base);
+        EXPECT_EQ(c.extension, extension);
+    }
 }
 
 TEST(PathUtils, SplitVdbPath)
@@ -76,10 +115,10 @@ TEST(PathUtils, SplitVdbPath)
         std::string innerPath;
     };
     const std::vector<Case> cases = {
-        {"D:\\runs\\CASE.VDB\\grid\\main", true, "D:\\runs\\CASE.VDB", "grid\\main"},
+        {"/runs/CASE.VDB/grid/main", true, "/runs/CASE.VDB", "grid/main"},
         {"a.vdb", false, "a.vdb", ""},
-        {"a.vdb\\", false, "a.vdb", ""},
-        {"x.vdb\\y.VDB\\z", true, "x.vdb\\y.VDB", "z"},
+        {"a.vdb/", false, "a.vdb", ""},
+        {"x.vdb/y.VDB/z", true, "x.vdb/y.VDB", "z"},
         {"no/database/here", false, "", ""},
         {"vdb", false, "", ""},
         {".vdb", false, ".vdb", ""},
@@ -102,9 +141,9 @@ TEST(PathUtils, SplitVdbDatabasePath)
         std::string fileName;
     };
     const std::vector<Case> cases = {
-        {"D:\\runs\\CASE.vdb", "D:\\runs\\CASE.vdb", ""},
-        {"D:\\runs\\CASE.VDB\\main.sr3", "D:\\runs\\CASE.VDB", "main.sr3"},
-        {"D:\\runs\\CASE.VDB\\sub\\main", "D:\\runs\\CASE.VDB\\sub\\main", ""},
+        {"/runs/CASE.vdb", "/runs/CASE.vdb", ""},
+        {"/runs/CASE.VDB/main.sr3", "/runs/CASE.VDB", "main.sr3"},
+        {"/runs/CASE.VDB/sub/main", "/runs/CASE.VDB/sub/main", ""},
         {"/data/plain.dat", "/data/plain.dat", ""},
     };
     for (const Case& c : cases) {
@@ -120,12 +159,12 @@ TEST(PathUtils, SplitVdbDatabasePath)
 TEST(PathUtils, Extensions)
 {
     const std::vector<std::tuple<std::string, std::string, std::string>> replaced = {
-        {"C:\\a\\b.txt", "cpg", "C:\\a\\b.cpg"},
-        {"C:\\a.d\\b", "cpg", "C:\\a.d\\b.cpg"},
+        {"/a/b.txt", "cpg", "/a/b.cpg"},
+        {"/a.d/b", "cpg", "/a.d/b.cpg"},
         {"x.tar.gz", "zip", "x.tar.zip"},
         {".profile", "txt", ".txt"},
         {"name.dat", "", "name."},
-        {"C:\\dir\\", "cpg", "C:\\dir\\.cpg"},
+        {"/dir/", "cpg", "/dir/.cpg"},
     };
     for (const auto& [path, extension, expected] : replaced)
         EXPECT_EQ(expected, replaceExtension(path, extension)) << path;

@@ -1,7 +1,9 @@
 #pragma once
-// Taking paths apart and putting them together. Paths are 8-bit strings in
-// the stored (Windows) form: backslash and "/" separate folders, ":" ends a
-// drive. Only fileModificationTime touches the file system.
+// Taking paths apart and putting them together. Paths are 8-bit (UTF-8)
+// strings; "/" alone separates folders, so "\" and ":" are ordinary name
+// characters (a name written by a Windows program is first read with
+// nativePathFromStored, FileSystem.h). Only fileModificationTime touches the
+// file system.
 
 #include <zqcorebase/zqcorebase_export.h>
 
@@ -11,18 +13,24 @@
 
 namespace vantrexzq {
 
-// Splits at the last ":", "/" or backslash: the folder keeps that separator,
-// the file name is the rest. Without a separator the folder is empty.
+// Splits at the last "/": the folder keeps that separator, the file name is
+// the rest. Without a separator the folder is empty.
 ZQCOREBASE_EXPORT void splitPath(std::string_view path, std::string& folder, std::string& fileName);
+// splitPath, then the file name at its first ".": the base before it, the
+// extension after it (without the dot; empty when there is no dot).
+ZQCOREBASE_EXPORT void splitFilePathExtension(std::string_view path, std::string& folder, std::string& base,
+                                              std::string& extension);
+
 // The file name's extension (from its last "."; none for a name that only
 // starts with "."), upper-cased, without the dot.
 ZQCOREBASE_EXPORT std::string upperCaseExtension(std::string_view path);
 
-// The bytes after the last backslash, "/" or ":"; the whole path without one.
+// The bytes after the last "/"; the whole path without one.
 ZQCOREBASE_EXPORT std::string fileNameOf(std::string_view path);
-// The file name up to its last "." ("dir/.cfg" gives "").
+// The file name up to its last "." ("dir/.cfg" gives "", "/r/CASE.X0001.UNRST"
+// gives "CASE.X0001"); the file title of a path.
 ZQCOREBASE_EXPORT std::string baseNameOf(std::string_view path);
-// The bytes before the last separator; empty without one ("C:file" gives "C").
+// The bytes before the last "/"; empty without one.
 ZQCOREBASE_EXPORT std::string directoryOf(std::string_view path);
 
 // Splits at the last ".vdb" (ignoring case): the database folder with its
@@ -33,7 +41,7 @@ ZQCOREBASE_EXPORT bool splitVdbPath(std::string_view path, std::string& database
 // when the folder's extension is "vdb"; else the path and an empty name.
 ZQCOREBASE_EXPORT void splitVdbDatabasePath(std::string_view path, std::string& database, std::string& fileName);
 
-// The file name's extension replaced ("a\b.txt", "cpg" -> "a\b.cpg"); a name
+// The file name's extension replaced ("a/b.txt", "cpg" -> "a/b.cpg"); a name
 // without one gets "." and the extension.
 ZQCOREBASE_EXPORT std::string replaceExtension(std::string_view path, std::string_view extension);
 // The bytes after the last "." anywhere in the text (with the dot when
