@@ -1,6 +1,7 @@
 // A grid type of the tests: reads nothing, records the steps it loads.
 #pragma once
 
+#include <zqgrid/DetachedGridController.h>
 #include <zqgrid/OpGrid.h>
 
 #include <cmath>
@@ -29,6 +30,11 @@ public:
     {
         wellSelected = std::move(bits);
         wellCount = static_cast<int>(wellSelected.size());
+    }
+    // The settings of the grid's own controller (no controller set).
+    vantrexzq::DetachedGridController& detached()
+    {
+        return static_cast<vantrexzq::DetachedGridController&>(getController());
     }
     void setZIsDepth(bool on) { zIsDepth = on ? 1 : 0; }
     void setSimWellCount(int count)

@@ -12,6 +12,7 @@
 
 #include <zqgrid/zqgrid_export.h>
 
+#include <zqgrid/ArbSliceManager.h>
 #include <zqgrid/CellSearchIndex.h>
 #include <zqgrid/GridLoadOptions.h>
 #include <zqgrid/GridOwnerInterface.h>
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,7 @@
 namespace vantrexzq {
 
 class DetachedGridController;
+class FileAbstract;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
@@ -304,6 +307,44 @@ public:
     int importSurveyWells(const std::string& path);
     std::string getSurveyWellFileName() const { return fileNames[4]; }
 
+    // =========================================================================
+    // Arbitrary slices
+    // =========================================================================
+
+    ArbSliceManager& getArbSlices() { return arbSlices; }
+    const ArbSliceManager& getArbSlices() const { return arbSlices; }
+    SlicePointNaming& getSlicePointNaming() { return *slicePointNaming; }
+    // The slice being drawn; null between slices.
+    std::shared_ptr<SliceDef> getSliceInProgress() const { return sliceInProgress; }
+    void clearSliceInProgress() { sliceInProgress.reset(); }
+    // One pick of the drawing, in the controller's drawing mode (0 chain,
+    // 1 radial, 2 pairs): stores the first point of a slice or completes
+    // it (its segment drawn, the command recorded, the slice appended).
+    void addSlicePoint(const std::string& pointName, double x, double y, double z);
+    void addSlice(const std::string& name, double x1, double y1, double x2, double y2, bool shown, bool selected);
+    void addSliceCopy(const SliceDef& slice);
+    // Deletes the drawn segments.
+    void deleteSliceSegments();
+    const std::vector<VexGeomID_t>& getSliceSegmentGeometries() const { return sliceSegmentGeometries; }
+    // Selection: by index (indices outside the list are passed over) or by
+    // name; every other slice is deselected.
+    void selectSlicesByIndex(const std::vector<int>& indices);
+    void selectSlicesByName(const std::set<std::string>& names);
+    bool isSliceSelected(int index) const;
+    // The selected slices shown or hidden, then their zones switched.
+    void showSelectedSlices();
+    void hideSelectedSlices();
+    // The zones of the shown slices on, of the hidden ones off.
+    void applySliceVisibility();
+    // The slices as "Data" elements of the element (nothing for no slice):
+    // "ArbSlices" the six-field form, any other element the seven-field one.
+    void writeSlices(FileAbstract& file, int elementId) const;
+    // The macro command "ARBSLICES" with "CREATE" (the slice's text list),
+    // "DELETE" (the selected names), "SELECT" or "HIDE" (the names).
+    void recordSliceCreate(const SliceDef& slice) const;
+    void recordSliceDelete() const;
+    void recordSliceVisibility(bool show, const std::set<std::string>& names) const;
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
@@ -449,6 +490,13 @@ protected:
 
     // Cell search index, one per geometry.
     std::vector<CellSearchIndex> cellSearchIndexes;
+
+    // Arbitrary slices and their drawing.
+    ArbSliceManager arbSlices;
+    std::vector<VexGeomID_t> sliceSegmentGeometries;
+    std::unique_ptr<SlicePointNaming> slicePointNaming = std::make_unique<SlicePointNaming>();
+    std::shared_ptr<SliceDef> sliceInProgress;
+    std::shared_ptr<SliceDef> radialSliceAnchor;
 
 private:
     friend class GridDataRecord;
