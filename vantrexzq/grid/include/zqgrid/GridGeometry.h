@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrexzq {
@@ -86,6 +87,11 @@ public:
                       std::int32_t k2);
     // First and last parent index along axis 1, 2 or 3.
     void getParentRange(int axis, std::int32_t& first, std::int32_t& last) const;
+    // Appends (geometryIndex, cell number of the porosity) for k = 1 .. nk
+    // where the column (i, j) has a cell of the porosity; false when i or j
+    // lies outside the geometry.
+    bool appendColumnCells(int geometryIndex, std::int32_t i, std::int32_t j, int porosity,
+                           std::vector<std::pair<std::int32_t, std::int32_t>>& cells);
 
 private:
     std::int32_t ni = 0;

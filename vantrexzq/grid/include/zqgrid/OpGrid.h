@@ -345,6 +345,41 @@ public:
     void recordSliceDelete() const;
     void recordSliceVisibility(bool show, const std::set<std::string>& names) const;
 
+    // =========================================================================
+    // The probed cell and the cell column plot
+    // =========================================================================
+
+    int getQuickGeometry() const { return quickGeometry; }
+    int getQuickI() const { return quickI; }
+    int getQuickJ() const { return quickJ; }
+    int getQuickK() const { return quickK; }
+    int getQuickPorosity() const { return quickPorosity; }
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& getQuickColumnCells() const { return quickColumnCells; }
+    // The value range of the column plot's X axis.
+    void setQuickRange(double minimum, double maximum)
+    {
+        quickRangeMin = minimum;
+        quickRangeMax = maximum;
+    }
+    // The cells of the column (i, j) of a geometry for the porosity, then
+    // those of the refinements inside the column and of the enclosing
+    // parents, as (geometry index, cell number) pairs; false when the
+    // geometry or the column does not exist.
+    bool collectColumnCells(int geometryIndex, int i, int j, int porosity);
+    // The child columns holding the centre of the column, recursively.
+    void addChildColumnCells(GridGeometry* geometry, int i, int j);
+    // The parent columns holding the centre of the column, up to the main
+    // grid.
+    void addParentColumnCells(GridGeometry* geometry, int i, int j);
+    // The index of the geometry; -1 when it is not one of the grid's.
+    int getGeometryIndex(const GridGeometry* geometry) const;
+    // Depth (absolute Z) and contour value of each unrefined column cell in
+    // the 3D grid plot; the contour variable's number, 0 when there is none.
+    int collectColumnValues(std::vector<double>& depths, std::vector<double>& values);
+    // The data set "QuickCellColumn" in the special frame of kind 4: the
+    // contour variable against depth over the column cells.
+    void showCellColumnPlot();
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
