@@ -1,3 +1,4 @@
+#include <zqplotoptions/OpText.h>
 #include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqcore/RuntimeValues.h>
@@ -167,4 +168,29 @@ TEST_F(PlotOptionsEngineTest, FloodColouringOfSliceZones)
     EXPECT_EQ(0, flooding);
     EXPECT_TRUE(getStyleLowLevel({"SliceAttributes", "Contour", "FloodColoring"}, flooding, 1));
     EXPECT_EQ(0, flooding);
+}
+
+TEST_F(PlotOptionsEngineTest, TextRecordsAreCreatedInTheCurrentFrame)
+{
+    OpText empty;
+    EXPECT_EQ(0, empty.create());
+    OpText count;
+    count.text = "12 Cells";
+    count.setPosition(5.0, 95.0, 0.0, 6);
+    count.height = 4.0;
+    count.boxType = 1;
+    count.boxFillColor = 3;
+    testsupport::EngineLock lock;
+    const VexTextID_t id = count.create();
+    ASSERT_NE(0, id);
+    testsupport::EngineText text;
+    VexUtilTextGetString(id, text.out());
+    EXPECT_EQ("12 Cells", text.str());
+    double x = 0, y = 0;
+    VexUtilTextGetXYPos(id, &x, &y);
+    EXPECT_EQ(5.0, x);
+    EXPECT_EQ(95.0, y);
+    EXPECT_EQ(4.0, VexUtilTextGetHeight(id));
+    EXPECT_EQ(TextAnchor_HeadLeft, VexUtilTextGetAnchor(id));
+    EXPECT_EQ(3, VexUtilTextBoxGetFillColor(id));
 }
