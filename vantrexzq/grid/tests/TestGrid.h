@@ -36,6 +36,18 @@ public:
     {
         return static_cast<vantrexzq::DetachedGridController&>(getController());
     }
+    void setZoneKinds(std::vector<vantrexzq::ZoneTag> tags) { zoneKinds = std::move(tags); }
+    void setVariables(std::vector<std::string> dynamic, std::vector<std::string> statics,
+                      std::vector<std::string> derived = {})
+    {
+        dynamicVariableNames = std::move(dynamic);
+        staticVariableNames = std::move(statics);
+        derivedVariableNames = std::move(derived);
+        dynamicVariableCount = static_cast<int>(dynamicVariableNames.size());
+        staticVariableCount = static_cast<int>(staticVariableNames.size());
+        gridVariableCount = dynamicVariableCount + staticVariableCount;
+        derivedVariableCount = static_cast<int>(derivedVariableNames.size());
+    }
     void setZIsDepth(bool on) { zIsDepth = on ? 1 : 0; }
     void setSimWellCount(int count)
     {

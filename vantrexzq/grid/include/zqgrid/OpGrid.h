@@ -32,9 +32,17 @@
 #include <utility>
 #include <vector>
 
+namespace vantrex {
+namespace toolbox {
+class Set;
+}
+} // namespace vantrex
+
 namespace vantrexzq {
 
+class CrossPlotInterface;
 class DetachedGridController;
+class HistogramInterface;
 class FileAbstract;
 class GridControllerInterface;
 class GridDataRecord;
@@ -380,6 +388,65 @@ public:
     // contour variable against depth over the column cells.
     void showCellColumnPlot();
 
+    // =========================================================================
+    // Distribution plots
+    // =========================================================================
+
+    // The settings of the histogram and the cross plot (kept in the grid
+    // state file).
+    struct DistributionSettings {
+        // 1 or 2 (kept only).
+        int histogramType = 1;
+        // 0 to 2; 1 and 2 are handed to the plots as their cell selection.
+        int plotCellMode = 2;
+        int histogramBinCount = 20;
+        // 0 bins from the frame's contour levels, 1 the variable's stored
+        // range, 2 the range of the plotted values, 3 the user range.
+        int histogramRangeMode = 0;
+        // 0 to 3; 3 asks for quartiles too.
+        int histogramStatistics = 2;
+        bool histogramNiceBins = true;
+        bool histogramScale = false;
+        // 1-based grid variable numbers of X, Y, Z and colour.
+        std::array<int, 4> crossPlotVariables{1, 2, 3, 3};
+        bool crossPlotColorByVariable = false;
+        int crossPlotColorIndex = 1;
+        int crossPlotSymbolIndex = 1;
+        double crossPlotSymbolSize = 2.0;
+        bool crossPlotFilled = true;
+        double histogramUserMin = 0.0;
+        double histogramUserMax = 1.0;
+        bool crossPlot3D = false;
+        bool histogramOption = false;
+    };
+    DistributionSettings& getDistributionSettings() { return distribution; }
+    const DistributionSettings& getDistributionSettings() const { return distribution; }
+    // Clamped to 1 .. the list length (1 for a value below 1).
+    void setCrossPlotColorIndex(int index);
+    void setCrossPlotSymbolIndex(int index);
+    // Axis 0 to 3; clamped to 1 .. the grid and derived variable count.
+    void setCrossPlotVariable(int axis, int number);
+    // The other bound moves when they would cross (the maximum to minimum +
+    // 1, the minimum to maximum - 1); true when it moved.
+    bool setHistogramUserMin(double value);
+    bool setHistogramUserMax(double value);
+    // The histogram and cross plot objects; null before their first use.
+    HistogramInterface* getHistogram() const { return distributionPlot1.get(); }
+    CrossPlotInterface* getCrossPlot() const { return distributionPlot2.get(); }
+    // The active grid zones and arbitrary-slice zones (with the
+    // controller's plot flag bit 7 also the connection and fault zones) of
+    // the engine data set, with the cell count and the range of each
+    // variable over them; the number of zones.
+    int collectPlotZones(int count, const int variables[], double minima[], double maxima[],
+                         vantrex::toolbox::Set& zones, int& cellCount);
+    // The grid variable name of a 1-based number (time-dependent, static,
+    // derived); empty beyond them.
+    std::string getDistributionVariableName(int number) const;
+    // Fills the cross plot from the plotted zones (offset by the column
+    // statistic variables when K sums or averages are shown); true when a
+    // point was collected.
+    bool buildCrossPlot(bool columnStatistics);
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
@@ -532,6 +599,11 @@ protected:
     std::unique_ptr<SlicePointNaming> slicePointNaming = std::make_unique<SlicePointNaming>();
     std::shared_ptr<SliceDef> sliceInProgress;
     std::shared_ptr<SliceDef> radialSliceAnchor;
+
+    // Distribution plots.
+    DistributionSettings distribution;
+    std::shared_ptr<HistogramInterface> distributionPlot1;
+    std::shared_ptr<CrossPlotInterface> distributionPlot2;
 
 private:
     friend class GridDataRecord;
