@@ -48,6 +48,21 @@ public:
         gridVariableCount = dynamicVariableCount + staticVariableCount;
         derivedVariableCount = static_cast<int>(derivedVariableNames.size());
     }
+    void setTimes(std::vector<double> values)
+    {
+        times = std::move(values);
+        timeStepCount = static_cast<int>(times.size());
+        timeDecimals = -1;
+    }
+    void setExtents(double x0, double x1, double y0, double y1, double z0, double z1)
+    {
+        xMin = x0;
+        xMax = x1;
+        yMin = y0;
+        yMax = y1;
+        zMin = z0;
+        zMax = z1;
+    }
     void setZIsDepth(bool on) { zIsDepth = on ? 1 : 0; }
     void setSimWellCount(int count)
     {

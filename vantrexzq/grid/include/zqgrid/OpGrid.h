@@ -447,6 +447,30 @@ public:
     // point was collected.
     bool buildCrossPlot(bool columnStatistics);
 
+    // =========================================================================
+    // View selections, slice positions and well selection macros
+    // =========================================================================
+
+    // The decimals (0 to 3) of the grid's time labels, found once from the
+    // time values and kept.
+    int computeTimeDecimals();
+    // The two global slices along axis 1 X, 2 Y, 3 Z at percentages of the
+    // grid's extent (another axis: at 0).
+    void setSlicePositions(int axis, int percent1, int percent2);
+    void slicePositions(int axis, int percent1, int percent2, double& position1, double& position2) const;
+    // The refinement list's selection: by LGR number (1-based position in
+    // the refinement order; numbers outside 1 .. geometry count ignored) or
+    // by geometry name.
+    void selectLgrsByNumber(const std::vector<int>& numbers);
+    void selectLgrsByName(const std::vector<std::string>& names);
+    std::vector<int> selectedLgrNumbers() const;
+    std::vector<std::string> selectedLgrNames() const;
+    bool isLgrSelected(int geometry) const;
+    // Record "WELLOPTIONS" (shown wells) or "WELLBLANKING" (wells used for
+    // well blanking): "DISPLAYOPTION" "ALL", or "SELECTED" with the names.
+    void recordWellDisplayMacro() const;
+    void recordWellBlankingMacro() const;
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
