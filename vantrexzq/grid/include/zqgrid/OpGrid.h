@@ -259,6 +259,33 @@ public:
     double getIAxisAzimuth() const;
 
     // =========================================================================
+    // Well states and well display
+    // =========================================================================
+
+    // A list of well names with its title.
+    struct WellNameList {
+        std::string title;
+        std::vector<std::string> names;
+    };
+    // The wells of a 0-based step: the grid type's (when it has simulator
+    // wells; none when it cannot read them) and a copy of each survey well,
+    // every well without the path nodes that have no cell.
+    std::shared_ptr<WellStates> getWellStates(int step);
+    std::shared_ptr<WellStates> getWellStatesAtLastStep() { return getWellStates(timeStepCount - 1); }
+    std::shared_ptr<WellStates> getWellStatesAtCurrentStep() { return getWellStates(currentStep); }
+    // The grid type's wells of the step; false when it cannot read them.
+    bool getWells(int step, WellNodesList& wells);
+    // Wells of more than one node shown with all their nodes; then each well
+    // of the grid that is hidden is marked not shown, each shown one
+    // filtered by porosity (mode) with strict; the counts by state.
+    int applyWellDisplay(WellStates& states, int counts[9], int mode, bool strict);
+    // The names of the shown wells in well order; none when no well is shown.
+    std::unique_ptr<WellNameList> getShownWellNames() const;
+    // The name of well number n (simulator wells, then survey wells); empty
+    // outside the wells.
+    std::string wellNameOf(int number) const;
+
+    // =========================================================================
     // Cell search, well path tagging and well-cell flagging
     // =========================================================================
     // A cell's well tag names the well (numbered from 1: simulator wells,
