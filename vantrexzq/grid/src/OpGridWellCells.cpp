@@ -120,6 +120,24 @@ bool OpGrid::flagWellCells(const WellStates& states, int firstTag)
     return cancelled;
 }
 
+void OpGrid::restoreOrFlagWellCells(const std::string& sourcePath)
+{
+    if (readWellCellFile(sourcePath))
+        return;
+    auto states = WellStates::create();
+    if (!loadWellStates(timeStepCount - 1, states))
+        return;
+    if (!flagWellCells(*states, 1)) {
+        writeWellCellFile(sourcePath);
+        return;
+    }
+    if (showMessageBox("You have aborted the operation that\nassigns well numbers to intersected cells.\nThis "
+                       "may make the Inside View:Well Blanking\ndisplay incomplete, but won't hurt "
+                       "otherwise.\n\nDo you want to skip this operation in the future?",
+                       MessageQuestion))
+        writeWellCellFile(sourcePath);
+}
+
 bool OpGrid::readWellCellFile(const std::string& sourcePath)
 {
     namespace fs = std::filesystem;

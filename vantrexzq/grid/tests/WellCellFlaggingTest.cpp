@@ -248,3 +248,68 @@ TEST_F(WellCellTest, StaleForeignAndDamagedWellCellFiles)
     EXPECT_FALSE(grid.writeWellCellFile(dir.file("missing/CASE.EGRID")));
     EXPECT_EQ(3u, shown().size());
 }
+
+namespace {
+
+// A grid type with one vertical well at its last step.
+class OneWellGrid : public TestGrid {
+public:
+    bool loadWellStates(int step, const std::shared_ptr<WellStates>& states) override
+    {
+        if (step != getTimeStepCount() - 1)
+            return false;
+        auto well = states->findOrCreateWell("V", 1);
+        for (int k : {1, 4}) {
+            auto node = well->addNewNode();
+            node->setIJK(1, 1, k);
+            node->setCellHandle(getGeometry(0)->getCell(1, 1, k));
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(WellCellTest, LoadedGridsRestoreOrFlagTheirWellCells)
+{
+    testsupport::TempDir dir("zqwell");
+    const std::string source = dir.file("CASE.EGRID");
+    std::ofstream(source) << "grid";
+    {
+        OneWellGrid grid;
+        gridtest::buildGrid(grid, 1, 1, 4);
+        grid.setTimes({0, 1});
+        grid.restoreOrFlagWellCells(source);
+        EXPECT_EQ(-1, tagAt(grid, 1, 1, 3));
+        EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.zqwell")));
+    }
+    // The next load takes the tags from the file.
+    TestGrid reread;
+    gridtest::buildGrid(reread, 1, 1, 4);
+    reread.restoreOrFlagWellCells(source);
+    EXPECT_EQ(1, tagAt(reread, 1, 1, 4));
+    EXPECT_EQ(-1, tagAt(reread, 1, 1, 2));
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(WellCellTest, ACancelledFlaggingIsKeptOnlyWhenTheUserSaysSo)
+{
+    testsupport::TempDir dir("zqwell");
+    const std::string source = dir.file("CASE.EGRID");
+    std::ofstream(source) << "grid";
+    CancellingStatusLine statusLine;
+    statusLine.cancelAt = 1;
+    setStatusLineForProgress(&statusLine);
+    for (MessageBoxReply_e answer : {MessageBoxReply_No, MessageBoxReply_Yes}) {
+        reply() = answer;
+        shown().clear();
+        OneWellGrid grid;
+        gridtest::buildGrid(grid, 1, 1, 4);
+        grid.setTimes({0});
+        grid.restoreOrFlagWellCells(source);
+        ASSERT_EQ(1u, shown().size());
+        EXPECT_EQ(MessageBoxType_YesNo, shown()[0].type);
+        EXPECT_EQ(answer == MessageBoxReply_Yes, std::filesystem::exists(dir.file("CASE.zqwell")));
+    }
+    setStatusLineForProgress(nullptr);
+}

@@ -330,6 +330,10 @@ public:
     // answers false (and reports) when the file cannot be created.
     bool readWellCellFile(const std::string& sourcePath);
     bool writeWellCellFile(const std::string& sourcePath);
+    // The well cells of a loaded grid: read from the well-cell file, else
+    // flagged from the wells of the last step and written (after a cancel
+    // only when the user asks to skip the flagging in future).
+    void restoreOrFlagWellCells(const std::string& sourcePath);
 
     // =========================================================================
     // Survey wells
