@@ -7,8 +7,6 @@
 
 #include <vxsdkdialogs_common_qt/dialog/QtDialogAbstract.h>
 
-#include <vxsdkintegrationmanager_qt/Manager.h>
-
 #include <boost/make_shared.hpp>
 
 #include <QAction>
@@ -98,7 +96,7 @@ TEST_F(DialogBaseTest, ANullRelevanceNeverDropsButTheEngineShutdownDoes)
     QPointer<TestDialog> dialog = makeDialog();
     idle();
     EXPECT_FALSE(dialog.isNull());
-    vantrex::sdk::integration::Manager::getInstance().stop();
+    announceEngineShutdown();
     EXPECT_TRUE(dialog.isNull());
 }
 

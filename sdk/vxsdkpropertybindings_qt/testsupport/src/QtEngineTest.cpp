@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <memory>
+
 namespace sdkqttest {
 
 namespace {
@@ -24,7 +26,30 @@ vantrex::sdk::integration::Manager& manager()
     return vantrex::sdk::integration::Manager::getInstance();
 }
 
+std::unique_ptr<testsupport::TempDir>& engineHome()
+{
+    static std::unique_ptr<testsupport::TempDir> home;
+    return home;
+}
+
+// Reaches the manager's protected lifecycle signal.
+struct LifecycleSignals : vantrex::sdk::integration::ManagerInterface {
+    static void shutdownInitiated(vantrex::sdk::integration::ManagerInterface& m)
+    {
+        (m.*(&LifecycleSignals::m_signalEngineShutdownInitiated))();
+    }
+};
+
 } // namespace
+
+void stopEngine()
+{
+    if (!engineHome())
+        return;
+    manager().stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engineHome().reset();
+}
 
 std::vector<ShownMessage>& QtEngineTest::shown()
 {
@@ -41,31 +66,41 @@ std::vector<std::string> QtEngineTest::shownTexts(MessageBoxType_e type)
     return texts;
 }
 
-QtEngineTest::QtEngineTest(bool batch) : m_batch(batch) {}
+QtEngineTest::QtEngineTest() = default;
 
 QtEngineTest::~QtEngineTest() = default;
 
 void QtEngineTest::SetUp()
 {
     shown().clear();
-    m_home = std::make_unique<testsupport::TempDir>("sdkqt-home");
-    home_ = m_home->path();
-    ASSERT_FALSE(home_.empty());
-    std::vector<const char*> argv = {"vantrexzq"};
-    if (m_batch)
-        argv.push_back("-b");
-    ASSERT_EQ(manager().init(static_cast<int>(argv.size()), argv.data(), home_),
-              vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok);
-    ASSERT_EQ(manager().start(), vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok);
+    if (!engineHome()) {
+        engineHome() = std::make_unique<testsupport::TempDir>("sdkqt-home");
+        ASSERT_FALSE(engineHome()->path().empty());
+        const char* argv[] = {"vantrexzq"};
+        ASSERT_EQ(manager().init(1, argv, engineHome()->path()),
+                  vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok);
+        ASSERT_EQ(manager().start(), vantrex::sdk::integration::ManagerInterface::ManagerStartReturnCode_Ok);
+    }
     VexEngDialogMessageBoxRegisterCallback(&recordMessage, 0);
+    VexUtilLastErrorMessageClear();
 }
 
 void QtEngineTest::TearDown()
 {
     settle();
-    manager().stop();
-    flushDeletes();
-    m_home.reset();
+    {
+        testsupport::EngineLock lock;
+        VexUtilNewLayout();
+        while (VexUtilPageGetCount() > 0 && VexUtilPageDelete() == TRUE) {
+        }
+    }
+    settle();
+    shown().clear();
+}
+
+void QtEngineTest::announceEngineShutdown()
+{
+    LifecycleSignals::shutdownInitiated(manager());
 }
 
 void QtEngineTest::addPageAndFrame()

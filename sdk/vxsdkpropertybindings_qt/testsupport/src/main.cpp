@@ -1,6 +1,8 @@
 // One QApplication for the whole test program; settings, home and runtime
 // folders in a temporary folder of this run.
 
+#include <sdkqt_testsupport/QtEngineTest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,5 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrex"));
     QCoreApplication::setApplicationName(QStringLiteral("VantrexZQ"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    sdkqttest::stopEngine();
+    return result;
 }

@@ -1,22 +1,29 @@
-// Test support of the SDK's Qt libraries (bindings, dialogs): a fresh engine
-// for each test, initialised and started through the integration manager
-// over a temporary home folder, with the engine's message boxes recorded
-// instead of shown; helpers to reach an engine idle moment and to run Qt's
-// deferred deletions. The test programs link sdkqt_testmain, whose main()
-// makes one QApplication with settings in a temporary folder.
+// Test support of the SDK's Qt libraries (bindings, dialogs): the engine,
+// initialised and started once per test program through the integration
+// manager over a temporary home folder (the integration manager and the
+// idle dispatcher of the SDK live as long as the process and do not follow
+// an engine restart), with the engine's message boxes recorded instead of
+// shown; helpers to reach an engine idle moment and to run Qt's deferred
+// deletions. Each test leaves the engine as it found it: the fixture drains
+// the idle queue and starts a new, empty layout after every test; a test
+// that changes engine-wide styles restores them. The test programs link
+// sdkqt_testmain, whose main() makes one QApplication with settings in a
+// temporary folder and stops the engine at the end.
 #pragma once
 
 #include <vxsdkbase_testsupport/EngineFixture.h>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace sdkqttest {
 
 using testsupport::ShownMessage;
+
+// Stops the engine of the test program, when it was started.
+void stopEngine();
 
 class QtEngineTest : public ::testing::Test {
 public:
@@ -26,13 +33,15 @@ public:
     static std::vector<std::string> shownTexts(MessageBoxType_e type);
 
 protected:
-    // batch: the engine runs in batch mode.
-    explicit QtEngineTest(bool batch = false);
+    QtEngineTest();
     ~QtEngineTest() override;
 
     void SetUp() override;
     void TearDown() override;
 
+    // Sends the integration manager's engine-shutdown-initiated signal
+    // without stopping the engine.
+    static void announceEngineShutdown();
     // One page with one frame, as the program's start-up makes them.
     static void addPageAndFrame();
     // The engine reaches an idle moment: its idle queue runs once.
@@ -43,11 +52,6 @@ protected:
     // Both, until neither has anything left (at most a few rounds).
     static void settle();
 
-    std::string home_;
-
-private:
-    bool m_batch;
-    std::unique_ptr<testsupport::TempDir> m_home;
 };
 
 } // namespace sdkqttest
