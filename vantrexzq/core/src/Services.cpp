@@ -17,4 +17,10 @@ bool programMacroCommandRunning()
     return engine && engine->isRunningMacroCommand();
 }
 
+bool macroFileRunning()
+{
+    const MacroRunnerInterface* runner = Service<MacroRunnerInterface>::find();
+    return runner && runner->isRunning();
+}
+
 } // namespace vantrexzq

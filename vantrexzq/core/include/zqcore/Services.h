@@ -75,12 +75,14 @@ public:
                                const std::string& value) = 0;
 };
 
-// The runner of macro files: its recent-macro list.
+// The runner of macro files: its recent-macro list and whether it runs.
 class ZQCORE_EXPORT MacroRunnerInterface {
 public:
     static constexpr const char* serviceName = "The macro runner";
     virtual ~MacroRunnerInterface();
     virtual std::vector<std::string> recentMacroFiles() const = 0;
+    // True from the start to the end of running a macro file.
+    virtual bool isRunning() const = 0;
 };
 
 // The project data: its recent-project list.
@@ -158,5 +160,8 @@ public:
 // True while one of the program's own macro commands executes (false while
 // no macro engine is registered: then none can run).
 ZQCORE_EXPORT bool programMacroCommandRunning();
+// True while the macro runner runs a macro file (false while no runner is
+// registered).
+ZQCORE_EXPORT bool macroFileRunning();
 
 } // namespace vantrexzq

@@ -82,8 +82,10 @@ struct FakeCustomOptions : vantrexzq::CustomOptionsInterface {
 struct FakeRecentLists : vantrexzq::ProjectDataInterface, vantrexzq::MacroRunnerInterface {
     std::vector<std::string> projects;
     std::vector<std::string> macros;
+    bool running = false;
     std::vector<std::string> recentProjects() const override { return projects; }
     std::vector<std::string> recentMacroFiles() const override { return macros; }
+    bool isRunning() const override { return running; }
 };
 
 struct FakeXYData : vantrexzq::XYDataInterface {
