@@ -10,6 +10,9 @@ PlotOptionsManagerInterface::~PlotOptionsManagerInterface() = default;
 CustomOptionsInterface::~CustomOptionsInterface() = default;
 XYDataInterface::~XYDataInterface() = default;
 GuiManagerInterface::~GuiManagerInterface() = default;
+GridDataInterface::~GridDataInterface() = default;
+PlotFrameModesInterface::~PlotFrameModesInterface() = default;
+GuiManagerEventsInterface::~GuiManagerEventsInterface() = default;
 
 bool programMacroCommandRunning()
 {
