@@ -2,7 +2,7 @@
 // applier, the Qt list model, the idle performer after property changes,
 // the button binding and the failure report.
 
-#include "TestListModel.h"
+#include <sdkqt_testsupport/TestListModel.h>
 
 #include <sdkqt_testsupport/QtEngineTest.h>
 #include <sdkqt_testsupport/TestRelevance.h>
