@@ -36,20 +36,6 @@ protected:
     }
 };
 
-struct FakeGridData : GridDataInterface {
-    std::set<int> shown;
-    bool isSidePlotShown(int kind) const override { return shown.count(kind) != 0; }
-    bool isShowingMultipleGrids() const override { return false; }
-    bool hasCurrentGrid() const override { return true; }
-    boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>&) override { return {}; }
-    boost::signals2::connection connectKeyFrameCollectionChanged(
-        const std::function<void(const std::shared_ptr<KeyFrameCollection>&)>&) override
-    {
-        return {};
-    }
-    boost::signals2::connection connectGridChanged(const std::function<void()>&) override { return {}; }
-};
-
 } // namespace
 
 extern "C" VexBoolean_t VexUtilProbeInstallCallbackX(ArgList_s* list)
@@ -121,7 +107,7 @@ TEST_F(ProbeTest, TheHandlerHearsSuccessfulProbesAndAFailureIsShown)
 TEST_F(ProbeTest, ProbesAreAllowedOnGridPlotsWithoutSidePlots)
 {
     initWithFrame();
-    FakeGridData grids;
+    zqcoretest::FakeGridData grids;
     zqcoretest::Registered<GridDataInterface> registered(&grids);
     struct Case {
         PlotType_e plotType;
@@ -137,7 +123,7 @@ TEST_F(ProbeTest, ProbesAreAllowedOnGridPlotsWithoutSidePlots)
             testsupport::EngineLock lock;
             VexUtilFrameSetPlotType(c.plotType);
         }
-        grids.shown = c.sidePlots;
+        grids.shownSidePlots = c.sidePlots;
         EXPECT_EQ(isProbeAllowed(), c.allowed) << c.plotType;
     }
 }
