@@ -135,12 +135,15 @@ TEST_F(StatusLineTest, TextsAndCoordinatesAreShownAsTheEngineSendsThem)
     {
         testsupport::EngineLock lock;
         VexUtilPleaseWait("Loading grid", TRUE);
-        VexUtilPleaseWait("Loading grid", TRUE);
-        VexUtilPleaseWait(nullptr, FALSE);
     }
     EXPECT_EQ(line->currentMessage(), "Loading grid");
+    EngineProgress::status("Loading grid");
     EXPECT_EQ(messages.count(), 1) << "the same text twice is shown once";
-    EngineProgress::status("");
+    {
+        testsupport::EngineLock lock;
+        VexUtilPleaseWait(nullptr, FALSE);
+    }
+    EXPECT_EQ(line->currentMessage(), "");
     EXPECT_EQ(messages.count(), 2);
     EngineCoordinates::show("X = 1.5", "Y = 2");
     EXPECT_EQ(labels[0]->text(), "X = 1.5");
@@ -166,6 +169,10 @@ TEST_F(StatusLineTest, AClearedStatusTipBringsTheEngineStatusBack)
     QCoreApplication::sendEvent(&window(), &cleared);
     QCoreApplication::processEvents();
     EXPECT_EQ(line->currentMessage(), "Ready");
+    {
+        testsupport::EngineLock lock;
+        VexUtilPleaseWait(nullptr, FALSE);
+    }
     EngineProgress::status("");
     line->showMessage("A tool tip's help");
     QCoreApplication::sendEvent(&window(), &cleared);
