@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 
-#include <algorithm>
 
 namespace vantrex {
 namespace sdk {
@@ -22,21 +21,17 @@ QButtonObservable::~QButtonObservable() = default;
 
 void QButtonObservable::addListener(QButtonListenerInterface* listener)
 {
-    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
+    m_listeners.add(listener);
 }
 
 void QButtonObservable::removeListener(QButtonListenerInterface* listener)
 {
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+    m_listeners.remove(listener);
 }
 
 void QButtonObservable::toggled()
 {
-    const std::vector<QButtonListenerInterface*> listeners = m_listeners;
-    for (QButtonListenerInterface* listener : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
-            listener->buttonChanged(*m_button);
+    m_listeners.notify([&](QButtonListenerInterface& listener) { listener.buttonChanged(*m_button); });
 }
 
 } // namespace qwidgetobservable

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include <algorithm>
 
 namespace vantrex {
 namespace sdk {
@@ -23,21 +22,17 @@ QComboBoxObservable::~QComboBoxObservable() = default;
 
 void QComboBoxObservable::addListener(QComboBoxListenerInterface* listener)
 {
-    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
+    m_listeners.add(listener);
 }
 
 void QComboBoxObservable::removeListener(QComboBoxListenerInterface* listener)
 {
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+    m_listeners.remove(listener);
 }
 
 void QComboBoxObservable::currentIndexChanged(int row)
 {
-    const std::vector<QComboBoxListenerInterface*> listeners = m_listeners;
-    for (QComboBoxListenerInterface* listener : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
-            listener->rowSelected(row);
+    m_listeners.notify([&](QComboBoxListenerInterface& listener) { listener.rowSelected(row); });
 }
 
 } // namespace qwidgetobservable

@@ -4,9 +4,10 @@
 
 #include <vxsdkpropertybindings_qt/vxsdkpropertybindings_qt_export.h>
 
+#include <vxsdkpropertybindings_qt/qwidgetobservable/ListenerList.h>
+
 #include <QObject>
 
-#include <vector>
 
 class QAbstractButton;
 
@@ -42,7 +43,7 @@ private slots:
 
 private:
     QAbstractButton* m_button;
-    std::vector<QButtonListenerInterface*> m_listeners;
+    ListenerList<QButtonListenerInterface> m_listeners;
 };
 
 } // namespace qwidgetobservable

@@ -5,9 +5,10 @@
 
 #include <vxsdkpropertybindings_qt/vxsdkpropertybindings_qt_export.h>
 
+#include <vxsdkpropertybindings_qt/qwidgetobservable/ListenerList.h>
+
 #include <QObject>
 
-#include <vector>
 
 class QComboBox;
 
@@ -41,7 +42,7 @@ private slots:
     void currentIndexChanged(int row);
 
 private:
-    std::vector<QComboBoxListenerInterface*> m_listeners;
+    ListenerList<QComboBoxListenerInterface> m_listeners;
 };
 
 } // namespace qwidgetobservable
