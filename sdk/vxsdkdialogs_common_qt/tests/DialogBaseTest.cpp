@@ -6,6 +6,7 @@
 #include <sdkqt_testsupport/TestRelevance.h>
 
 #include <vxsdkdialogs_common_qt/dialog/QtDialogAbstract.h>
+#include <vxsdkdialogs_common_qt/dialog/TabWidgetPersistence.h>
 
 #include <boost/make_shared.hpp>
 
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -321,4 +323,45 @@ TEST_F(DialogBaseTest, ASecondLaunchOfTheClassRestoresGeometryUnlessPersistenceI
     third->launch();
     EXPECT_EQ(third->size(), QSize(410, 230)) << "the second one saved nothing";
     third->drop();
+}
+
+namespace {
+
+// A dialog with two tab pages whose current page it remembers.
+class TabbedDialog : public QtDialogAbstract {
+public:
+    TabbedDialog(QWidget& parent, boost::shared_ptr<const vantrex::sdk::ui::propertymanager::RelevanceInterface> relevance,
+                 QDialogButtonBox::StandardButtons buttons)
+        : QtDialogAbstract(parent, std::move(relevance))
+    {
+        setObjectName("tabbed");
+        auto* layout = new QVBoxLayout(this);
+        tabs = new QTabWidget(this);
+        tabs->setObjectName("tabs");
+        for (const char* name : {"general", "advanced"}) {
+            auto* page = new QWidget;
+            page->setObjectName(name);
+            tabs->addTab(page, name);
+        }
+        layout->addWidget(tabs);
+        layout->addWidget(new QDialogButtonBox(buttons, this));
+        addPersistentState(boost::shared_ptr<TabWidgetPersistence>(new TabWidgetPersistence(*tabs)));
+    }
+    QTabWidget* tabs;
+};
+
+} // namespace
+
+TEST_F(DialogBaseTest, ASecondLaunchShowsTheTabOfTheFirst)
+{
+    QPointer<TabbedDialog> first = makeDialog<TabbedDialog>();
+    first->launch();
+    first->tabs->setCurrentIndex(1);
+    first->drop();
+    flushDeletes();
+    QPointer<TabbedDialog> second = makeDialog<TabbedDialog>();
+    EXPECT_EQ(second->tabs->currentIndex(), 0);
+    second->launch();
+    EXPECT_EQ(second->tabs->currentWidget()->objectName(), "advanced");
+    second->drop();
 }

@@ -92,9 +92,6 @@ public:
     void updateVisibility() override { m_slider->setVisible(this->uiProperty().isVisible()); }
     void updateSensitivity() override { m_slider->setEnabled(this->uiProperty().isSensitive()); }
 
-    // The slider position of a value.
-    int positionOf(T value) const { return convertInternalValueToWidget(value); }
-
 protected:
     // Turns a computed value into T.
     virtual T getFinalInternal(double value) = 0;
