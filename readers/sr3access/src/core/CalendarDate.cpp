@@ -90,3 +90,25 @@ CalendarDate CalendarDate::plusDays(double days) const
 }
 
 } // namespace SR3Core
+
+namespace SR3Core {
+
+CalendarDate addMonths(const CalendarDate& date, int32_t months)
+{
+    CalendarDate result = date;
+    const int32_t m = date.month + months;
+    if (m > 12) {
+        result.month = static_cast<uint8_t>((m - 1) % 12 + 1);
+        result.year += (m - 1) / 12;
+    } else if (m <= 0) {
+        const int32_t a = -m;
+        result.month = static_cast<uint8_t>(12 - a % 12);
+        result.year -= a / 12 + 1;
+    } else {
+        result.month = static_cast<uint8_t>(m);
+    }
+    result.julianDay = CalendarDate::julianDayOf(result.year, result.month, result.day);
+    return result;
+}
+
+} // namespace SR3Core

@@ -30,3 +30,12 @@ struct SR3ACCESS_EXPORT CalendarDate {
 };
 
 } // namespace SR3Core
+
+namespace SR3Core {
+
+// Steps a date by calendar months: the month wraps into the year, the day
+// stays as it is (a day beyond the new month's length falls into the
+// following month's day number) and the day number is recomputed.
+SR3ACCESS_EXPORT CalendarDate addMonths(const CalendarDate& date, int32_t months);
+
+} // namespace SR3Core

@@ -74,6 +74,7 @@ static_assert(sizeof(GroupStruct) == 220);
 
 class SR3ACCESS_EXPORT GroupTable : public GenericTable<GroupStruct, 6> {
 public:
+    using RowType = GroupStruct;
     GroupTable();
     void describeColumns() override;
     // Replaces the leading time-step-0 rows by the parent's leading rows with

@@ -46,6 +46,7 @@ static_assert(sizeof(LayerStruct) == 288);
 
 class SR3ACCESS_EXPORT WellTable : public GenericTable<WellStruct, 5> {
 public:
+    using RowType = WellStruct;
     WellTable();
     void describeColumns() override;
     void mergeParentRows(const WellTable& parent, uint32_t restartStep);
@@ -55,6 +56,7 @@ public:
 
 class SR3ACCESS_EXPORT LayerTable : public GenericTable<LayerStruct, 14> {
 public:
+    using RowType = LayerStruct;
     LayerTable();
     void describeColumns() override;
     void mergeParentRows(const LayerTable& parent, uint32_t restartStep);
