@@ -41,6 +41,8 @@ void StatusHistory::read(const GroupPtr& group)
                     history.push_back(value);
             }
         }
+    } catch (const H5::Exception&) {
+        histories_.clear();
     } catch (const std::exception&) {
         histories_.clear();
     }

@@ -206,8 +206,10 @@ std::vector<TimeValues> TimeSeries::readOwnRawValues(const std::set<TimeSeriesRe
                                     ? variables_[request.variable].components[0]
                                     : request.variable;
         // A request outside this file's "Data" (a variable or origin only the
-        // restart parent holds) gets no values here.
-        if (buffer->hasColumn(request.origin, column)) {
+        // restart parent holds) gets its values from the parent, if any.
+        if (!buffer->hasColumn(request.origin, column))
+            continue;
+        {
             const std::vector<double> column_values = buffer->columnValues(request.origin, column);
             bool started = false;
             for (size_t i = 0; i < column_values.size(); ++i) {
@@ -235,6 +237,22 @@ std::vector<TimeValues> TimeSeries::readRawValues(const std::set<TimeSeriesReque
         std::vector<TimeValues> parentList = parent_->readRawValues(mapped, firstRow, rowStep);
         if (!parentList.empty())
             mergeParentValues(list, std::move(parentList), requests);
+    }
+    if (list.empty())
+        return list;
+    // Requests that neither this file nor the parent holds get no values, so
+    // that every request has its entry.
+    int32_t n = 0;
+    for (const TimeSeriesRequest& request : requests) {
+        const int32_t origin = static_cast<int32_t>(request.origin);
+        const int32_t variable = static_cast<int32_t>(request.variable);
+        if (!findValues(list, origin, variable)) {
+            TimeValues empty(masterTimeTable_, n);
+            empty.origin = origin;
+            empty.variable = variable;
+            list.push_back(std::move(empty));
+        }
+        ++n;
     }
     return list;
 }
