@@ -77,6 +77,18 @@ std::vector<std::string> StringVectorDataSet::read(const H5::Group& location)
     }
 }
 
+H5::DataSet StringVectorDataSet::createDataSet(const H5::Group& location, const H5::StrType& type) const
+{
+    const hsize_t count = entries_.size();
+    const H5::DataSpace space(1, &count);
+    H5::DSetCreatPropList props;
+    const hsize_t chunk = std::max<hsize_t>(1, count < 100 ? count : count / 10);
+    props.setChunk(1, &chunk);
+    props.setDeflate(1);
+    props.setShuffle();
+    return location.createDataSet(name_, type, space, props);
+}
+
 void StringVectorDataSet::write(const H5::Group& location)
 {
     std::vector<size_t> changed;
@@ -100,14 +112,9 @@ void StringVectorDataSet::write(const H5::Group& location)
             dataSet = location.openDataSet(name_);
             memoryType = dataSet.getStrType();
         } catch (const H5::GroupIException&) {
-            const hsize_t count = entries_.size();
-            const H5::DataSpace space(1, &count);
-            H5::DSetCreatPropList props;
-            const hsize_t chunk = count < 100 ? count : count / 10;
-            props.setChunk(1, &chunk);
-            props.setDeflate(1);
-            props.setShuffle();
-            dataSet = location.createDataSet(name_, memoryType, space, props);
+            dataSet = createDataSet(location, memoryType);
+        } catch (const H5::FileIException&) {
+            dataSet = createDataSet(location, memoryType);
         }
         const hsize_t changedCount = changed.size();
         const H5::DataSpace memorySpace(1, &changedCount);

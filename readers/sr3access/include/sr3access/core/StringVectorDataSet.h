@@ -33,6 +33,8 @@ public:
     void write(const H5::Group& location);
 
 private:
+    H5::DataSet createDataSet(const H5::Group& location, const H5::StrType& type) const;
+
     std::string name_;
     std::vector<bool> unchanged_;
     std::vector<std::string> entries_;
