@@ -20,7 +20,7 @@ struct FlexWellConnection {
     std::string wellName;
 };
 
-struct FlexWellSegment {
+struct SR3ACCESS_EXPORT FlexWellSegment {
     int32_t segmentIndex = -1;
     int32_t nameIndex = -1;
     int32_t kind = -3;
