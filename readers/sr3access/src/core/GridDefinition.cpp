@@ -8,6 +8,7 @@
 
 #include <boost/crc.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace SR3Core {
@@ -255,6 +256,27 @@ const std::vector<uint32_t>& GridDefinition::matrixSpatialToPacked()
     return matrixSpatialToPacked_;
 }
 
+const std::vector<StorageRun>& GridDefinition::matrixStorageRuns()
+{
+    if (!matrixRuns_.empty())
+        return matrixRuns_;
+    const std::vector<uint32_t>& table = matrixSpatialToPacked();
+    for (uint32_t i = 0; i < table.size(); ++i) {
+        const uint32_t p = table[i];
+        if (p == noIndex)
+            continue;
+        if (!matrixRuns_.empty()) {
+            StorageRun& last = matrixRuns_.back();
+            if (last.spatial + last.length == i && last.packed + last.length == p) {
+                ++last.length;
+                continue;
+            }
+        }
+        matrixRuns_.push_back({i, p, 1});
+    }
+    return matrixRuns_;
+}
+
 const std::vector<uint32_t>& GridDefinition::fractureSpatialToPacked()
 {
     buildSpatialTables();
@@ -398,14 +420,20 @@ void GridDefinition::setStructuralProperty(const std::string& name, std::vector<
 
 std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float>& values)
 {
-    const std::vector<uint32_t>& table = grid.matrixSpatialToPacked();
-    std::vector<float> spatial(grid.spatialSize(), 0.0f);
-    const size_t n = std::min(spatial.size(), table.size());
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t p = table[i];
-        if (p != noIndex && p < values.size())
-            spatial[i] = values[p];
+    // Built front to back so that every value is written once.
+    const size_t n = grid.spatialSize();
+    std::vector<float> spatial;
+    spatial.reserve(n);
+    for (const StorageRun& run : grid.matrixStorageRuns()) {
+        if (run.spatial >= n || run.spatial < spatial.size())
+            break;
+        spatial.insert(spatial.end(), run.spatial - spatial.size(), 0.0f);
+        const size_t available = run.packed < values.size() ? values.size() - run.packed : 0;
+        const size_t length = std::min<size_t>({run.length, n - run.spatial, available});
+        spatial.insert(spatial.end(), values.data() + run.packed, values.data() + run.packed + length);
+        spatial.insert(spatial.end(), run.length - length, 0.0f);
     }
+    spatial.resize(n, 0.0f);
     return spatial;
 }
 

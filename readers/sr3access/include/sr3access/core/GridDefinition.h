@@ -41,6 +41,13 @@ struct GridInfo {
     int32_t parent = -1;                  // grid index of the grid this one refines
 };
 
+// A run of consecutive spatial indexes whose packed indexes are consecutive too.
+struct StorageRun {
+    uint32_t spatial = 0;
+    uint32_t packed = 0;
+    uint32_t length = 0;
+};
+
 class SR3ACCESS_EXPORT GridDefinition {
 public:
     // Reads the counts and checks the grid kinds ("Unsupported grid type",
@@ -59,6 +66,8 @@ public:
     // The matrix (spatial-to-packed) and fracture parts of that table.
     const std::vector<uint32_t>& matrixSpatialToPacked();
     const std::vector<uint32_t>& fractureSpatialToPacked();
+    // The matrix spatial-to-packed table as runs, for fast copies between storages.
+    const std::vector<StorageRun>& matrixStorageRuns();
     std::vector<int32_t> GetSector(int32_t sector);
     // The spatial index of a complete block; fracture blocks share the one of
     // their matrix block.
@@ -112,6 +121,7 @@ private:
     std::vector<uint32_t> completeToPacked_;
     std::vector<uint32_t> matrixSpatialToPacked_;
     std::vector<uint32_t> fractureSpatialToPacked_;
+    std::vector<StorageRun> matrixRuns_;
     uint32_t completeSize_ = 0, packedSize_ = 0, spatialSize_ = 0;
     uint32_t fractureSpatialCount_ = 0;
     uint32_t connectionCount_ = 0;
