@@ -94,6 +94,14 @@ TEST_F(SeriesTest, EntriesForOneColumnShareOneRequest)
     EXPECT_EQ(values[1].values, values[0].values);
     EXPECT_EQ(series_->lastRequests.size(), 1u);
     EXPECT_TRUE(series_->fetchQueue().empty()); // the fetch emptied the queue
+
+    // A stored series and a series derived from it in one fetch both get their values.
+    series_->queueTimeValues(1, variable("Cumulative Water SC"), 1);
+    series_->queueTimeValues(1, variable("Water Rate SC"), 2);
+    const std::vector<TimeValues> both = series_->fetchQueue();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].values, (std::vector<double>{0, 20, 40, 60, 80}));
+    EXPECT_NEAR(both[1].values[1], 2.0, 1e-12);
 }
 
 TEST_F(SeriesTest, DerivedRateReadsOnlyItsCumulative)

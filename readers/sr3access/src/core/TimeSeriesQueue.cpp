@@ -38,12 +38,19 @@ bool isRateFormula(int32_t code)
     }
 }
 
-const TimeValues* findValues(const std::vector<TimeValues>& list, int32_t origin, int32_t variable)
+uint64_t keyOf(int32_t origin, int32_t variable)
 {
-    for (const TimeValues& values : list)
-        if (values.origin == origin && values.variable == variable)
-            return &values;
-    return nullptr;
+    return (uint64_t(uint32_t(variable)) << 32) | uint32_t(origin);
+}
+
+// The position of the first entry of each (origin, variable) in a list.
+std::unordered_map<uint64_t, size_t> indexOf(const std::vector<TimeValues>& list)
+{
+    std::unordered_map<uint64_t, size_t> index;
+    index.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        index.emplace(keyOf(list[i].origin, list[i].variable), i);
+    return index;
 }
 
 } // namespace
@@ -98,12 +105,30 @@ std::vector<TimeValues> TimeSeries::fetchQueue(uint32_t queue)
     std::set<TimeSeriesRequest> requests;
     for (const ReadQueue::Entry& entry : q.entries)
         collectRequests(entry.origin, static_cast<uint32_t>(entry.variable), requests, 0);
-    const std::vector<TimeValues> raw =
+    std::vector<TimeValues> raw =
         readRawValues(requests, q.phase, static_cast<uint32_t>(std::max<int32_t>(1, q.phaseCount)));
     if (!raw.empty() && raw.size() == requests.size()) {
+        const std::unordered_map<uint64_t, size_t> index = indexOf(raw);
+        // A raw series that only one entry uses, a stored one, is handed over
+        // rather than copied.
+        std::unordered_map<uint64_t, size_t> directUses;
         for (const ReadQueue::Entry& entry : q.entries) {
-            const TimeSeriesVariable v = variables_[static_cast<size_t>(entry.variable)];
-            TimeValues values = valuesOf(v, entry.origin, raw, 0);
+            std::set<TimeSeriesRequest> leaves;
+            collectRequests(entry.origin, static_cast<uint32_t>(entry.variable), leaves, 0);
+            for (const TimeSeriesRequest& leaf : leaves)
+                ++directUses[keyOf(static_cast<int32_t>(leaf.origin), static_cast<int32_t>(leaf.variable))];
+        }
+        for (const ReadQueue::Entry& entry : q.entries) {
+            const TimeSeriesVariable& v = variables_[static_cast<size_t>(entry.variable)];
+            TimeValues values;
+            auto direct = v.stored && !v.components.empty()
+                              ? directUses.find(keyOf(entry.origin, static_cast<int32_t>(v.components[0])))
+                              : directUses.end();
+            auto found = direct != directUses.end() ? index.find(direct->first) : index.end();
+            if (found != index.end() && direct->second == 1)
+                values = std::move(raw[found->second]);
+            else
+                values = valuesOf(v, entry.origin, raw, index, 0);
             values.tag = entry.tag;
             values.origin = entry.origin;
             values.variable = entry.variable;
@@ -135,12 +160,12 @@ std::vector<TimeValues> TimeSeries::fetchQueue(uint32_t queue)
 }
 
 TimeValues TimeSeries::valuesOf(const TimeSeriesVariable& v, int32_t origin, const std::vector<TimeValues>& raw,
-                                int depth)
+                                const std::unordered_map<uint64_t, size_t>& index, int depth)
 {
     if (v.stored) {
-        const TimeValues* found = v.components.empty() ? nullptr
-                                                       : findValues(raw, origin, static_cast<int32_t>(v.components[0]));
-        return found ? *found : TimeValues(masterTimeTable_, 0);
+        auto found = v.components.empty() ? index.end()
+                                          : index.find(keyOf(origin, static_cast<int32_t>(v.components[0])));
+        return found != index.end() ? raw[found->second] : TimeValues(masterTimeTable_, 0);
     }
     if (depth > maxDerivationDepth || !formulaTable_)
         return TimeValues(masterTimeTable_, 0);
@@ -150,7 +175,7 @@ TimeValues TimeSeries::valuesOf(const TimeSeriesVariable& v, int32_t origin, con
     for (uint32_t c : v.components) {
         if (c >= variables_.size())
             return TimeValues(masterTimeTable_, 0);
-        operands.push_back(valuesOf(variables_[c], origin, raw, depth + 1));
+        operands.push_back(valuesOf(variables_[c], origin, raw, index, depth + 1));
     }
     std::shared_ptr<TimeSeriesFormulaCalculator> calculator = formulaTable_->find(v.formulaCode, v.dimensionality);
     for (size_t k = 0; k < operands.size(); ++k) {
@@ -210,18 +235,20 @@ std::vector<TimeValues> TimeSeries::readOwnRawValues(const std::set<TimeSeriesRe
         if (!buffer->hasColumn(request.origin, column))
             continue;
         {
-            const std::vector<double> column_values = buffer->columnValues(request.origin, column);
-            bool started = false;
-            for (size_t i = 0; i < column_values.size(); ++i) {
-                const uint64_t row = firstRow + uint64_t(i) * rowStep;
-                if (row >= timesteps_.size())
-                    break;
-                if (!started && std::isnan(column_values[i]))
-                    continue;
-                started = true;
-                values.timesteps.push_back(timesteps_[row]);
-                values.values.push_back(column_values[i]);
-            }
+            const double* columnValues = buffer->column(buffer->columnOf(request.origin, column));
+            // Rows beyond the stored time steps are left out, and leading NaN values.
+            uint64_t count = buffer->rowCount;
+            if (firstRow >= timesteps_.size())
+                count = 0;
+            else
+                count = std::min<uint64_t>(count, (timesteps_.size() - firstRow + rowStep - 1) / rowStep);
+            uint64_t first = 0;
+            while (first < count && std::isnan(columnValues[first]))
+                ++first;
+            values.values.assign(columnValues + first, columnValues + count);
+            values.timesteps.resize(count - first);
+            for (uint64_t i = first; i < count; ++i)
+                values.timesteps[i - first] = timesteps_[firstRow + i * rowStep];
         }
         list.push_back(std::move(values));
     }
@@ -242,11 +269,14 @@ std::vector<TimeValues> TimeSeries::readRawValues(const std::set<TimeSeriesReque
         return list;
     // Requests that neither this file nor the parent holds get no values, so
     // that every request has its entry.
+    if (list.size() == requests.size())
+        return list;
+    const std::unordered_map<uint64_t, size_t> index = indexOf(list);
     int32_t n = 0;
     for (const TimeSeriesRequest& request : requests) {
         const int32_t origin = static_cast<int32_t>(request.origin);
         const int32_t variable = static_cast<int32_t>(request.variable);
-        if (!findValues(list, origin, variable)) {
+        if (!index.count(keyOf(origin, variable))) {
             TimeValues empty(masterTimeTable_, n);
             empty.origin = origin;
             empty.variable = variable;
@@ -299,22 +329,18 @@ void TimeSeries::mergeParentValues(std::vector<TimeValues>& own, std::vector<Tim
         }
     }
     const int32_t f = firstOwnTimestep();
+    const std::unordered_map<uint64_t, size_t> ownIndex = indexOf(own);
+    const std::unordered_map<uint64_t, size_t> parentIndex = indexOf(parentList);
     for (const TimeSeriesRequest& request : requests) {
-        const int32_t origin = static_cast<int32_t>(request.origin);
-        const int32_t variable = static_cast<int32_t>(request.variable);
-        TimeValues* q = nullptr;
-        for (TimeValues& values : own)
-            if (values.origin == origin && values.variable == variable) {
-                q = &values;
-                break;
-            }
-        const TimeValues* p = findValues(parentList, origin, variable);
-        if (!p)
+        const uint64_t key = keyOf(static_cast<int32_t>(request.origin), static_cast<int32_t>(request.variable));
+        auto p = parentIndex.find(key);
+        if (p == parentIndex.end())
             continue;
-        if (!q)
-            own.push_back(p->truncatedBefore(static_cast<uint32_t>(f)));
+        auto q = ownIndex.find(key);
+        if (q == ownIndex.end())
+            own.push_back(parentList[p->second].truncatedBefore(static_cast<uint32_t>(f)));
         else
-            q->mergeParent(static_cast<uint32_t>(f), *p);
+            own[q->second].mergeParent(static_cast<uint32_t>(f), parentList[p->second]);
     }
 }
 

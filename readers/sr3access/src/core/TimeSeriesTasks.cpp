@@ -5,6 +5,9 @@
 
 #include "Format.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace SR3Core {
 
 std::vector<double> TimeSlice::variableColumn(size_t variable) const
@@ -50,16 +53,30 @@ bool TimeSeriesReadBuffer::hasColumn(uint32_t origin, uint32_t variable) const
 
 std::vector<double> TimeSeriesReadBuffer::columnValues(uint32_t origin, uint32_t variable) const
 {
-    const uint64_t column = columnOf(origin, variable);
-    std::vector<double> result(rowCount);
-    for (uint64_t r = 0; r < rowCount; ++r)
-        result[r] = values[r * columnCount + column];
-    return result;
+    const auto first = values.begin() + static_cast<ptrdiff_t>(columnOf(origin, variable) * rowCount);
+    return std::vector<double>(first, first + static_cast<ptrdiff_t>(rowCount));
 }
 
 namespace Tasks {
 
 namespace {
+
+// Copies rows x columns values laid out row by row (row stride `rowStride`,
+// column c at `offsets[c]`) into the buffer's columns, a tile of rows at a time.
+void copyIntoColumns(TimeSeriesReadBuffer& buffer, const double* source, size_t rowStride,
+                     const std::vector<size_t>& offsets)
+{
+    constexpr uint64_t tile = 32;
+    const uint64_t rows = buffer.rowCount;
+    for (uint64_t first = 0; first < rows; first += tile) {
+        const uint64_t last = std::min(rows, first + tile);
+        for (size_t c = 0; c < offsets.size(); ++c) {
+            double* column = buffer.column(c);
+            for (uint64_t r = first; r < last; ++r)
+                column[r] = source[r * rowStride + offsets[c]];
+        }
+    }
+}
 
 // The series group and its "Data", or empty handles when either is missing.
 bool openData(const FilePtr& file, const std::string& groupPath, GroupPtr& group, H5::DataSet& data)
@@ -194,18 +211,46 @@ void ReadRawTimeSeriesData::execute(FilePtr file)
                 selected.push_back(r);
         auto buffer = std::make_unique<TimeSeriesReadBuffer>(rows, selected.size());
         buffer->originCount = originCount;
-        for (size_t i = 0; i < selected.size(); ++i) {
-            const hsize_t start[3] = {firstRow, selected[i].variable, selected[i].origin};
-            const hsize_t stride[3] = {step, 1, 1};
-            const hsize_t count[3] = {rows, 1, 1};
-            if (rows != 0)
-                fileSpace.selectHyperslab(i == 0 ? H5S_SELECT_SET : H5S_SELECT_OR, count, start, stride);
+        for (size_t i = 0; i < selected.size(); ++i)
             buffer->addColumn(selected[i].origin, selected[i].variable, static_cast<uint32_t>(i));
+        if (rows == 0 || selected.empty()) {
+            setValue(std::move(buffer));
+            return;
         }
-        if (rows != 0 && !selected.empty()) {
+        // Requests that fill most of their bounding box are read as that box in
+        // one strided block and picked from memory; sparse ones as a union of
+        // strided columns. Either way "Data" is read once.
+        uint32_t v0 = UINT32_MAX, v1 = 0, o0 = UINT32_MAX, o1 = 0;
+        for (const TimeSeriesRequest& r : selected) {
+            v0 = std::min(v0, r.variable);
+            v1 = std::max(v1, r.variable);
+            o0 = std::min(o0, r.origin);
+            o1 = std::max(o1, r.origin);
+        }
+        const hsize_t boxVariables = v1 - v0 + 1;
+        const hsize_t boxOrigins = o1 - o0 + 1;
+        const hsize_t stride[3] = {step, 1, 1};
+        std::vector<size_t> offsets(selected.size());
+        if (selected.size() * 4 >= boxVariables * boxOrigins) {
+            const hsize_t start[3] = {firstRow, v0, o0};
+            const hsize_t count[3] = {rows, boxVariables, boxOrigins};
+            fileSpace.selectHyperslab(H5S_SELECT_SET, count, start, stride);
+            std::vector<double> box(rows * boxVariables * boxOrigins);
+            data.read(box.data(), H5::PredType::NATIVE_DOUBLE, H5::DataSpace(3, count), fileSpace);
+            for (size_t i = 0; i < selected.size(); ++i)
+                offsets[i] = (selected[i].variable - v0) * boxOrigins + (selected[i].origin - o0);
+            copyIntoColumns(*buffer, box.data(), boxVariables * boxOrigins, offsets);
+        } else {
+            for (size_t i = 0; i < selected.size(); ++i) {
+                const hsize_t start[3] = {firstRow, selected[i].variable, selected[i].origin};
+                const hsize_t count[3] = {rows, 1, 1};
+                fileSpace.selectHyperslab(i == 0 ? H5S_SELECT_SET : H5S_SELECT_OR, count, start, stride);
+                offsets[i] = i;
+            }
             const hsize_t memoryDims[2] = {rows, selected.size()};
-            const H5::DataSpace memorySpace(2, memoryDims);
-            data.read(buffer->values.data(), H5::PredType::NATIVE_DOUBLE, memorySpace, fileSpace);
+            std::vector<double> read(rows * selected.size());
+            data.read(read.data(), H5::PredType::NATIVE_DOUBLE, H5::DataSpace(2, memoryDims), fileSpace);
+            copyIntoColumns(*buffer, read.data(), selected.size(), offsets);
         }
         setValue(std::move(buffer));
     } catch (const H5::Exception&) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace SR3Core {
@@ -179,8 +180,9 @@ private:
     void buildVariableList();
     void addDerivedVariables();
     void collectRequests(int32_t origin, uint32_t variable, std::set<TimeSeriesRequest>& requests, int depth);
+    // `index` maps (origin, variable) keys to positions in `raw`.
     TimeValues valuesOf(const TimeSeriesVariable& variable, int32_t origin, const std::vector<TimeValues>& raw,
-                        int depth);
+                        const std::unordered_map<uint64_t, size_t>& index, int depth);
 };
 
 // Task bindings of a series: read, write and final write in its group.

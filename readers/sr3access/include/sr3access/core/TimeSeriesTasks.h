@@ -37,7 +37,7 @@ struct SR3ACCESS_EXPORT TimeSlice {
     std::vector<double> variableColumn(size_t variable) const;
 };
 
-// Rows read x requested columns.
+// Rows read x requested columns, held column by column.
 class SR3ACCESS_EXPORT TimeSeriesReadBuffer {
 public:
     TimeSeriesReadBuffer(uint64_t rows, uint64_t columns);
@@ -46,6 +46,7 @@ public:
     uint64_t columnOf(uint32_t origin, uint32_t variable) const;
     bool hasColumn(uint32_t origin, uint32_t variable) const;
     std::vector<double> columnValues(uint32_t origin, uint32_t variable) const;
+    double* column(uint64_t column) { return values.data() + column * rowCount; }
 
     std::vector<double> values;
     uint64_t columnCount = 0;
