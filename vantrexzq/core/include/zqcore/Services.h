@@ -195,7 +195,7 @@ public:
     virtual boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>& slot) = 0;
     // The key-frame collection of the current grid changed.
     virtual boost::signals2::connection connectKeyFrameCollectionChanged(
-        const std::function<void(const std::shared_ptr<KeyFrameCollection>&)>& slot) = 0;
+        const std::function<void(const std::shared_ptr<::KeyFrameCollection>&)>& slot) = 0;
     // The grid notification (the current grid changed or was updated).
     virtual boost::signals2::connection connectGridChanged(const std::function<void()>& slot) = 0;
 };
