@@ -126,6 +126,14 @@ void PlotOptionsXY::setOption(int number, int value)
     notifyOptionChanged(number);
 }
 
+void PlotOptionsXY::storeOption(int number, int value)
+{
+    if (number < 0 || number >= kOptionCount)
+        return;
+    options[static_cast<std::size_t>(number)] = value;
+    changed = 1;
+}
+
 int PlotOptionsXY::normaliseOption(int n, int value)
 {
     if (n < 0 || n > 53)

@@ -127,6 +127,9 @@ public:
     // The value kept within the bounds of the option's kind (options 0 to
     // 53; others unchanged).
     static int normaliseOption(int number, int value);
+    // Stores the value as it is and sets the changed marker (no change bit,
+    // no normalisation).
+    void storeOption(int number, int value);
     int getNormalisedOption(int number) const { return normaliseOption(number, getOption(number)); }
     // Text sizes (options 1, 26, 28, 31, 36, 41): clamped to 0.1..8.0 and
     // stored in hundredths; other numbers are ignored.
