@@ -220,6 +220,15 @@ int OpGrid::readVariableValues(int g, int index, int porosity, int kind, int ste
 void OpGrid::reduceToZone(GridGeometry& geometry, int porosity, bool faultZone, const FieldData_s* fieldData,
                           std::vector<float>& values, CellKeyMap* keys)
 {
+    // A reader that gave neither one value per slot nor one per cell of the
+    // porosity gave nothing usable.
+    const std::size_t slots = static_cast<std::size_t>(geometry.getCellSlotCount());
+    const std::size_t cells =
+        static_cast<std::size_t>(dualPorosity ? geometry.getPorosityCellCount(porosity) : geometry.getCellCount());
+    if (values.size() != slots && values.size() != cells) {
+        values.clear();
+        return;
+    }
     if (getController().getCurrentPlotKind() == kPlotKind3D) {
         VexEntIndex_t zone = 0;
         VexEntIndex_t variable = 0;

@@ -70,6 +70,8 @@ public:
     int staticReads = 0;
     // Extra values a reader appends (a reader that disagrees on the count).
     int extraValues = 0;
+    // Added to every value read (a second case of the same grid).
+    float bias = 0.0f;
 
     static float dynamicValue(int step, int variable, int porosity, int slot)
     {
@@ -87,7 +89,7 @@ public:
             return 0;
         values.resize(values.size() + std::size_t(extraValues));
         for (std::size_t slot = 0; slot < values.size(); ++slot)
-            values[slot] = dynamicValue(step, variable, porosity, int(slot));
+            values[slot] = dynamicValue(step, variable, porosity, int(slot)) + bias;
         return int(values.size());
     }
     int readStaticValues(int, int variable, int porosity, std::vector<float>& values) override
@@ -96,7 +98,7 @@ public:
         if (unreadable.count(100 + variable))
             return 0;
         for (std::size_t slot = 0; slot < values.size(); ++slot)
-            values[slot] = staticValue(variable, porosity, int(slot));
+            values[slot] = staticValue(variable, porosity, int(slot)) + bias;
         return int(values.size());
     }
     float getCellValue(int step, int, int i, int, int, int variable, int porosity) override
