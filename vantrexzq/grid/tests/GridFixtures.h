@@ -171,10 +171,12 @@ public:
     vantrexzq::OpGrid* active = nullptr;
     int equationRebuilds = 0;
     std::function<bool(double, double)> polygon;
+    int porosityDisplay = 1;
 
     vantrexzq::OpGrid* getActiveGrid() const override { return active; }
     std::vector<vantrexzq::OpGrid*> getLoadedGrids() const override { return loaded; }
     void createTimeStepEquationVariables(vantrexzq::OpGrid&) override { ++equationRebuilds; }
+    int getPorosityDisplay() const override { return porosityDisplay; }
     std::function<bool(double, double)> readPolygon(int geometryId) const override
     {
         return geometryId == 7 ? polygon : std::function<bool(double, double)>();

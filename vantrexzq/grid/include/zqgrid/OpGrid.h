@@ -573,6 +573,48 @@ public:
     bool setOrientation(int mode, double& angle, double& originX, double& originY, int view);
     double getAverageCellSize() const;
 
+
+    // =========================================================================
+    // Contours, RGB channels and cell blanking
+    // =========================================================================
+
+    // Contour group 1 shows the variable of the name (block 1 with the
+    // layer-sum or second layer display, 2 with the third); the variable
+    // number, out of 1 ... count when unknown (nothing set then).
+    int setContourVariableByName(const std::string& name, bool layerSum, bool second, bool third);
+    bool setContourVariableGroup5(const std::string& name, bool first, bool second);
+    // The range of variable number var: a grid variable's stored range, a
+    // derived one's over the matrix zones (0..1 without values).
+    void getContourVariableRange(int variable, int mode, double* minimum, double* maximum);
+    bool getDerivedVariableRange(int variable, double* minimum, double* maximum);
+    // The range contour levels are built on.
+    void getContourRange(int variable, bool globalRange, bool layerSum, bool useFixedRange, double* minimum,
+                         double* maximum);
+    // Saturations within 0..1, user ranges, near 0 and 1 snapped, layer sums
+    // scaled, never an empty range.
+    void adjustContourRange(const std::string& name, bool fixedAxis, bool unclamped, bool layerSum,
+                            bool* isSaturation, bool* hasUserRange, double* minimum, double* maximum);
+    void applyContourLevels(int variable);
+    // Contour group 2: the current connection property.
+    void applyNncPropertyContour();
+    // The oil, water and gas saturations as green, blue and red; false unless
+    // all three are engine variables.
+    bool applyRgbChannels();
+
+    // --- cell blanking ("BLANK") -------------------------------------------------
+
+    void resetIJKWindows();
+    void setIJKWindow(int g, int i1, int i2, int j1, int j2, int k1, int k2);
+    void getIJKWindow(int g, int* i1, int* i2, int* j1, int* j2, int* k1, int* k2) const;
+    void selectCellIndices(int g, int axis, const std::vector<int>& indices);
+    void clearCellIndexSelection();
+    void collectCellIndices(int g, int axis, std::vector<int>& out) const;
+    // Hidden outside the window (inside with invert); off the chosen slices
+    // of geometry g (every geometry for g < 0); off the selected wells.
+    void applyWindowBlanking(bool invert);
+    void applyIndexBlanking(int g);
+    void applyWellBlanking(bool includeNegative);
+
     // =========================================================================
     // Small operations
     // =========================================================================
@@ -971,6 +1013,10 @@ private:
     int getApplicableEquationCount() const;
     // Planes.
     LgrMap* planeMap(int direction) const;
+    // Contours and blanking.
+    int contourVariableNumber(int block, int number) const;
+    template <typename Write>
+    void writeBlanking(int onlyGeometry, Write write);
     void propagatePlaneToChildren(int g, int direction, int skip);
     void propagatePlaneToParents(int g, int direction);
     // Zone building and refresh helpers.
