@@ -5,6 +5,7 @@
 
 #include "TestGrid.h"
 
+#include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
@@ -161,6 +162,10 @@ public:
     void setFlaggedCells(bool on) { hasFlaggedCells = on; }
     void setEquationApplies(int entry) { equationApplies[std::size_t(entry)] = 1; }
     std::vector<vantrexzq::ZoneTag>& zoneList() { return zoneKinds; }
+    void setCompanionRegistry()
+    {
+        companionVariables = std::make_unique<vantrexzq::CompanionVariableRegistry>(13, 1, 0, 0, 0);
+    }
 };
 
 // A controller of the tests: its loaded grids and active grid are set by
@@ -172,11 +177,13 @@ public:
     int equationRebuilds = 0;
     std::function<bool(double, double)> polygon;
     int porosityDisplay = 1;
+    int comparedCount = 0;
 
     vantrexzq::OpGrid* getActiveGrid() const override { return active; }
     std::vector<vantrexzq::OpGrid*> getLoadedGrids() const override { return loaded; }
     void createTimeStepEquationVariables(vantrexzq::OpGrid&) override { ++equationRebuilds; }
     int getPorosityDisplay() const override { return porosityDisplay; }
+    int getComparedDataSetCount() const override { return comparedCount; }
     std::function<bool(double, double)> readPolygon(int geometryId) const override
     {
         return geometryId == 7 ? polygon : std::function<bool(double, double)>();
