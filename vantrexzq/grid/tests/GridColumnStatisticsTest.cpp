@@ -328,3 +328,37 @@ TEST(CompanionUse, TheControllersOptionDecides)
         grid.setController(nullptr);
     }
 }
+
+TEST_F(ColumnStatistics, RelativeDifferenceAgainstTheSnapshot)
+{
+    ValueGrid grid;
+    TestController controller;
+    buildColumnGrid(grid, controller, 2);
+    grid.registerAllZoneLoads(false, false);
+    grid.addColumnStatisticVariables();
+    controller.columns.kSum[0] = true;
+    // Snapshot at step 0: PRESSURE reads 0, 1, 2; its column sum is 3.
+    grid.snapshotVariables();
+    EXPECT_EQ((Values{0, 1, 2}), values(1, 32));
+    grid.setTimeStep(2);
+    grid.refreshZoneValues(true, false, true, false, false, false, false);
+    // Column sum at step 1: 3003; (3 - 3003) / 3.
+    EXPECT_EQ(Values(3, -1000.0), values(1, 26));
+    EXPECT_EQ(Values(3, 3003.0), values(1, 20));
+
+    // The derived variable's range comes from the engine's values of zone 1.
+    double low = 0, high = 0;
+    {
+        ZQAppLock lock;
+        FieldData_s* derived = VexUtilDataValueGetWritableNativeRef(1, 19);
+        const float seeded[3] = {-2, 5, 1};
+        VexUtilDataValueArraySetByRef(derived, 1, 3, seeded);
+    }
+    gridtest::FakePlotOptions options;
+    ASSERT_TRUE(grid.getVariableRange(5, false, low, high));
+    EXPECT_EQ(-2.0, low);
+    EXPECT_EQ(5.0, high);
+    EXPECT_EQ(1, options.mainFrameActivations);
+    ASSERT_TRUE(grid.getDerivedVariableRange(6, &low, &high));
+    EXPECT_EQ(5.0, high);
+}
