@@ -1034,8 +1034,9 @@ private:
     LgrMap* planeMap(int direction) const;
     // Contours and blanking.
     int contourVariableNumber(int block, int number) const;
-    template <typename Write>
-    void writeBlanking(int onlyGeometry, Write write);
+    // write(geometry, zone, porosity) for the grid zones of every geometry
+    // (or geometry onlyGeometry), then the notice that "BLANK" changed.
+    void writeBlanking(int onlyGeometry, const std::function<void(GridGeometry&, int, int)>& write);
     void propagatePlaneToChildren(int g, int direction, int skip);
     void propagatePlaneToParents(int g, int direction);
     // Zone building and refresh helpers.
