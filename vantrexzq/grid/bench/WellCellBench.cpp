@@ -1,6 +1,6 @@
 // Flagging the cells of many wells, and point lookups through the cell
 // search index.
-#include "../tests/GridFixtures.h"
+#include "../tests/WellGridFixtures.h"
 
 #include <zqgrid/WellStates.h>
 

@@ -146,7 +146,7 @@ void GridDataRecord::replaceSurveyWells(const WellStates& edited)
         grid.wellShown.resize(simulated);
     surveyWells->clear();
     grid.buildCellSearchIndex();
-    const double step = grid.getPathStep();
+    const double step = grid.getAverageCellSize();
     bool redraw = false;
     bool refillNames = false;
     const WellNodesList& wells = edited.wells();

@@ -64,32 +64,12 @@ void reportWellCellFile(const char* problem, const std::string& path)
 
 } // namespace
 
-double OpGrid::getPathStep() const
-{
-    const GridGeometry* main = getGeometry(0);
-    const CellSearchIndex* index = getCellSearchIndex(0);
-    if (!main || !index || !index->hasExtents())
-        return 50.0;
-    double minimum[3], maximum[3];
-    index->getExtents(minimum, maximum);
-    double sum = 0.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const std::int32_t cells = main->getDimension(axis + 1);
-        if (cells > 0)
-            sum += (maximum[axis] - minimum[axis]) / cells;
-    }
-    const double mean = sum / 3.0;
-    if (!(maximum[0] > minimum[0]) || !(mean > 0.0))
-        return 50.0;
-    return std::min(mean, 50.0);
-}
-
 bool OpGrid::flagWellCells(const WellStates& states, int firstTag)
 {
     if (states.isEmpty())
         return false;
+    const double step = getAverageCellSize();
     buildCellSearchIndex();
-    const double step = getPathStep();
     const WellNodesList& wells = states.wells();
     bool cancelled = false;
     {
@@ -127,7 +107,10 @@ void OpGrid::restoreOrFlagWellCells(const std::string& sourcePath)
     auto states = WellStates::create();
     if (!loadWellStates(timeStepCount - 1, states))
         return;
-    if (!flagWellCells(*states, 1)) {
+    const bool cancelled = flagWellCells(*states, 1);
+    if (sourcePath.empty())
+        return;
+    if (!cancelled) {
         writeWellCellFile(sourcePath);
         return;
     }

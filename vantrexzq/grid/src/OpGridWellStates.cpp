@@ -24,17 +24,6 @@ bool equalUpperCased(const std::string& a, const std::string& b)
 
 } // namespace
 
-std::string OpGrid::wellNameOf(int number) const
-{
-    if (number < 1 || number > wellCount)
-        return std::string();
-    const std::size_t index = static_cast<std::size_t>(number - 1);
-    if (number <= simWellCount)
-        return index < simWellNames.size() ? simWellNames[index] : std::string();
-    const std::size_t survey = static_cast<std::size_t>(number - simWellCount - 1);
-    return survey < surveyWellNames.size() ? surveyWellNames[survey] : std::string();
-}
-
 std::shared_ptr<WellStates> OpGrid::getWellStates(int step)
 {
     auto states = WellStates::create();
@@ -62,7 +51,7 @@ int OpGrid::applyWellDisplay(WellStates& states, int counts[9], int mode, bool s
             well->showAllNodes();
     for (int number = 1; number <= wellCount; ++number) {
         const std::size_t index = static_cast<std::size_t>(number - 1);
-        const std::string name = wellNameOf(number);
+        const std::string name = getWellName(number);
         if (name.empty())
             continue;
         std::shared_ptr<WellNodes> well;
@@ -87,7 +76,7 @@ std::unique_ptr<OpGrid::WellNameList> OpGrid::getShownWellNames() const
     for (int number = 1; number <= wellCount && static_cast<std::size_t>(number) <= wellShown.size(); ++number) {
         if (!wellShown[static_cast<std::size_t>(number - 1)])
             continue;
-        list->names.push_back(wellNameOf(number));
+        list->names.push_back(getWellName(number));
     }
     if (list->names.empty())
         return nullptr;

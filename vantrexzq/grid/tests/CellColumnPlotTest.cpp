@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
@@ -20,7 +20,7 @@ void buildRefinedGrid(TestGrid& grid)
 {
     gridtest::buildGrid(grid, 4, 1, 2, 10.0, 10.0, 10.0);
     GridGeometry* lgr = grid.getOrCreateGeometry(1);
-    gridtest::buildGeometry(*lgr, 4, 2, 2, 5.0, 5.0, 10.0, 20.0, 0.0, 0.0);
+    gridtest::buildGeometryLattice(*lgr, 4, 2, 2, 20.0, 0.0, 0.0, 5.0, 5.0, 10.0);
     lgr->setParent(grid.getGeometry(0));
     lgr->setParentBox(3, 4, 1, 1, 1, 2);
 }

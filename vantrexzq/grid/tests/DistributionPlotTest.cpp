@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqgrid/DistributionPlotInterface.h>
 
@@ -133,7 +133,7 @@ protected:
         initWithFrame();
         PlotOptionsXY::getInstance().initialise();
         gridtest::buildGrid(grid, 2, 1, 1);
-        gridtest::buildGeometry(other, 3, 1, 1);
+        gridtest::buildGeometryLattice(other, 3, 1, 1);
         grid.setVariables({"PRESSURE"}, {"PORO"});
         testsupport::EngineLock lock;
         const std::vector<std::string> names{"X", "Y", "Z (Depth)", "WELL/CELL", "I", "J", "K", "BLANK",

@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqgrid/FaultConstraints.h>
 #include <zqgrid/FaultData.h>

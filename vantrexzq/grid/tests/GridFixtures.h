@@ -1,100 +1,324 @@
-// Grids of the tests: geometries of brick cells with their cell map, and a
-// test grid holding them.
+// Grids of the tests that reach the engine: lattices of cells built straight
+// into geometries, a reader whose values follow a formula, a controller
+// with loaded grids and plot options registered for the test's lifetime.
 #pragma once
 
-#include "CellFixtures.h"
+#include "GeometryFixtures.h"
 #include "TestGrid.h"
 
+#include <zqgrid/CompanionVariableRegistry.h>
+#include <zqgrid/DetachedGridController.h>
+#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
+#include <zqgrid/GridPlotOptionsInterface.h>
 
-namespace gridtest {
-
-// An ni x nj x nk block of active cells over shared lattice nodes from the
-// origin (x0, y0, z0), spaced dx, dy, dz, entered in the geometry's cell map
-// (K, then J, then I fastest).
-inline void buildGeometry(vantrexzq::GridGeometry& geometry, int ni, int nj, int nk, double dx = 1.0,
-                          double dy = 1.0, double dz = 1.0, double x0 = 0.0, double y0 = 0.0, double z0 = 0.0)
-{
-    geometry.setDimensions(ni, nj, nk);
-    geometry.initializeLayerMap();
-    vantrexzq::HexCellPool& pool = geometry.cells();
-    const std::uint32_t firstNode = pool.nodeCount();
-    for (int k = 0; k <= nk; ++k)
-        for (int j = 0; j <= nj; ++j)
-            for (int i = 0; i <= ni; ++i)
-                pool.addNode(x0 + dx * i, y0 + dy * j, z0 + dz * k);
-    const auto node = [&](int i, int j, int k) {
-        return pool.node(firstNode + std::uint32_t(i + (ni + 1) * (j + (nj + 1) * k)));
-    };
-    for (int k = 0; k < nk; ++k)
-        for (int j = 0; j < nj; ++j)
-            for (int i = 0; i < ni; ++i) {
-                vantrexzq::HexCell cell = geometry.addCell(i + 1, j + 1, k + 1);
-                for (int n = 0; n < 8; ++n) {
-                    const vantrexzq::Point3d d = unitCorner(n);
-                    cell.setCorner(n, node(i + int(d.x), j + int(d.y), k + int(d.z)));
-                }
-            }
-}
-
-// A grid whose main geometry is such a block.
-inline void buildGrid(TestGrid& grid, int ni, int nj, int nk, double dx = 1.0, double dy = 1.0, double dz = 1.0)
-{
-    buildGeometry(*grid.getOrCreateGeometry(0), ni, nj, nk, dx, dy, dz);
-}
-
-} // namespace gridtest
-
-#include <vxtoolbox/ArgList.h>
+#include <zqcore/EngineLock.h>
+#include <zqcore_testsupport/EngineFixture.h>
 
 #include <vxsdkbase/VexUtil.h>
 
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace gridtest {
 
-// An engine brick zone of the geometry's cells in the current data set (of
-// `variables` variables): X, Y, Z at the nodes, every other variable one
-// value per cell (the given values, else 0). The caller holds the engine
-// lock; returns the zone number, 0 when refused.
-inline int addBrickZone(vantrexzq::GridGeometry& geometry, const char* name, int variables,
-                        const std::map<int, std::vector<double>>& cellValues = {})
-{
-    vantrexzq::HexCellPool& pool = geometry.cells();
-    std::vector<std::int32_t> types(static_cast<std::size_t>(variables), FieldDataType_Float);
-    std::vector<std::int32_t> locations(static_cast<std::size_t>(variables), ValueLocation_CellCentered);
-    for (int v = 0; v < 3 && v < variables; ++v)
-        locations[static_cast<std::size_t>(v)] = ValueLocation_Nodal;
-    vantrex::toolbox::ArgList args;
-    args.appendString("Name", name);
-    args.appendInt("ZoneType", ZoneType_FEBrick);
-    args.appendInt("IMax", static_cast<LgIndex_t>(pool.nodeCount()));
-    args.appendInt("JMax", static_cast<LgIndex_t>(pool.cellCount()));
-    args.appendInt("KMax", 0);
-    args.appendArgArray("VarDataType", types.data());
-    args.appendArgArray("ValueLocation", locations.data());
-    if (!VexUtilDataSetAddZoneX(args.getRef()))
+// A grid whose reader gives, per cell slot, 1000 x step + 100 x variable +
+// slot (static: 100 x variable + slot), plus 0.5 for the fracture; the
+// variables listed in `unreadable` read nothing.
+class ValueGrid : public TestGrid {
+public:
+    std::set<int> unreadable;
+    // (step, geometry, variable, porosity) of every dynamic read, in order.
+    std::vector<std::vector<int>> dynamicReads;
+    int staticReads = 0;
+    // Extra values a reader appends (a reader that disagrees on the count).
+    int extraValues = 0;
+    // Added to every value read (a second case of the same grid).
+    float bias = 0.0f;
+
+    static float dynamicValue(int step, int variable, int porosity, int slot)
+    {
+        return float(1000 * step + 100 * variable + slot) + (porosity == 2 ? 0.5f : 0.0f);
+    }
+    static float staticValue(int variable, int porosity, int slot)
+    {
+        return float(100 * variable + slot) + (porosity == 2 ? 0.5f : 0.0f);
+    }
+
+    int readDynamicValues(int step, int g, int variable, int porosity, std::vector<float>& values) override
+    {
+        dynamicReads.push_back({step, g, variable, porosity});
+        if (unreadable.count(variable))
+            return 0;
+        values.resize(values.size() + std::size_t(extraValues));
+        for (std::size_t slot = 0; slot < values.size(); ++slot)
+            values[slot] = dynamicValue(step, variable, porosity, int(slot)) + bias;
+        return int(values.size());
+    }
+    int readStaticValues(int, int variable, int porosity, std::vector<float>& values) override
+    {
+        ++staticReads;
+        if (unreadable.count(100 + variable))
+            return 0;
+        for (std::size_t slot = 0; slot < values.size(); ++slot)
+            values[slot] = staticValue(variable, porosity, int(slot)) + bias;
+        return int(values.size());
+    }
+    float getCellValue(int step, int, int i, int, int, int variable, int porosity) override
+    {
+        return dynamicValue(step, variable, porosity, i - 1);
+    }
+
+    // A geometry built as a lattice (see buildGeometryLattice).
+    vantrexzq::GridGeometry& lattice(int index, int ni, int nj, int nk, double x0 = 0, double y0 = 0,
+                                     double z0 = 0, double dx = 1, double dy = 1, double dz = 1)
+    {
+        vantrexzq::GridGeometry* geometry = getOrCreateGeometry(index);
+        buildGeometryLattice(*geometry, ni, nj, nk, x0, y0, z0, dx, dy, dz);
+        return *geometry;
+    }
+    // The inactive-cell geometry of index (cells of activity -1).
+    vantrexzq::GridGeometry& inactiveLattice(int index, int ni, int nj, int nk, double x0 = 0)
+    {
+        if (inactiveGeometries.size() < std::size_t(geometryCapacity))
+            inactiveGeometries.resize(std::size_t(geometryCapacity));
+        auto geometry = std::make_unique<vantrexzq::GridGeometry>();
+        geometry->setOwner(this);
+        geometry->setInactive(true);
+        geometry->setName(geometryNames[std::size_t(index)]);
+        buildGeometryLattice(*geometry, ni, nj, nk, x0);
+        vantrexzq::HexCellPool& pool = geometry->cells();
+        for (std::uint32_t n = 0; n < pool.cellCount(); ++n)
+            pool.cell(n).setActivity(-1);
+        geometry->countCells();
+        inactiveGeometries[std::size_t(index)] = std::move(geometry);
+        inactiveLoaded = 1;
+        return *inactiveGeometries[std::size_t(index)];
+    }
+    void setPorosityMaskDirect(int mask) { porosityMask = mask; }
+    void setNncData(bool on) { dataRecord->hasNncData = on ? 1 : 0; }
+    void setDerivedNames(std::vector<std::string> names)
+    {
+        derivedVariableNames = std::move(names);
+        derivedVariableCount = int(derivedVariableNames.size());
+    }
+    void setWells(std::vector<std::string> names, std::vector<std::int32_t> heads)
+    {
+        simWellNames = std::move(names);
+        simWellHeads = std::move(heads);
+        simWellCount = int(simWellNames.size());
+    }
+    void setSurveyWells(std::vector<std::string> names, std::vector<std::int32_t> heads)
+    {
+        surveyWellNames = std::move(names);
+        surveyWellHeads = std::move(heads);
+        surveyWellCount = int(surveyWellNames.size());
+    }
+    void setStep(int step) { currentStep = step; }
+    void setReferenceAxes(float x2, float y2, float x3, float y3)
+    {
+        referenceAxes.present = true;
+        referenceAxes.points[1] = {x2, y2};
+        referenceAxes.points[2] = {x3, y3};
+    }
+    void setFlaggedCells(bool on) { hasFlaggedCells = on; }
+    void setEquationApplies(int entry) { equationApplies[std::size_t(entry)] = 1; }
+    std::vector<vantrexzq::ZoneTag>& zoneList() { return zoneKinds; }
+    void setCompanionRegistry()
+    {
+        companionVariables = std::make_unique<vantrexzq::CompanionVariableRegistry>(13, 1, 0, 0, 0);
+    }
+};
+
+// A controller of the tests: its loaded grids and active grid are set by
+// the test.
+class TestController : public vantrexzq::DetachedGridController {
+public:
+    std::vector<vantrexzq::OpGrid*> loaded;
+    vantrexzq::OpGrid* active = nullptr;
+    int equationRebuilds = 0;
+    std::function<bool(double, double)> polygon;
+    int porosityDisplay = 1;
+    int comparedCount = 0;
+
+    vantrexzq::OpGrid* getActiveGrid() const override { return active; }
+    std::vector<vantrexzq::OpGrid*> getLoadedGrids() const override { return loaded; }
+    void createTimeStepEquationVariables(vantrexzq::OpGrid&) override { ++equationRebuilds; }
+    int getPorosityDisplay() const override { return porosityDisplay; }
+    int getComparedDataSetCount() const override { return comparedCount; }
+    std::function<bool(double, double)> readPolygon(int geometryId) const override
+    {
+        return geometryId == 7 ? polygon : std::function<bool(double, double)>();
+    }
+};
+
+// Plot options of the tests, registered while the object lives.
+class FakePlotOptions : public vantrexzq::GridPlotOptionsInterface {
+public:
+    FakePlotOptions() { vantrexzq::Service<vantrexzq::GridPlotOptionsInterface>::setInstance(this); }
+    ~FakePlotOptions() override { vantrexzq::Service<vantrexzq::GridPlotOptionsInterface>::setInstance(nullptr); }
+
+    std::vector<int> selectedFrames;
+    int mainFrameActivations = 0;
+    int currentFrame = 1;
+    bool multiFrame = false;
+    std::vector<std::string> centred;
+    bool timeLabels = false;
+    int symbolMode = 1;
+    int symbolModeLimit = 4;
+    int symbolOffset = 0;
+    // Variable table: name -> (range mode, user min, user max, aliases).
+    struct Entry {
+        int rangeMode = 0;
+        double minimum = 0.0;
+        double maximum = 0.0;
+        std::vector<std::string> aliases;
+    };
+    std::vector<std::pair<std::string, Entry>> table;
+    double fixedMinimum = 0.0;
+    double fixedMaximum = 1.0;
+    // Every setContourLevels call as "group name sat global fixed min max".
+    std::vector<std::string> levelCalls;
+    std::vector<std::string> styleCalls;
+    int levelCount = 10;
+
+    void selectPlotFrame(int index) override { selectedFrames.push_back(index); }
+    void activateMainFrame() override { ++mainFrameActivations; }
+    int getCurrentFrameIndex() const override { return currentFrame; }
+    bool isMultiFrame() const override { return multiFrame; }
+    void centre2DAxisRange(char axis, double minimum, double maximum) override
+    {
+        centred.push_back(std::string(1, axis) + " " + std::to_string(minimum) + " " + std::to_string(maximum));
+    }
+    bool useTimeLabels() const override { return timeLabels; }
+    int getWellSymbolMode() const override { return symbolMode; }
+    int getWellSymbolModeLimit() const override { return symbolModeLimit; }
+    int getWellSymbolOffset() const override { return symbolOffset; }
+    int findVariable(const std::string& name) const override
+    {
+        for (std::size_t n = 0; n < table.size(); ++n)
+            if (table[n].first == name)
+                return int(n) + 1;
         return 0;
-    const int zone = static_cast<int>(VexUtilDataSetGetNumZones());
-    NodeMap_s* nodes = VexUtilDataNodeGetWritableRef(zone);
-    for (std::uint32_t c = 0; c < pool.cellCount(); ++c)
-        for (int corner = 0; corner < 8; ++corner)
-            VexUtilDataNodeSetByRef(nodes, static_cast<LgIndex_t>(c + 1), corner + 1,
-                                    static_cast<LgIndex_t>(pool.cell(c).getCornerIndex(corner)) + 1);
-    for (int v = 1; v <= 3 && v <= variables; ++v) {
-        FieldData_s* field = VexUtilDataValueGetWritableNativeRef(zone, v);
-        for (std::uint32_t n = 0; n < pool.nodeCount(); ++n) {
-            const vantrexzq::HexNode node = pool.node(n);
-            VexUtilDataValueSetByRef(field, static_cast<LgIndex_t>(n + 1), v == 1 ? node.x() : v == 2 ? node.y() : node.z());
-        }
     }
-    for (const auto& [variable, values] : cellValues) {
-        FieldData_s* field = VexUtilDataValueGetWritableNativeRef(zone, variable);
-        for (std::size_t c = 0; c < values.size(); ++c)
-            VexUtilDataValueSetByRef(field, static_cast<LgIndex_t>(c + 1), values[c]);
+    int getVariableRangeMode(int index) const override { return entry(index).rangeMode; }
+    void getVariableUserRange(int index, double& minimum, double& maximum) const override
+    {
+        minimum = entry(index).minimum;
+        maximum = entry(index).maximum;
     }
-    return zone;
-}
+    std::string getVariableAlias(int list, int index) const override
+    {
+        const Entry& e = entry(index);
+        return std::size_t(list) < e.aliases.size() ? e.aliases[std::size_t(list)] : std::string();
+    }
+    void getFixedContourRange(double& minimum, double& maximum) const override
+    {
+        minimum = fixedMinimum;
+        maximum = fixedMaximum;
+    }
+    int setContourLevels(int group, const std::string& name, bool isSaturation, bool globalRange, bool fixed,
+                         double& minimum, double& maximum) override
+    {
+        levelCalls.push_back(std::to_string(group) + " " + name + " " + std::to_string(isSaturation) + " "
+                             + std::to_string(globalRange) + " " + std::to_string(fixed) + " "
+                             + std::to_string(minimum) + " " + std::to_string(maximum));
+        return levelCount;
+    }
+    void setContourGroupStyle(int group, const std::string& name, bool water, int levels, bool final) override
+    {
+        styleCalls.push_back(std::to_string(group) + " " + name + " " + std::to_string(water) + " "
+                             + std::to_string(levels) + " " + std::to_string(final));
+    }
+
+private:
+    const Entry& entry(int index) const
+    {
+        static const Entry none;
+        return index >= 1 && std::size_t(index) <= table.size() ? table[std::size_t(index - 1)].second : none;
+    }
+};
+
+// A fresh engine with a 3D frame.
+class GridEngineTest : public zqcoretest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        zqcoretest::EngineTest::SetUp();
+        initWithFrame();
+        setPlotType(PlotType_Cartesian3D);
+    }
+
+    static std::string zoneName(VexEntIndex_t zone)
+    {
+        vantrexzq::ZQAppLock lock;
+        return vantrexzq::zoneName(zone);
+    }
+    static std::vector<std::string> zoneNames()
+    {
+        vantrexzq::ZQAppLock lock;
+        std::vector<std::string> names;
+        for (VexEntIndex_t z = 1; z <= VexUtilDataSetGetNumZones(); ++z)
+            names.push_back(vantrexzq::zoneName(z));
+        return names;
+    }
+    static std::vector<double> values(VexEntIndex_t zone, VexEntIndex_t variable)
+    {
+        vantrexzq::ZQAppLock lock;
+        std::vector<double> out;
+        const FieldData_s* ref = VexUtilDataValueGetReadableNativeRef(zone, variable);
+        if (!ref)
+            return out;
+        for (LgIndex_t n = 1; n <= VexUtilDataValueGetCountByRef(ref); ++n)
+            out.push_back(VexUtilDataValueGetByRef(ref, n));
+        return out;
+    }
+    static std::vector<LgIndex_t> nodeMap(VexEntIndex_t zone)
+    {
+        vantrexzq::ZQAppLock lock;
+        std::vector<LgIndex_t> out;
+        LgIndex_t nodes = 0, elements = 0, perElement = 0;
+        VexUtilZoneGetInfo(zone, &nodes, &elements, &perElement, nullptr, nullptr, nullptr, nullptr);
+        const NodeMap_s* map = VexUtilDataNodeGetReadableRef(zone);
+        for (LgIndex_t e = 1; e <= elements && map; ++e)
+            for (int c = 1; c <= perElement; ++c)
+                out.push_back(VexUtilDataNodeGetByRef(map, e, c));
+        return out;
+    }
+    static void zoneSize(VexEntIndex_t zone, LgIndex_t& iMax, LgIndex_t& jMax)
+    {
+        vantrexzq::ZQAppLock lock;
+        LgIndex_t kMax = 0;
+        VexUtilZoneGetIJK(zone, &iMax, &jMax, &kMax);
+    }
+    static vantrexzq::ZoneTag tagOf(VexEntIndex_t zone)
+    {
+        vantrexzq::ZoneTag tag;
+        vantrexzq::readZoneTagRecord(zone, tag);
+        return tag;
+    }
+};
 
 } // namespace gridtest
+
+namespace vantrexzq {
+
+// Tags compare field by field in the tests.
+inline bool operator==(const ZoneTag& a, const ZoneTag& b)
+{
+    return a.zoneType == b.zoneType && a.gridNumber == b.gridNumber && a.inactive == b.inactive
+        && a.dualPorosity == b.dualPorosity && a.dataId == b.dataId;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ZoneTag& t)
+{
+    return out << "(" << t.zoneType << ", " << t.gridNumber << ", " << t.inactive << ", " << t.dualPorosity << ", "
+               << t.dataId << ")";
+}
+
+} // namespace vantrexzq

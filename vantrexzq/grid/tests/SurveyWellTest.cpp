@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/SurveyWellFile.h>
@@ -106,7 +106,7 @@ TEST_F(SurveyWellTest, ImportSkipsDuplicatesAndOutsidePoints)
 TEST_F(SurveyWellTest, ElevationModeLocatesPointsBelowZero)
 {
     TestGrid elevation;
-    gridtest::buildGeometry(*elevation.getOrCreateGeometry(0), 2, 2, 2, 10.0, 10.0, 1000.0, 0.0, 0.0, -2000.0);
+    gridtest::buildGeometryLattice(*elevation.getOrCreateGeometry(0), 2, 2, 2, 0.0, 0.0, -2000.0, 10.0, 10.0, 1000.0);
     elevation.setZIsDepth(false);
     ASSERT_EQ(0, elevation.importSurveyWells(writeFile("S 5 5 1500\n")));
     const auto well = elevation.getDataRecord().getSurveyWells().getWellAt(0);

@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqcore/StyleSetters.h>
 #include <zqcore_testsupport/EngineFixture.h>

@@ -1,4 +1,5 @@
-#include "GridFixtures.h"
+#include "CellFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqgrid/WellStates.h>
 
@@ -101,7 +102,7 @@ TEST(CellSearchIndex, RefinementsAreSearchedBeforeTheirParents)
     TestGrid grid;
     gridtest::buildGrid(grid, 2, 1, 1, 10.0, 10.0, 10.0);
     GridGeometry* lgr = grid.getOrCreateGeometry(1);
-    gridtest::buildGeometry(*lgr, 2, 2, 2, 5.0, 5.0, 5.0);
+    gridtest::buildGeometryLattice(*lgr, 2, 2, 2, 0.0, 0.0, 0.0, 5.0, 5.0, 5.0);
     lgr->setParent(grid.getGeometry(0));
     grid.buildCellSearchIndex();
     int geometry = -1;

@@ -1,4 +1,4 @@
-#include "GridFixtures.h"
+#include "WellGridFixtures.h"
 
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/WellStates.h>
@@ -85,6 +85,6 @@ TEST(WellStatesOfAGrid, ShownChoiceAppliedToTheStates)
     EXPECT_EQ("", shown->title);
     grid.setWellBitsForTest(0, false, true);
     EXPECT_EQ(nullptr, grid.getShownWellNames());
-    EXPECT_EQ("P2", grid.wellNameOf(2));
-    EXPECT_EQ("", grid.wellNameOf(3));
+    EXPECT_EQ("P2", grid.getWellName(2));
+    EXPECT_EQ("", grid.getWellName(3));
 }

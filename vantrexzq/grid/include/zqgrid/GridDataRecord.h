@@ -37,6 +37,17 @@ struct WellDefinition {
     std::vector<WellNodeDefinition> nodes;
 };
 
+// The values the non-neighbour connections can show: their names with the
+// range kept for each, the one shown, and the engine number of the first
+// connection variable made for them (0 before).
+struct NncPropertyRecord {
+    std::vector<std::string> names;
+    std::vector<double> minima;
+    std::vector<double> maxima;
+    std::string currentName;
+    int firstVariable = 0;
+};
+
 class ZQGRID_EXPORT GridDataRecord {
 public:
     // Takes the next creation number of the process.
@@ -87,6 +98,9 @@ public:
     int geometryReleased = 1;
     // The porosity view shows matrix minus fracture.
     bool porosityCombined = false;
+
+    // --- non-neighbour connection values -----------------------------------
+    NncPropertyRecord nncProperties;
 
 private:
     std::shared_ptr<WellNodes> createWellByCoordinates(const WellDefinition& definition);
