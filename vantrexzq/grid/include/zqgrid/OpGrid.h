@@ -39,6 +39,7 @@ namespace vantrexzq {
 
 class CellKeyMap;
 class CompanionVariableRegistry;
+class BubbleWellsInterface;
 class CrossPlotInterface;
 class DetachedGridController;
 class FileAbstract;
@@ -924,6 +925,35 @@ public:
     std::unique_ptr<WellNameList> getShownWellNames() const;
 
     // =========================================================================
+    // Bubble plots
+    // =========================================================================
+    // Zones of kind 7 in the engine data set: one point per well of the
+    // states (variable 4 its number in the list), variables 5 to 12 the
+    // wedges, 13 the relative bubble size. The XY values come through
+    // BubbleDataInterface.
+
+    // Production, injection and (unless bubbles have one size) range
+    // bubbles for one dual-porosity part (1 matrix, 2 fracture) in a frame
+    // of the view (3 for 3D).
+    void createBubbleZones(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view, bool is2D);
+    // "Prod Bubbles" or "Inj Bubbles"; the number of bubbles (0 when no zone
+    // was kept).
+    long long createWellBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                                   bool production, int dualPorosityPart, int view, bool is2D);
+    // "Range Bubbles": a full-size outline per well.
+    void createRangeBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                               int dualPorosityPart, int view, bool is2D);
+    // "Delta Bubbles": wedge 1's variable against the reference data set.
+    long long createDeltaBubbleZone(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view,
+                                    bool is2D);
+    // The engine's global scatter style for bubbles.
+    void applyBubbleStyle(int view, bool is2D, bool delta);
+    double getProductionBubbleMax() const { return productionBubbleMax; }
+    double getInjectionBubbleMax() const { return injectionBubbleMax; }
+    // The position of a well's bubble from its wellhead.
+    void bubblePosition(const WellNodes& well, int view, bool is2D, double& x, double& y, double& z) const;
+
+    // =========================================================================
     // Cell search, well path tagging and well-cell flagging
     // =========================================================================
     // A cell's well tag names the well (numbered from 1: simulator wells,
@@ -1304,6 +1334,10 @@ protected:
     std::shared_ptr<HistogramInterface> distributionPlot1;
     std::shared_ptr<CrossPlotInterface> distributionPlot2;
 
+    // The bubble zone's size, notice, tag and zone record (deleted when no
+    // point was written).
+    void finishBubbleZone(int zone, int count, int wellTotal, int dualPorosityPart, int dataId);
+
 private:
     friend class GridDataRecord;
 
@@ -1340,6 +1374,11 @@ private:
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
+
+// The relative size 0 to 1 of a bubble: |value| up to the maximum over the
+// maximum, its square root for scale mode 1 (area); 0 for a maximum or
+// value within 5e-6 of 0.
+ZQGRID_EXPORT double relativeBubbleSize(double value, double maximum, int scaleMode);
 
 // The recorded matrix and fracture zones of the geometry whose alias (or
 // else name) is the name; 0 when none.
