@@ -54,6 +54,8 @@ public:
         timeStepCount = static_cast<int>(times.size());
         timeDecimals = -1;
     }
+    // Julian day numbers of the steps.
+    void setDates(std::vector<double> values) { dates = std::move(values); }
     void setExtents(double x0, double x1, double y0, double y1, double z0, double z1)
     {
         xMin = x0;

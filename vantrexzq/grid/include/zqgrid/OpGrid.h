@@ -1060,6 +1060,29 @@ public:
     int getQuickK() const { return quickK; }
     int getQuickPorosity() const { return quickPorosity; }
     const std::vector<std::pair<std::int32_t, std::int32_t>>& getQuickColumnCells() const { return quickColumnCells; }
+    // Makes the cell (of the porosity) the probed cell and, when it changed
+    // (or the project asks for it), collects its column; false when the
+    // cell does not exist.
+    bool selectQuickCell(int geometry, int i, int j, int k, int porosity);
+    // A variable has a cell plot: a time-dependent grid variable.
+    bool isCellPlotVariable(int index) const;
+    // The probed cell's value of the variable at every step (less its value
+    // at the delta step with delta) with their range; false without a
+    // probed cell or for a variable without a cell plot.
+    bool getCellValueHistory(int variable, int porosity, bool delta, std::vector<float>& values, double& minimum,
+                             double& maximum);
+    // The data set "QuickBrickPlot" in the special frame of kind 3: the
+    // variables of the grid frames in the probed cell against time or date
+    // (saturations on Y axis 1, at most five Y axes); in a comparison the
+    // current variable of every compared grid, for both porosities of a
+    // grid showing both the variable of frame 1 in the matrix and the
+    // fracture.
+    void plotCellValues(bool delta);
+    void plotCellValuesAt(bool delta, int geometry, int i, int j, int k, int porosity);
+    void plotDualPorosityCellValues(bool delta);
+    void plotComparedCellValues(bool delta);
+    // The time marker of the cell plot at the current step.
+    void updateCellPlotTimeMarker();
     // The cells of the column (i, j) of a geometry for the porosity, then
     // those of the refinements inside the column and of the enclosing
     // parents, as (geometry index, cell number) pairs; false when the
