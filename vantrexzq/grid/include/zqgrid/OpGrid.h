@@ -42,6 +42,7 @@ class CompanionVariableRegistry;
 class BubbleWellsInterface;
 class CrossPlotInterface;
 class DetachedGridController;
+struct EquationRecord;
 class FileAbstract;
 class HistogramInterface;
 class GridControllerInterface;
@@ -126,6 +127,9 @@ public:
     virtual void setFilterOperator(int filterOperator);
     // The fixed leading engine variables of the "Grid" data set: 13.
     virtual int getFixedVariableCount() const;
+    // Rebuilds the derived variables from the engine variables the
+    // applicable equations' new targets make; their count.
+    virtual int collectDerivedVariables();
     // 11 on radial grids, 9 otherwise.
     int getGeometryVariableCount() const override;
     // fileNames entries 1, 2 and 6.
@@ -1185,6 +1189,25 @@ public:
     void recordWellDisplayMacro() const;
     void recordWellBlankingMacro() const;
 
+    // =========================================================================
+    // Grid equations
+    // =========================================================================
+
+    // Decides which of the controller's equations apply to this grid (a
+    // target that is no fixed variable, every variable read known to the
+    // engine, as a step of a time-dependent variable or as an earlier
+    // target); asks the controller to add the new targets as engine
+    // variables and returns their number.
+    int resolveEquations();
+    // Evaluates the applicable equations over the grid's zones; an equation
+    // that fails is not evaluated again until the next decision.
+    void applyEquations();
+    bool doesEquationApply(int position) const
+    {
+        return position >= 0 && position < kMaxEquations && equationApplies[static_cast<std::size_t>(position)] != 0;
+    }
+    int getLastEquationIndex() const { return lastEquationIndex; }
+
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
     // connection zone (direction 1 upward, 2 downward); the grid types with
@@ -1397,6 +1420,10 @@ private:
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
+
+// An equation the controller marks failed (state 2) or refused by its check
+// (detail above 1) is evaluated on no grid.
+ZQGRID_EXPORT bool isEquationExcludedFromGrids(const EquationRecord& record);
 
 // The relative size 0 to 1 of a bubble: |value| up to the maximum over the
 // maximum, its square root for scale mode 1 (area); 0 for a maximum or
