@@ -5,6 +5,11 @@
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/WellStates.h>
 
+#include <zqcore/EngineLock.h>
+#include <zqcore/EngineText.h>
+
+#include <vxsdkbase/VexUtil.h>
+
 #include <cctype>
 
 namespace vantrexzq {
@@ -81,6 +86,41 @@ std::unique_ptr<OpGrid::WellNameList> OpGrid::getShownWellNames() const
     if (list->names.empty())
         return nullptr;
     return list;
+}
+
+} // namespace vantrexzq
+
+namespace vantrexzq {
+
+void OpGrid::setWellsShown(const WellNameList& list, int mode)
+{
+    if (mode == 3)
+        clearWellFlags();
+    for (const std::string& name : list.names)
+        if (findWell(name.c_str()) > 0)
+            setWellFlag(name, mode != 2);
+}
+
+int OpGrid::setWellsShownFromPickList(int mode)
+{
+    ZQAppLock lock;
+    const int picks = VexUtilPickListGetCount();
+    if (picks < 1)
+        return picks;
+    if (mode == 3)
+        clearWellFlags();
+    for (int p = 1; p <= picks; ++p) {
+        if (VexUtilPickListGetType(p) != PickObject_Text)
+            continue;
+        EngineString text;
+        if (!VexUtilTextGetString(VexUtilPickListGetText(p), text.out()))
+            continue;
+        std::string name = text.str();
+        if (!name.empty())
+            name.pop_back();
+        setWellFlag(name, mode != 2);
+    }
+    return picks;
 }
 
 } // namespace vantrexzq

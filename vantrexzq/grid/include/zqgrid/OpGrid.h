@@ -855,6 +855,12 @@ public:
     void addSaturationVariable();
     std::string getVantrexGridFileName(const std::string& path) const;
     SaturationVarManager& getSaturation() { return saturation; }
+    // The oil, water, gas and fourth saturation names, in this order.
+    void setSaturationNames(const std::string& oil, const std::string& water, const std::string& gas,
+                            const std::string& fourth)
+    {
+        saturation.setNames(oil, water, gas, fourth);
+    }
     const SaturationVarManager& getSaturation() const { return saturation; }
 
     // --- full-feature limit ---------------------------------------------------
@@ -927,6 +933,12 @@ public:
     int applyWellDisplay(WellStates& states, int counts[9], int mode, bool strict);
     // The names of the shown wells in well order; none when no well is shown.
     std::unique_ptr<WellNameList> getShownWellNames() const;
+    // Mode 2 hides the listed wells, mode 3 shows only them, any other mode
+    // shows them too; names of no well are skipped.
+    void setWellsShown(const WellNameList& list, int mode);
+    // The same from the engine's pick list: every picked text less its last
+    // character names a well. Returns the pick count (nothing done below 1).
+    int setWellsShownFromPickList(int mode);
 
     // =========================================================================
     // Bubble plots
@@ -1188,6 +1200,15 @@ public:
     // well blanking): "DISPLAYOPTION" "ALL", or "SELECTED" with the names.
     void recordWellDisplayMacro() const;
     void recordWellBlankingMacro() const;
+    // Makes a non-neighbour-connection property current: 6 for an empty or
+    // unknown name (an index beyond the list gives an empty name), 1 when it
+    // is current already (no current name counts as the first), 0 after
+    // the change.
+    int selectNncProperty(int index);
+    int selectNncProperty(const std::string& name);
+    // Makes the variable of the name (or alias) the variable of contour
+    // group 4; false for an empty or unknown name.
+    bool setContourGroup4Variable(const std::string& name);
 
     // =========================================================================
     // Grid equations
