@@ -1176,6 +1176,25 @@ public:
     // statistic variables when K sums or averages are shown); true when a
     // point was collected.
     bool buildCrossPlot(bool columnStatistics);
+    // Fills the histogram with the engine's contour variable over the
+    // plotted zones, its bins from the contour levels, the stored, the
+    // plotted or the user range; true when filled.
+    bool buildHistogram();
+    // The range of a cross-plot axis (0 X, 1 Y, 2 Z, 3 colour), from the
+    // cross plot itself for a variable that is not a grid variable or with
+    // either flag, else the stored range; adjusted like a contour range and,
+    // without a user range, widened to round steps; the step (0 for a user
+    // range).
+    double getCrossPlotAxisRange(int axis, bool unclamped, bool layerSum, bool* hasUserRange, double* minimum,
+                                 double* maximum);
+    // Flags 1, 16 and 32 make the cross plot's data set with its axis titles
+    // and a cell count text (32, or 1 with data ranges or K sums, also set
+    // the axis ranges); then the symbols of zone 1 and, for a 2D cross plot,
+    // the Y axis reversed for a depth variable.
+    void styleCrossPlot(int flags, bool dataRanges, bool kSum, bool kAverage);
+    // One of the four saturation names; the water saturation name.
+    bool isSaturationName(const std::string& name) const;
+    bool isWaterSaturationName(const std::string& name) const;
 
     // =========================================================================
     // View selections, slice positions and well selection macros
