@@ -25,6 +25,7 @@ public:
     // Test access to the members the grid types set while loading.
     void setRadial(bool on) { isRadial = on; }
     void setDualPorosity(bool on) { dualPorosity = on; }
+    void setGridKind(int kind) { gridKind = kind; }
     void setInactiveLoaded(bool on) { inactiveLoaded = on; }
     void setWellSelection(std::vector<bool> bits)
     {

@@ -43,6 +43,7 @@ class BubbleWellsInterface;
 class CrossPlotInterface;
 class DetachedGridController;
 struct EquationRecord;
+class FaultData;
 class FileAbstract;
 class HistogramInterface;
 class GridControllerInterface;
@@ -1248,6 +1249,33 @@ public:
     }
     int getLastEquationIndex() const { return lastEquationIndex; }
 
+    // =========================================================================
+    // Faults and fault zones
+    // =========================================================================
+
+    // The grid's named faults, made on first use.
+    FaultData* getFaultData();
+    bool hasFaultData() const { return faultData != nullptr; }
+    // Deletes the fault zones and makes one zone "FAULT:" + geometry name per
+    // geometry and shown porosity with faces: those of the active
+    // constraints, of the active named faults and, as asked, of the first
+    // and second connection face lists. Returns 0.
+    int addFaultZones(bool firstConnections, bool secondConnections);
+    // Face sets: one per cell of the geometry's cell list (see
+    // GridGeometry). Each returns the number of faces it added.
+    int markConstraintFaces(int geometryIndex, int porosity, std::vector<std::uint16_t>& faces);
+    int markFaultFaces(int geometryIndex, std::vector<std::uint16_t>& faces);
+    int markConnectionFaces(int geometryIndex, int porosity, bool first, bool second,
+                            std::vector<std::uint16_t>& faces);
+    // The first entry of the zone kind list with the tag's kind, grid,
+    // activity and porosity and its data id (any id when the tag's is
+    // negative); 0 when none.
+    int findZoneByTag(const ZoneTag& tag) const;
+    // The grid index of a listed zone.
+    int getZoneGridIndex(int zone) const;
+    // Appends an entry; the new entry count.
+    int addZoneKind(const ZoneTag& tag);
+
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
     // connection zone (direction 1 upward, 2 downward); the grid types with
@@ -1404,6 +1432,7 @@ protected:
     std::set<int> statisticVariableSet;
     std::set<int> snapshotVariableSet;
     std::unique_ptr<CompanionVariableRegistry> companionVariables;
+    std::shared_ptr<FaultData> faultData;
 
     // Cell search index, one per geometry.
     std::vector<CellSearchIndex> cellSearchIndexes;
