@@ -311,6 +311,10 @@ public:
     void writeBlankByWells(int zone, bool includeNegative, int porosity, bool withFlags);
     void writeBlankByFlags(int zone, int porosity, bool writeZeros);
     void writePlaneBlankByFlags(int zone, int porosity);
+    // "BLANK" (by name) of the zone's cells of the porosity: 1 when all eight
+    // corners lie left of xmin, right of xmax, below ymin or above ymax (X
+    // tests only when xmin < xmax, Y tests only when ymin < ymax), else 0.
+    void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax, int zone, int porosity);
 
 private:
     std::int32_t ni = 0;

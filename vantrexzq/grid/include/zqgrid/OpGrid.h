@@ -1066,6 +1066,18 @@ public:
     void recordSliceCreate(const SliceDef& slice) const;
     void recordSliceDelete() const;
     void recordSliceVisibility(bool show, const std::set<std::string>& names) const;
+    // Rebuilds the slice zones of the shown porosities from copies of the
+    // grid zones (clipped to each segment's box with clip; flood colouring
+    // off with floodFlag); the number made. A slice that gets no zone ends
+    // the slices of that porosity.
+    int createSliceZones(bool clip, bool floodFlag);
+    // The zone of one slice and porosity ("ARBSLICE_MATRX:%03d" or
+    // "ARBSLICE_FRACT:%03d"); its number, 0 when none.
+    int createSliceZone(int sliceIndex, bool clip, int porosity, std::uint8_t& shownOut);
+    // "BLANK" of every geometry's zones: the cells outside the X-Y box.
+    virtual void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax);
+    // Removes the selected slices and their zones.
+    void deleteSelectedSlices();
 
     // =========================================================================
     // The probed cell and the cell column plot
