@@ -45,6 +45,7 @@ class DetachedGridController;
 struct EquationRecord;
 class FaultData;
 class FileAbstract;
+class XMLFile;
 class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
@@ -1288,6 +1289,40 @@ public:
     // Appends an entry; the new entry count.
     int addZoneKind(const ZoneTag& tag);
 
+    // =========================================================================
+    // The grid state file
+    // =========================================================================
+    // The "State" element: transform, shown and blanking wells, IJK slices
+    // and blanking windows, arbitrary slices, refinements, faults, connection
+    // options, the probed cell, the distribution plots, probe variables, the
+    // porosity view and the delta step; it records the full path of the
+    // grid's source first ("GridFile"). The state file is the source name
+    // with the extension "zqgsx" in the first of the state folders that
+    // holds it (GridStateFolders.h); a file recording another source, or
+    // none, is not restored.
+
+    // The state file's name (without folder).
+    std::string getStateFileBaseName() const;
+    const std::string& getStateFileName() const { return stateFileName; }
+    // Writes the state file (to the file last read or written, else into
+    // the first writable state folder); silent on failure; nothing in
+    // exerciser mode.
+    void saveStateFile();
+    // Reads the state file of this grid's source when one is found.
+    void loadStateFile();
+    // Reads only the transform of the state file into the controller's
+    // pending transform; false without a file of this source or on an XML
+    // error.
+    bool preloadStateTransform();
+    void writeState(FileAbstract& file);
+    // Reads the children of a "State" element whose opening tag was just
+    // read, to its closing tag; false after an XML error (reported).
+    bool readState(XMLFile& file);
+    // The planes of the 2D plot orientation (1 I, 2 J, 3 K) as "2dPlot"
+    // with one "2dPlane" per geometry.
+    void write2DPlotState(FileAbstract& file, int orientation);
+    bool read2DPlotState(XMLFile& file, int orientation);
+
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
     // connection zone (direction 1 upward, 2 downward); the grid types with
@@ -1481,6 +1516,19 @@ private:
     void unloadValuesOfRange(int first, int last, bool faultZonesOnly, vantrex::toolbox::Set& zones,
                              vantrex::toolbox::Set& variables);
     int getApplicableEquationCount() const;
+    // State file readers, each up to its element's closing tag.
+    bool openStateFileAtState(XMLFile& file, std::string& path);
+    void applyStatePorosity(int value);
+    bool readStateWellSet(XMLFile& file, int element);
+    bool readStateSlicePlanes(XMLFile& file);
+    bool readStateBlanking(XMLFile& file);
+    bool readStateSlices(XMLFile& file, int element);
+    bool readStateRefinements(XMLFile& file);
+    bool readStateFaults(XMLFile& file);
+    bool readStateConnectionOptions(XMLFile& file);
+    bool readStateQuickOptions(XMLFile& file);
+    bool readStateHistogram(XMLFile& file);
+    bool readStateProbe(XMLFile& file);
     // Planes.
     LgrMap* planeMap(int direction) const;
     // Contours and blanking.
