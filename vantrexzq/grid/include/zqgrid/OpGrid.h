@@ -1323,6 +1323,12 @@ public:
     void write2DPlotState(FileAbstract& file, int orientation);
     bool read2DPlotState(XMLFile& file, int orientation);
 
+    // The plain-text summary of the grid (out is replaced): file or case
+    // name and solution files, time steps, wells, per geometry its planes
+    // and cells (with a total for several), streamline sets, faults and the
+    // state file.
+    void getSummaryText(std::string& out) const;
+
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
     // connection zone (direction 1 upward, 2 downward); the grid types with
