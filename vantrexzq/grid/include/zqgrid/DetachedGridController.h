@@ -14,7 +14,7 @@ public:
     OpGrid* getActiveGrid() const override { return nullptr; }
     std::vector<OpGrid*> getLoadedGrids() const override { return {}; }
     OpGrid* getFrameGrid(int) const override { return nullptr; }
-    int getCurrentPlotKind() const override { return 0; }
+    int getCurrentPlotKind() const override { return plotKind; }
 
     const PreprocessSettings& getPreprocessSettings() const override { return preprocess; }
     PendingGridTransform& getPendingTransform() override { return transform; }
@@ -31,6 +31,7 @@ public:
     void applyValueBlanking() override {}
     const SliceSettings& getSliceSettings() const override { return slices; }
     int getContourVariableNumber() const override { return 0; }
+    const CompanionUseSettings& getCompanionUseSettings() const override { return companionUse; }
 
     std::vector<const EquationRecord*> getGridEquations() const override { return {}; }
     const DerivedMapState& getDerivedMapState() const override { return derivedMaps; }
@@ -39,8 +40,11 @@ public:
     void createTimeStepEquationVariables(OpGrid&) override {}
 
     void redrawWells() override {}
+    bool isProbeDialogVisible() const override { return false; }
+    std::function<bool(double, double)> readPolygon(int) const override { return {}; }
 
     // The settings, for whoever runs the grid without a controller.
+    int plotKind = 0;
     PreprocessSettings preprocess;
     PendingGridTransform transform;
     GridDisplaySettings display;
@@ -51,6 +55,7 @@ public:
     ValueBlankingSettings blanking;
     SliceSettings slices;
     DerivedMapState derivedMaps;
+    CompanionUseSettings companionUse;
 };
 
 } // namespace vantrexzq

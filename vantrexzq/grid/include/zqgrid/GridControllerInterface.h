@@ -11,6 +11,7 @@
 
 #include <zqgrid/GridControllerSettings.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     virtual const SliceSettings& getSliceSettings() const = 0;
     // The 1-based grid-variable number of the current contour variable.
     virtual int getContourVariableNumber() const = 0;
+    virtual const CompanionUseSettings& getCompanionUseSettings() const = 0;
 
     // --- equations ------------------------------------------------------------
 
@@ -87,6 +89,11 @@ public:
 
     // Redraws the well overlays in every frame when wells are shown.
     virtual void redrawWells() = 0;
+    // The probe dialog is shown.
+    virtual bool isProbeDialogVisible() const = 0;
+    // The point-in-polygon test (grid X, Y) of the shape drawn in the frame
+    // with that engine geometry id; empty when it is no valid shape.
+    virtual std::function<bool(double, double)> readPolygon(int geometryId) const = 0;
 };
 
 } // namespace vantrexzq
