@@ -51,6 +51,16 @@ std::int64_t positiveProduct(std::initializer_list<std::int64_t> factors)
     return product;
 }
 
+// A pillar as a line: its top point and the change of x and y per unit of
+// depth.
+struct PillarLine {
+    float x;
+    float y;
+    float z;
+    float dxdz;
+    float dydz;
+};
+
 float finite(float value)
 {
     return std::isfinite(value) ? value : sanitize(value);
@@ -228,34 +238,53 @@ int FileEclipseEGrid::buildCells(CornerCellSink& sink, const std::vector<std::in
     if (static_cast<std::int64_t>(activity.size()) < cells)
         return BadRecord;
 
+    // Per pillar: the top point and the change of x and y per unit of depth
+    // (0 for a pillar whose ends lie at one depth, so its corners keep the
+    // top point's x and y).
     const std::int64_t pillarsPerReservoir = (nx + 1) * (ny + 1);
-    const float* coord = m_coord.data();
+    std::vector<PillarLine> lines(static_cast<std::size_t>(pillarsPerReservoir * m_numres));
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const float* pillar = m_coord.data() + 6 * n;
+        const float height = pillar[5] - pillar[2];
+        const bool flat = !(std::fabs(height) > flatPillar);
+        lines[n] = {pillar[0], pillar[1], pillar[2], flat ? 0.0f : (pillar[3] - pillar[0]) / height,
+                    flat ? 0.0f : (pillar[4] - pillar[1]) / height};
+    }
     const float* zcorn = m_zcorn.data();
     const std::int32_t* nextActivity = activity.data();
+    const std::int64_t rowLength = 2 * nx;
     float corners[24];
     for (std::int64_t r = 0; r < m_numres; ++r) {
-        const float* pillars = coord + 6 * pillarsPerReservoir * r;
+        const PillarLine* reservoir = lines.data() + pillarsPerReservoir * r;
         for (std::int64_t k = ranges[static_cast<std::size_t>(r)].first; k <= ranges[static_cast<std::size_t>(r)].second;
              ++k) {
             if (const int code = sink.beginLayer(static_cast<std::int32_t>(k + 1)))
                 return code;
             for (std::int64_t j = 0; j < ny; ++j) {
+                // The depth rows of this cell row: (dj, dk) = (0,0), (1,0), (0,1), (1,1).
+                const float* rows[4];
+                for (int q = 0; q < 4; ++q)
+                    rows[q] = zcorn + rowLength * ((2 * j + (q & 1)) + 2 * ny * (2 * k + (q >> 1)));
+                const PillarLine* front = reservoir + j * (nx + 1);
+                const PillarLine* back = front + (nx + 1);
                 for (std::int64_t i = 0; i < nx; ++i) {
                     for (int p = 0; p < 8; ++p) {
-                        const std::int64_t di = p & 1;
-                        const std::int64_t dj = (p >> 1) & 1;
-                        const std::int64_t dk = (p >> 2) & 1;
-                        const float* pillar = pillars + 6 * ((j + dj) * (nx + 1) + (i + di));
-                        const float z = zcorn[(2 * i + di) + 2 * nx * ((2 * j + dj) + 2 * ny * (2 * k + dk))];
-                        const float xt = pillar[0];
-                        const float yt = pillar[1];
-                        const float zt = pillar[2];
-                        const float height = pillar[5] - zt;
-                        const float t = std::fabs(height) > flatPillar ? (z - zt) / height : 0.0f;
+                        const int di = p & 1;
+                        const int q = p >> 1;
+                        const PillarLine& line = ((q & 1) ? back : front)[i + di];
+                        const float z = rows[q][2 * i + di];
                         float* corner = corners + 3 * cornerSlot[p];
-                        corner[0] = finite(xt + t * (pillar[3] - xt));
-                        corner[1] = finite(yt + t * (pillar[4] - yt));
-                        corner[2] = finite(z);
+                        const float depth = z - line.z;
+                        corner[0] = line.x + depth * line.dxdz;
+                        corner[1] = line.y + depth * line.dydz;
+                        corner[2] = z;
+                    }
+                    bool allFinite = true;
+                    for (const float value : corners)
+                        allFinite = allFinite && std::isfinite(value);
+                    if (!allFinite) {
+                        for (float& value : corners)
+                            value = finite(value);
                     }
                     if (const int code = sink.placeCell(static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(j + 1),
                                                         static_cast<std::int32_t>(k + 1), *nextActivity++, corners))
