@@ -1,0 +1,88 @@
+#include "model/IsoSurface.h"
+
+#include "model/DataSet.h"
+#include "model/Elements.h"
+
+#include <cmath>
+
+namespace vx {
+namespace {
+
+// Six tetrahedra of a brick around its diagonal 0-6.
+constexpr int kBrickTetras[6][4] = {{0, 5, 1, 6}, {0, 1, 2, 6}, {0, 2, 3, 6},
+                                    {0, 3, 7, 6}, {0, 7, 4, 6}, {0, 4, 5, 6}};
+constexpr int kTetra[1][4] = {{0, 1, 2, 3}};
+
+} // namespace
+
+void isoSurface(Zone &zone, const ZoneCoordinates &coords, const NodalValues &values, double value,
+                const std::vector<uint8_t> &shown, CutSurface &out)
+{
+    if (!cuttable(zone) || !coords.valid() || !values.valid() || !std::isfinite(value))
+        return;
+    CutBuilder build(out, coords);
+    const LgIndex_t nodes = zone.nodeCount();
+    const LgIndex_t elements = zone.elementCount();
+    LgIndex_t corner[8], cell = 0;
+    double f[8];
+    for (LgIndex_t e = 1; e <= elements; ++e) {
+        if (!shown.empty() && !shown[static_cast<size_t>(e - 1)])
+            continue;
+        const int count = volumeCellCorners(zone, e, corner, cell);
+        if (count == 0)
+            continue;
+        bool above = false, below = false, valid = true;
+        for (int c = 0; c < count; ++c) {
+            if (corner[c] < 0 || corner[c] >= nodes) {
+                valid = false;
+                break;
+            }
+            f[c] = values(corner[c]);
+            (f[c] >= value ? above : below) = true;
+        }
+        if (!valid || !above || !below)
+            continue;
+        const int(*tetras)[4] = count == 8 ? kBrickTetras : kTetra;
+        const int tetraCount = count == 8 ? 6 : 1;
+        for (int q = 0; q < tetraCount; ++q) {
+            const int *t = tetras[q];
+            int in[4], outside[4], ni = 0, no = 0;
+            for (int c = 0; c < 4; ++c)
+                (f[t[c]] >= value ? in[ni++] : outside[no++]) = t[c];
+            if (ni == 0 || no == 0)
+                continue;
+            auto crossing = [&](int a, int b) {
+                const double fa = f[a], fb = f[b];
+                return build.vertex(corner[a], corner[b], fa == fb ? 0.0 : (value - fa) / (fb - fa));
+            };
+            uint32_t polygon[4];
+            int m = 0;
+            if (ni == 1 || no == 1) {
+                // One corner apart from the other three: a triangle.
+                const int apart = ni == 1 ? in[0] : outside[0];
+                const int *rest = ni == 1 ? outside : in;
+                for (int k = 0; k < 3; ++k)
+                    polygon[m++] = crossing(apart, rest[k]);
+            } else {
+                // Two and two: a quadrilateral around the four crossed edges.
+                polygon[m++] = crossing(in[0], outside[0]);
+                polygon[m++] = crossing(in[0], outside[1]);
+                polygon[m++] = crossing(in[1], outside[1]);
+                polygon[m++] = crossing(in[1], outside[0]);
+            }
+            // Corners that fell on the same node make a smaller polygon.
+            int k = 0;
+            for (int j = 0; j < m; ++j) {
+                bool repeated = false;
+                for (int i = 0; i < k; ++i)
+                    repeated = repeated || polygon[i] == polygon[j];
+                if (!repeated)
+                    polygon[k++] = polygon[j];
+            }
+            if (k >= 3)
+                build.polygon(polygon, k, e, cell);
+        }
+    }
+}
+
+} // namespace vx
