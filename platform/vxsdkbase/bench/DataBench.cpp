@@ -152,6 +152,48 @@ void BM_GetValueByRef(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A frame style value (the names joined by '/'), as an integer or a double.
+void setStyle(const std::vector<const char *> &path, LgIndex_t offset, double value)
+{
+    ArgList_s *a = VexUtilArgListAlloc();
+    static const char *const keys[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
+    for (size_t k = 0; k < path.size(); ++k)
+        VexUtilArgListAppendInt(a, keys[k], VexUtilStyleNameGetID(path[k]));
+    VexUtilArgListAppendInt(a, keys[path.size()], -1);
+    VexUtilArgListAppendInt(a, "Offset1", offset);
+    VexUtilArgListAppendInt(a, "AssignOp", AssignOp_SetAll);
+    if (value == static_cast<double>(static_cast<LgIndex_t>(value)))
+        VexUtilArgListAppendInt(a, "IValue", static_cast<LgIndex_t>(value));
+    VexUtilArgListAppendDouble(a, "DValue", value);
+    VexUtilStyleSetLowLevelX(a);
+    VexUtilArgListDealloc(&a);
+}
+
+// A grid's cell blanking as its callers use it: new values of the variable
+// a constraint reads, then the check of every cell.
+void BM_BlankingCheckEveryCell(benchmark::State &state)
+{
+    startEngine();
+    freshDataSet();
+    addOrdered(state.range(0), false);
+    setStyle({"Blanking", "Value", "Include"}, -1, 1);
+    setStyle({"Blanking", "Value", "Constraint", "Include"}, 8, 1);
+    setStyle({"Blanking", "Value", "Constraint", "VarA"}, 8, 4);
+    setStyle({"Blanking", "Value", "Constraint", "RelOp"}, 8, 3);
+    setStyle({"Blanking", "Value", "Constraint", "ValueCutoff"}, 8, 0.5);
+    FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, 4);
+    const LgIndex_t cells = (1000 - 1) * (100 - 1) * (state.range(0) / 100000 - 1);
+    double flip = 0.0;
+    for (auto _ : state) {
+        VexUtilDataValueSetByRef(ref, 1, flip = 1.0 - flip);
+        LgIndex_t shown = 0;
+        for (LgIndex_t c = 1; c <= cells; ++c)
+            shown += VexUtilBlankingCheckFECell(1, c);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.SetItemsProcessed(state.iterations() * cells);
+}
+
 } // namespace
 
 BENCHMARK(BM_CreateOrderedZone)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
@@ -160,3 +202,4 @@ BENCHMARK(BM_ReadWholeVariable)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kM
 BENCHMARK(BM_WriteWholeVariable)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeAfterWrite)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetValueByRef)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlankingCheckEveryCell)->Arg(1000000)->Unit(benchmark::kMillisecond);

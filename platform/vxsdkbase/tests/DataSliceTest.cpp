@@ -2,6 +2,8 @@
 // two-brick fixture (bricks [0,1] and [1,2] along X, W = 1 and 2).
 #include "DataFixtures.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -195,6 +197,41 @@ TEST_F(DataSlice, ValueBlankingHidesElementsAndIsNotCut)
     ASSERT_EQ(setStyle({"Blanking", "Value", "Constraint", "Include"}, 1, 0), SetValueReturnCode_Ok);
     EXPECT_EQ(VexUtilBlankingIsActive(), FALSE);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(DataSlice, TheCellCheckFollowsTheValuesTheConstraintsRead)
+{
+    // "BLANK" as a grid writes it: a float per cell, cells with 1 hidden.
+    ArgList_s *a = VexUtilArgListAlloc();
+    const int32_t type = FieldDataType_Float, location = ValueLocation_CellCentered;
+    VexUtilArgListAppendString(a, "Name", "BLANK");
+    VexUtilArgListAppendArray(a, "VarDataType", &type);
+    VexUtilArgListAppendArray(a, "ValueLocation", &location);
+    ASSERT_EQ(VexUtilDataSetAddVarX(a), TRUE);
+    VexUtilArgListDealloc(&a);
+    constrain(8, 5, 3, 0.0); // BLANK > 0
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    setValues(1, 5, {0, 1});
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+
+    // Written in place through the raw values and announced.
+    FieldDataType_e kind = FieldDataType_Invalid;
+    auto *raw = static_cast<float *>(VexUtilDataValueGetWritableRawPtr(VexUtilDataValueGetWritableNativeRef(1, 5), &kind));
+    ASSERT_NE(raw, nullptr);
+    ASSERT_EQ(kind, FieldDataType_Float);
+    raw[0] = 1.0f;
+    raw[1] = 0.0f;
+    ArgList_s *change = VexUtilArgListAlloc();
+    const testsupport::EngineSet zones{1}, vars{5};
+    VexUtilArgListAppendInt(change, "StateChange", StateChange_VarsAltered);
+    VexUtilArgListAppendInt(change, "ZoneList", reinterpret_cast<LgIndex_t>(zones.get()));
+    VexUtilArgListAppendInt(change, "VarList", reinterpret_cast<LgIndex_t>(vars.get()));
+    VexUtilStateChangedX(change);
+    VexUtilArgListDealloc(&change);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+    // Cells outside the zone are refused.
+    EXPECT_EQ(VexUtilBlankingCheckFECell(1, 3), FALSE);
+    EXPECT_EQ(VexUtilBlankingCheckFECell(1, 0), FALSE);
 }
 
 TEST_F(DataSlice, NodalConstraintsByCellMode)
