@@ -187,30 +187,41 @@ struct Tracer {
         return fastest > 0.0 && std::isfinite(fastest) ? 0.25 / fastest : 0.0;
     }
 
-    void oneWay(const Cell &start, const Vec3 &seed, double sign, std::vector<Vec3> &out) const
+    // Adds the points from the seed on; true when the path came back to
+    // the seed (and ends there).
+    bool oneWay(const Cell &start, const Vec3 &seed, double sign, std::vector<Vec3> &out) const
     {
         Cell cell = start;
         Vec3 x = seed;
         double q[3];
         if (!locate(x, cell, q))
-            return;
+            return false;
+        double travelled = 0.0;
         for (int k = 0; k < kMaxStreamSteps; ++k) {
             const Vec3 v1 = velocity(cell, q) * sign;
             const double dt = step(cell, q, v1);
             if (!(dt > 0.0) || !allFinite({v1.x, v1.y, v1.z}))
-                return;
+                return false;
             Cell middle = cell;
             double qm[3];
             if (!locate(x + v1 * (0.5 * dt), middle, qm))
-                return;
+                return false;
             const Vec3 v2 = velocity(middle, qm) * sign;
             const Vec3 next = x + v2 * dt;
             if (!allFinite({next.x, next.y, next.z}) || !locate(next, middle, q))
-                return;
+                return false;
+            const double stepLength = length(next - x);
+            travelled += stepLength;
+            // Back at the seed after going round: the path is closed.
+            if (travelled > 4.0 * stepLength && length(next - seed) < stepLength) {
+                out.push_back(seed);
+                return true;
+            }
             out.push_back(next);
             x = next;
             cell = middle;
         }
+        return false;
     }
 };
 
@@ -229,11 +240,12 @@ std::vector<Vec3> streamPath(Zone &zone, const ZoneCoordinates &coords, const No
     Cell check = start;
     if (!tracer.locate(seed, check, q))
         return path;
+    path.push_back(seed);
+    if (tracer.oneWay(start, seed, 1.0, path))
+        return path; // a closed path needs no way back
     std::vector<Vec3> back;
     tracer.oneWay(start, seed, -1.0, back);
-    path.assign(back.rbegin(), back.rend());
-    path.push_back(seed);
-    tracer.oneWay(start, seed, 1.0, path);
+    path.insert(path.begin(), back.rbegin(), back.rend());
     return path;
 }
 

@@ -6,7 +6,8 @@
 // is found in its cell by inverting the cell's trilinear map, moving to the
 // neighbouring cell across the face it left by (the zone's face neighbours
 // for bricks). A path ends where it leaves the zone, where the field
-// vanishes or is not a number, or after kMaxStreamSteps steps each way.
+// vanishes or is not a number, where it comes back to its seed (a closed
+// path), or after kMaxStreamSteps steps each way.
 #pragma once
 
 #include "model/CutSurface.h"
