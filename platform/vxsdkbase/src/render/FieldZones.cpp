@@ -40,11 +40,13 @@ ZoneStyle zoneStyle(const Frame &f, const FieldMap *m)
     s.flood = contour && s.contourType != ContourType_Lines;
     s.coloring = static_cast<int>(mapValue(m, "FieldMap/Contour/FloodColoring"));
     s.lines = contour && (s.contourType == ContourType_Lines || s.contourType == ContourType_Overlay);
-    s.lineGroup = static_cast<int>(mapValue(m, "FieldMap/Contour/LineContourGroup"));
-    s.lineColor = static_cast<int>(mapValue(m, "FieldMap/Contour/Color"));
-    s.lineThickness = mapValue(m, "FieldMap/Contour/LineThickness");
-    s.linePattern = static_cast<int>(mapValue(m, "FieldMap/Contour/LinePattern"));
-    s.linePatternLength = mapValue(m, "FieldMap/Contour/PatternLength");
+    if (s.lines) {
+        s.lineGroup = static_cast<int>(mapValue(m, "FieldMap/Contour/LineContourGroup"));
+        s.lineColor = static_cast<int>(mapValue(m, "FieldMap/Contour/Color"));
+        s.lineThickness = mapValue(m, "FieldMap/Contour/LineThickness");
+        s.linePattern = static_cast<int>(mapValue(m, "FieldMap/Contour/LinePattern"));
+        s.linePatternLength = mapValue(m, "FieldMap/Contour/PatternLength");
+    }
     s.shade = frameFlag(f, "FieldLayers/ShowShade") && mapFlag(m, "FieldMap/Shade/Show");
     s.shadeColor = static_cast<int>(mapValue(m, "FieldMap/Shade/Color"));
     const bool light = frameFlag(f, "FieldLayers/UseLightingEffect");
@@ -79,9 +81,10 @@ ZoneStyle zoneStyle(const Frame &f, const FieldMap *m)
         {"FieldMap/Surfaces/IRange/Min", "FieldMap/Surfaces/IRange/Max", "FieldMap/Surfaces/IRange/Skip"},
         {"FieldMap/Surfaces/JRange/Min", "FieldMap/Surfaces/JRange/Max", "FieldMap/Surfaces/JRange/Skip"},
         {"FieldMap/Surfaces/KRange/Min", "FieldMap/Surfaces/KRange/Max", "FieldMap/Surfaces/KRange/Skip"}};
-    for (int d = 0; d < 3; ++d)
-        for (int k = 0; k < 3; ++k)
-            s.surfaceChoice.range[d][k] = static_cast<LgIndex_t>(mapValue(m, kRanges[d][k]));
+    if (s.surfaceChoice.planes())
+        for (int d = 0; d < 3; ++d)
+            for (int k = 0; k < 3; ++k)
+                s.surfaceChoice.range[d][k] = static_cast<LgIndex_t>(mapValue(m, kRanges[d][k]));
     return s;
 }
 
