@@ -6,6 +6,8 @@
 #pragma once
 
 #include "core/VecMath.h"
+#include "model/DataSet.h"
+#include "model/Elements.h"
 #include "model/ZoneValues.h"
 
 #include <vxsdkbase/VexTypes.h>
@@ -83,6 +85,27 @@ private:
 
 // Whether the zone can be cut: volume cells of fewer than 2^32 nodes.
 bool cuttable(const Zone &zone);
+
+// Calls visit(element, corners, count, cellIndex) for each volume cell of
+// the zone that shown leaves (an empty shown leaves every cell) whose
+// corners (in brick order, model/Elements.h) are all nodes of the zone.
+template <class Visit>
+void forEachVolumeCell(const Zone &zone, const std::vector<uint8_t> &shown, Visit &&visit)
+{
+    const LgIndex_t nodes = zone.nodeCount();
+    const LgIndex_t elements = zone.elementCount();
+    LgIndex_t corners[8], cell = 0;
+    for (LgIndex_t e = 1; e <= elements; ++e) {
+        if (!shown.empty() && !shown[static_cast<size_t>(e - 1)])
+            continue;
+        const int count = volumeCellCorners(zone, e, corners, cell);
+        bool valid = count > 0;
+        for (int c = 0; c < count && valid; ++c)
+            valid = corners[c] >= 0 && corners[c] < nodes;
+        if (valid)
+            visit(e, static_cast<const LgIndex_t *>(corners), count, cell);
+    }
+}
 
 // A variable's values on a surface: per vertex, interpolated along the edge
 // from the nodal values (cell-centred values averaged onto the nodes); per

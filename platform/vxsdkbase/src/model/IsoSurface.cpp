@@ -21,27 +21,15 @@ void isoSurface(Zone &zone, const ZoneCoordinates &coords, const NodalValues &va
     if (!cuttable(zone) || !coords.valid() || !values.valid() || !std::isfinite(value))
         return;
     CutBuilder build(out, coords);
-    const LgIndex_t nodes = zone.nodeCount();
-    const LgIndex_t elements = zone.elementCount();
-    LgIndex_t corner[8], cell = 0;
-    double f[8];
-    for (LgIndex_t e = 1; e <= elements; ++e) {
-        if (!shown.empty() && !shown[static_cast<size_t>(e - 1)])
-            continue;
-        const int count = volumeCellCorners(zone, e, corner, cell);
-        if (count == 0)
-            continue;
-        bool above = false, below = false, valid = true;
+    forEachVolumeCell(zone, shown, [&](LgIndex_t e, const LgIndex_t *corner, int count, LgIndex_t cell) {
+        double f[8];
+        bool above = false, below = false;
         for (int c = 0; c < count; ++c) {
-            if (corner[c] < 0 || corner[c] >= nodes) {
-                valid = false;
-                break;
-            }
             f[c] = values(corner[c]);
             (f[c] >= value ? above : below) = true;
         }
-        if (!valid || !above || !below)
-            continue;
+        if (!above || !below)
+            return;
         const int(*tetras)[4] = count == 8 ? kBrickTetras : kTetra;
         const int tetraCount = count == 8 ? 6 : 1;
         for (int q = 0; q < tetraCount; ++q) {
@@ -82,7 +70,7 @@ void isoSurface(Zone &zone, const ZoneCoordinates &coords, const NodalValues &va
             if (k >= 3)
                 build.polygon(polygon, k, e, cell);
         }
-    }
+    });
 }
 
 } // namespace vx

@@ -42,25 +42,13 @@ void cutZoneByPlane(Zone &zone, const ZoneCoordinates &coords, const CutPlane &p
     };
 
     CutBuilder build(out, coords);
-    const LgIndex_t elements = zone.elementCount();
-    LgIndex_t corner[8], cell = 0;
-    uint32_t found[12];
-    for (LgIndex_t e = 1; e <= elements; ++e) {
-        if (!shown.empty() && !shown[static_cast<size_t>(e - 1)])
-            continue;
-        const int count = volumeCellCorners(zone, e, corner, cell);
-        if (count == 0)
-            continue;
-        bool anyFront = false, anyBack = false, valid = true;
-        for (int c = 0; c < count; ++c) {
-            if (corner[c] < 0 || corner[c] >= nodes) {
-                valid = false;
-                break;
-            }
+    forEachVolumeCell(zone, shown, [&](LgIndex_t e, const LgIndex_t *corner, int count, LgIndex_t cell) {
+        bool anyFront = false, anyBack = false;
+        for (int c = 0; c < count; ++c)
             (front(corner[c]) ? anyFront : anyBack) = true;
-        }
-        if (!valid || !anyFront || !anyBack)
-            continue;
+        if (!anyFront || !anyBack)
+            return;
+        uint32_t found[12];
         int m = 0;
         auto add = [&](uint32_t vertex) {
             if (std::find(found, found + m, vertex) == found + m)
@@ -76,7 +64,7 @@ void cutZoneByPlane(Zone &zone, const ZoneCoordinates &coords, const CutPlane &p
             add(build.vertex(a, b, da == db ? 0.0 : da / (da - db)));
         }
         if (m < 3)
-            continue;
+            return;
         // Around the polygon's centre, in the plane.
         Vec3 centre;
         for (int k = 0; k < m; ++k)
@@ -94,7 +82,7 @@ void cutZoneByPlane(Zone &zone, const ZoneCoordinates &coords, const CutPlane &p
         for (int k = 0; k < m; ++k)
             polygon[k] = found[order[k]];
         build.polygon(polygon, m, e, cell);
-    }
+    });
 }
 
 } // namespace vx

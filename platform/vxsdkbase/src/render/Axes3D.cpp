@@ -46,6 +46,20 @@ std::vector<AxisTick> ticksOf(const Frame &f, int axis, const ViewGeometry3D &v)
                      static_cast<int>(axisValue(f, axis, "Ticks/NumMinOrTicks", 0)));
 }
 
+// The text of an axis part ("TickLabel/" or "Title/"): "TextShape" and
+// "Color".
+TextStyle axisText(const FrameDrawContext &context, int axis, const std::string &part, double defaultPercent,
+                   TextAnchor_e anchor)
+{
+    TextStyle t;
+    t.font = static_cast<Font_e>(static_cast<int>(axisValue(context.frame, axis, (part + "TextShape/Font").c_str(), 0)));
+    t.pixelHeight = std::max(1.0, textShapePixels(context, kDetail[axis] + part, -1, defaultPercent));
+    const Rgb8 c = basicColorOr(static_cast<int>(axisValue(context.frame, axis, (part + "Color").c_str(), 0)));
+    t.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
+    t.anchor = anchor;
+    return t;
+}
+
 // A point of the box: value va along axis a, vb along b, vc along c.
 void boxPoint(int a, double va, int b, double vb, int c, double vc, double out[3])
 {
@@ -202,12 +216,7 @@ void drawAxisBoxLabels(FrameDrawContext &context, const FrameSetup &setup)
         canvas.lineWidth(std::max(1.0, context.heightPercent(axisValue(f, a, "AxisLine/LineThickness", 0.1))));
         const bool showTicks = axisValue(f, a, "Ticks/ShowOnAxisLine", 1) != 0.0;
         const bool showLabels = axisValue(f, a, "TickLabel/Show", 1) != 0.0;
-        TextStyle label;
-        label.font = static_cast<Font_e>(static_cast<int>(axisValue(f, a, "TickLabel/TextShape/Font", 0)));
-        label.pixelHeight = std::max(1.0, textShapePixels(context, d + "TickLabel/", -1, 2.5));
-        const Rgb8 lc = basicColorOr(static_cast<int>(axisValue(f, a, "TickLabel/Color", 0)));
-        label.color = {lc.r / 255.0f, lc.g / 255.0f, lc.b / 255.0f};
-        label.anchor = anchor;
+        const TextStyle label = axisText(context, a, "TickLabel/", 2.5, anchor);
         NumberFormat format;
         format.formatting = static_cast<int>(axisValue(f, a, "TickLabel/NumFormat/Formatting", NumberFormat_BestFloat));
         format.precision = static_cast<int>(axisValue(f, a, "TickLabel/NumFormat/Precision", 6));
@@ -241,12 +250,7 @@ void drawAxisBoxLabels(FrameDrawContext &context, const FrameSetup &setup)
         }
         if (title.empty())
             continue;
-        TextStyle ts;
-        ts.font = static_cast<Font_e>(static_cast<int>(axisValue(f, a, "Title/TextShape/Font", 0)));
-        ts.pixelHeight = std::max(1.0, textShapePixels(context, d + "Title/", -1, 3.0));
-        const Rgb8 tc = basicColorOr(static_cast<int>(axisValue(f, a, "Title/Color", 0)));
-        ts.color = {tc.r / 255.0f, tc.g / 255.0f, tc.b / 255.0f};
-        ts.anchor = anchor;
+        const TextStyle ts = axisText(context, a, "Title/", 3.0, anchor);
         const double gap = reach + 0.5 * ts.pixelHeight;
         canvas.text().draw(mid.x + nx * gap, mid.y + ny * gap, title, ts);
     }

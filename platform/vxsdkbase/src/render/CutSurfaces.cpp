@@ -5,6 +5,7 @@
 #include "model/FrameStyle.h"
 #include "render/RenderState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -229,11 +230,13 @@ std::vector<CutSource> cutSources(FieldPass &p, const std::vector<ZoneDraw> &zon
     std::string blankKey;
     if (blank)
         blankKey = '|' + test.signature();
+    static const std::vector<uint8_t> kEvery;
     for (const ZoneDraw &z : zones) {
         if (!cuttable(*z.zone))
             continue;
         CutSource s;
         s.zone = &z;
+        s.shown = &kEvery;
         for (int k = 0; k < 3; ++k)
             s.coords.axis[k] = z.coord[k];
         if (!s.coords.valid())
@@ -248,6 +251,23 @@ std::vector<CutSource> cutSources(FieldPass &p, const std::vector<ZoneDraw> &zon
         out.push_back(std::move(s));
     }
     return out;
+}
+
+CutDraw cutDraw(FieldPass &p, const CutSource &source, const CutSurfaceStyle &style, const std::string &name,
+                const std::string &key, const std::function<void(CutSurface &)> &make)
+{
+    CutDraw d;
+    d.zone = source.zone->zone;
+    d.style = style;
+    d.name = name + '/' + std::to_string(d.zone->uid);
+    d.key = source.key + '|' + key;
+    std::copy(source.zone->anchor, source.zone->anchor + 3, d.anchor);
+    d.surface = renderState().geometry.get<CutSurface>(p.frame.id, d.name, d.key, [&] {
+        auto cut = std::make_shared<CutSurface>();
+        make(*cut);
+        return cut;
+    });
+    return d;
 }
 
 void drawCutSurfaceBody(FieldPass &p, const CutDraw &cut, bool translucentPass)

@@ -24,6 +24,7 @@
 #include "render/Contours.h"
 #include "render/FieldParts.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,12 +72,17 @@ struct CutDraw {
 struct CutSource {
     const ZoneDraw *zone = nullptr;
     ZoneCoordinates coords;
-    const std::vector<uint8_t> *shown = nullptr; // null: every cell
+    const std::vector<uint8_t> *shown = nullptr; // the cells it shows (empty: every cell)
     std::string key;                             // the zone's part of a cut's key
 };
 // The volume zones of the drawing that can be cut, each with the blanking
 // the group's style asks for.
 std::vector<CutSource> cutSources(FieldPass &p, const std::vector<ZoneDraw> &zones, bool blanking);
+
+// One source's part of a cut, named name (unique in the frame) and made
+// from what key says: its geometry is kept, or made again by make.
+CutDraw cutDraw(FieldPass &p, const CutSource &source, const CutSurfaceStyle &style, const std::string &name,
+                const std::string &key, const std::function<void(CutSurface &)> &make);
 
 // The slices (Slices.cpp) and iso-surfaces (IsoSurfaces.cpp) the frame
 // shows; none in 2D.

@@ -9,7 +9,6 @@
 #include "model/DataSet.h"
 #include "model/FrameStyle.h"
 #include "model/IsoSurface.h"
-#include "render/RenderState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,24 +56,17 @@ std::vector<CutDraw> isoSurfacesToDraw(FieldPass &p, const std::vector<ZoneDraw>
             bool opened = false;
             const std::string varKey = std::to_string(var) + ':' + std::to_string(valuesVersion(*s.zone->zone, var));
             for (size_t k = 0; k < values.size(); ++k) {
-                CutDraw d;
-                d.zone = s.zone->zone;
-                d.style = style;
-                d.name = "iso/" + std::to_string(g) + '/' + std::to_string(k) + '/' + std::to_string(d.zone->uid);
-                char at[48];
+                char at[64];
                 std::snprintf(at, sizeof at, "|%.17g", values[k]);
-                d.key = s.key + '|' + varKey + at;
-                std::copy(s.zone->anchor, s.zone->anchor + 3, d.anchor);
-                d.surface = renderState().geometry.get<CutSurface>(f.id, d.name, d.key, [&] {
-                    auto cut = std::make_shared<CutSurface>();
-                    if (!opened) {
-                        nodal.open(*d.zone, var);
-                        opened = true;
-                    }
-                    static const std::vector<uint8_t> kEvery;
-                    isoSurface(*d.zone, s.coords, nodal, values[k], s.shown ? *s.shown : kEvery, *cut);
-                    return cut;
-                });
+                    CutDraw d = cutDraw(p, s, style, "iso/" + std::to_string(g) + '/' + std::to_string(k), varKey + at,
+                                    [&](CutSurface &cut) {
+                                        if (!opened) {
+                                            nodal.open(*s.zone->zone, var);
+                                            opened = true;
+                                        }
+                                        isoSurface(*s.zone->zone, s.coords, nodal, values[k],
+                                                   *s.shown, cut);
+                                    });
                 if (!d.surface->empty())
                     out.push_back(std::move(d));
             }

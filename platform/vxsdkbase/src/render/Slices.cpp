@@ -11,7 +11,6 @@
 #include "model/DataSet.h"
 #include "model/FrameStyle.h"
 #include "model/SliceCut.h"
-#include "render/RenderState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,19 +65,10 @@ std::vector<CutDraw> slicesToDraw(FieldPass &p, const std::vector<ZoneDraw> &zon
         plane.origin = {origin[0], origin[1], origin[2]};
         plane.normal = {normal[0], normal[1], normal[2]};
         char where[64];
-        std::snprintf(where, sizeof where, "|%d,%.17g", surface, positions[k]);
+        std::snprintf(where, sizeof where, "%d,%.17g", surface, positions[k]);
         for (CutSource &s : sources) {
-            CutDraw d;
-            d.zone = s.zone->zone;
-            d.style = style;
-            d.name = "slice/" + std::to_string(k) + '/' + std::to_string(d.zone->uid);
-            d.key = s.key + where;
-            std::copy(s.zone->anchor, s.zone->anchor + 3, d.anchor);
-            d.surface = renderState().geometry.get<CutSurface>(f.id, d.name, d.key, [&] {
-                auto cut = std::make_shared<CutSurface>();
-                static const std::vector<uint8_t> kEvery;
-                cutZoneByPlane(*d.zone, s.coords, plane, s.shown ? *s.shown : kEvery, *cut);
-                return cut;
+            CutDraw d = cutDraw(p, s, style, "slice/" + std::to_string(k), where, [&](CutSurface &cut) {
+                cutZoneByPlane(*s.zone->zone, s.coords, plane, *s.shown, cut);
             });
             if (!d.surface->empty())
                 out.push_back(std::move(d));
