@@ -3,6 +3,7 @@
 // large allocations and copies.
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
+#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <benchmark/benchmark.h>
 
@@ -152,23 +153,6 @@ void BM_GetValueByRef(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A frame style value (the names joined by '/'), as an integer or a double.
-void setStyle(const std::vector<const char *> &path, LgIndex_t offset, double value)
-{
-    ArgList_s *a = VexUtilArgListAlloc();
-    static const char *const keys[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
-    for (size_t k = 0; k < path.size(); ++k)
-        VexUtilArgListAppendInt(a, keys[k], VexUtilStyleNameGetID(path[k]));
-    VexUtilArgListAppendInt(a, keys[path.size()], -1);
-    VexUtilArgListAppendInt(a, "Offset1", offset);
-    VexUtilArgListAppendInt(a, "AssignOp", AssignOp_SetAll);
-    if (value == static_cast<double>(static_cast<LgIndex_t>(value)))
-        VexUtilArgListAppendInt(a, "IValue", static_cast<LgIndex_t>(value));
-    VexUtilArgListAppendDouble(a, "DValue", value);
-    VexUtilStyleSetLowLevelX(a);
-    VexUtilArgListDealloc(&a);
-}
-
 // A grid's cell blanking as its callers use it: new values of the variable
 // a constraint reads, then the check of every cell.
 void BM_BlankingCheckEveryCell(benchmark::State &state)
@@ -176,11 +160,12 @@ void BM_BlankingCheckEveryCell(benchmark::State &state)
     startEngine();
     freshDataSet();
     addOrdered(state.range(0), false);
-    setStyle({"Blanking", "Value", "Include"}, -1, 1);
-    setStyle({"Blanking", "Value", "Constraint", "Include"}, 8, 1);
-    setStyle({"Blanking", "Value", "Constraint", "VarA"}, 8, 4);
-    setStyle({"Blanking", "Value", "Constraint", "RelOp"}, 8, 3);
-    setStyle({"Blanking", "Value", "Constraint", "ValueCutoff"}, 8, 0.5);
+    using testsupport::setFrameStyle;
+    setFrameStyle({"Blanking", "Value", "Include"}, -1, 1);
+    setFrameStyle({"Blanking", "Value", "Constraint", "Include"}, 8, 1);
+    setFrameStyle({"Blanking", "Value", "Constraint", "VarA"}, 8, 4);
+    setFrameStyle({"Blanking", "Value", "Constraint", "RelOp"}, 8, 3);
+    setFrameStyle({"Blanking", "Value", "Constraint", "ValueCutoff"}, 8, 0.5, false);
     FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, 4);
     const LgIndex_t cells = (1000 - 1) * (100 - 1) * (state.range(0) / 100000 - 1);
     double flip = 0.0;

@@ -11,33 +11,14 @@ const Color kGreen{0, 255, 0};
 
 class VolumeSurfaces : public FieldTest {
 protected:
-    // Data set "Layers" (X, Y, Z nodal; L cell-centred, the layer of each
-    // cell): an ordered zone of 4 x 4 x 4 nodes with X = i, Y = j, Z = k in
-    // a 3D frame seen from +Z without light, flooded by L in three bands:
-    // layer 0 blue, 1 green, 2 red.
+    // Data set "Layers": an ordered zone of 4 x 4 x 4 nodes (X, Y, Z 0 to
+    // 3) whose variable 4 is the layer of each cell, seen from +Z without
+    // light, flooded by it in three bands: layer 0 blue, 1 green, 2 red.
     void makeLayers()
     {
-        ASSERT_TRUE(vxtest::createDataSet("Layers", {"X", "Y", "Z", "L"}));
-        ASSERT_TRUE(vxtest::addZoneX("Layers", ZoneType_Ordered, 4, 4, 4, {1, 1, 1, 2}, {1, 1, 1, 0}));
-        std::vector<double> x, y, z, l(64, 0.0);
-        for (int k = 0; k < 4; ++k)
-            for (int j = 0; j < 4; ++j)
-                for (int i = 0; i < 4; ++i) {
-                    x.push_back(i);
-                    y.push_back(j);
-                    z.push_back(k);
-                    l[static_cast<size_t>(i + 4 * j + 16 * k)] = k;
-                }
-        vxtest::setValues(1, 1, x);
-        vxtest::setValues(1, 2, y);
-        vxtest::setValues(1, 3, z);
-        vxtest::setValues(1, 4, l);
-        ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
-        contourVariable(4);
+        makeOrderedBlock("Layers", 4, 4, 4, PlotType_Cartesian3D, [](int, int, int k) { return k; });
         contourLevels({0.5, 1.5});
-        showLegend(false);
         ASSERT_EQ(VexUtilFieldLayerSetIsActive("UseLightingEffect", FALSE), SetValueReturnCode_Ok);
-        ASSERT_EQ(VexUtilReset3DAxes(), TRUE);
         fromAbove();
     }
 
