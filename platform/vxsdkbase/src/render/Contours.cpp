@@ -100,14 +100,14 @@ void addLabelSites(const FieldPass &p, const ContourLines &lines, const double a
     // Frame percent along the height, so that spacing means the same in x.
     const double xScale = p.target.height > 0 ? static_cast<double>(p.target.width) / p.target.height : 1.0;
     for (uint32_t level = 0; level < levels.size(); level += skip) {
+        auto seen = [&](size_t k) { return lines.level[k] == level && facing(lines.normal[k]); };
         double along = 0.5 * spacing;
         bool placed = false;
-        size_t middle = lines.size(), seen = 0;
+        size_t count = 0;
         for (size_t k = 0; k < lines.size(); ++k) {
-            if (lines.level[k] != level || !facing(lines.normal[k]))
+            if (!seen(k))
                 continue;
-            if (seen++ == 0 || seen % 2 == 0)
-                middle = middle == lines.size() ? k : middle;
+            ++count;
             double a[3], b[3], ax, ay, bx, by, depth;
             grid(lines.points[2 * k], a);
             grid(lines.points[2 * k + 1], b);
@@ -120,8 +120,12 @@ void addLabelSites(const FieldPass &p, const ContourLines &lines, const double a
                 along = 0.0;
             }
         }
-        if (!placed && middle < lines.size())
-            site(middle);
+        // Lines too short for the spacing: one label on the middle piece.
+        for (size_t k = 0, n = 0; !placed && k < lines.size(); ++k)
+            if (seen(k) && n++ == count / 2) {
+                site(k);
+                placed = true;
+            }
     }
 }
 

@@ -101,6 +101,12 @@ TEST_F(ContourLines, LabelsStandOnTheLinesOfTheLabelledLevels)
     saveScreen("contour-labels");
     EXPECT_GT(countNear(1.5, 0.05, 2.95, kBlue, 40), 0);
     EXPECT_EQ(countNear(0.5, 0.05, 2.95, kBlue, 20), 0) << "nothing away from the line";
+    // A line shorter than the spacing still gets one label, halfway along.
+    style({"GlobalContour", "Labels", "Spacing"}, 2, 500.0, false);
+    draw();
+    EXPECT_GT(countNear(1.5, 1.2, 1.8, kBlue, 40), 0);
+    EXPECT_EQ(countNear(1.5, 0.05, 0.9, kBlue, 40) + countNear(1.5, 2.1, 2.95, kBlue, 40), 0);
+    style({"GlobalContour", "Labels", "Spacing"}, 2, 25.0, false);
     // Every second level from the first: level 2.5 has none.
     contourLevels({1.5, 2.5}, 2);
     style({"GlobalContour", "Labels", "AutoLevelSkip"}, 2, 2);
