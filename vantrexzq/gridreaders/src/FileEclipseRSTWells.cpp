@@ -38,6 +38,29 @@ std::int32_t itemOf(const std::vector<std::int32_t>& values, std::int64_t first,
     return n <= size ? values[static_cast<std::size_t>(first + n - 1)] : 0;
 }
 
+// Reads count integers (2 unless count is expected): records of size items
+// each, of which fill keeps `kept` integers per record into out (out is
+// emptied first, and stays empty for a count of 0).
+template <typename Fill>
+int readReducedRecords(FileEclipseRST& file, std::int32_t count, std::int64_t expected, std::int64_t records,
+                       std::int64_t size, int kept, std::vector<std::int32_t>& out, Fill&& fill)
+{
+    out.clear();
+    if (count != expected)
+        return FileEclipseRST::BadRecord;
+    if (count == 0)
+        return FileEclipseRST::Ok;
+    std::vector<std::int32_t> items;
+    if (const int code = file.readIntRecords(count, items))
+        return code;
+    out.assign(static_cast<std::size_t>(records * kept), 0);
+    for (std::int64_t r = 0; r < records; ++r) {
+        const auto item = [&](int n) { return itemOf(items, r * size, size, n); };
+        fill(item, out.data() + r * kept);
+    }
+    return FileEclipseRST::Ok;
+}
+
 std::string formatLine(const char* format, std::int64_t value)
 {
     char line[96];
@@ -49,32 +72,19 @@ std::string formatLine(const char* format, std::int64_t value)
 
 int FileEclipseRST::readIwel(std::int32_t count)
 {
-    m_wellData.clear();
     const RestartHeader& h = m_header;
-    if (count != expectedCount(h.wellCount, h.itemsPerWell))
-        return BadRecord;
-    if (count == 0)
-        return Ok;
-    std::vector<std::int32_t> items;
-    if (const int code = readIntRecords(count, items))
-        return code;
-    const std::int64_t size = h.itemsPerWell;
-    m_wellData.assign(static_cast<std::size_t>(h.wellCount) * wellRecordSize, 0);
-    for (std::int64_t w = 0; w < h.wellCount; ++w) {
-        const std::int64_t first = w * size;
-        std::int32_t* record = m_wellData.data() + w * wellRecordSize;
-        record[0] = itemOf(items, first, size, 1);
-        record[1] = itemOf(items, first, size, 2);
-        const std::int32_t k = itemOf(items, first, size, 3);
-        record[2] = k == 0 ? 1 : k;
-        record[3] = itemOf(items, first, size, 5);
-        record[4] = itemOf(items, first, size, 6);
-        record[5] = std::clamp(itemOf(items, first, size, 7), 1, 4);
-        record[6] = itemOf(items, first, size, 11) > 0 ? 1 : 0;
-        record[7] = itemOf(items, first, size, 43);
-        record[8] = itemOf(items, first, size, 71);
-    }
-    return Ok;
+    return readReducedRecords(*this, count, expectedCount(h.wellCount, h.itemsPerWell), h.wellCount, h.itemsPerWell,
+                              wellRecordSize, m_wellData, [](const auto& item, std::int32_t* record) {
+                                  record[0] = item(1);
+                                  record[1] = item(2);
+                                  record[2] = item(3) == 0 ? 1 : item(3);
+                                  record[3] = item(5);
+                                  record[4] = item(6);
+                                  record[5] = std::clamp(item(7), 1, 4);
+                                  record[6] = item(11) > 0 ? 1 : 0;
+                                  record[7] = item(43);
+                                  record[8] = item(71);
+                              });
 }
 
 int FileEclipseRST::readZwel(std::int32_t count, int type)
@@ -106,52 +116,31 @@ int FileEclipseRST::readZwel(std::int32_t count, int type)
 
 int FileEclipseRST::readIcon(std::int32_t count)
 {
-    m_connectionData.clear();
     const RestartHeader& h = m_header;
-    if (count != expectedCount(h.wellCount, h.connectionsPerWell, h.itemsPerConnection))
-        return BadRecord;
-    if (count == 0)
-        return Ok;
-    std::vector<std::int32_t> items;
-    if (const int code = readIntRecords(count, items))
-        return code;
-    const std::int64_t slots = std::int64_t(h.wellCount) * h.connectionsPerWell;
     const std::int64_t size = h.itemsPerConnection;
-    m_connectionData.assign(static_cast<std::size_t>(slots) * connectionRecordSize, 0);
-    for (std::int64_t s = 0; s < slots; ++s) {
-        const std::int64_t first = s * size;
-        std::int32_t* record = m_connectionData.data() + s * connectionRecordSize;
-        for (int n = 0; n < 4; ++n)
-            record[n] = itemOf(items, first, size, n + 1);
-        if (size > 5)
-            record[4] = itemOf(items, first, size, 6);
-        if (size > 14) {
-            record[5] = itemOf(items, first, size, 14);
-            record[6] = itemOf(items, first, size, 15);
-        }
-    }
-    return Ok;
+    return readReducedRecords(*this, count, expectedCount(h.wellCount, h.connectionsPerWell, size),
+                              std::int64_t(h.wellCount) * h.connectionsPerWell, size, connectionRecordSize,
+                              m_connectionData, [size](const auto& item, std::int32_t* record) {
+                                  for (int n = 0; n < 4; ++n)
+                                      record[n] = item(n + 1);
+                                  if (size > 5)
+                                      record[4] = item(6);
+                                  if (size > 14) {
+                                      record[5] = item(14);
+                                      record[6] = item(15);
+                                  }
+                              });
 }
 
 int FileEclipseRST::readIseg(std::int32_t count)
 {
-    m_segmentData.clear();
     const RestartHeader& h = m_header;
-    if (count != expectedCount(h.segmentedWells, h.segmentsPerWell, h.itemsPerSegment))
-        return BadRecord;
-    if (count == 0)
-        return Ok;
-    std::vector<std::int32_t> items;
-    if (const int code = readIntRecords(count, items))
-        return code;
-    const std::int64_t segments = std::int64_t(h.segmentedWells) * h.segmentsPerWell;
-    const std::int64_t size = h.itemsPerSegment;
-    m_segmentData.assign(static_cast<std::size_t>(segments) * segmentRecordSize, 0);
-    for (std::int64_t s = 0; s < segments; ++s) {
-        m_segmentData[static_cast<std::size_t>(2 * s)] = itemOf(items, s * size, size, 4);
-        m_segmentData[static_cast<std::size_t>(2 * s + 1)] = itemOf(items, s * size, size, 2);
-    }
-    return Ok;
+    return readReducedRecords(*this, count, expectedCount(h.segmentedWells, h.segmentsPerWell, h.itemsPerSegment),
+                              std::int64_t(h.segmentedWells) * h.segmentsPerWell, h.itemsPerSegment,
+                              segmentRecordSize, m_segmentData, [](const auto& item, std::int32_t* record) {
+                                  record[0] = item(4);
+                                  record[1] = item(2);
+                              });
 }
 
 int FileEclipseRST::checkIgrp(std::int32_t count, bool force)
