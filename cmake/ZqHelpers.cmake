@@ -3,11 +3,13 @@
 #   header <name>/<name>_export.h with the macro <NAME>_EXPORT is generated.
 #   QT turns on AUTOMOC/AUTORCC/AUTOUIC for the target.
 # zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...] [OWN_MAIN])
-#   A GoogleTest executable registered with CTest, discovered at test time.
+#   A GoogleTest executable registered with CTest, discovered at test time,
+#   plus the test <name>.whole that runs the whole program in one process.
 #   It gets gtest's main() unless a source is named main.cpp or OWN_MAIN says
 #   a linked library supplies one.
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
-#   A Google Benchmark executable, never registered with CTest.
+#   A Google Benchmark executable, never registered with CTest (with the
+#   library's main() unless a source is a main.cpp).
 # zq_add_folders(<folder> ...)
 #   add_subdirectory() of each listed folder; a missing one stops the configure.
 include(GenerateExportHeader)
@@ -80,6 +82,10 @@ function(zq_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ZT_LABELS}")
+  # The whole program in one process as well: a test that leaves state
+  # behind for the next one fails here (label "whole").
+  add_test(NAME ${name}.whole COMMAND ${name})
+  set_tests_properties(${name}.whole PROPERTIES LABELS "${ZT_LABELS};whole")
 endfunction()
 
 function(zq_benchmark name)
@@ -88,7 +94,17 @@ function(zq_benchmark name)
     return()
   endif()
   add_executable(${name} ${ZB_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark)
+  # Benchmarks without their own main.cpp get the library's.
+  set(has_main FALSE)
+  foreach(s IN LISTS ZB_SOURCES)
+    if(s MATCHES "main\\.cpp$")
+      set(has_main TRUE)
+    endif()
+  endforeach()
+  if(NOT has_main)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+  endif()
 endfunction()
 
 # zq_add_folders(<folder> ...)

@@ -2,6 +2,8 @@
 // files that are damaged or lie about their sizes.
 #include "DataFixtures.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,19 +47,6 @@ protected:
         return ok;
     }
 
-    static std::string slurp(const std::string &file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static void spit(const std::string &file, const std::string &text)
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
 };
 
 VexBoolean_t loadSevens(FieldData_s *fd)
@@ -135,7 +124,7 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
     makeOrderedFixture();
     const std::string good = path("good.plt");
     ASSERT_TRUE(write(good));
-    const std::string text = slurp(good);
+    const std::string text = testsupport::readFile(good);
     const size_t end = text.find("end\n") + 4;
     struct Case {
         const char *what;
@@ -159,7 +148,7 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
     };
     for (const auto &c : cases) {
         const std::string file = path("bad.plt");
-        spit(file, c.contents);
+        testsupport::writeFile(file, c.contents);
         VexUtilLastErrorMessageClear();
         EXPECT_FALSE(read({file})) << c.what;
         EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find("bad.plt"), std::string::npos) << c.what;

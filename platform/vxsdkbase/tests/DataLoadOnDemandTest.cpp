@@ -2,6 +2,8 @@
 // memory budget, failures, re-entrant callbacks and value getters.
 #include "DataFixtures.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -41,14 +43,12 @@ VexBoolean_t load(FieldData_s *fd)
     VexEntIndex_t zone = 0, var = 0;
     VexUtilDataValueGetZoneVarByRef(fd, &zone, &var);
     if (g_log->reshapeInLoad) {
-        Set_s *zones = VexUtilSetAlloc(TRUE);
-        VexUtilSetAddMember(zones, zone, TRUE);
+        const testsupport::EngineSet zones{zone};
         StringList_s *none = VexUtilStringListAlloc();
-        g_log->reshapeRefused = VexUtilDataSetDeleteZone(zones) == FALSE &&
+        g_log->reshapeRefused = VexUtilDataSetDeleteZone(zones.get()) == FALSE &&
                                 VexUtilDataSetAddZone("more", 2, 1, 1, ZoneType_Ordered, nullptr) == FALSE &&
                                 VexUtilDataSetCreate("other", none, TRUE) == FALSE;
         VexUtilStringListDealloc(&none);
-        VexUtilSetDealloc(&zones);
     }
     if (var == 3 && g_log->readInsideLoad) {
         FieldData_s *other = VexUtilDataValueGetReadableNativeRef(zone, g_log->readInsideLoad);
@@ -136,10 +136,8 @@ TEST_F(LoadOnDemand, LoadsOnFirstUseAgainAfterUnloadAndCleansUpOnDelete)
     EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 3, 1), 110.0);
     EXPECT_EQ(take(), (Calls{"load 1/3 7"}));
 
-    Set_s *zones = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(zones, 1, TRUE);
-    ASSERT_EQ(VexUtilDataSetDeleteZone(zones), TRUE);
-    VexUtilSetDealloc(&zones);
+    const testsupport::EngineSet zones{1};
+    ASSERT_EQ(VexUtilDataSetDeleteZone(zones.get()), TRUE);
     EXPECT_EQ(take(), (Calls{"cleanup 7"}));
     EXPECT_EQ(VexUtilDataValueGetCountByRef(ref), 0);
 }
@@ -217,10 +215,8 @@ TEST_F(LoadOnDemand, CleanUpWhenTheVariableOrDataSetGoesOrTheRegistrationIsRepla
     ASSERT_TRUE(registerLoad(1, 3, 1));
     ASSERT_TRUE(registerLoad(1, 3, 2));
     EXPECT_EQ(take(), (Calls{"cleanup 1"}));
-    Set_s *vars = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(vars, 3, TRUE);
-    ASSERT_EQ(VexUtilDataSetDeleteVar(vars), TRUE);
-    VexUtilSetDealloc(&vars);
+    const testsupport::EngineSet vars{3};
+    ASSERT_EQ(VexUtilDataSetDeleteVar(vars.get()), TRUE);
     EXPECT_EQ(take(), (Calls{"cleanup 2"}));
 
     ASSERT_TRUE(registerLoad(1, 3, 3)); // Q is variable 3 now
@@ -234,12 +230,10 @@ TEST_F(LoadOnDemand, SharedValuesAreCleanedUpWithTheirLastZone)
     ASSERT_TRUE(registerLoad(1, 3, 5));
     ASSERT_EQ(VexUtilDataValueShare(1, 2, 3), TRUE);
     EXPECT_EQ(VexUtilDataValueGetByZoneVar(2, 3, 1), 108.0); // loaded through zone 1's handle
-    Set_s *zones = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(zones, 1, TRUE);
-    ASSERT_EQ(VexUtilDataSetDeleteZone(zones), TRUE);
+    const testsupport::EngineSet zones{1};
+    ASSERT_EQ(VexUtilDataSetDeleteZone(zones.get()), TRUE);
     EXPECT_EQ(take(), (Calls{"load 1/3 5"}));
-    ASSERT_EQ(VexUtilDataSetDeleteZone(zones), TRUE); // the former zone 2
-    VexUtilSetDealloc(&zones);
+    ASSERT_EQ(VexUtilDataSetDeleteZone(zones.get()), TRUE); // the former zone 2
     EXPECT_EQ(take(), (Calls{"cleanup 5"}));
 }
 

@@ -2,6 +2,8 @@
 // deletion, references that outlive their zone, bad calls.
 #include "DataFixtures.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <cmath>
 #include <functional>
 
@@ -18,14 +20,6 @@ protected:
     }
 
     std::string lastError() { return vxsdkbase::testing::lastErrorMessage(); }
-
-    std::vector<LgIndex_t> members(Set_s *set)
-    {
-        std::vector<LgIndex_t> out;
-        for (LgIndex_t m = VexUtilSetGetNextMember(set, 0); m != 0; m = VexUtilSetGetNextMember(set, m))
-            out.push_back(m);
-        return out;
-    }
 
     std::string zoneName(VexEntIndex_t zone)
     {
@@ -147,15 +141,15 @@ TEST_F(DataModel, EnabledAndActiveSetsAndFieldMaps)
     ASSERT_TRUE(addZoneX("Second", ZoneType_Ordered, 2, 1, 1));
     Set_s *set = nullptr;
     ASSERT_EQ(VexUtilZoneGetEnabled(&set), TRUE);
-    EXPECT_EQ(members(set), (std::vector<LgIndex_t>{1, 2}));
+    EXPECT_EQ(testsupport::setMembers(set), (std::vector<LgIndex_t>{1, 2}));
     // The handle must be null: a set is never overwritten.
     EXPECT_EQ(VexUtilZoneGetEnabled(&set), FALSE);
     VexUtilSetDealloc(&set);
     ASSERT_EQ(VexUtilVarGetEnabledForFrame(VexUtilFrameGetUniqueID(), &set), TRUE);
-    EXPECT_EQ(members(set), (std::vector<LgIndex_t>{1, 2, 3, 4}));
+    EXPECT_EQ(testsupport::setMembers(set), (std::vector<LgIndex_t>{1, 2, 3, 4}));
     VexUtilSetDealloc(&set);
     ASSERT_EQ(VexUtilZoneGetActive(&set), TRUE);
-    EXPECT_EQ(members(set), (std::vector<LgIndex_t>{1, 2}));
+    EXPECT_EQ(testsupport::setMembers(set), (std::vector<LgIndex_t>{1, 2}));
     VexUtilSetDealloc(&set);
     EXPECT_EQ(VexUtilZoneIsActive(2), TRUE);
     EXPECT_EQ(VexUtilZoneIsEnabled(2), TRUE);

@@ -4,6 +4,8 @@
 #include "DataFixtures.h"
 #include "MacroTestSupport.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -13,29 +15,12 @@ using vxsdkbase::testing::lastErrorMessage;
 using vxsdkbase::testing::mapEntries;
 using vxsdkbase::testing::styleStoreEntries;
 namespace fs = std::filesystem;
+using testsupport::newSet;
+using testsupport::readFile;
+using testsupport::setMembers;
+using testsupport::writeFile;
 
 namespace {
-
-std::string slurp(const std::string &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const std::string &file, const std::string &text)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-Set_s *setOf(std::initializer_list<LgIndex_t> members)
-{
-    Set_s *s = VexUtilSetAlloc(TRUE);
-    for (LgIndex_t m : members)
-        VexUtilSetAddMember(s, m, TRUE);
-    return s;
-}
 
 bool save(const std::string &file, bool includeData, bool relative = false)
 {
@@ -82,11 +67,10 @@ struct FrameView {
     }
 };
 
+// The members of a set the engine handed out; the set is freed.
 std::vector<LgIndex_t> members(Set_s *set)
 {
-    std::vector<LgIndex_t> out;
-    for (LgIndex_t m = VexUtilSetGetNextMember(set, 0); m != 0; m = VexUtilSetGetNextMember(set, m))
-        out.push_back(m);
+    const std::vector<LgIndex_t> out = setMembers(set);
     VexUtilSetDealloc(&set);
     return out;
 }
@@ -241,7 +225,7 @@ protected:
         ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
         ASSERT_LE(setStyle({"LineMap", "Lines", "Color"}, 2, 3), SetValueReturnCode_DuplicateValue);
         ASSERT_LE(setStyle({"LineMap", "Assign", "YAxis"}, 2, 2), SetValueReturnCode_DuplicateValue);
-        Set_s *maps = setOf({2});
+        Set_s *maps = newSet({2});
         ASSERT_EQ(VexUtilLineMapSetName(maps, "&ZN& rate"), SetValueReturnCode_Ok);
         ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_SetAll), SetValueReturnCode_Ok);
         VexUtilSetDealloc(&maps);
@@ -323,9 +307,9 @@ TEST_F(Layout, PackedLayoutOpensAsItWasSaved)
     // Saving what was opened gives the same file.
     const std::string again = folder("again") + "/plots.lpk";
     ASSERT_TRUE(save(again, true)) << lastErrorMessage();
-    EXPECT_EQ(slurp(again), slurp(file));
-    EXPECT_EQ(slurp(again + ".1.plt"), slurp(file + ".1.plt"));
-    EXPECT_EQ(slurp(again + ".2.plt"), slurp(file + ".2.plt"));
+    EXPECT_EQ(readFile(again), readFile(file));
+    EXPECT_EQ(readFile(again + ".1.plt"), readFile(file + ".1.plt"));
+    EXPECT_EQ(readFile(again + ".2.plt"), readFile(file + ".2.plt"));
 }
 
 TEST_F(Layout, LinkedLayoutRefersToTheDataFile)
@@ -343,7 +327,7 @@ TEST_F(Layout, LinkedLayoutRefersToTheDataFile)
     const LayoutView before = viewOfLayout();
 
     ASSERT_TRUE(save(work + "/plots.lay", false, true)) << lastErrorMessage();
-    const std::string text = slurp(work + "/plots.lay");
+    const std::string text = readFile(work + "/plots.lay");
     EXPECT_NE(text.find("\"file\": \"grid.plt\""), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("\"file\": \"plots.lay.1.plt\""), std::string::npos);
     EXPECT_FALSE(fs::exists(work + "/plots.lay.2.plt"));
@@ -377,7 +361,7 @@ TEST_F(Layout, AbsoluteReferenceWithoutRelativePaths)
     VexUtilArgListDealloc(&a);
     const std::string layout = folder("layouts") + "/plots.lay";
     ASSERT_TRUE(save(layout, false, false));
-    EXPECT_NE(slurp(layout).find("\"file\": \"" + dataFile + "\""), std::string::npos);
+    EXPECT_NE(readFile(layout).find("\"file\": \"" + dataFile + "\""), std::string::npos);
     const LayoutView before = viewOfLayout();
     freshEngine();
     ASSERT_TRUE(open(layout)) << lastErrorMessage();
@@ -548,11 +532,11 @@ TEST_F(Layout, FramesShareADataSetThatTheFileSharesOut)
     const std::string file = path("plots.lpk");
     ASSERT_TRUE(save(file, true));
     // Both frames point at data set 0.
-    std::string text = slurp(file);
+    std::string text = readFile(file);
     const size_t second = text.rfind("\"dataSet\": 1");
     ASSERT_NE(second, std::string::npos);
     text.replace(second, 12, "\"dataSet\": 0");
-    spit(file, text);
+    writeFile(file, text);
     freshEngine();
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     const VexUniqueID_t top = VexUtilDataSetGetUniqueID();
@@ -581,7 +565,7 @@ TEST_F(Layout, FieldMapGroupingAndActiveMapsTravel)
     }
     ASSERT_EQ(VexUtilFieldMapGetCountForFrame(VexUtilFrameGetUniqueID()), 2);
     ASSERT_LE(setStyle({"FieldMap", "Mesh", "Color"}, 2, 6), SetValueReturnCode_DuplicateValue);
-    Set_s *off = setOf({1});
+    Set_s *off = newSet({1});
     ASSERT_EQ(VexUtilFieldMapSetActive(off, AssignOp_MinusEquals), SetValueReturnCode_Ok);
     VexUtilSetDealloc(&off);
     const auto maps = mapEntries();
@@ -593,7 +577,7 @@ TEST_F(Layout, FieldMapGroupingAndActiveMapsTravel)
     EXPECT_EQ(mapEntries(), maps);
 
     // The grouping in the file is the one taken: zones 1 and 2 together.
-    const std::string saved = slurp(file);
+    const std::string saved = readFile(file);
     std::string text = saved;
     const size_t first = text.find("\"zones\": [");
     ASSERT_NE(first, std::string::npos);
@@ -601,7 +585,7 @@ TEST_F(Layout, FieldMapGroupingAndActiveMapsTravel)
     const size_t next = text.find("\"zones\": [", first + 1);
     ASSERT_NE(next, std::string::npos);
     text.erase(text.find("2,", next), 2);
-    spit(file, text);
+    writeFile(file, text);
     freshEngine();
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     const auto regrouped = mapEntries();
@@ -618,7 +602,7 @@ TEST_F(Layout, FieldMapGroupingAndActiveMapsTravel)
     const size_t zone = text.find('2', second);
     ASSERT_NE(zone, std::string::npos);
     text[zone] = '1';
-    spit(file, text);
+    writeFile(file, text);
     freshEngine();
     ASSERT_TRUE(open(file)) << lastErrorMessage();
     EXPECT_EQ(mapEntries(), maps);
@@ -635,7 +619,7 @@ TEST_F(Layout, ForeignDamagedAndMissingFilesAreRefused)
     buildTwoFrames();
     const std::string good = path("good.lpk");
     ASSERT_TRUE(save(good, true));
-    const std::string own = slurp(good);
+    const std::string own = readFile(good);
     auto edited = [&](const std::string &from, const std::string &to) {
         std::string t = own;
         const size_t at = t.find(from);
@@ -662,7 +646,7 @@ TEST_F(Layout, ForeignDamagedAndMissingFilesAreRefused)
         SCOPED_TRACE(c.name);
         const std::string file = path(c.name);
         if (!c.text.empty())
-            spit(file, c.text);
+            writeFile(file, c.text);
         EventLog log;
         VexUtilLastErrorMessageClear();
         EXPECT_FALSE(open(file));
@@ -674,8 +658,8 @@ TEST_F(Layout, ForeignDamagedAndMissingFilesAreRefused)
         EXPECT_EQ(vxsdkbase::testing::frameOrder(), frames);
     }
     // A packed data file cut short.
-    const std::string side = slurp(good + ".1.plt");
-    spit(good + ".1.plt", side.substr(0, side.size() - 8));
+    const std::string side = readFile(good + ".1.plt");
+    writeFile(good + ".1.plt", side.substr(0, side.size() - 8));
     EXPECT_FALSE(open(good));
     EXPECT_NE(lastErrorMessage().find("the data of data set 1"), std::string::npos) << lastErrorMessage();
     EXPECT_EQ(vxsdkbase::testing::frameOrder(), frames);
@@ -705,11 +689,11 @@ TEST_F(Layout, SaveFailuresAreReported)
     // An older file stays whole when a save fails.
     const std::string file = path("plots.lpk");
     ASSERT_TRUE(save(file, true));
-    const std::string before = slurp(file);
+    const std::string before = readFile(file);
     fs::remove(file + ".1.plt");
     fs::create_directory(file + ".1.plt"); // a folder where the data file goes
     EXPECT_FALSE(save(file, true));
-    EXPECT_EQ(slurp(file), before);
+    EXPECT_EQ(readFile(file), before);
     for (const auto &entry : fs::directory_iterator(home_))
         EXPECT_EQ(entry.path().filename().string().find(".saving."), std::string::npos) << entry.path();
 

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -100,13 +102,7 @@ protected:
         return path(name);
     }
 
-    static std::string readFile(const std::string &file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string readFile(const std::string &file) { return testsupport::readFile(file); }
 
     static std::vector<std::string> readLines(const std::string &file)
     {

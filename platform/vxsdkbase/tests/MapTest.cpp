@@ -2,12 +2,17 @@
 // queries and the fits of views to the data.
 #include "DataFixtures.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <cmath>
 #include <cstring>
 
 using vxtest::EngineText;
 using vxtest::EngineTest;
 using vxtest::EventLog;
+using testsupport::newSet;
+using testsupport::pickZonesInGridRect;
+using testsupport::setMembers;
 
 namespace {
 
@@ -26,28 +31,12 @@ bool addStrandZone(const std::string &name, ZoneType_e type, int32_t strand, dou
     return ok;
 }
 
-Set_s *setOf(std::initializer_list<LgIndex_t> members)
-{
-    Set_s *s = VexUtilSetAlloc(TRUE);
-    for (LgIndex_t m : members)
-        VexUtilSetAddMember(s, m, TRUE);
-    return s;
-}
-
-std::vector<LgIndex_t> members(Set_s *set)
-{
-    std::vector<LgIndex_t> out;
-    for (LgIndex_t m = VexUtilSetGetNextMember(set, 0); m != 0; m = VexUtilSetGetNextMember(set, m))
-        out.push_back(m);
-    return out;
-}
-
 std::vector<LgIndex_t> activeZones()
 {
     Set_s *s = nullptr;
     if (VexUtilZoneGetActive(&s) != TRUE)
         return {};
-    auto out = members(s);
+    auto out = setMembers(s);
     VexUtilSetDealloc(&s);
     return out;
 }
@@ -57,7 +46,7 @@ std::vector<LgIndex_t> activeFieldMaps()
     Set_s *s = nullptr;
     if (VexUtilFieldMapGetActive(&s) != TRUE)
         return {};
-    auto out = members(s);
+    auto out = setMembers(s);
     VexUtilSetDealloc(&s);
     return out;
 }
@@ -67,7 +56,7 @@ std::vector<LgIndex_t> activeLineMaps()
     Set_s *s = nullptr;
     if (VexUtilLineMapGetActive(&s) != TRUE)
         return {};
-    auto out = members(s);
+    auto out = setMembers(s);
     VexUtilSetDealloc(&s);
     return out;
 }
@@ -76,7 +65,7 @@ std::vector<LgIndex_t> activeLineMaps()
 template <typename F>
 auto withSet(std::initializer_list<LgIndex_t> m, F &&call)
 {
-    Set_s *s = setOf(m);
+    Set_s *s = newSet(m);
     auto result = call(s);
     VexUtilSetDealloc(&s);
     return result;
@@ -215,7 +204,7 @@ TEST_F(EngineTest, ActiveFieldMapsAreSetAddedAndRemoved)
     ASSERT_EQ(VexUtilStyleGetLowLevelX(a), GetValueReturnCode_Ok);
     VexUtilArgListDealloc(&a);
     Set_s *read = reinterpret_cast<Set_s *>(set);
-    EXPECT_EQ(members(read), (std::vector<LgIndex_t>{3}));
+    EXPECT_EQ(setMembers(read), (std::vector<LgIndex_t>{3}));
     VexUtilSetDealloc(&read);
 }
 
@@ -622,23 +611,11 @@ TEST_F(EngineTest, ARectangleAroundAZonePicksIt)
     vxtest::makeOrderedFixture();
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilViewFit(), TRUE);
-    auto pickRect = [](double x1, double y1, double x2, double y2) {
-        VexUtilPickDeselectAll();
-        ArgList_s *a = VexUtilArgListAlloc();
-        VexUtilArgListAppendDouble(a, "X1", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x1));
-        VexUtilArgListAppendDouble(a, "Y1", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y1));
-        VexUtilArgListAppendDouble(a, "X2", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x2));
-        VexUtilArgListAppendDouble(a, "Y2", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y2));
-        VexUtilArgListAppendInt(a, "SelectZones", 1);
-        EXPECT_EQ(VexUtilPickAddAllInRectX(a), TRUE);
-        VexUtilArgListDealloc(&a);
-        return VexUtilPickListGetCount();
-    };
     // The block spans X 0 to 2 and Y 0 to 1.
-    ASSERT_EQ(pickRect(-0.05, -0.05, 2.05, 1.05), 1);
+    ASSERT_EQ(pickZonesInGridRect(-0.05, -0.05, 2.05, 1.05), 1);
     EXPECT_EQ(VexUtilPickListGetType(1), PickObject_Zone);
     EXPECT_EQ(VexUtilPickListGetZoneNumber(1), 1);
-    EXPECT_EQ(pickRect(0.5, -0.05, 2.05, 1.05), 0) << "a rectangle over part of the zone";
+    EXPECT_EQ(pickZonesInGridRect(0.5, -0.05, 2.05, 1.05), 0) << "a rectangle over part of the zone";
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilReset3DAxes(), TRUE);
     ASSERT_EQ(VexUtilViewFit(), TRUE);

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
 
 using vxtest::EngineText;
 using vxtest::EngineTest;
@@ -211,6 +215,125 @@ TEST_F(EngineTest, FailedReadsLeaveTheValueAlone)
     const Read badGroup = read({"GlobalContour", "Var"}, 12);
     EXPECT_NE(badGroup.code, GetValueReturnCode_Ok);
     EXPECT_EQ(badGroup.i, -777);
+}
+
+namespace {
+
+// VXSDKBASE_DEBUG=1 while it lives (the value it had comes back).
+class DebugSwitch {
+public:
+    DebugSwitch()
+    {
+        if (const char *old = std::getenv("VXSDKBASE_DEBUG"))
+            old_ = old;
+        setenv("VXSDKBASE_DEBUG", "1", 1);
+    }
+    ~DebugSwitch()
+    {
+        if (old_)
+            setenv("VXSDKBASE_DEBUG", old_->c_str(), 1);
+        else
+            unsetenv("VXSDKBASE_DEBUG");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+} // namespace
+
+TEST_F(EngineTest, PathsTheSchemaDoesNotKnowAreReportedOnceWhenWrittenOrReadWithoutAValue)
+{
+    initWithFrame();
+    Write unknown{{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}};
+    unknown.offset1 = 1;
+    unknown.i = 2;
+    struct Case {
+        const char *label;
+        std::function<void()> action;
+        std::string reported; // "" nothing
+    };
+    const std::vector<Case> cases = {
+        {"read, never written", [] { read({"ThreeDView", "NeverWritten"}); },
+         "vxsdkbase: style path read but not in the schema: ThreeDView/NeverWritten\n"},
+        {"read again", [] { read({"ThreeDView", "NeverWritten"}); }, ""},
+        {"written", [&] { write(unknown); },
+         "vxsdkbase: style path not in the schema: XYLineAxis/XDetail/AxisLine/AxisAlignment\n"},
+        {"read after the write", [] { EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 1).i, 2); },
+         ""},
+        {"known path, never written", [] { EXPECT_EQ(read({"ExportSetup", "ImageWidth"}).code, GetValueReturnCode_Ok); },
+         ""},
+    };
+    DebugSwitch debug;
+    for (const Case &c : cases) {
+        testing::internal::CaptureStderr();
+        c.action();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reported) << c.label;
+    }
+}
+
+TEST_F(EngineTest, UnknownPathsKeepEveryOffsetTheyAreWrittenWith)
+{
+    initWithFrame();
+    auto writeAt = [](LgIndex_t offset1, LgIndex_t offset2, LgIndex_t value) {
+        ArgList_s *args = VexUtilArgListAlloc();
+        VexUtilArgListAppendString(args, "P1", "ZqEngineTest");
+        VexUtilArgListAppendString(args, "P2", "Pair");
+        VexUtilArgListAppendInt(args, "Offset1", offset1);
+        VexUtilArgListAppendInt(args, "Offset2", offset2);
+        VexUtilArgListAppendInt(args, "IValue", value);
+        const SetValueReturnCode_e code = VexUtilStyleSetLowLevelX(args);
+        VexUtilArgListDealloc(&args);
+        return code;
+    };
+    auto readAt = [](LgIndex_t offset1, LgIndex_t offset2) {
+        ArgList_s *args = VexUtilArgListAlloc();
+        VexUtilArgListAppendString(args, "P1", "ZqEngineTest");
+        VexUtilArgListAppendString(args, "P2", "Pair");
+        VexUtilArgListAppendInt(args, "Offset1", offset1);
+        VexUtilArgListAppendInt(args, "Offset2", offset2);
+        LgIndex_t value = -777;
+        VexUtilArgListAppendArbParamPtr(args, "IValue", &value);
+        const GetValueReturnCode_e code = VexUtilStyleGetLowLevelX(args);
+        VexUtilArgListDealloc(&args);
+        return code == GetValueReturnCode_Ok ? value : -1;
+    };
+    ASSERT_EQ(writeAt(-1, -1, 10), SetValueReturnCode_Ok);
+    ASSERT_EQ(writeAt(1, -1, 11), SetValueReturnCode_Ok);
+    ASSERT_EQ(writeAt(1, 2, 12), SetValueReturnCode_Ok);
+    ASSERT_EQ(writeAt(-1, 3, 13), SetValueReturnCode_Ok);
+    const struct {
+        LgIndex_t offset1, offset2, value;
+    } cases[] = {{-1, -1, 10}, {1, -1, 11}, {1, 2, 12}, {-1, 3, 13}, {0, 3, 13}, {2, -1, -1}, {1, 3, -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(readAt(c.offset1, c.offset2), c.value) << c.offset1 << " " << c.offset2;
+}
+
+TEST_F(EngineTest, TheWriteLogHearsEveryWriteAskedTakenOrNot)
+{
+    initWithFrame();
+    Write width{{"ExportSetup", "ImageWidth"}};
+    width.i = 800;
+    Write widthOutOfRange = width;
+    widthOutOfRange.i = 0;
+    Write contour{{"GlobalContour", "Var"}};
+    contour.offset1 = 2;
+    contour.i = 1;
+    Write fieldMap{{"FieldMap", "Mesh", "Show"}};
+    fieldMap.i = 1;
+    vxsdkbase::testing::startStyleWriteLog();
+    write(width);
+    write(width);
+    write(widthOutOfRange);
+    write(contour);
+    write(fieldMap);
+    VexUtilFrameSetPlotType(PlotType_XYLine);
+    EXPECT_EQ(vxsdkbase::testing::styleWriteLog(),
+              (std::vector<std::string>{"ExportSetup/ImageWidth", "ExportSetup/ImageWidth", "ExportSetup/ImageWidth",
+                                        "GlobalContour/Var#2", "FieldMap/Mesh/Show", "PlotType"}));
+    vxsdkbase::testing::stopStyleWriteLog();
+    write(width);
+    EXPECT_TRUE(vxsdkbase::testing::styleWriteLog().empty());
 }
 
 TEST_F(EngineTest, StyleWithoutFrameIsRefused)

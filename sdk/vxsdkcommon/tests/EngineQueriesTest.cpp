@@ -1,6 +1,7 @@
 // The set and query functions over the engine: the "none" answers without
 // frame or data, and the answers over a small data set.
 #include "DataSetFixture.h"
+#include <vxsdkbase_testsupport/EngineHelpers.h>
 #include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <vxsdkcommon/AppLock.h>
@@ -95,9 +96,7 @@ TEST_F(QueriesWithoutDataTest, GetSetRunsTheQueryUnderASuppressingLockAndFilters
     auto threeMembers = [](Set_s** raw) -> VexBoolean_t {
         EXPECT_EQ(vxsdkbase::testing::parentLockDepth(), 1);
         EXPECT_TRUE(vxsdkbase::testing::implicitRecordingSuppressed());
-        *raw = VexUtilSetAlloc(FALSE);
-        for (LgIndex_t m : {2, 5, 9})
-            VexUtilSetAddMember(*raw, m, FALSE);
+        *raw = testsupport::newSet({2, 5, 9});
         return TRUE;
     };
     const size_t liveSets = vxsdkbase::testing::liveHandleCounts().sets;

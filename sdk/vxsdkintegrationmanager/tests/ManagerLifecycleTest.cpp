@@ -24,12 +24,14 @@ struct SignalCounter {
     void onStarted() { ++started; }
     void onInitiated() { ++initiated; }
     void onFinished() { ++finished; }
+    // Connected until the counter goes.
     void connect(vsi::ManagerInterface& m)
     {
-        m.connectEngineStarted(boost::bind(&SignalCounter::onStarted, this));
-        m.connectEngineShutdownInitiated(boost::bind(&SignalCounter::onInitiated, this));
-        m.connectEngineShutdownFinished(boost::bind(&SignalCounter::onFinished, this));
+        connections.emplace_back(m.connectEngineStarted(boost::bind(&SignalCounter::onStarted, this)));
+        connections.emplace_back(m.connectEngineShutdownInitiated(boost::bind(&SignalCounter::onInitiated, this)));
+        connections.emplace_back(m.connectEngineShutdownFinished(boost::bind(&SignalCounter::onFinished, this)));
     }
+    std::vector<boost::signals2::scoped_connection> connections;
 };
 
 } // namespace

@@ -92,8 +92,11 @@ TEST_F(ObservableTest, DeliversFullEventsUnderTheParentLock)
     EXPECT_EQ(listener.kinds.back(), StateChange_Style);
     EXPECT_EQ(listener.path, "Page/Name");
     EXPECT_GE(listener.lockDepthSeen, 1);
-    EXPECT_EQ(calls.count("VexUtilParentLockStart 1"), 1u) << "the notifier's lock hook suppresses recording";
-    EXPECT_EQ(calls.count("VexUtilParentLockFinish"), 1u);
+    // Every notifier subscribed in this process (other libraries' too)
+    // delivers under a lock of its own.
+    EXPECT_GE(calls.count("VexUtilParentLockStart 1"), 1u) << "the notifier's lock hook suppresses recording";
+    EXPECT_EQ(calls.count("VexUtilParentLockStart 0"), 0u);
+    EXPECT_EQ(calls.count("VexUtilParentLockFinish"), calls.count("VexUtilParentLockStart 1"));
     own::StateChangeEventObservable::getInstance().removeListener(&listener);
 }
 

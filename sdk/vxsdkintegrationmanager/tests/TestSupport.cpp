@@ -47,7 +47,13 @@ void FakeMonitor::runBusyPass()
 
 TestManager::TestManager() : monitor_(new FakeMonitor(*this)) {}
 
-TestManager::~TestManager() = default;
+// The manager never deletes its page manager (the program's manager lives as
+// long as the process); a test manager lives for one test, so it deletes it,
+// and with it the page manager's idle action.
+TestManager::~TestManager()
+{
+    delete &getPageManager();
+}
 
 std::vector<std::unique_ptr<vsi::services::ServiceInterface>> TestManager::createDefaultServices() const
 {
@@ -71,6 +77,8 @@ void ManagerTest::SetUp()
 
 void ManagerTest::TearDown()
 {
+    // Stopped, so that the sub-managers go with the test.
+    manager_->stop();
     manager_.reset();
     EngineTest::TearDown();
 }

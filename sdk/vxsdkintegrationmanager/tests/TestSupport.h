@@ -4,8 +4,9 @@
 //
 // The engine keeps registered callbacks and state-change subscriptions
 // until it is reset; the library's singletons (the state-change observables,
-// the per-kind service flags) subscribe or register once per process. ctest
-// runs every test in a process of its own.
+// the per-kind service flags) subscribe or register once per process. Each
+// test leaves nothing behind that a later test in the same process sees: its
+// manager is stopped and deleted with its page manager.
 #pragma once
 
 #include <vxsdkbase_testsupport/EngineFixture.h>

@@ -1,6 +1,7 @@
 // Figures of the Qt side: events per second through the application event
 // filter, and an off-screen image drawn and read back row by row (under
-// Xvfb with Mesa; without a display only the filter is measured).
+// Xvfb with Mesa; without a display only the filter is measured). The
+// application object is main's (main.cpp).
 #include <vxsdkintegrationmanager/intern/PageManager.h>
 #include <vxsdkintegrationmanager/intern/RenderDestinationManager.h>
 #include <vxsdkintegrationmanager_qt/Manager.h>
@@ -10,7 +11,7 @@
 
 #include <vxsdkbase/VexEng.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -18,24 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace vsi = vantrex::sdk::integration;
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "vxsdkintegrationmanager_qt_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 vsi::Manager& initialisedManager()
 {
@@ -51,7 +40,6 @@ vsi::Manager& initialisedManager()
 
 void eventsThroughTheFilter(benchmark::State& state, bool monitored)
 {
-    application();
     std::unique_ptr<vsi::intern::ApplicationEventMonitor> monitor;
     if (monitored) {
         monitor.reset(new vsi::intern::ApplicationEventMonitor(initialisedManager()));
@@ -82,7 +70,6 @@ BENCHMARK(BM_EventsThroughTheFilter);
 // back row by row, as an export does.
 void BM_OffscreenImageDrawnAndReadBack(benchmark::State& state)
 {
-    application();
     if (!vsi::intern::isFramebufferRenderingSupported()) {
         state.SkipWithError("no OpenGL frame buffer objects (run under Xvfb)");
         return;

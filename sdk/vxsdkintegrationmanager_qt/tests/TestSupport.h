@@ -2,12 +2,15 @@
 // test, the manager initialised over it, dialogs answered by a timer, and a
 // widget that records the events it receives.
 //
-// ctest runs every test in a process of its own, so the Manager singleton
-// and the engine start fresh in each.
+// The Manager singleton lives as long as the test program and keeps batch
+// mode, once an init saw "-b", and its event monitor, once made. Tests that
+// need a manager without them run in a process of their own
+// (testsupport::inFreshProcess).
 #pragma once
 
 #include <vxsdkbase_testsupport/EngineFixture.h>
 #include <vxsdkbase_testsupport/EngineSpy.h>
+#include <vxsdkbase_testsupport/FreshProcess.h>
 
 #include <vxsdkintegrationmanager_qt/Manager.h>
 

@@ -1,14 +1,4 @@
+// This library holds the exported copy of the interface's special members
+// and virtual table.
+#define OPENGL_INTERFACE_EXPORT_MEMBERS
 #include <vxsdkrendering_gl/OpenGLInterface.h>
-
-namespace vantrex {
-namespace sdk {
-namespace rendering {
-
-OpenGLInterface::OpenGLInterface() = default;
-OpenGLInterface::OpenGLInterface(const OpenGLInterface &) = default;
-OpenGLInterface &OpenGLInterface::operator=(const OpenGLInterface &) = default;
-OpenGLInterface::~OpenGLInterface() = default;
-
-} // namespace rendering
-} // namespace sdk
-} // namespace vantrex

@@ -1,6 +1,6 @@
 // The plug-in as the engine uses it: loaded by path, its factory looked up by
 // its mangled name, its operations drawing into a real context.
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 
 #include "GlTestKit.h"
 

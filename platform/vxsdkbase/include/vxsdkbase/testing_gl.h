@@ -3,7 +3,7 @@
 #pragma once
 
 #include <vxsdkbase/vxsdkbase_export.h>
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 
 #include <cstdint>
 #include <memory>

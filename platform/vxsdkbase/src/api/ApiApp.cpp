@@ -1,7 +1,8 @@
 // VexApp: application services. No foreign loader or writer can be
 // registered with this engine, so the registries are empty.
+#include "api/Engine.h"
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/Values.h"
@@ -125,9 +126,9 @@ VexBoolean_t VexAppGetDeviceInfo(char **deviceInfo)
 VexBoolean_t VexAppGetRuntimeEnvironment(char **runtimeEnvironment)
 {
     VX_GUARD_BEGIN
-    const Engine &e = engine();
-    std::string text = "Vantrex ZQ plotting engine; home: " + (e.homeDir.empty() ? std::string("(none)") : e.homeDir) +
-                       "; batch mode: " + (e.batchMode ? "on" : "off");
+    CoreState &core = coreState();
+    std::string text = "Vantrex ZQ plotting engine; home: " + (core.homeDir.empty() ? std::string("(none)") : core.homeDir) +
+                       "; batch mode: " + (core.batchMode ? "on" : "off");
     return answerText(runtimeEnvironment, text, __func__);
     VX_GUARD_END(FALSE)
 }

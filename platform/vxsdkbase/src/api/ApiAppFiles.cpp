@@ -3,7 +3,6 @@
 #include "app/StartupFile.h"
 #include "app/VarNameList.h"
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Values.h"
 

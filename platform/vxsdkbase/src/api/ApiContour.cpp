@@ -2,12 +2,14 @@
 // in render/ColorMaps).
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "model/Maps.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "render/ColorMaps.h"
-#include "state/StateBus.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ namespace {
 
 SetValueReturnCode_e refuse(SetValueReturnCode_e code, const std::string &text)
 {
-    engine().styleLastError = text;
+    styleState().lastError = text;
     setLastError(text);
     return code;
 }
@@ -48,7 +50,7 @@ std::vector<double> niceLevels(Frame &frame, VexEntIndex_t var, int count)
 
 void levelsChanged(Frame &frame, LgIndex_t group)
 {
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(frame.page);
     StateEvent event = makeEvent(StateChange_Style, frame.id);
     event.styleParameters = {"GlobalContour", "Levels"};
@@ -82,7 +84,7 @@ SetValueReturnCode_e VexUtilContourSetVariableX(ArgList_s *argList)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    engine().styleLastError.clear();
+    styleState().lastError.clear();
     if (!checkArgList(argList, __func__))
         return refuse(SetValueReturnCode_InvalidCommandOption, lastError());
     ArgReader args(argList, __func__);
@@ -96,7 +98,7 @@ SetValueReturnCode_e VexUtilContourSetVariableX(ArgList_s *argList)
     if (mode < ContourLevelsInitializationMode_DontResetLevels ||
         mode > ContourLevelsInitializationMode_ResetLevelsForNewVar)
         return refuse(SetValueReturnCode_InvalidValue, "Unknown level initialisation mode " + std::to_string(mode) + ".");
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!frame)
         return refuse(SetValueReturnCode_NoAttachedFrameError, "There is no frame.");
     if (!frameHasDataSet(*frame))
@@ -111,7 +113,7 @@ SetValueReturnCode_e VexUtilContourSetVariableX(ArgList_s *argList)
         return code;
     const bool reset = mode == ContourLevelsInitializationMode_ResetToNice ||
                        (mode == ContourLevelsInitializationMode_ResetLevelsForNewVar && code == SetValueReturnCode_Ok);
-    frame = engine().model.findFrame(frameID);
+    frame = model().findFrame(frameID);
     if (reset && frame) {
         auto levels = niceLevels(*frame, static_cast<VexEntIndex_t>(*var), 10);
         if (levels != frame->maps.contourLevels[group - 1]) {
@@ -138,7 +140,7 @@ VexBoolean_t VexUtilContourLevelX(ArgList_s *argList)
         setLastError("VexUtilContourLevelX: the contour group must be from 1 to 8.");
         return FALSE;
     }
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!frame) {
         setLastError("VexUtilContourLevelX: there is no frame.");
         return FALSE;

@@ -5,9 +5,9 @@
 // data set answers the function's failure value with the last error set.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "model/Blanking.h"
 #include "model/DataAlter.h"
@@ -15,8 +15,9 @@
 #include "model/DataLinks.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
+#include "model/ModelState.h"
 #include "model/Slice.h"
-#include "state/StateBus.h"
+#include "model/StyleAccess.h"
 #include "style/StyleStore.h"
 
 #include <cmath>
@@ -230,14 +231,14 @@ VexBoolean_t VexUtilDataSetIsAvailable(void)
 VexBoolean_t VexUtilDataSetIsAvailableForFrame(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
-    return toBoolean(frameDataSet(engine().model.findFrame(frameID)) != nullptr);
+    return toBoolean(frameDataSet(model().findFrame(frameID)) != nullptr);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilDataSetIsUsedInLayout(void)
 {
     VX_GUARD_BEGIN
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames)
             if (frame->dataSet)
                 return TRUE;
@@ -256,7 +257,7 @@ VexBoolean_t VexUtilDataSetJournalIsValid(void)
 void VexUtilDataSetSuspendMarking(VexBoolean_t doSuspend)
 {
     VX_GUARD_BEGIN
-    int &depth = engine().data.markingSuspended;
+    int &depth = modelState().data.markingSuspended;
     if (doSuspend)
         ++depth;
     else if (depth > 0)
@@ -458,7 +459,7 @@ VexEntIndex_t VexUtilVarGetNumByName(const char *name)
 VexEntIndex_t VexUtilVarGetNumByAssignment(char axis)
 {
     VX_GUARD_BEGIN
-    const Frame *frame = engine().model.currentFrame();
+    const Frame *frame = model().currentFrame();
     return frame ? axisVariable(*frame, axis) : 0;
     VX_GUARD_END(0)
 }
@@ -501,14 +502,14 @@ bool isSpatial(const Frame *frame, VexEntIndex_t var)
 VexBoolean_t VexUtilVarIsSpatial(VexEntIndex_t var)
 {
     VX_GUARD_BEGIN
-    return toBoolean(isSpatial(engine().model.currentFrame(), var));
+    return toBoolean(isSpatial(model().currentFrame(), var));
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilVarIsSpatialForFrame(VexUniqueID_t frameID, VexEntIndex_t var)
 {
     VX_GUARD_BEGIN
-    return toBoolean(isSpatial(engine().model.findFrame(frameID), var));
+    return toBoolean(isSpatial(model().findFrame(frameID), var));
     VX_GUARD_END(FALSE)
 }
 
@@ -610,7 +611,7 @@ void VexUtilZoneGetInfo(VexEntIndex_t zone, LgIndex_t *iMax, LgIndex_t *jMax, Lg
                         FieldData_s **yVar, FieldData_s **zVar, NodeMap_s **nodeMap)
 {
     VX_GUARD_BEGIN
-    zoneInfo(engine().model.currentFrame(), currentZone(zone, __func__), iMax, jMax, kMax, xVar, yVar, zVar,
+    zoneInfo(model().currentFrame(), currentZone(zone, __func__), iMax, jMax, kMax, xVar, yVar, zVar,
              nodeMap);
     VX_GUARD_END_VOID
 }
@@ -620,7 +621,7 @@ void VexUtilZoneGetInfoForFrame(VexUniqueID_t frameID, VexEntIndex_t zone, LgInd
                                 NodeMap_s **nodeMap)
 {
     VX_GUARD_BEGIN
-    zoneInfo(engine().model.findFrame(frameID), frameZone(frameID, zone, __func__), iMax, jMax, kMax, xVar, yVar,
+    zoneInfo(model().findFrame(frameID), frameZone(frameID, zone, __func__), iMax, jMax, kMax, xVar, yVar,
              zVar, nodeMap);
     VX_GUARD_END_VOID
 }
@@ -719,7 +720,7 @@ VexBoolean_t VexUtilZoneGetEnabledForFrame(VexUniqueID_t frameID, Set_s **enable
 VexBoolean_t VexUtilZoneIsActive(VexEntIndex_t zone)
 {
     VX_GUARD_BEGIN
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!frame || !frameDataSet(frame) || !frameDataSet(frame)->zone(zone))
         return FALSE;
     return toBoolean(activeZones(*frame).count(zone) > 0);
@@ -749,7 +750,7 @@ VexBoolean_t VexUtilZoneGetActiveForFrame(VexUniqueID_t frameID, Set_s **activeZ
 VexEntIndex_t VexUtilZoneGetFieldMap(VexEntIndex_t zone)
 {
     VX_GUARD_BEGIN
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!currentZone(zone, __func__))
         return 0;
     return fieldMapOfZone(*frame, zone);
@@ -943,7 +944,7 @@ VexBoolean_t VexUtilDataAlterX(ArgList_s *argList)
         result.message = "\"ZoneSet\" is not a live set.";
         return finish(false);
     }
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!frame) {
         result.code = AlterCode_NoData;
         result.message = "there is no frame.";
@@ -958,7 +959,7 @@ VexBoolean_t VexUtilDataAlterX(ArgList_s *argList)
 VexBoolean_t VexUtilBlankingIsActive(void)
 {
     VX_GUARD_BEGIN
-    const Frame *frame = engine().model.currentFrame();
+    const Frame *frame = model().currentFrame();
     return toBoolean(frame && frameBlanking(*frame).active());
     VX_GUARD_END(FALSE)
 }
@@ -966,7 +967,7 @@ VexBoolean_t VexUtilBlankingIsActive(void)
 VexBoolean_t VexUtilBlankingCheckFECell(VexEntIndex_t zone, LgIndex_t cell)
 {
     VX_GUARD_BEGIN
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     Zone *z = currentZone(zone, __func__);
     if (!z)
         return FALSE;

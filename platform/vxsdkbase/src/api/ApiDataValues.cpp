@@ -4,11 +4,11 @@
 // is refused with the last error set; positions count from 1.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
+#include "model/ModelState.h"
 
 #include <cstring>
 #include <limits>
@@ -728,7 +728,7 @@ VexBoolean_t VexUtilDataFaceNbrBeginAssignX(ArgList_s *argList)
                                             " has no face neighbours to assign (an ordered zone or one without faces)."));
     if (z->jMax > std::numeric_limits<int32_t>::max())
         return toBoolean(fail(__func__, "the zone has too many elements."));
-    DataState &d = engine().data;
+    DataState &d = modelState().data;
     d.faceNbrZone = z->uid;
     d.faceNbrOpen = true;
     if (autoAssign) {
@@ -746,7 +746,7 @@ VexBoolean_t VexUtilDataFaceNbrArrayAssign(LgIndex_t firstElement, LgIndex_t num
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    DataState &d = engine().data;
+    DataState &d = modelState().data;
     Zone *z = d.faceNbrOpen ? findZone(d.faceNbrZone) : nullptr;
     if (!z)
         return toBoolean(fail(__func__, "no face-neighbour assignment is open."));
@@ -772,7 +772,7 @@ VexBoolean_t VexUtilDataFaceNbrEndAssign(void)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    DataState &d = engine().data;
+    DataState &d = modelState().data;
     if (!d.faceNbrOpen)
         return toBoolean(fail(__func__, "no face-neighbour assignment is open."));
     d.faceNbrOpen = false;

@@ -1,6 +1,6 @@
 // Message boxes and the last error message.
+#include "api/Engine.h"
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 
 using namespace vx;

@@ -1,10 +1,12 @@
 // VexEng: life cycle, pages, idle processing and the host's callbacks.
+#include "api/Engine.h"
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "macro/Recorder.h"
+#include "model/ModelState.h"
 #include "render/RenderDriver.h"
 
 #include <cstdio>
@@ -15,8 +17,8 @@ using namespace vx;
     void function(type callback, VexArbParam_t clientData)                 \
     {                                                                      \
         VX_GUARD_BEGIN                                                     \
-        engine().host.field.fn = callback;                                 \
-        engine().host.field.client = clientData;                           \
+        coreState().host.field.fn = callback;                                 \
+        coreState().host.field.client = clientData;                           \
         VX_GUARD_END_VOID                                                  \
     }
 
@@ -56,7 +58,7 @@ void VexEngProgressMonitorRegisterCallback(VexProgressMonitorCallback_pf updateC
                                            VexArbParam_t clientData)
 {
     VX_GUARD_BEGIN
-    HostCallbacks &h = engine().host;
+    HostCallbacks &h = coreState().host;
     h.progressUpdate = {updateCallback, clientData};
     h.progressStart = {startCallback, clientData};
     h.progressFinish = {finishCallback, clientData};
@@ -71,7 +73,7 @@ VexBoolean_t VexEngDialogLaunchDropRegisterCallbacks(int32_t dialogID, VexDialog
         setLastError("VexEngDialogLaunchDropRegisterCallbacks: the launch callback is null.");
         return FALSE;
     }
-    engine().host.dialogLaunchers[dialogID] = {launchCallback, dropCallback, clientData};
+    coreState().host.dialogLaunchers[dialogID] = {launchCallback, dropCallback, clientData};
     return TRUE;
     VX_GUARD_END(FALSE)
 }
@@ -79,7 +81,7 @@ VexBoolean_t VexEngDialogLaunchDropRegisterCallbacks(int32_t dialogID, VexDialog
 void VexEngClearInterruptedIfNotBusy(void)
 {
     VX_GUARD_BEGIN
-    Status &s = engine().status;
+    Status &s = coreState().status;
     if (s.busyDepth > 0)
         return;
     s.interruptRequested = false;
@@ -90,7 +92,7 @@ void VexEngClearInterruptedIfNotBusy(void)
 void VexEngProcessTasksOnIdle(void)
 {
     VX_GUARD_BEGIN
-    engine().idleQueue.runPending();
+    coreState().idleQueue.runPending();
     drawDamagedPages();
     VX_GUARD_END_VOID
 }
@@ -105,12 +107,11 @@ VexEngInitReturnCode_e VexEngInit(int32_t argc, const char *const *argv, StateMo
 VexBoolean_t VexEngStartup(void)
 {
     VX_GUARD_BEGIN
-    Engine &e = engine();
-    if (!e.initialized) {
+    if (!coreState().initialized) {
         setLastError("VexEngStartup: the engine is not initialised.");
         return FALSE;
     }
-    e.started = true;
+    coreState().started = true;
     return TRUE;
     VX_GUARD_END(FALSE)
 }
@@ -118,14 +119,14 @@ VexBoolean_t VexEngStartup(void)
 VexBoolean_t VexEngIsInitialized(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().initialized);
+    return toBoolean(coreState().initialized);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexEngInitiateShutdown(VexBoolean_t doQuit)
 {
     VX_GUARD_BEGIN
-    if (!engine().initialized) {
+    if (!coreState().initialized) {
         setLastError("VexEngInitiateShutdown: the engine is not initialised.");
         return FALSE;
     }
@@ -164,7 +165,7 @@ VexBoolean_t VexEngPageCreateNew(VexPageHandle_t pageHandle, StringList_s *)
 void VexEngPageDamaged(VexBoolean_t fullRedraw, VexUniqueID_t pageID)
 {
     VX_GUARD_BEGIN
-    Page *page = engine().model.findPage(pageID);
+    Page *page = model().findPage(pageID);
     if (!page) {
         setLastError("VexEngPageDamaged: there is no page with unique id " + std::to_string(pageID) + ".");
         return;
@@ -176,7 +177,7 @@ void VexEngPageDamaged(VexBoolean_t fullRedraw, VexUniqueID_t pageID)
 VexBoolean_t VexEngPagePrintPreviewSetActive(VexBoolean_t isActive)
 {
     VX_GUARD_BEGIN
-    engine().model.printPreview = isActive != FALSE;
+    model().printPreview = isActive != FALSE;
     return TRUE;
     VX_GUARD_END(FALSE)
 }

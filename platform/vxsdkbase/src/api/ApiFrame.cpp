@@ -1,19 +1,18 @@
 // Frames, pages and the layout.
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
+#include "model/FrameStyle.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 using namespace vx;
 
 namespace {
-
-Model &model()
-{
-    return engine().model;
-}
 
 Frame *currentFrameOrFail(const char *functionName)
 {
@@ -148,22 +147,22 @@ VexBoolean_t VexUtilFrameGetName(char **name)
 SetValueReturnCode_e VexUtilFrameSetName(const char *name)
 {
     VX_GUARD_BEGIN
+    StyleState &style = styleState();
     checkParentLock(__func__);
-    Engine &e = engine();
-    e.styleLastError.clear();
+    style.lastError.clear();
     if (!name) {
-        e.styleLastError = "The frame name is null.";
+        style.lastError = "The frame name is null.";
         return SetValueReturnCode_InvalidValue;
     }
     Frame *f = currentFrameOrFail(__func__);
     if (!f) {
-        e.styleLastError = "There is no frame.";
+        style.lastError = "There is no frame.";
         return SetValueReturnCode_NoAttachedFrameError;
     }
     if (f->name == name)
         return SetValueReturnCode_DuplicateValue;
     f->name = name;
-    e.model.dirty = true;
+    model().dirty = true;
     markDamaged(f->page);
     StateEvent event = makeEvent(StateChange_Style, f->id);
     event.styleParameters = {"FrameName"};
@@ -200,11 +199,11 @@ void VexUtilFrameSetPosAndSize(double x, double y, double width, double height)
         setLastError("VexUtilFrameSetPosAndSize: the width and height must be positive.");
         return;
     }
-    f->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(x);
-    f->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
-    f->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
-    f->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
-    engine().model.dirty = true;
+    putStyle(f->styles, "FrameLayout/XYPos/X", StyleDatum::ofDouble(x));
+    putStyle(f->styles, "FrameLayout/XYPos/Y", StyleDatum::ofDouble(y));
+    putStyle(f->styles, "FrameLayout/Width", StyleDatum::ofDouble(width));
+    putStyle(f->styles, "FrameLayout/Height", StyleDatum::ofDouble(height));
+    model().dirty = true;
     markDamaged(f->page);
     StateEvent event = makeEvent(StateChange_Style, f->id);
     event.styleParameters = {"FrameLayout"};

@@ -1,11 +1,12 @@
 // Work-area events, mouse modes, the pick list and the probe callback.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Status.h"
-#include "model/Input.h"
+#include "interact/Input.h"
+#include "interact/Picking.h"
+#include "model/ModelState.h"
 #include "model/Picks.h"
 #include "model/View.h"
 
@@ -52,7 +53,7 @@ void VexUtilFinishInteractiveViewChange(void)
 MouseMode_e VexUtilMouseGetCurrentMode(void)
 {
     VX_GUARD_BEGIN
-    return engine().input.mode;
+    return modelState().input.mode;
     VX_GUARD_END(MouseMode_Select)
 }
 
@@ -67,7 +68,7 @@ SetValueReturnCode_e VexUtilMouseSetMode(MouseMode_e mouseMode)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    InputState &in = engine().input;
+    InputState &in = modelState().input;
     if (mouseMode != MouseMode_Probe && isKnownMouseMode(mouseMode))
         in.probe = ProbeRegistration(); // leaving probe mode ends the probe
     return setMouseMode(mouseMode);
@@ -91,7 +92,7 @@ VexBoolean_t VexUtilPickAddAllInRectX(ArgList_s *argList)
     what.geoms = flag(args, "SelectGeoms");
     what.zones = flag(args, "SelectZones");
     args.integer("ConsiderStyle");
-    if (!engine().model.activeFrame())
+    if (!model().activeFrame())
         return fail(__func__, "there is no frame.");
     addAllInRect(*x1, *y1, *x2, *y2, what);
     return TRUE;
@@ -112,7 +113,7 @@ VexBoolean_t VexUtilPickAddAtPositionX(ArgList_s *argList)
     // replaces the pick by what lies at the position.
     const LgIndex_t mode = args.integer("CollectingObjectsMode").value_or(3);
     const bool digging = flag(args, "DiggingForObjects");
-    if (!engine().model.activeFrame())
+    if (!model().activeFrame())
         return fail(__func__, "there is no frame.");
     const std::vector<PickEntry> found = objectsAt(*x, *y);
     const auto &entries = livePicks().entries;
@@ -286,7 +287,7 @@ VexBoolean_t VexUtilProbeInstallCallback(VexProbeCallback_pf callback, const cha
     r.callback = callback;
     r.statusText = statusLineText ? statusLineText : "";
     setMouseMode(MouseMode_Probe);
-    engine().input.probe = r;
+    modelState().input.probe = r;
     setStatusText(r.statusText);
     return TRUE;
     VX_GUARD_END(FALSE)
@@ -308,7 +309,7 @@ VexBoolean_t VexUtilProbeInstallCallbackX(ArgList_s *argList)
     r.client = args.integer("ClientData").value_or(0);
     r.forceNearestPoint = flag(args, "ForceNearestPoint");
     setMouseMode(MouseMode_Probe);
-    engine().input.probe = r;
+    modelState().input.probe = r;
     setStatusText(r.statusText);
     return TRUE;
     VX_GUARD_END(FALSE)
@@ -317,20 +318,20 @@ VexBoolean_t VexUtilProbeInstallCallbackX(ArgList_s *argList)
 VexBoolean_t VexUtilProbeIsCallbackInstalled(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().input.probe.installed());
+    return toBoolean(modelState().input.probe.installed());
     VX_GUARD_END(FALSE)
 }
 
 void VexUtilUninstallProbeCallback(void)
 {
     VX_GUARD_BEGIN
-    engine().input.probe = ProbeRegistration();
+    modelState().input.probe = ProbeRegistration();
     VX_GUARD_END_VOID
 }
 
 void VexAppSkipDefaultButtonActionOnNextEvent(void)
 {
     VX_GUARD_BEGIN
-    engine().input.skipDefaultButtonAction = true;
+    modelState().input.skipDefaultButtonAction = true;
     VX_GUARD_END_VOID
 }

@@ -1,7 +1,6 @@
 // Layout files (io/LayoutFile.h).
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"

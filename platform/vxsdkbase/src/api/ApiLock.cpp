@@ -1,6 +1,7 @@
 // Parent lock, engine lock counter, undo brackets and thread mutexes.
+#include "api/Engine.h"
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -10,27 +11,26 @@ using namespace vx;
 VexBoolean_t VexUtilLockIsOn(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().lockOnCount > 0);
+    return toBoolean(coreState().lockOnCount > 0);
     VX_GUARD_END(FALSE)
 }
 
 void VexUtilLockOn(void)
 {
     VX_GUARD_BEGIN
-    ++engine().lockOnCount;
+    ++coreState().lockOnCount;
     VX_GUARD_END_VOID
 }
 
 void VexUtilLockOff(void)
 {
     VX_GUARD_BEGIN
-    Engine &e = engine();
-    if (e.lockOnCount == 0) {
+    if (coreState().lockOnCount == 0) {
         reportInternal("VexUtilLockOff without VexUtilLockOn");
         setLastError("VexUtilLockOff: the engine lock is not on.");
         return;
     }
-    --e.lockOnCount;
+    --coreState().lockOnCount;
     VX_GUARD_END_VOID
 }
 

@@ -2,10 +2,10 @@
 // and macro variables. The file syntax is described in macro/Runner.h, the
 // recorded lines in macro/Recorder.h.
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "macro/MacroState.h"
 #include "macro/MacroText.h"
 #include "macro/Recorder.h"
 #include "macro/Runner.h"
@@ -31,7 +31,7 @@ VexBoolean_t VexUtilMacroAddCommandCallback(const char *processorName, VexMacroC
     if (!callback)
         return toBoolean(failWith("VexUtilMacroAddCommandCallback: the callback is null."));
     // A name registered again gets the new callback.
-    engine().macro.processors[upperCase(processorName)] = {processorName, callback};
+    macroState().processors[upperCase(processorName)] = {processorName, callback};
     return TRUE;
     VX_GUARD_END(FALSE)
 }
@@ -101,7 +101,7 @@ VexBoolean_t VexUtilMacroSetMacroVar(const char *name, const char *value)
                                   "\" is not a macro variable name (a letter or '_', then letters, digits or '_')."));
     if (!value)
         return toBoolean(failWith("VexUtilMacroSetMacroVar: the value is null."));
-    engine().macro.variables[upperCase(name)] = value;
+    macroState().variables[upperCase(name)] = value;
     return TRUE;
     VX_GUARD_END(FALSE)
 }
@@ -143,7 +143,7 @@ VexBoolean_t VexAppMacroExpandMacroVariables(const char *text, char **expandedTe
         return toBoolean(failWith("VexAppMacroExpandMacroVariables: the address of the result is null."));
     std::string expanded;
     std::string error;
-    if (!expandMacroVariables(text, engine().macro.variables, expanded, error))
+    if (!expandMacroVariables(text, macroState().variables, expanded, error))
         return toBoolean(failWith("VexAppMacroExpandMacroVariables: " + error + "."));
     *expandedText = allocString(expanded);
     return TRUE;

@@ -3,15 +3,17 @@
 // store).
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Status.h"
 #include "core/Values.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <cstring>
@@ -39,7 +41,7 @@ VexBoolean_t layerIsActive(const char *group, const char *layer, VexUniqueID_t f
 SetValueReturnCode_e setLayer(const char *group, const char *layer, VexBoolean_t isActive)
 {
     if (!layer) {
-        engine().styleLastError = "The layer name is null.";
+        styleState().lastError = "The layer name is null.";
         return SetValueReturnCode_InvalidValue;
     }
     StyleInput in;
@@ -59,7 +61,7 @@ PlotType_e VexUtilFrameGetPlotType(void)
 PlotType_e VexUtilFrameGetPlotTypeForFrame(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
-    if (!engine().model.findFrame(frameID)) {
+    if (!model().findFrame(frameID)) {
         setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
         return PlotType_Invalid;
     }
@@ -87,7 +89,7 @@ VexBoolean_t VexUtilFieldLayerIsActive(const char *layerShowFlag)
 VexBoolean_t VexUtilFieldLayerIsActiveForFrame(VexUniqueID_t frameID, const char *layerShowFlag)
 {
     VX_GUARD_BEGIN
-    if (!engine().model.findFrame(frameID))
+    if (!model().findFrame(frameID))
         return FALSE;
     return layerIsActive("FieldLayers", layerShowFlag, frameID);
     VX_GUARD_END(FALSE)
@@ -111,7 +113,7 @@ VexBoolean_t VexUtilLinePlotLayerIsActive(const char *layerShowFlag)
 VexBoolean_t VexUtilLinePlotLayerIsActiveForFrame(VexUniqueID_t frameID, const char *layerShowFlag)
 {
     VX_GUARD_BEGIN
-    if (!engine().model.findFrame(frameID))
+    if (!model().findFrame(frameID))
         return FALSE;
     return layerIsActive("LinePlotLayers", layerShowFlag, frameID);
     VX_GUARD_END(FALSE)
@@ -132,7 +134,7 @@ namespace {
 // The frame a "ForFrame" call names, or the current frame.
 Frame *mapFrame(VexUniqueID_t frameID, const char *functionName, bool current = false)
 {
-    Model &m = engine().model;
+    Model &m = model();
     Frame *f = current ? m.currentFrame() : m.findFrame(frameID);
     if (!f)
         setLastError(std::string(functionName) + (current ? ": there is no frame."
@@ -177,9 +179,9 @@ bool readSet(const Set_s *set, std::set<LgIndex_t> &members, const char *functio
 SetValueReturnCode_e setOnMapSet(const std::vector<std::string> &path, const Set_s *maps, double dValue,
                                  VexArbParam_t iValue, const char *functionName)
 {
-    engine().styleLastError.clear();
+    styleState().lastError.clear();
     if (!checkSet(maps, functionName)) {
-        engine().styleLastError = lastError();
+        styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
     StyleAddress a;
@@ -193,7 +195,7 @@ SetValueReturnCode_e setMapAttribute(const char *group, const char *attribute, c
                                      VexArbParam_t iValue, const char *functionName)
 {
     if (!attribute || !*attribute) {
-        engine().styleLastError = std::string(functionName) + ": the attribute is missing.";
+        styleState().lastError = std::string(functionName) + ": the attribute is missing.";
         return SetValueReturnCode_InvalidCommandOption;
     }
     std::vector<std::string> path = splitStylePath(group);
@@ -203,9 +205,9 @@ SetValueReturnCode_e setMapAttribute(const char *group, const char *attribute, c
 
 SetValueReturnCode_e setActiveSet(const char *group, const Set_s *maps, AssignOp_e op, const char *functionName)
 {
-    engine().styleLastError.clear();
+    styleState().lastError.clear();
     if (!checkSet(maps, functionName)) {
-        engine().styleLastError = lastError();
+        styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
     StyleAddress a;
@@ -316,7 +318,7 @@ VexBoolean_t VexUtilLineMapShiftToBottom(Set_s *lineMaps)
 VexEntIndex_t VexUtilLineMapGetCount(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     return f ? static_cast<VexEntIndex_t>(f->maps.lineMaps.size()) : 0;
     VX_GUARD_END(0)
 }
@@ -324,7 +326,7 @@ VexEntIndex_t VexUtilLineMapGetCount(void)
 VexEntIndex_t VexUtilLineMapGetCountForFrame(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     return f ? static_cast<VexEntIndex_t>(f->maps.lineMaps.size()) : 0;
     VX_GUARD_END(0)
 }
@@ -432,7 +434,7 @@ SetValueReturnCode_e VexUtilLineMapSetName(Set_s *lineMaps, const char *name)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     if (!name) {
-        engine().styleLastError = "The line-map name is null.";
+        styleState().lastError = "The line-map name is null.";
         return SetValueReturnCode_InvalidValue;
     }
     return setOnMapSet({"LineMap", "Name"}, lineMaps, 0.0,
@@ -532,7 +534,7 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     {
         BusyScope busy;
         for (LgIndex_t m = start; m <= end; m += skip) {
-            Frame *frame = engine().model.findFrame(frameID);
+            Frame *frame = model().findFrame(frameID);
             if (!frame || pollInterrupt())
                 break;
             setActiveLineMaps(*frame, {m}, AssignOp_SetAll);
@@ -540,7 +542,7 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
             busyTick();
         }
     }
-    if (Frame *frame = engine().model.findFrame(frameID)) {
+    if (Frame *frame = model().findFrame(frameID)) {
         setActiveLineMaps(*frame, before, AssignOp_SetAll);
         markDamaged(frame->page);
     }
@@ -592,7 +594,7 @@ bool isIJKOrdered(const Zone &z)
 // Whether the current field plot shows a zone of the given rank.
 VexBoolean_t plotContainsRank(int32_t rank)
 {
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return FALSE;
     const PlotType_e t = plotTypeOf(f->id);
@@ -628,7 +630,7 @@ SetValueReturnCode_e VexUtilFieldMapSetActive(Set_s *fieldMaps, AssignOp_e assig
 VexEntIndex_t VexUtilFieldMapGetCountForFrame(VexUniqueID_t frameID)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     return f ? fieldMapCount(*f) : 0;
     VX_GUARD_END(0)
 }
@@ -636,7 +638,7 @@ VexEntIndex_t VexUtilFieldMapGetCountForFrame(VexUniqueID_t frameID)
 VexBoolean_t VexUtilFieldMapIsActiveForFrame(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     const FieldMap *m = f ? fieldMapOf(*f, fieldMap) : nullptr;
     return toBoolean(m && m->active);
     VX_GUARD_END(FALSE)
@@ -645,7 +647,7 @@ VexBoolean_t VexUtilFieldMapIsActiveForFrame(VexUniqueID_t frameID, VexEntIndex_
 VexEntIndex_t VexUtilFieldMapGetCandidateZoneForFrame(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     return f ? candidateZone(*f, fieldMap) : 0;
     VX_GUARD_END(0)
 }
@@ -654,7 +656,7 @@ int32_t VexUtilFieldMapGetModeForFrame(VexUniqueID_t frameID, VexEntIndex_t fiel
 {
     VX_GUARD_BEGIN
     // Ours: 1 for a map of a strand (transient zones), 0 for a static map.
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     const FieldMap *m = f ? fieldMapOf(*f, fieldMap) : nullptr;
     return m && m->strand > 0 ? 1 : 0;
     VX_GUARD_END(0)
@@ -663,7 +665,7 @@ int32_t VexUtilFieldMapGetModeForFrame(VexUniqueID_t frameID, VexEntIndex_t fiel
 int32_t VexUtilFieldMapGetStrandID(VexUniqueID_t frameID, VexEntIndex_t fieldMap)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.findFrame(frameID);
+    Frame *f = model().findFrame(frameID);
     const FieldMap *m = f ? fieldMapOf(*f, fieldMap) : nullptr;
     return m ? static_cast<int32_t>(m->strand) : 0;
     VX_GUARD_END(0)
@@ -702,7 +704,7 @@ VexBoolean_t VexUtilFieldMapIsRelevant(VexEntIndex_t fieldMap)
     VX_GUARD_BEGIN
     // A map is relevant when a zone of it stands for it at the current
     // solution time.
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     return toBoolean(f && candidateZone(*f, fieldMap) != 0);
     VX_GUARD_END(FALSE)
 }
@@ -714,19 +716,18 @@ namespace {
 SetValueReturnCode_e setZoneLayer(const char *layer, const char *attribute, const Set_s *zones, double dValue,
                                   VexArbParam_t iValue, const char *functionName)
 {
-    Engine &e = engine();
-    e.styleLastError.clear();
+    styleState().lastError.clear();
     if (!attribute || !*attribute) {
-        e.styleLastError = std::string(functionName) + ": the attribute is missing.";
+        styleState().lastError = std::string(functionName) + ": the attribute is missing.";
         return SetValueReturnCode_InvalidCommandOption;
     }
     if (!checkSet(zones, functionName)) {
-        e.styleLastError = lastError();
+        styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
-    Frame *f = e.model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f) {
-        e.styleLastError = "There is no frame.";
+        styleState().lastError = "There is no frame.";
         return SetValueReturnCode_NoAttachedFrameError;
     }
     // The zones' field maps carry the style.
@@ -734,7 +735,7 @@ SetValueReturnCode_e setZoneLayer(const char *layer, const char *attribute, cons
     for (LgIndex_t z : zones->members) {
         const VexEntIndex_t m = fieldMapOfZone(*f, static_cast<VexEntIndex_t>(z));
         if (m == 0) {
-            e.styleLastError = "There is no zone " + std::to_string(z) + ".";
+            styleState().lastError = "There is no zone " + std::to_string(z) + ".";
             return frameHasDataSet(*f) ? SetValueReturnCode_InvalidVarOrZone
                                        : SetValueReturnCode_NoAttachedDatasetError;
         }
@@ -792,7 +793,7 @@ VexBoolean_t VexUtilQueryCanPlotVolumeStreamtraces(void)
 VexBoolean_t VexUtilQueryZoneHasVisibleFieldStyle(VexEntIndex_t zone)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return FALSE;
     const VexEntIndex_t map = fieldMapOfZone(*f, zone);
@@ -821,7 +822,7 @@ VexBoolean_t VexUtilQueryZoneHasVisibleFieldStyle(VexEntIndex_t zone)
 VexBoolean_t VexUtilVectorCheckVariableAssignments(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return FALSE;
     const PlotType_e t = plotTypeOf(f->id);
@@ -846,7 +847,7 @@ VexBoolean_t VexUtilQueryLayoutHasStyle(void)
 {
     VX_GUARD_BEGIN
     // Anything a layout file would keep beyond one empty sketch frame.
-    const Model &m = engine().model;
+    const Model &m = model();
     if (m.pages.size() > 1)
         return TRUE;
     for (const auto &page : m.pages) {

@@ -1,6 +1,7 @@
 // Files and miscellaneous services.
+#include "api/Engine.h"
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/Values.h"
@@ -44,11 +45,10 @@ VexBoolean_t VexUtilGetFileName(SelectFileOption_e option, char **fileName, cons
         setLastError("VexUtilGetFileName: the address of the result is null.");
         return FALSE;
     }
-    Engine &e = engine();
-    const auto reg = e.host.selectFile;
+    const auto reg = coreState().host.selectFile;
     // Without a host file chooser (and in batch mode) the request counts as
     // cancelled.
-    if (e.batchMode || !reg)
+    if (coreState().batchMode || !reg)
         return FALSE;
     try {
         return toBoolean(reg.fn(option, title ? title : "", defaultFileName ? defaultFileName : "",
@@ -111,7 +111,7 @@ char *VexUtilVantrexGetExePath(void)
 char *VexUtilVantrexGetHomeDirectory(void)
 {
     VX_GUARD_BEGIN
-    const std::string &home = engine().homeDir;
+    const std::string &home = coreState().homeDir;
     if (home.empty()) {
         setLastError("VexUtilVantrexGetHomeDirectory: the engine is not initialised.");
         return nullptr;

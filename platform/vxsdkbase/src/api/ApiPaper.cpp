@@ -1,9 +1,9 @@
 // The paper of the current page and the frames on it (model/Paper.h).
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "model/Paper.h"
 
 using namespace vx;
@@ -11,7 +11,7 @@ using namespace vx;
 void VexUtilPaperGetDimensions(double *width, double *height)
 {
     VX_GUARD_BEGIN
-    const PaperSize p = paperSizeOf(engine().model.currentPage());
+    const PaperSize p = paperSizeOf(model().currentPage());
     if (width)
         *width = p.width;
     if (height)
@@ -25,7 +25,7 @@ void VexUtilPaperGetDimensions(double *width, double *height)
 VexBoolean_t VexUtilGetBoundingBoxOfAllFrames(double *x1, double *y1, double *x2, double *y2)
 {
     VX_GUARD_BEGIN
-    const Page *page = engine().model.currentPage();
+    const Page *page = model().currentPage();
     PaperRect box;
     if (!page || !framesBoundingBox(*page, box)) {
         setLastError("VexUtilGetBoundingBoxOfAllFrames: there are no frames.");
@@ -47,7 +47,7 @@ VexBoolean_t VexUtilFrameFitAllToPaper(void)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page) {
         setLastError("VexUtilFrameFitAllToPaper: there is no page.");
         return FALSE;

@@ -4,11 +4,12 @@
 // freed or foreign handle is refused with the last error message set.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "model/AuxData.h"
+#include "model/ModelState.h"
 
 #include <limits>
 
@@ -465,7 +466,7 @@ VexBoolean_t VexUtilArgListAppendStringList(ArgList_s *argList, const char *name
 VexBoolean_t VexUtilAuxDataBeginAssign(void)
 {
     VX_GUARD_BEGIN
-    ++engine().auxAssignDepth;
+    ++modelState().auxAssignDepth;
     return TRUE;
     VX_GUARD_END(FALSE)
 }
@@ -473,14 +474,14 @@ VexBoolean_t VexUtilAuxDataBeginAssign(void)
 VexBoolean_t VexUtilAuxDataEndAssign(void)
 {
     VX_GUARD_BEGIN
-    Engine &e = engine();
-    if (e.auxAssignDepth == 0) {
+    ModelState &state = modelState();
+    if (state.auxAssignDepth == 0) {
         setLastError("VexUtilAuxDataEndAssign: no assignment was begun.");
         return FALSE;
     }
-    if (--e.auxAssignDepth == 0) {
-        const std::set<VexUniqueID_t> changed = std::move(e.auxFramesChanged);
-        e.auxFramesChanged.clear();
+    if (--state.auxAssignDepth == 0) {
+        const std::set<VexUniqueID_t> changed = std::move(state.auxFramesChanged);
+        state.auxFramesChanged.clear();
         for (VexUniqueID_t frameID : changed)
             emitStateChange(StateChange_AuxDataFrame, frameID);
     }
@@ -491,7 +492,7 @@ VexBoolean_t VexUtilAuxDataEndAssign(void)
 AuxData_s *VexUtilAuxDataFrameGetRef(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f) {
         setLastError("VexUtilAuxDataFrameGetRef: there is no frame.");
         return nullptr;

@@ -1,9 +1,9 @@
-// The state of the last probe (model/Probe.h).
+// The state of the last probe (render/Probe.h).
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "model/DataSet.h"
-#include "model/Probe.h"
+#include "render/Probe.h"
+#include "render/RenderState.h"
 
 using namespace vx;
 
@@ -18,14 +18,14 @@ VexEntIndex_t VexUtilProbeFieldGetZone(void)
 LgIndex_t VexUtilProbeFieldGetCell(void)
 {
     VX_GUARD_BEGIN
-    return probedZone() ? engine().probeState.last.cellIndex : 0;
+    return probedZone() ? renderState().probe.last.cellIndex : 0;
     VX_GUARD_END(0)
 }
 
 LgIndex_t VexUtilProbeGetPointIndex(void)
 {
     VX_GUARD_BEGIN
-    return probedZone() ? engine().probeState.last.pointIndex : 0;
+    return probedZone() ? renderState().probe.last.pointIndex : 0;
     VX_GUARD_END(0)
 }
 

@@ -2,10 +2,12 @@
 // on-idle queue.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "io/IoState.h"
+#include "model/ModelState.h"
 
 using namespace vx;
 
@@ -16,28 +18,28 @@ void VexUtilOnIdleQueueAddCallback(VexIdleCallback_pf callback, VexArbParam_t cl
         setLastError("VexUtilOnIdleQueueAddCallback: the callback is null.");
         return;
     }
-    engine().idleQueue.add(callback, clientData);
+    coreState().idleQueue.add(callback, clientData);
     VX_GUARD_END_VOID
 }
 
 VexBoolean_t VexUtilOnIdleQueueRemoveCallback(VexIdleCallback_pf callback, VexArbParam_t clientData)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().idleQueue.remove(callback, clientData));
+    return toBoolean(coreState().idleQueue.remove(callback, clientData));
     VX_GUARD_END(FALSE)
 }
 
 void VexUtilQuitAddQueryCallback(VexQuitQueryCallback_pf callback)
 {
     VX_GUARD_BEGIN
-    engine().stateBus.addQuitQuery(callback);
+    coreState().stateBus.addQuitQuery(callback);
     VX_GUARD_END_VOID
 }
 
 VexBoolean_t VexUtilStateChangeAddCallback(VexStateChangeCallback_pf callback)
 {
     VX_GUARD_BEGIN
-    if (!engine().stateBus.addCallback(callback)) {
+    if (!coreState().stateBus.addCallback(callback)) {
         setLastError("VexUtilStateChangeAddCallback: the callback is null.");
         return FALSE;
     }
@@ -58,7 +60,7 @@ VexBoolean_t VexUtilStateChangeAddCallbackX(ArgList_s *argList)
         setLastError("VexUtilStateChangeAddCallbackX: \"CallbackFunction\" is missing.");
         return FALSE;
     }
-    StateBus &bus = engine().stateBus;
+    StateBus &bus = coreState().stateBus;
     if (api == StateChangeCallbackAPI_ClientData)
         return toBoolean(bus.addCallbackV2(reinterpret_cast<VexStateChangeCallbackV2_pf>(*fn), client));
     if (api == StateChangeCallbackAPI_Classic)
@@ -75,7 +77,7 @@ VexBoolean_t VexUtilStateChangeSetMode(VexStateChangeCallback_pf callback, State
         setLastError("VexUtilStateChangeSetMode: unknown mode " + std::to_string(mode) + ".");
         return FALSE;
     }
-    if (!engine().stateBus.setMode(callback, mode)) {
+    if (!coreState().stateBus.setMode(callback, mode)) {
         setLastError("VexUtilStateChangeSetMode: the callback is not registered.");
         return FALSE;
     }
@@ -110,7 +112,7 @@ void VexUtilStateChanged(StateChange_e stateChange, VexArbParam_t callData)
             event.zoneList = set;
     }
     if (stateChange == StateChange_AuxDataFrame) {
-        if (Frame *f = engine().model.currentFrame())
+        if (Frame *f = model().currentFrame())
             event.uniqueID = f->id;
     }
     emitStateChange(event);
@@ -146,14 +148,14 @@ void VexUtilStateChangedX(ArgList_s *argList)
 VexBoolean_t VexUtilStateIsProcessingLayout(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().processingLayout);
+    return toBoolean(ioState().processingLayout);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilStateChangeAddListener(VexStateChangeListener_pf listener, VexArbParam_t clientData)
 {
     VX_GUARD_BEGIN
-    if (!engine().stateBus.addListener(listener, clientData)) {
+    if (!coreState().stateBus.addListener(listener, clientData)) {
         setLastError("VexUtilStateChangeAddListener: the listener is null.");
         return FALSE;
     }
@@ -164,6 +166,6 @@ VexBoolean_t VexUtilStateChangeAddListener(VexStateChangeListener_pf listener, V
 VexBoolean_t VexUtilStateChangeRemoveListener(VexStateChangeListener_pf listener, VexArbParam_t clientData)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().stateBus.removeListener(listener, clientData));
+    return toBoolean(coreState().stateBus.removeListener(listener, clientData));
     VX_GUARD_END(FALSE)
 }

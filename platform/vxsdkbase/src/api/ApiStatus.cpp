@@ -1,8 +1,9 @@
 // Busy, interrupt, please-wait, status text and the suspensions.
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/Status.h"
+#include "model/ModelState.h"
 
 using namespace vx;
 
@@ -15,7 +16,7 @@ void suspend(int &counter, VexBoolean_t doSuspend, const char *functionName)
         return;
     }
     if (endSuspension(counter, functionName))
-        markDamaged(engine().model.current);
+        markDamaged(model().current);
 }
 
 } // namespace
@@ -23,21 +24,21 @@ void suspend(int &counter, VexBoolean_t doSuspend, const char *functionName)
 void VexUtilInterfaceSuspend(VexBoolean_t doSuspend)
 {
     VX_GUARD_BEGIN
-    suspend(engine().status.interfaceSuspend, doSuspend, __func__);
+    suspend(coreState().status.interfaceSuspend, doSuspend, __func__);
     VX_GUARD_END_VOID
 }
 
 void VexUtilWorkAreaSuspend(VexBoolean_t doSuspend)
 {
     VX_GUARD_BEGIN
-    suspend(engine().status.workAreaSuspend, doSuspend, __func__);
+    suspend(coreState().status.workAreaSuspend, doSuspend, __func__);
     VX_GUARD_END_VOID
 }
 
 void VexUtilStatusSuspend(VexBoolean_t doSuspend)
 {
     VX_GUARD_BEGIN
-    Status &s = engine().status;
+    Status &s = coreState().status;
     if (doSuspend) {
         ++s.statusSuspend;
         return;
@@ -50,14 +51,14 @@ void VexUtilStatusSuspend(VexBoolean_t doSuspend)
 void VexUtilDrawGraphics(VexBoolean_t doDrawing)
 {
     VX_GUARD_BEGIN
-    Status &s = engine().status;
+    Status &s = coreState().status;
     if (!doDrawing) {
         ++s.drawGraphicsOff;
         return;
     }
     // Switching drawing on while it is on is allowed and does nothing.
     if (s.drawGraphicsOff > 0 && --s.drawGraphicsOff == 0)
-        markDamaged(engine().model.current);
+        markDamaged(model().current);
     VX_GUARD_END_VOID
 }
 
@@ -66,28 +67,28 @@ void VexUtilInterrupt(void)
     // Sent from stop buttons without the parent lock, possibly from another
     // thread: only the atomic flag is touched.
     VX_GUARD_BEGIN
-    engine().status.interruptRequested = true;
+    coreState().status.interruptRequested = true;
     VX_GUARD_END_VOID
 }
 
 VexBoolean_t VexUtilInterruptCheck(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().status.interrupted);
+    return toBoolean(coreState().status.interrupted);
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilInterruptIsSet(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().status.interruptRequested.load());
+    return toBoolean(coreState().status.interruptRequested.load());
     VX_GUARD_END(FALSE)
 }
 
 VexBoolean_t VexUtilIsBusy(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().status.busyDepth > 0);
+    return toBoolean(coreState().status.busyDepth > 0);
     VX_GUARD_END(FALSE)
 }
 
@@ -108,6 +109,6 @@ void VexUtilStatusSetPercentDoneText(const char *percentDoneText)
 VexBoolean_t VexUtilMacroIsBatchModeActive(void)
 {
     VX_GUARD_BEGIN
-    return toBoolean(engine().batchMode);
+    return toBoolean(coreState().batchMode);
     VX_GUARD_END(FALSE)
 }

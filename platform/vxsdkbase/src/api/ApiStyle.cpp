@@ -2,12 +2,13 @@
 // style-name identifiers.
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "model/StyleAccess.h"
 #include "style/StyleNames.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ namespace {
 
 SetValueReturnCode_e refuse(SetValueReturnCode_e code, const std::string &text)
 {
-    engine().styleLastError = text;
+    styleState().lastError = text;
     return code;
 }
 
@@ -67,7 +68,7 @@ SetValueReturnCode_e VexUtilPrintSetup(const char *attribute, const char *subAtt
 char *VexUtilStyleGetLastErrorString(void)
 {
     VX_GUARD_BEGIN
-    const std::string &text = engine().styleLastError;
+    const std::string &text = styleState().lastError;
     return text.empty() ? nullptr : allocString(text);
     VX_GUARD_END(nullptr)
 }
@@ -79,7 +80,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    engine().styleLastError.clear();
+    styleState().lastError.clear();
     StyleAddress a;
     for (const char *p : {p1, p2, p3, p4, p5, p6}) {
         if (!p)
@@ -110,7 +111,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevelX(ArgList_s *argList)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    engine().styleLastError.clear();
+    styleState().lastError.clear();
     if (!checkArgList(argList, __func__))
         return refuse(SetValueReturnCode_InvalidCommandOption, lastError());
     ArgReader args(argList, __func__);

@@ -1,10 +1,13 @@
 // Views, axes, coordinates, the 3D view and the work-area view.
+#include "api/Engine.h"
 #include "core/Api.h"
 #include "core/ArgList.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
+#include "core/VecMath.h"
+#include "model/ModelState.h"
 #include "model/View.h"
 #include "render/RenderDriver.h"
 
@@ -19,7 +22,6 @@ using namespace vx;
 
 namespace {
 
-constexpr double kRadian = 3.14159265358979323846 / 180.0;
 
 LiveRegistry &liveViews()
 {
@@ -45,7 +47,7 @@ double convert(char axis, CoordSys_e from, CoordSys_e to, double value, bool dim
 VexBoolean_t VexUtilAutoRedrawIsActive(void)
 {
     VX_GUARD_BEGIN
-    const Status &s = engine().status;
+    const Status &s = coreState().status;
     return toBoolean(s.drawGraphicsOff == 0 && s.workAreaSuspend == 0);
     VX_GUARD_END(FALSE)
 }
@@ -56,8 +58,8 @@ namespace {
 // is not drawn now stays marked for the next idle pass.
 VexBoolean_t redrawCurrentPage(const char *functionName, bool full)
 {
-    Page *page = engine().model.currentPage();
-    if (!page || !engine().model.currentFrame())
+    Page *page = model().currentPage();
+    if (!page || !model().currentFrame())
         return fail(functionName, "there is no frame to draw.");
     markDamaged(page, full);
     return toBoolean(drawPageNow(*page) != PageDrawResult::Failed);
@@ -110,7 +112,7 @@ VexBoolean_t VexUtilConvertGridTo3DPosition(double x, double y, double z, double
                                             double *screenZ)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return fail(__func__, "there is no frame.");
     double fx = 0, fy = 0, depth = 0;
@@ -216,11 +218,11 @@ void VexUtilThreeDViewGetViewerAngle(double *psi, double *theta, double *alpha)
     if (!viewerAngles(p, t, a))
         return;
     if (psi)
-        *psi = p * kRadian;
+        *psi = p * kRadiansPerDegree;
     if (theta)
-        *theta = t * kRadian;
+        *theta = t * kRadiansPerDegree;
     if (alpha)
-        *alpha = a * kRadian;
+        *alpha = a * kRadiansPerDegree;
     VX_GUARD_END_VOID
 }
 
@@ -365,7 +367,7 @@ VexBoolean_t VexUtilViewLast(void)
 ViewState_s *VexUtilViewGet(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f) {
         fail(__func__, "there is no frame.");
         return nullptr;
@@ -404,7 +406,7 @@ void VexUtilViewDealloc(ViewState_s **viewState)
 VexBoolean_t VexUtilViewCopy(void)
 {
     VX_GUARD_BEGIN
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return fail(__func__, "there is no frame.");
     Engine &e = engine();

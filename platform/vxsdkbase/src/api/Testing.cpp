@@ -2,19 +2,23 @@
 
 #include <map>
 
+#include "api/Engine.h"
+#include "core/CoreState.h"
 #include "core/Defaults.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
 #include "core/Status.h"
 #include "core/Values.h"
+#include "macro/MacroText.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
-#include "macro/MacroText.h"
-#include "state/StateBus.h"
 
 #include <algorithm>
 #include <set>
@@ -67,13 +71,13 @@ std::string lastErrorMessage()
 
 bool pageIsDamaged(VexUniqueID_t pageID)
 {
-    const vx::Page *page = vx::engine().model.findPage(pageID);
+    const vx::Page *page = vx::model().findPage(pageID);
     return page && page->damaged;
 }
 
 void clearDamage()
 {
-    for (const auto &page : vx::engine().model.pages) {
+    for (const auto &page : vx::model().pages) {
         page->damaged = false;
         page->fullRedraw = false;
     }
@@ -82,7 +86,7 @@ void clearDamage()
 std::vector<VexUniqueID_t> frameOrder()
 {
     std::vector<VexUniqueID_t> ids;
-    if (const vx::Page *page = vx::engine().model.current)
+    if (const vx::Page *page = vx::model().current)
         for (const auto &frame : page->frames)
             ids.push_back(frame->id);
     return ids;
@@ -90,7 +94,7 @@ std::vector<VexUniqueID_t> frameOrder()
 
 std::vector<std::string> unknownStylePaths()
 {
-    const auto &paths = vx::engine().unknownStylePaths;
+    const auto &paths = vx::styleState().unknownStylePaths;
     return std::vector<std::string>(paths.begin(), paths.end());
 }
 
@@ -133,7 +137,7 @@ bool requestQuit()
 
 size_t idleQueueSize()
 {
-    return vx::engine().idleQueue.size();
+    return vx::coreState().idleQueue.size();
 }
 
 namespace {
@@ -174,30 +178,47 @@ std::vector<std::string> duplicateSchemaPaths()
     return twice;
 }
 
+namespace {
+
+// The style write log: a listener of the engine's style writes.
+std::vector<std::string> &writeLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+void logWrite(const vx::StyleWrite &write, void *)
+{
+    const vx::StyleAddress &a = write.address;
+    writeLog().push_back(vx::joinStylePath(a.path) +
+                         (a.offset1 > 0 ? "#" + std::to_string(a.offset1) : std::string()));
+}
+
+} // namespace
+
 void startStyleWriteLog()
 {
-    delete vx::styleWriteLog();
-    vx::styleWriteLog() = new std::vector<std::string>;
+    stopStyleWriteLog();
+    vx::addStyleWriteListener(&logWrite, nullptr);
 }
 
 std::vector<std::string> styleWriteLog()
 {
-    return vx::styleWriteLog() ? *vx::styleWriteLog() : std::vector<std::string>();
+    return writeLog();
 }
 
 void stopStyleWriteLog()
 {
-    delete vx::styleWriteLog();
-    vx::styleWriteLog() = nullptr;
+    vx::removeStyleWriteListener(&logWrite, nullptr);
+    writeLog().clear();
 }
 
 std::vector<std::string> styleStoreEntries()
 {
     std::vector<std::string> out;
-    const vx::Engine &e = vx::engine();
-    addEntries(out, "engine", e.globalStyles);
-    for (size_t p = 0; p < e.model.pages.size(); ++p) {
-        const vx::Page &page = *e.model.pages[p];
+    addEntries(out, "engine", vx::styleState().globalStyles);
+    for (size_t p = 0; p < vx::model().pages.size(); ++p) {
+        const vx::Page &page = *vx::model().pages[p];
         const std::string pageName = "page" + std::to_string(p + 1);
         addEntries(out, pageName, page.styles);
         for (size_t f = 0; f < page.frames.size(); ++f)
@@ -210,9 +231,8 @@ std::vector<std::string> styleStoreEntries()
 std::vector<std::string> mapEntries()
 {
     std::vector<std::string> out;
-    const vx::Engine &e = vx::engine();
-    for (size_t p = 0; p < e.model.pages.size(); ++p) {
-        const vx::Page &page = *e.model.pages[p];
+    for (size_t p = 0; p < vx::model().pages.size(); ++p) {
+        const vx::Page &page = *vx::model().pages[p];
         for (size_t f = 0; f < page.frames.size(); ++f) {
             const vx::Frame &frame = *page.frames[f];
             const std::string owner = "page" + std::to_string(p + 1) + "/frame" + std::to_string(f + 1);

@@ -1,6 +1,6 @@
 #include "app/StartupFile.h"
 
-#include "core/Engine.h"
+#include "core/CoreState.h"
 
 #include <cctype>
 #include <cerrno>
@@ -36,7 +36,7 @@ bool readHeaderLine(std::FILE *file, std::string &line)
 
 std::string startupFilePath(const std::string &fileName)
 {
-    const std::string &home = engine().homeDir;
+    const std::string &home = coreState().homeDir;
     if (home.empty() || fileName.empty())
         return std::string();
     const std::filesystem::path path = std::filesystem::path(home) / fileName;

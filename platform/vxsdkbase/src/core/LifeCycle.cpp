@@ -1,6 +1,6 @@
 #include "core/LifeCycle.h"
 
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 
 #include <cstdlib>
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 std::string temporaryFolder()
 {
-    const std::string &configured = engine().tempDir;
+    const std::string &configured = coreState().tempDir;
     if (!configured.empty())
         return configured;
     const char *tmp = std::getenv("TMPDIR");
@@ -25,7 +25,7 @@ std::string temporaryFolder()
 
 std::string executablePath()
 {
-    const std::string &known = engine().exePath;
+    const std::string &known = coreState().exePath;
     if (!known.empty())
         return known;
     std::error_code ec;
@@ -35,8 +35,8 @@ std::string executablePath()
 
 VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModernizationLevel_e level)
 {
-    Engine &e = engine();
-    if (e.initialized) {
+    CoreState &core = coreState();
+    if (core.initialized) {
         setLastError("VexEngInit: the engine is initialised already.");
         return VexEngInitReturnCode_AlreadyInitialized;
     }
@@ -69,31 +69,28 @@ VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModern
         setLastError("VexEngInit: the home folder is missing.");
         return VexEngInitReturnCode_InternalError;
     }
-    e.batchMode = batch;
-    e.homeDir = fs::absolute(home, ec).lexically_normal().string();
+    core.batchMode = batch;
+    core.homeDir = fs::absolute(home, ec).lexically_normal().string();
     if (ec)
-        e.homeDir = home;
-    e.tempDir.clear();
-    e.tempDir = temporaryFolder();
-    e.exePath.clear();
-    e.exePath = executablePath();
-    e.modernizationLevel = level;
-    e.quitAnnounced = false;
-    e.initialized = true;
+        core.homeDir = home;
+    core.tempDir.clear();
+    core.tempDir = temporaryFolder();
+    core.exePath.clear();
+    core.exePath = executablePath();
+    core.modernizationLevel = level;
+    core.quitAnnounced = false;
+    core.initialized = true;
     return VexEngInitReturnCode_Ok;
 }
 
-void finalizeEngine()
+void runDeferredFinalize()
 {
-    Engine &e = engine();
-    if (!e.initialized)
+    CoreState &c = coreState();
+    if (c.emitDepth > 0 || !c.finalizePending)
         return;
-    if (e.emitDepth > 0 || e.macro.runDepth > 0) {
-        e.finalizePending = true;
-        return;
-    }
-    releaseLayout();
-    resetEngine();
+    c.finalizePending = false;
+    if (c.finalize)
+        c.finalize();
 }
 
 } // namespace vx

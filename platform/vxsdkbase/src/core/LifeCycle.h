@@ -8,7 +8,10 @@
 namespace vx {
 
 VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModernizationLevel_e level);
-void finalizeEngine();
+// Runs the engine's shutdown (CoreState::finalize) that was asked for while a
+// state change was delivered or a macro ran, once no delivery is in
+// progress. Callers that run macros call it when the outermost run ends.
+void runDeferredFinalize();
 
 std::string temporaryFolder();
 std::string executablePath();

@@ -1,7 +1,7 @@
 #include "core/Messages.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 
 #include <cstdio>
 #include <exception>
@@ -10,17 +10,23 @@ namespace vx {
 
 void setLastError(const std::string &text)
 {
-    engine().lastError = text;
+    coreState().lastError = text;
 }
 
 const std::string &lastError()
 {
-    return engine().lastError;
+    return coreState().lastError;
 }
 
 void clearLastError()
 {
-    engine().lastError.clear();
+    coreState().lastError.clear();
+}
+
+bool failCall(const char *functionName, const std::string &what)
+{
+    setLastError(std::string(functionName) + ": " + what);
+    return false;
 }
 
 void reportInternal(const std::string &text) noexcept
@@ -78,13 +84,12 @@ void printMessage(const std::string &text, MessageBoxType_e kind)
 bool messageBox(const std::string &text, MessageBoxType_e kind) noexcept
 {
     try {
-        Engine &e = engine();
-        if (e.batchMode) {
+        if (coreState().batchMode) {
             if (kind == MessageBoxType_Error || kind == MessageBoxType_Warning)
                 printMessage(text, kind);
             return !isQuestion(kind);
         }
-        const auto reg = e.host.messageBox;
+        const auto reg = coreState().host.messageBox;
         if (!reg) {
             printMessage(text, kind);
             return !isQuestion(kind);

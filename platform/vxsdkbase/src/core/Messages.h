@@ -12,6 +12,8 @@ namespace vx {
 void setLastError(const std::string &text);
 const std::string &lastError();
 void clearLastError();
+// Sets the last error to "<functionName>: <what>" and answers false.
+bool failCall(const char *functionName, const std::string &what);
 
 // Shows a message box; true for yes or OK. Never throws.
 bool messageBox(const std::string &text, MessageBoxType_e kind) noexcept;

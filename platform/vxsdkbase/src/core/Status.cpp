@@ -1,7 +1,7 @@
 #include "core/Status.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 
 #include <cstdio>
@@ -21,17 +21,17 @@ bool batchStatusWanted()
 
 void sendStatusLine(const std::string &text)
 {
-    Engine &e = engine();
-    if (e.status.statusSuspend > 0)
+    CoreState &core = coreState();
+    if (core.status.statusSuspend > 0)
         return;
-    if (e.batchMode) {
+    if (core.batchMode) {
         if (batchStatusWanted() && !text.empty()) {
             std::printf("%s\n", text.c_str());
             std::fflush(stdout);
         }
         return;
     }
-    const auto reg = e.host.statusLine;
+    const auto reg = core.host.statusLine;
     if (!reg)
         return;
     try {
@@ -43,10 +43,9 @@ void sendStatusLine(const std::string &text)
 
 void sendWaitCursor(bool on)
 {
-    Engine &e = engine();
-    if (e.batchMode)
+    if (coreState().batchMode)
         return;
-    const auto reg = e.host.waitCursorState;
+    const auto reg = coreState().host.waitCursorState;
     if (!reg)
         return;
     try {
@@ -60,7 +59,7 @@ void sendWaitCursor(bool on)
 
 void beginBusy()
 {
-    Status &s = engine().status;
+    Status &s = coreState().status;
     if (s.busyDepth++ == 0) {
         s.interrupted = false;
         s.lastBusyEvents = std::chrono::steady_clock::now();
@@ -69,12 +68,12 @@ void beginBusy()
 
 void endBusy()
 {
-    Engine &e = engine();
-    if (e.status.busyDepth == 0)
+    CoreState &core = coreState();
+    if (core.status.busyDepth == 0)
         return;
-    if (--e.status.busyDepth > 0)
+    if (--core.status.busyDepth > 0)
         return;
-    const auto reg = e.host.engineNotBusy;
+    const auto reg = core.host.engineNotBusy;
     if (!reg)
         return;
     try {
@@ -86,14 +85,14 @@ void endBusy()
 
 void busyTick()
 {
-    Engine &e = engine();
-    if (e.status.busyDepth == 0)
+    CoreState &core = coreState();
+    if (core.status.busyDepth == 0)
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (now - e.status.lastBusyEvents < kBusyEventsInterval)
+    if (now - core.status.lastBusyEvents < kBusyEventsInterval)
         return;
-    e.status.lastBusyEvents = now;
-    const auto reg = e.host.busyEvents;
+    core.status.lastBusyEvents = now;
+    const auto reg = core.host.busyEvents;
     if (!reg)
         return;
     try {
@@ -105,7 +104,7 @@ void busyTick()
 
 bool pollInterrupt()
 {
-    Status &s = engine().status;
+    Status &s = coreState().status;
     busyTick();
     if (!s.interruptRequested.load())
         return false;
@@ -115,7 +114,7 @@ bool pollInterrupt()
 
 void pleaseWait(const char *text, bool on)
 {
-    Status &s = engine().status;
+    Status &s = coreState().status;
     if (on) {
         if (s.pleaseWaitDepth++ == 0)
             sendWaitCursor(true);
@@ -138,7 +137,7 @@ void pleaseWait(const char *text, bool on)
 
 void setStatusText(const std::string &text)
 {
-    engine().status.statusText = text;
+    coreState().status.statusText = text;
     sendStatusLine(text);
 }
 

@@ -1,11 +1,11 @@
 #include "io/Export.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Status.h"
+#include "io/IoState.h"
+#include "model/FrameStyle.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ constexpr int kMaxFactor = 16;
 
 ExportState &state()
 {
-    auto &s = engine().exportState;
+    auto &s = ioState().exportState;
     if (!s)
         s = std::make_shared<ExportState>();
     return *s;

@@ -1,17 +1,18 @@
 // Opening the layout file (io/LayoutFile.h): the file and its data are read
 // into frames that belong to no page yet; only when all of it was read do
 // they go into the model.
+#include "core/Messages.h"
+#include "core/StateBus.h"
+#include "io/IoState.h"
 #include "io/LayoutCodec.h"
 #include "io/LayoutFile.h"
-
-#include "core/Engine.h"
-#include "core/Messages.h"
 #include "model/DataFile.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "style/StyleState.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -462,7 +463,7 @@ std::vector<std::unique_ptr<Frame>> fillPage(Page &page, PagePlan &plan, bool re
 // again. Answers their ids.
 bool requestPages(size_t count, std::vector<VexUniqueID_t> &made, std::string &error)
 {
-    Model &m = engine().model;
+    Model &m = model();
     for (size_t k = 0; k < count; ++k) {
         if (!requestNewPage() || !m.current) {
             error = "a page for the layout could not be made: " + lastError();
@@ -499,8 +500,8 @@ std::vector<VexUniqueID_t> frameIDs(const std::vector<Page *> &pages, size_t fir
 
 class ProcessingLayout {
 public:
-    ProcessingLayout() : previous_(engine().processingLayout) { engine().processingLayout = true; }
-    ~ProcessingLayout() { engine().processingLayout = previous_; }
+    ProcessingLayout() : previous_(ioState().processingLayout) { ioState().processingLayout = true; }
+    ~ProcessingLayout() { ioState().processingLayout = previous_; }
     ProcessingLayout(const ProcessingLayout &) = delete;
     ProcessingLayout &operator=(const ProcessingLayout &) = delete;
 
@@ -510,8 +511,8 @@ private:
 
 bool replaceLayout(LayoutPlan &plan, std::string &error)
 {
-    Engine &e = engine();
-    Model &m = e.model;
+    StyleState &style = styleState();
+    Model &m = model();
     m.endWalk();
     if (!m.current && !m.pages.empty())
         m.current = m.pages.front().get();
@@ -555,9 +556,9 @@ bool replaceLayout(LayoutPlan &plan, std::string &error)
             doomed.push_back(std::move(owned));
     m.pages = std::move(keep);
     m.current = pages[plan.currentPage];
-    for (auto it = e.globalStyles.begin(); it != e.globalStyles.end();)
-        it = isLayoutGlobalKey(it->first) ? e.globalStyles.erase(it) : std::next(it);
-    e.globalStyles.insert(plan.globals.begin(), plan.globals.end());
+    for (auto it = style.globalStyles.begin(); it != style.globalStyles.end();)
+        it = isLayoutGlobalKey(it->first) ? style.globalStyles.erase(it) : std::next(it);
+    style.globalStyles.insert(plan.globals.begin(), plan.globals.end());
     m.dirty = false;
 
     const VexPageHandle_t currentHandle = m.current->handle;
@@ -581,7 +582,7 @@ bool replaceLayout(LayoutPlan &plan, std::string &error)
 
 bool appendLayout(LayoutPlan &plan, std::string &error)
 {
-    Model &m = engine().model;
+    Model &m = model();
     m.endWalk();
     if (!m.current && !m.pages.empty())
         m.current = m.pages.front().get();
@@ -589,7 +590,7 @@ bool appendLayout(LayoutPlan &plan, std::string &error)
         error = "there is no page for the layout: " + lastError();
         return false;
     }
-    Page *current = engine().model.current;
+    Page *current = model().current;
     const VexUniqueID_t currentID = current->id;
     std::vector<VexUniqueID_t> made;
     if (!requestPages(plan.pages.size() - 1, made, error)) {
@@ -624,7 +625,7 @@ bool appendLayout(LayoutPlan &plan, std::string &error)
 
 bool openLayout(const std::string &path, bool append, std::string &error)
 {
-    Model &m = engine().model;
+    Model &m = model();
     const bool wasDirty = m.dirty;
     ProcessingLayout processing;
     QJsonObject root;
@@ -640,7 +641,7 @@ bool openLayout(const std::string &path, bool append, std::string &error)
         error = path + ": " + (why.rfind("the data", 0) == 0 || why.rfind("data set", 0) == 0
                                    ? why
                                    : "the layout file is damaged (" + why + ").");
-        engine().model.dirty = wasDirty;
+        model().dirty = wasDirty;
         return false;
     }
     if (!(append ? appendLayout(plan, why) : replaceLayout(plan, why))) {

@@ -3,13 +3,13 @@
 // renamed into place only when all of them were written whole.
 #include "io/LayoutCodec.h"
 #include "io/LayoutFile.h"
-
-#include "core/Engine.h"
 #include "macro/MacroText.h"
 #include "model/DataFile.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
+#include "style/StyleState.h"
 
 #include <QJsonDocument>
 
@@ -141,8 +141,7 @@ std::string dataFileReference(const std::string &file, const fs::path &folder, b
 bool saveLayout(const LayoutSaveOptions &options, std::string &error)
 {
     using namespace layout;
-    Engine &e = engine();
-    Model &m = e.model;
+    Model &m = model();
     if (options.path.empty()) {
         error = "no file name was given.";
         return false;
@@ -213,7 +212,7 @@ bool saveLayout(const LayoutSaveOptions &options, std::string &error)
 
     QJsonObject root;
     StyleBag globals;
-    for (const auto &entry : e.globalStyles)
+    for (const auto &entry : styleState().globalStyles)
         if (isLayoutGlobalKey(entry.first))
             globals.insert(entry);
     root["globalStyles"] = bagObject(globals);

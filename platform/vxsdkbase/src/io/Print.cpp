@@ -1,19 +1,19 @@
 #include "io/Print.h"
 
-#include "model/Paper.h"
-
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Status.h"
 #include "io/Export.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
+#include "model/Paper.h"
 #include "render/Canvas.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
-#include "state/StateBus.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -73,7 +73,7 @@ struct PrintJob {
 
 bool prepare(PrintJob &job, std::string &error)
 {
-    Page *page = engine().model.currentPage();
+    Page *page = model().currentPage();
     if (!page) {
         error = "There is no page to print.";
         return false;
@@ -106,7 +106,7 @@ bool writePdf(const PrintJob &job, const std::string &fileName, std::string &err
         return false;
     if (!job.color)
         toGrey(image);
-    Page *page = engine().model.findPage(job.pageID);
+    Page *page = model().findPage(job.pageID);
     if (!page) {
         error = "The page went away while it was printed.";
         return false;
@@ -153,7 +153,7 @@ bool writePdf(const PrintJob &job, const std::string &fileName, std::string &err
 
 bool printThroughHost(const PrintJob &job, std::string &error)
 {
-    const HostCallbacks host = engine().host;
+    const HostCallbacks host = coreState().host;
     VexPrinterContext_t printer = nullptr;
     if (host.printerGetContext) {
         try {
@@ -204,7 +204,7 @@ bool printPage(std::string &error)
             name = newPrintFileName();
         return writePdf(job, name, error);
     }
-    if (engine().host.printImage) {
+    if (coreState().host.printImage) {
         if (!hostHasOffscreenImages()) {
             error = "The host prints images but makes no off-screen images: nothing was printed.";
             return false;

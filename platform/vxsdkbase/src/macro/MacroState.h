@@ -1,7 +1,8 @@
 // What the engine keeps for macros: the user and the diagnostic recordings,
 // the extended command processors, the macro variables and the depth of
-// the macro runs in progress. Part of the Engine; released with it (an open
-// recording is then finished, see Recording).
+// the macro runs in progress. The engine (api/Engine.h) owns it and hands it
+// out through macroState(); released with it (an open recording is then
+// finished, see Recording).
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>
@@ -31,6 +32,20 @@ struct MacroProcessor {
     VexMacroCommandCallback_pf callback = nullptr;
 };
 
+// The operations of the layers above that a macro run plays; the engine
+// fills them in (api/MacroCommands.cpp). A null entry: this engine does not
+// support the command.
+struct MacroCommands {
+    // False with the last error message set.
+    bool (*redrawAll)() = nullptr;
+    void (*drawGraphics)(bool on) = nullptr;
+    // False with the last error message set and, when known, the position
+    // of the error in the equation (from 1; 0 unknown).
+    bool (*alterData)(const std::string &equation, const Set_s *zones, LgIndex_t &errorPosition) = nullptr;
+    // False with the last error message set.
+    bool (*openLayout)(const std::string &file, bool append) = nullptr;
+};
+
 struct MacroState {
     MacroState() = default;
     ~MacroState();
@@ -44,6 +59,9 @@ struct MacroState {
     // By upper-cased name.
     std::map<std::string, std::string> variables;
     int runDepth = 0;
+    MacroCommands commands;
 };
+
+MacroState &macroState();
 
 } // namespace vx

@@ -1,10 +1,12 @@
 #include "macro/Recorder.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
+#include "core/StateBus.h"
+#include "macro/MacroState.h"
 #include "macro/MacroText.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleStore.h"
 
 #include <cerrno>
@@ -23,7 +25,7 @@ const char *const kHeaderLine = "#!MC 1000\n";
 
 MacroState &macro()
 {
-    return engine().macro;
+    return macroState();
 }
 
 void writeText(Recording &r, const std::string &text)
@@ -337,13 +339,19 @@ void recordStyleWrite(const StyleAddress &a, const StyleDatum &stored)
     if (!a.record || !implicitRecordingWanted() || stored.kind == StyleDatum::Kind::None)
         return;
     if (a.uniqueID != 0) {
-        const Model &m = engine().model;
+        const Model &m = model();
         const Frame *frame = m.currentFrame();
         const Page *page = m.currentPage();
         if (!(frame && frame->id == a.uniqueID) && !(page && page->id == a.uniqueID))
             return;
     }
     recordMacroText(styleValueLine(a, stored));
+}
+
+void recordTakenStyleWrite(const StyleWrite &write, void *)
+{
+    if (write.taken)
+        recordStyleWrite(write.address, *write.taken);
 }
 
 } // namespace vx

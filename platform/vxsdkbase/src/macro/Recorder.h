@@ -31,6 +31,7 @@ namespace vx {
 
 struct StyleAddress;
 struct StyleDatum;
+struct StyleWrite;
 
 bool userRecordingActive();
 bool diagnosticRecordingActive();
@@ -56,6 +57,9 @@ std::string extendedCommandLine(const std::string &processor, const std::string 
 bool implicitRecordingWanted();
 void recordImplicitCommand(const std::string &command);
 void recordStyleWrite(const StyleAddress &address, const StyleDatum &stored);
+// A style write listener (model/StyleAccess.h) that records the values the
+// engine's, pages' and frames' bags take.
+void recordTakenStyleWrite(const StyleWrite &write, void *client);
 
 // The $!STYLEVALUE line of a stored value (no check of the recording).
 std::string styleValueLine(const StyleAddress &address, const StyleDatum &stored);

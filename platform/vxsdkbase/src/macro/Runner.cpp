@@ -1,13 +1,16 @@
 #include "macro/Runner.h"
 
 #include "core/Api.h"
-#include "core/Defaults.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
+#include "macro/MacroState.h"
 #include "macro/MacroText.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <cctype>
@@ -208,7 +211,7 @@ bool runProgramCommand(Run &, const MacroArguments &args, std::string &error)
     std::string text;
     if (!requireText(args, "PROCESSOR", processor, error) || !requireText(args, "TEXT", text, error))
         return false;
-    const auto &processors = engine().macro.processors;
+    const auto &processors = macroState().processors;
     auto it = processors.find(upperCase(processor));
     if (it == processors.end()) {
         error = "no command processor is registered under the name \"" + processor + "\"";
@@ -256,7 +259,7 @@ bool runMacroVariable(Run &, const MacroArguments &args, std::string &error)
         error = "\"" + name + "\" is not a macro variable name";
         return false;
     }
-    engine().macro.variables[upperCase(name)] = value;
+    macroState().variables[upperCase(name)] = value;
     return true;
 }
 
@@ -330,7 +333,7 @@ bool runStyleValue(Run &, const MacroArguments &args, std::string &error)
     if (code == SetValueReturnCode_Ok || code == SetValueReturnCode_DuplicateValue ||
         code == SetValueReturnCode_ValueSetButNotSettled)
         return true;
-    error = "the style value \"" + path + "\" was refused: " + engine().styleLastError;
+    error = "the style value \"" + path + "\" was refused: " + styleState().lastError;
     return false;
 }
 
@@ -338,18 +341,24 @@ bool runRedrawAll(Run &, const MacroArguments &args, std::string &error)
 {
     if (!allowOnly(args, {}, 0, error))
         return false;
-    if (!isDefaultStub(reinterpret_cast<const void *>(&VexUtilRedrawAll))) {
-        if (VexUtilRedrawAll(TRUE) == FALSE) {
+    if (const auto redrawAll = macroState().commands.redrawAll) {
+        if (!redrawAll()) {
             error = "redrawing failed: " + lastError();
             return false;
         }
         return true;
     }
-    // Until the engine draws, a redraw leaves every page marked for the
-    // next paint.
-    for (const auto &page : engine().model.pages)
+    // Without drawing, a redraw leaves every page marked for the next paint.
+    for (const auto &page : model().pages)
         markDamaged(page.get(), true);
     return true;
+}
+
+// Drawing on or off, where the engine draws.
+void drawGraphics(bool on)
+{
+    if (const auto draw = macroState().commands.drawGraphics)
+        draw(on);
 }
 
 bool runDrawGraphics(Run &run, const MacroArguments &args, std::string &error)
@@ -364,10 +373,10 @@ bool runDrawGraphics(Run &run, const MacroArguments &args, std::string &error)
         return false;
     }
     if (!*on && !run.drawingTurnedOff) {
-        VexUtilDrawGraphics(FALSE);
+        drawGraphics(false);
         run.drawingTurnedOff = true;
     } else if (*on && run.drawingTurnedOff) {
-        VexUtilDrawGraphics(TRUE);
+        drawGraphics(true);
         run.drawingTurnedOff = false;
     }
     return true;
@@ -382,7 +391,7 @@ bool runPause(Run &, const MacroArguments &args, std::string &error)
         return false;
     }
     const std::string &text = args.positional[0].text;
-    if (engine().batchMode) {
+    if (coreState().batchMode) {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
         return true;
@@ -412,22 +421,15 @@ bool runAlterData(Run &, const MacroArguments &args, std::string &error)
     const MacroToken *zoneToken = named(args, "ZONESET");
     if (zoneToken && !setValue(*zoneToken, "ZONESET", zones, error))
         return false;
-    if (isDefaultStub(reinterpret_cast<const void *>(&VexUtilDataAlterX))) {
+    const auto alterData = macroState().commands.alterData;
+    if (!alterData) {
         error = "$!ALTERDATA is not supported by this engine yet";
         return false;
     }
-    ArgList_s *list = VexUtilArgListAlloc();
     Set_s *zoneSet = zoneToken ? newSetFrom(zones) : nullptr;
-    VexArbParam_t returnCode = 0;
-    VexArbParam_t errorPosition = 0;
-    VexUtilArgListAppendString(list, "Equation", equation.c_str());
-    if (zoneSet)
-        VexUtilArgListAppendInt(list, "ZoneSet", static_cast<LgIndex_t>(reinterpret_cast<intptr_t>(zoneSet)));
-    VexUtilArgListAppendArbParamPtr(list, "ReturnCode", &returnCode);
-    VexUtilArgListAppendArbParamPtr(list, "ErrorPosition", &errorPosition);
+    LgIndex_t errorPosition = 0;
     clearLastError();
-    const bool ok = VexUtilDataAlterX(list) != FALSE;
-    VexUtilArgListDealloc(&list);
+    const bool ok = alterData(equation, zoneSet, errorPosition);
     if (zoneSet)
         deleteSet(zoneSet);
     if (ok)
@@ -457,8 +459,13 @@ bool runOpenLayout(Run &, const MacroArguments &args, std::string &error)
         }
         append = *on;
     }
+    const auto openLayout = macroState().commands.openLayout;
+    if (!openLayout) {
+        error = "$!OPENLAYOUT is not supported by this engine yet";
+        return false;
+    }
     clearLastError();
-    if (VexUtilOpenLayout(args.positional[0].text.c_str(), nullptr, append ? TRUE : FALSE) == FALSE) {
+    if (!openLayout(args.positional[0].text, append)) {
         error = "the layout could not be opened: " + lastError();
         return false;
     }
@@ -484,7 +491,7 @@ const std::map<std::string, Handler> &handlers()
 bool execute(Run &run, const Command &command, std::string &error)
 {
     std::string text;
-    if (!expandMacroVariables(command.text, engine().macro.variables, text, error))
+    if (!expandMacroVariables(command.text, macroState().variables, text, error))
         return false;
     size_t end = 2;
     while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
@@ -520,10 +527,11 @@ std::string currentExceptionText()
 
 bool runMacroFile(const std::string &path)
 {
+    MacroState &macros = macroState();
     std::string error;
     std::vector<Command> commands;
     bool ok = true;
-    if (engine().macro.runDepth >= kMaxRunDepth) {
+    if (macros.runDepth >= kMaxRunDepth) {
         error = fileError(path, "macro files nest more than " + std::to_string(kMaxRunDepth) + " deep");
         ok = false;
     } else {
@@ -531,7 +539,7 @@ bool runMacroFile(const std::string &path)
     }
 
     if (ok) {
-        ++engine().macro.runDepth;
+        ++macros.runDepth;
         Run run;
         for (const Command &command : commands) {
             std::string text;
@@ -546,27 +554,24 @@ bool runMacroFile(const std::string &path)
                 ok = false;
                 break;
             }
-            if (engine().batchMode)
-                engine().idleQueue.runPending();
+            if (coreState().batchMode)
+                coreState().idleQueue.runPending();
             if (run.quit)
                 break;
         }
         if (run.drawingTurnedOff)
-            VexUtilDrawGraphics(TRUE);
-        --engine().macro.runDepth;
+            drawGraphics(true);
+        --macros.runDepth;
     }
 
-    Engine &e = engine();
     if (!ok) {
         setLastError(error);
-        if (e.macro.runDepth == 0)
+        if (macros.runDepth == 0)
             messageBox(error, MessageBoxType_Error);
     }
     // A shutdown asked for during the run was deferred to its end.
-    if (e.macro.runDepth == 0 && e.emitDepth == 0 && e.finalizePending) {
-        e.finalizePending = false;
-        finalizeEngine();
-    }
+    if (macros.runDepth == 0)
+        runDeferredFinalize();
     return ok;
 }
 

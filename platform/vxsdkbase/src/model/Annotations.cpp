@@ -1,7 +1,7 @@
 #include "model/Annotations.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "model/ModelState.h"
 #include "model/Picks.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ T *findIn(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgIndex_t id,
 {
     if (id == 0)
         return nullptr;
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames)
             for (const auto &item : frame->annotations.*list)
                 if (item->id == id) {
@@ -28,7 +28,7 @@ T *findIn(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgIndex_t id,
 template <typename T>
 LgIndex_t nextIn(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgIndex_t id)
 {
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames) {
             const auto &items = frame->annotations.*list;
             for (size_t k = 0; k < items.size(); ++k)
@@ -41,7 +41,7 @@ LgIndex_t nextIn(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgInde
 template <typename T>
 bool eraseFrom(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgIndex_t id, Frame **owner)
 {
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames) {
             auto &items = frame.get()->annotations.*list;
             auto it = std::find_if(items.begin(), items.end(),
@@ -57,7 +57,7 @@ bool eraseFrom(std::vector<std::unique_ptr<T>> FrameAnnotations::*list, LgIndex_
 
 Frame *currentFrameFor(const char *functionName)
 {
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         setLastError(std::string(functionName) + ": there is no frame.");
     return f;
@@ -144,7 +144,7 @@ void annotationChanged(Frame *owner)
 {
     if (!owner)
         return;
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(owner->page);
 }
 

@@ -1,9 +1,9 @@
 #include "model/AuxData.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
 
 #include <memory>
 #include <vector>
@@ -56,10 +56,9 @@ void auxDataChanged(const AuxData_s *aux)
 {
     if (aux->location != AuxDataLocation_Frame)
         return;
-    Engine &e = engine();
-    e.model.dirty = true;
-    if (e.auxAssignDepth > 0) {
-        e.auxFramesChanged.insert(aux->owner);
+    model().dirty = true;
+    if (modelState().auxAssignDepth > 0) {
+        modelState().auxFramesChanged.insert(aux->owner);
         return;
     }
     emitStateChange(StateChange_AuxDataFrame, aux->owner);

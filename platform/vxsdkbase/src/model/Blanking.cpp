@@ -1,6 +1,7 @@
 #include "model/Blanking.h"
 
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "style/StyleSchema.h"
 #include "style/StyleStore.h"
@@ -12,23 +13,6 @@
 
 namespace vx {
 
-double frameStyleNumber(const Frame &frame, const std::string &path, LgIndex_t offset, double fallback)
-{
-    const SchemaEntry *entry = findSchemaEntry(path);
-    std::string key = path;
-    if ((entry && entry->maxOffset > 0) || (!entry && offset >= 1))
-        key += "#" + std::to_string(offset);
-    auto it = frame.styles.find(key);
-    if (it != frame.styles.end() && it->second.isNumber())
-        return it->second.number();
-    return entry ? entry->defaultNumber : fallback;
-}
-
-PlotType_e framePlotType(const Frame &frame)
-{
-    return static_cast<PlotType_e>(static_cast<int>(frameStyleNumber(frame, "PlotType", -1, PlotType_Sketch)));
-}
-
 VexEntIndex_t axisVariable(const Frame &frame, char axis)
 {
     const char a = static_cast<char>(std::toupper(static_cast<unsigned char>(axis)));
@@ -37,7 +21,7 @@ VexEntIndex_t axisVariable(const Frame &frame, char axis)
     const bool twoD = framePlotType(frame) == PlotType_Cartesian2D && a != 'Z';
     const std::string path = std::string(twoD ? "TwoDAxis/" : "ThreeDAxis/") + a + "Detail/VarNum";
     const double fallback = a == 'X' ? 1 : a == 'Y' ? 2 : 3;
-    const auto var = static_cast<VexEntIndex_t>(frameStyleNumber(frame, path, -1, fallback));
+    const auto var = static_cast<VexEntIndex_t>(frameNumber(frame, path, -1, fallback));
     const DataSet *ds = frameDataSet(&frame);
     return ds && var >= 1 && var <= ds->varCount() ? var : 0;
 }
@@ -76,18 +60,18 @@ struct BlankingTest::Impl {
 
 BlankingTest::BlankingTest(const Frame &frame) : impl_(std::make_unique<Impl>())
 {
-    if (frameStyleNumber(frame, "Blanking/Value/Include", -1, 0) == 0)
+    if (frameNumber(frame, "Blanking/Value/Include", -1, 0) == 0)
         return;
-    impl_->cellMode = static_cast<int>(frameStyleNumber(frame, "Blanking/Value/ValueBlankCellMode", -1, 2));
+    impl_->cellMode = static_cast<int>(frameNumber(frame, "Blanking/Value/ValueBlankCellMode", -1, 2));
     for (int c = 1; c <= 8; ++c) {
-        if (frameStyleNumber(frame, "Blanking/Value/Constraint/Include", c, 0) == 0)
+        if (frameNumber(frame, "Blanking/Value/Constraint/Include", c, 0) == 0)
             continue;
         Impl::Constraint k;
-        k.varA = static_cast<VexEntIndex_t>(frameStyleNumber(frame, "Blanking/Value/Constraint/VarA", c, 1));
-        k.varB = static_cast<VexEntIndex_t>(frameStyleNumber(frame, "Blanking/Value/Constraint/VarB", c, 2));
-        k.relOp = static_cast<int>(frameStyleNumber(frame, "Blanking/Value/Constraint/RelOp", c, 0));
-        k.useCutoff = frameStyleNumber(frame, "Blanking/Value/Constraint/ConstraintOp2Mode", c, 1) != 0;
-        k.cutoff = frameStyleNumber(frame, "Blanking/Value/Constraint/ValueCutoff", c, 0.0);
+        k.varA = static_cast<VexEntIndex_t>(frameNumber(frame, "Blanking/Value/Constraint/VarA", c, 1));
+        k.varB = static_cast<VexEntIndex_t>(frameNumber(frame, "Blanking/Value/Constraint/VarB", c, 2));
+        k.relOp = static_cast<int>(frameNumber(frame, "Blanking/Value/Constraint/RelOp", c, 0));
+        k.useCutoff = frameNumber(frame, "Blanking/Value/Constraint/ConstraintOp2Mode", c, 1) != 0;
+        k.cutoff = frameNumber(frame, "Blanking/Value/Constraint/ValueCutoff", c, 0.0);
         impl_->constraints.push_back(k);
     }
 }

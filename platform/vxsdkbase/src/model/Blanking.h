@@ -14,10 +14,6 @@ namespace vx {
 struct Frame;
 struct Zone;
 
-// A number of the frame's style store (schema default when unset).
-double frameStyleNumber(const Frame &frame, const std::string &path, LgIndex_t offset, double fallback);
-PlotType_e framePlotType(const Frame &frame);
-
 // The variable assigned to axis 'X', 'Y' or 'Z' in the frame: the 2D axis
 // assignment in 2D field plots (Z from the 3D axes), the 3D one otherwise;
 // 1, 2, 3 by default. 0 when none or not a variable of the data set.

@@ -1,10 +1,10 @@
 #include "model/DataAlter.h"
 
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
 
 #include <algorithm>
 #include <cctype>

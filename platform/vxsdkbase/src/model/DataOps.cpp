@@ -1,11 +1,11 @@
 #include "model/DataOps.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "model/DataLinks.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -95,7 +95,7 @@ void emitWithSet(StateChange_e kind, const std::set<LgIndex_t> &members, bool zo
 
 bool closesFaceAssignment(const std::vector<std::unique_ptr<Zone>> &doomed)
 {
-    DataState &d = engine().data;
+    DataState &d = modelState().data;
     for (const auto &z : doomed)
         if (d.faceNbrOpen && z->uid == d.faceNbrZone)
             return true;
@@ -125,7 +125,7 @@ DataSet *attachDataSet(Frame &frame, std::shared_ptr<DataSet> ds, bool resetStyl
     std::shared_ptr<DataSet> old = std::move(frame.dataSet);
     frame.dataSet = std::move(ds);
     frame.solutionTime = 0.0;
-    engine().model.dirty = true;
+    model().dirty = true;
     // The old data set (and its clean-up calls) goes once the frame is settled.
     old.reset();
     dataSetAttached(frame, resetStyles);
@@ -209,7 +209,7 @@ Zone *addZone(DataSet &ds, const ZoneSpec &s, const char *functionName)
     const VexUniqueID_t uid = made->uid;
     const bool closeAssign = closesFaceAssignment(replaced);
     if (closeAssign)
-        engine().data.faceNbrOpen = false;
+        modelState().data.faceNbrOpen = false;
     releaseZones(std::move(replaced));
     if (replace)
         zoneReplaced(ds, s.zone);
@@ -266,7 +266,7 @@ bool deleteZones(DataSet &ds, const std::set<LgIndex_t> &zones, const char *func
     }
     ds.markChanged();
     if (closesFaceAssignment(doomed))
-        engine().data.faceNbrOpen = false;
+        modelState().data.faceNbrOpen = false;
     const VexUniqueID_t id = ds.id;
     releaseZones(std::move(doomed));
     // Clean-up callbacks may have taken the data set away.

@@ -1,10 +1,10 @@
 #include "model/DataSet.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
 #include "core/Values.h"
 #include "model/AuxData.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 
 #include <algorithm>
 #include <array>
@@ -531,11 +531,10 @@ VexEntIndex_t DataSet::varByName(const std::string &name) const
 
 void DataSet::markChanged()
 {
-    Engine &e = engine();
-    if (e.data.markingSuspended > 0)
+    if (modelState().data.markingSuspended > 0)
         return;
     journalValid = false;
-    e.model.dirty = true;
+    model().dirty = true;
 }
 
 // ---- lookups ----
@@ -547,7 +546,7 @@ DataSet *frameDataSet(const Frame *frame)
 
 DataSet *currentDataSet()
 {
-    return frameDataSet(engine().model.currentFrame());
+    return frameDataSet(model().currentFrame());
 }
 
 Zone *findZone(VexUniqueID_t uid)
@@ -558,7 +557,7 @@ Zone *findZone(VexUniqueID_t uid)
 
 DataSet *findDataSet(VexUniqueID_t id)
 {
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames)
             if (frame->dataSet && frame->dataSet->id == id)
                 return frame->dataSet.get();
@@ -569,7 +568,7 @@ DataSet *findDataSet(VexUniqueID_t id)
 
 Frame *requireCurrentFrame(const char *functionName)
 {
-    Frame *frame = engine().model.currentFrame();
+    Frame *frame = model().currentFrame();
     if (!frame)
         setLastError(std::string(functionName) + ": there is no frame.");
     return frame;
@@ -577,7 +576,7 @@ Frame *requireCurrentFrame(const char *functionName)
 
 Frame *requireFrameByID(VexUniqueID_t frameID, const char *functionName)
 {
-    Frame *frame = engine().model.findFrame(frameID);
+    Frame *frame = model().findFrame(frameID);
     if (!frame)
         setLastError(std::string(functionName) + ": there is no frame with unique id " + std::to_string(frameID) +
                      ".");

@@ -3,12 +3,14 @@
 // to the model first and announces them last, so that receivers that call
 // back into the engine see a consistent model and cannot pull it away from
 // under the operation.
-#include "model/Model.h"
-
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
-#include "state/StateBus.h"
+#include "core/StateBus.h"
+#include "model/FrameStyle.h"
+#include "model/Model.h"
+#include "model/ModelState.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 
@@ -54,7 +56,7 @@ std::vector<std::unique_ptr<Frame>>::iterator positionOf(Page &page, const Frame
 
 std::unique_ptr<Page> detachPage(Page *page)
 {
-    Model &m = engine().model;
+    Model &m = model();
     auto it = std::find_if(m.pages.begin(), m.pages.end(),
                            [&](const std::unique_ptr<Page> &p) { return p.get() == page; });
     std::unique_ptr<Page> detached = std::move(*it);
@@ -64,7 +66,7 @@ std::unique_ptr<Page> detachPage(Page *page)
 
 Frame *requireFrame(VexUniqueID_t frameID)
 {
-    Frame *frame = engine().model.findFrame(frameID);
+    Frame *frame = model().findFrame(frameID);
     if (!frame)
         setLastError("There is no frame with unique id " + std::to_string(frameID) + ".");
     return frame;
@@ -74,7 +76,7 @@ Frame *requireFrame(VexUniqueID_t frameID)
 
 void callNewCurrent(VexPageHandle_t handle)
 {
-    const auto reg = engine().host.pageNewCurrent;
+    const auto reg = coreState().host.pageNewCurrent;
     if (!reg)
         return;
     try {
@@ -86,7 +88,7 @@ void callNewCurrent(VexPageHandle_t handle)
 
 void callPageDestroy(VexPageHandle_t handle)
 {
-    const auto reg = engine().host.pageDestroy;
+    const auto reg = coreState().host.pageDestroy;
     if (!reg)
         return;
     try {
@@ -106,26 +108,24 @@ void markDamaged(Page *page, bool fullRedraw)
 
 Page *createPage(VexPageHandle_t handle)
 {
-    Engine &e = engine();
-    e.model.endWalk();
-    e.model.pages.push_back(std::make_unique<Page>(handle));
-    Page *page = e.model.pages.back().get();
+    model().endWalk();
+    model().pages.push_back(std::make_unique<Page>(handle));
+    Page *page = model().pages.back().get();
     const VexUniqueID_t id = page->id;
-    e.model.current = page;
-    e.model.dirty = true;
+    model().current = page;
+    model().dirty = true;
     markDamaged(page);
     callNewCurrent(handle);
     emitStateChange(StateChange_PageCreated, id);
-    return e.model.findPage(id);
+    return model().findPage(id);
 }
 
 bool requestNewPage()
 {
-    Engine &e = engine();
-    const auto reg = e.host.pageCreate;
+    const auto reg = coreState().host.pageCreate;
     if (!reg)
         return createPage(0) != nullptr;
-    const size_t before = e.model.pages.size();
+    const size_t before = model().pages.size();
     VexBoolean_t answer = FALSE;
     try {
         answer = reg.fn(nullptr, reg.client);
@@ -137,7 +137,7 @@ bool requestNewPage()
         setLastError("The host refused to create a new page.");
         return false;
     }
-    if (engine().model.pages.size() <= before) {
+    if (model().pages.size() <= before) {
         setLastError("The host accepted the new page but did not create it.");
         return false;
     }
@@ -146,7 +146,7 @@ bool requestNewPage()
 
 bool deleteCurrentPage()
 {
-    Model &m = engine().model;
+    Model &m = model();
     Page *page = m.current;
     if (!page) {
         setLastError("There is no page to delete.");
@@ -172,7 +172,7 @@ bool deleteCurrentPage()
 
 bool setCurrentPage(VexUniqueID_t pageID)
 {
-    Model &m = engine().model;
+    Model &m = model();
     Page *page = m.findPage(pageID);
     if (!page) {
         setLastError("There is no page with unique id " + std::to_string(pageID) + ".");
@@ -194,14 +194,13 @@ bool setCurrentPage(VexUniqueID_t pageID)
 
 Frame *createFrame(bool useSuppliedSize, double x, double y, double width, double height)
 {
-    Engine &e = engine();
     if (useSuppliedSize && !(width > 0.0 && height > 0.0)) {
         setLastError("A frame needs a positive width and height.");
         return nullptr;
     }
-    if (!e.model.current && !requestNewPage())
+    if (!model().current && !requestNewPage())
         return nullptr;
-    Model &m = engine().model;
+    Model &m = model();
     if (!m.current) {
         setLastError("There is no page for the new frame.");
         return nullptr;
@@ -211,17 +210,17 @@ Frame *createFrame(bool useSuppliedSize, double x, double y, double width, doubl
     Frame *frame = addFrame(*page);
     const VexUniqueID_t id = frame->id;
     if (useSuppliedSize) {
-        frame->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(x);
-        frame->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(y);
-        frame->styles["FrameLayout/Width"] = StyleDatum::ofDouble(width);
-        frame->styles["FrameLayout/Height"] = StyleDatum::ofDouble(height);
+        putStyle(frame->styles, "FrameLayout/XYPos/X", StyleDatum::ofDouble(x));
+        putStyle(frame->styles, "FrameLayout/XYPos/Y", StyleDatum::ofDouble(y));
+        putStyle(frame->styles, "FrameLayout/Width", StyleDatum::ofDouble(width));
+        putStyle(frame->styles, "FrameLayout/Height", StyleDatum::ofDouble(height));
     }
     m.dirty = true;
     markDamaged(page);
     Announcements out;
     out.addTop(page, StateChange_NewCurrentFrame);
     out.flush();
-    return engine().model.findFrame(id);
+    return model().findFrame(id);
 }
 
 bool deleteFrame(VexUniqueID_t frameID)
@@ -229,7 +228,7 @@ bool deleteFrame(VexUniqueID_t frameID)
     Frame *frame = requireFrame(frameID);
     if (!frame)
         return false;
-    Model &m = engine().model;
+    Model &m = model();
     m.endWalk();
     Page *page = frame->page;
     const bool wasTop = page->top() == frame;
@@ -254,7 +253,7 @@ bool popFrame(VexUniqueID_t frameID)
     Frame *frame = requireFrame(frameID);
     if (!frame)
         return false;
-    Model &m = engine().model;
+    Model &m = model();
     Page *page = frame->page;
     const bool pageChanges = page != m.current;
     if (!pageChanges && page->top() == frame)
@@ -278,7 +277,7 @@ bool pushFrame(VexUniqueID_t frameID)
     Frame *frame = requireFrame(frameID);
     if (!frame)
         return false;
-    Model &m = engine().model;
+    Model &m = model();
     Page *page = frame->page;
     if (page->frames.front().get() == frame)
         return true;
@@ -297,27 +296,17 @@ bool pushFrame(VexUniqueID_t frameID)
     return true;
 }
 
-namespace {
-
-double frameNumber(const Frame &f, const char *key, double fallback)
-{
-    auto it = f.styles.find(key);
-    return it != f.styles.end() && it->second.isNumber() ? it->second.number() : fallback;
-}
-
-} // namespace
-
 bool activateFrameAt(double paperX, double paperY)
 {
-    Page *page = engine().model.current;
+    Page *page = model().current;
     if (!page)
         return false;
     for (auto it = page->frames.rbegin(); it != page->frames.rend(); ++it) {
         const Frame &f = **it;
-        const double x = frameNumber(f, "FrameLayout/XYPos/X", 1.0);
-        const double y = frameNumber(f, "FrameLayout/XYPos/Y", 0.25);
-        const double w = frameNumber(f, "FrameLayout/Width", 9.0);
-        const double h = frameNumber(f, "FrameLayout/Height", 8.0);
+        const double x = frameNumber(f, "FrameLayout/XYPos/X");
+        const double y = frameNumber(f, "FrameLayout/XYPos/Y");
+        const double w = frameNumber(f, "FrameLayout/Width");
+        const double h = frameNumber(f, "FrameLayout/Height");
         if (paperX >= x && paperX <= x + w && paperY >= y && paperY <= y + h)
             return popFrame(f.id);
     }
@@ -326,29 +315,28 @@ bool activateFrameAt(double paperX, double paperY)
 
 bool newLayout()
 {
-    Model &m = engine().model;
+    Model &m = model();
     m.endWalk();
     if (!m.current && !requestNewPage())
         return false;
-    Model &model = engine().model;
-    Page *keep = model.current;
+    Page *keep = m.current;
     if (!keep) {
         setLastError("There is no page for the new layout.");
         return false;
     }
     // Other pages go, each through the host's page-destroy callback.
     std::vector<VexPageHandle_t> destroyed;
-    for (size_t k = model.pages.size(); k-- > 0;) {
-        if (model.pages[k].get() == keep)
+    for (size_t k = m.pages.size(); k-- > 0;) {
+        if (m.pages[k].get() == keep)
             continue;
-        destroyed.insert(destroyed.begin(), model.pages[k]->handle);
-        model.pages.erase(model.pages.begin() + static_cast<std::ptrdiff_t>(k));
+        destroyed.insert(destroyed.begin(), m.pages[k]->handle);
+        m.pages.erase(m.pages.begin() + static_cast<std::ptrdiff_t>(k));
     }
     keep->frames.clear();
     keep->framesMade = 0;
     const VexUniqueID_t frameID = addFrame(*keep)->id;
     markDamaged(keep);
-    model.dirty = false;
+    m.dirty = false;
     for (VexPageHandle_t handle : destroyed)
         callPageDestroy(handle);
     emitStateChange(StateChange_CompleteReset, frameID);
@@ -357,7 +345,7 @@ bool newLayout()
 
 void releaseLayout()
 {
-    Model &m = engine().model;
+    Model &m = model();
     m.endWalk();
     std::vector<VexPageHandle_t> handles;
     for (const auto &p : m.pages)

@@ -1,9 +1,12 @@
 #include "model/Maps.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
-#include "state/StateBus.h"
+#include "core/StateBus.h"
+#include "model/ModelState.h"
+#include "style/StyleRead.h"
 #include "style/StyleSchema.h"
+#include "style/StyleState.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 
@@ -17,7 +20,7 @@ const LgIndex_t kMapShapes[] = {0, 1, 2, 5, 6, 3, 4};
 
 void structureChanged(Frame &frame)
 {
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(frame.page);
     emitStateChange(StateChange_LineMapAssignment, frame.id);
 }
@@ -54,21 +57,12 @@ LineMap *lineMapOf(Frame &frame, VexEntIndex_t map)
 
 LgIndex_t lineMapInt(const LineMap &m, const char *path, LgIndex_t fallback)
 {
-    auto it = m.styles.find(path);
-    if (it != m.styles.end() && it->second.isNumber())
-        return static_cast<LgIndex_t>(it->second.number());
-    if (const SchemaEntry *e = findSchemaEntry(path))
-        return static_cast<LgIndex_t>(e->defaultNumber);
-    return fallback;
+    return static_cast<LgIndex_t>(bagNumber(m.styles, path, -1, static_cast<double>(fallback)));
 }
 
 std::string lineMapRawName(const LineMap &m)
 {
-    auto it = m.styles.find("LineMap/Name");
-    if (it != m.styles.end() && it->second.kind == StyleDatum::Kind::Text)
-        return it->second.s;
-    const SchemaEntry *e = findSchemaEntry("LineMap/Name");
-    return e && e->defaultText ? e->defaultText : "";
+    return bagText(m.styles, "LineMap/Name");
 }
 
 bool createLineMap(Frame &frame)
@@ -80,11 +74,11 @@ bool createLineMap(Frame &frame)
     auto map = std::make_unique<LineMap>();
     const size_t n = frame.maps.lineMaps.size();
     const VexColorIndex_t color = kMapColors[n % (sizeof kMapColors / sizeof kMapColors[0])];
-    map->styles["LineMap/Lines/Color"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/Color"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/FillColor"] = StyleDatum::ofInt(color);
-    map->styles["LineMap/Symbols/SymbolShape/GeomShape"] =
-        StyleDatum::ofInt(kMapShapes[n % (sizeof kMapShapes / sizeof kMapShapes[0])]);
+    putStyle(map->styles, "LineMap/Lines/Color", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/Color", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/FillColor", StyleDatum::ofInt(color));
+    putStyle(map->styles, "LineMap/Symbols/SymbolShape/GeomShape",
+             StyleDatum::ofInt(kMapShapes[n % (sizeof kMapShapes / sizeof kMapShapes[0])]));
     frame.maps.lineMaps.push_back(std::move(map));
     structureChanged(frame);
     return true;
@@ -159,13 +153,12 @@ std::set<LgIndex_t> activeLineMaps(const Frame &frame)
 
 SetValueReturnCode_e setActiveLineMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op)
 {
-    Engine &e = engine();
     if (!frameHasZones(frame)) {
-        e.styleLastError = "The frame has no data set with zones.";
+        styleState().lastError = "The frame has no data set with zones.";
         return SetValueReturnCode_NoAttachedDatasetError;
     }
     if (!validMaps(frame, maps, "Active line maps")) {
-        e.styleLastError = lastError();
+        styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
     bool changed = false;
@@ -224,16 +217,15 @@ std::set<LgIndex_t> activeFieldMaps(const Frame &frame)
 
 SetValueReturnCode_e setActiveFieldMaps(Frame &frame, const std::set<LgIndex_t> &maps, AssignOp_e op)
 {
-    Engine &e = engine();
     syncFieldMaps(frame);
     auto &list = frame.maps.fieldMaps;
     if (list.empty()) {
-        e.styleLastError = "The frame has no data set with zones.";
+        styleState().lastError = "The frame has no data set with zones.";
         return SetValueReturnCode_NoAttachedDatasetError;
     }
     for (LgIndex_t m : maps)
         if (m < 1 || static_cast<size_t>(m) > list.size()) {
-            e.styleLastError = "There is no field map " + std::to_string(m) + ".";
+            styleState().lastError = "There is no field map " + std::to_string(m) + ".";
             return SetValueReturnCode_InvalidVarOrZone;
         }
     bool changed = false;

@@ -1,14 +1,15 @@
 // Where the maps meet the data: the grouping of zones into field maps, the
 // notices of the data operations (model/DataLinks.h), the zones and value
 // ranges the maps show, and the names of line maps.
+#include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
-
-#include "core/Engine.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "style/StyleRead.h"
 #include "style/StyleSchema.h"
+#include "style/StyleStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ namespace {
 std::vector<Frame *> framesShowing(const DataSet &ds)
 {
     std::vector<Frame *> frames;
-    for (const auto &page : engine().model.pages)
+    for (const auto &page : model().pages)
         for (const auto &frame : page->frames)
             if (frame->dataSet.get() == &ds)
                 frames.push_back(frame.get());
@@ -45,11 +46,10 @@ void renumberLineMaps(Frame &frame, const char *const *paths, const std::vector<
 {
     for (auto &m : frame.maps.lineMaps)
         for (const char *const *p = paths; *p; ++p) {
-            auto it = m->styles.find(*p);
             const LgIndex_t current = lineMapInt(*m, *p, 0);
             const LgIndex_t next = renumbered(current, deleted);
-            if (next != current || it != m->styles.end())
-                m->styles[*p] = StyleDatum::ofInt(next);
+            if (next != current || bagHolds(m->styles, *p))
+                putStyle(m->styles, *p, StyleDatum::ofInt(next));
         }
 }
 

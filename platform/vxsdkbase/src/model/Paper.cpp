@@ -1,9 +1,11 @@
 #include "model/Paper.h"
 
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
-#include "state/StateBus.h"
+#include "model/ModelState.h"
+#include "model/StyleAccess.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -14,18 +16,10 @@ namespace {
 
 const char *const kPaperNames[kPaperSizeCount] = {"Letter", "Double", "A4", "A3", "Custom1", "Custom2"};
 
-double globalNumber(const std::string &path, double fallback)
+// The number of a page's path; fallback without a page.
+double pageValue(const Page *page, const std::string &path, double fallback)
 {
-    const auto d = styleGetPath(splitStylePath(path));
-    return d && d->isNumber() ? d->number() : fallback;
-}
-
-double pageNumber(const Page *page, const std::string &path, double fallback)
-{
-    if (!page)
-        return fallback;
-    const auto d = styleGetPath(splitStylePath(path), page->id);
-    return d && d->isNumber() ? d->number() : fallback;
+    return page ? pageNumber(*page, path, fallback) : fallback;
 }
 
 } // namespace
@@ -47,11 +41,11 @@ PaperSize paperSizeInfo(int paperSize)
 
 PaperSize paperSizeOf(const Page *page)
 {
-    PaperSize p = paperSizeInfo(static_cast<int>(pageNumber(page, "Paper/PaperSize", 0)));
+    PaperSize p = paperSizeInfo(static_cast<int>(pageValue(page, "Paper/PaperSize", 0)));
     // The sizes are kept portrait; landscape turns them.
     if (p.width > p.height)
         std::swap(p.width, p.height);
-    if (pageNumber(page, "Paper/OrientPortrait", 0) == 0.0)
+    if (pageValue(page, "Paper/OrientPortrait", 0) == 0.0)
         std::swap(p.width, p.height);
     return p;
 }
@@ -94,13 +88,13 @@ bool fitFramesToPaper(Page &page)
     std::vector<VexUniqueID_t> ids;
     for (const auto &f : page.frames) {
         const PaperRect r = frameRectOf(*f);
-        f->styles["FrameLayout/XYPos/X"] = StyleDatum::ofDouble(left + (r.x - box.x) * scale);
-        f->styles["FrameLayout/XYPos/Y"] = StyleDatum::ofDouble(top + (r.y - box.y) * scale);
-        f->styles["FrameLayout/Width"] = StyleDatum::ofDouble(r.w * scale);
-        f->styles["FrameLayout/Height"] = StyleDatum::ofDouble(r.h * scale);
+        putStyle(f->styles, "FrameLayout/XYPos/X", StyleDatum::ofDouble(left + (r.x - box.x) * scale));
+        putStyle(f->styles, "FrameLayout/XYPos/Y", StyleDatum::ofDouble(top + (r.y - box.y) * scale));
+        putStyle(f->styles, "FrameLayout/Width", StyleDatum::ofDouble(r.w * scale));
+        putStyle(f->styles, "FrameLayout/Height", StyleDatum::ofDouble(r.h * scale));
         ids.push_back(f->id);
     }
-    engine().model.dirty = true;
+    model().dirty = true;
     markDamaged(&page);
     for (VexUniqueID_t id : ids) {
         StateEvent event = makeEvent(StateChange_Style, id);

@@ -1,14 +1,16 @@
-#include "model/Blanking.h"
-#include "model/DataLinks.h"
-#include "model/Maps.h"
 #include "model/Picks.h"
-#include "model/Probe.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
+#include "model/Blanking.h"
+#include "model/DataLinks.h"
+#include "model/FrameStyle.h"
+#include "model/Maps.h"
+#include "model/ModelState.h"
 #include "model/View.h"
-#include "state/StateBus.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -17,213 +19,9 @@
 namespace vx {
 namespace {
 
-constexpr double kPointTolerance = 0.05; // inches around a clicked point
-constexpr double kAxisTolerance = 0.1;   // inches around an axis line
-constexpr double kCharWidth = 0.6;       // of the text height, per character
-
-struct Box {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    void add(double x, double y)
-    {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    bool valid() const { return x0 <= x1 && y0 <= y1; }
-    bool contains(double x, double y, double tolerance) const
-    {
-        return valid() && x >= x0 - tolerance && x <= x1 + tolerance && y >= y0 - tolerance && y <= y1 + tolerance;
-    }
-    bool inside(double ax, double ay, double bx, double by) const
-    {
-        return valid() && x0 >= ax && x1 <= bx && y0 >= ay && y1 <= by;
-    }
-};
-
-PlotType_e plotTypeOf(const Frame &f)
-{
-    return framePlotType(f);
-}
-
-// Paper position of a point given in an annotation's coordinate system; 3D
-// anchored texts go through the projection.
-bool paperPoint(const Frame &f, CoordSys_e sys, double x, double y, double &px, double &py)
-{
-    return toPaperCoordinates(f, sys, x, y, px, py);
-}
-
-double textHeightInches(const Frame &f, const Text &t)
-{
-    switch (t.sizeUnits) {
-    case Units_Point:
-        return t.height / 72.0;
-    case Units_Frame:
-        return t.height / 100.0 * frameRectOf(f).h;
-    case Units_Grid: {
-        double p0x = 0, p0y = 0, p1x = 0, p1y = 0;
-        if (paperPoint(f, CoordSys_Grid, 0.0, 0.0, p0x, p0y) && paperPoint(f, CoordSys_Grid, 0.0, t.height, p1x, p1y))
-            return std::abs(p1y - p0y);
-        return t.height / 100.0 * frameRectOf(f).h;
-    }
-    }
-    return t.height / 72.0;
-}
-
-Box textBox(const Frame &f, const Text &t)
-{
-    Box b;
-    double ax = 0.0, ay = 0.0;
-    if (t.is3D) {
-        double fx = 0, fy = 0, depth = 0;
-        if (!projectGridPoint(f, t.x, t.y, t.z, fx, fy, depth) || !paperPoint(f, CoordSys_Frame, fx, fy, ax, ay))
-            return b;
-    } else if (!paperPoint(f, t.coordSys, t.x, t.y, ax, ay)) {
-        return b;
-    }
-    const double h = textHeightInches(f, t);
-    size_t lines = 1, longest = 0, current = 0;
-    for (char c : t.text) {
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-            continue;
-        }
-        // UTF-8 continuation bytes do not start a character.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            longest = std::max(longest, ++current);
-    }
-    const double w = kCharWidth * h * static_cast<double>(std::max<size_t>(longest, 1));
-    const double height = h * (1.0 + static_cast<double>(lines - 1) * t.lineSpacing);
-    // Corners relative to the anchor, y upwards.
-    const int column = static_cast<int>(t.anchor) % 3; // left, centre, right
-    const int row = static_cast<int>(t.anchor) / 3;    // bottom, middle, head
-    const double left = column == 0 ? 0.0 : column == 1 ? -0.5 * w : -w;
-    const double bottom = row == 0 ? 0.0 : row == 1 ? -0.5 * height : -height;
-    const double margin = t.boxType != TextBox_None ? t.boxMargin / 100.0 * h : 0.0;
-    const double a = t.angle * 3.14159265358979323846 / 180.0;
-    for (double cx : {left - margin, left + w + margin})
-        for (double cy : {bottom - margin, bottom + height + margin}) {
-            const double rx = cx * std::cos(a) - cy * std::sin(a);
-            const double ry = cx * std::sin(a) + cy * std::cos(a);
-            b.add(ax + rx, ay - ry); // paper y runs downwards
-        }
-    return b;
-}
-
-Box geomBox(const Frame &f, const Geom &g)
-{
-    Box b;
-    auto add = [&](double x, double y) {
-        double px = 0, py = 0;
-        if (paperPoint(f, g.coordSys, x, y, px, py))
-            b.add(px, py);
-    };
-    const double ax = g.anchor.x, ay = g.anchor.y;
-    switch (g.type) {
-    case GeomType_LineSegs:
-        add(ax, ay);
-        for (const Point3 &p : g.points)
-            add(ax + p.x, ay + p.y);
-        break;
-    case GeomType_Rectangle:
-    case GeomType_Image:
-        add(ax, ay);
-        add(ax + g.width, ay + g.height);
-        break;
-    case GeomType_Square:
-        add(ax, ay);
-        add(ax + g.width, ay - g.width);
-        break;
-    case GeomType_Circle: {
-        // The radius is measured along X.
-        double px = 0, py = 0, ex = 0, ey = 0;
-        if (paperPoint(f, g.coordSys, ax, ay, px, py) && paperPoint(f, g.coordSys, ax + g.width, ay, ex, ey)) {
-            const double r = std::abs(ex - px);
-            b.add(px - r, py - r);
-            b.add(px + r, py + r);
-        }
-        break;
-    }
-    case GeomType_Ellipse:
-        add(ax - g.width, ay - g.height);
-        add(ax + g.width, ay + g.height);
-        break;
-    case GeomType_LineSegs3D:
-        for (const Point3 &p : g.points) {
-            double fx = 0, fy = 0, depth = 0, px = 0, py = 0;
-            if (projectGridPoint(f, p.x, p.y, p.z, fx, fy, depth) &&
-                paperPoint(f, CoordSys_Frame, fx, fy, px, py))
-                b.add(px, py);
-        }
-        break;
-    default:
-        break;
-    }
-    return b;
-}
-
-// The XY axes 1 lie along the edges of the grid area.
-void axesAt(const Frame &f, double px, double py, std::vector<PickEntry> &out)
-{
-    const PlotType_e t = plotTypeOf(f);
-    if (t != PlotType_XYLine && t != PlotType_PolarLine)
-        return;
-    auto number = [&](const char *path) {
-        const auto d = styleGetPath(splitStylePath(path), f.id);
-        return d && d->isNumber() ? d->number() : 0.0;
-    };
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!toPaperCoordinates(f, CoordSys_Frame, number("XYLineAxis/ViewportPosition/X1"),
-                            number("XYLineAxis/ViewportPosition/Y1"), x0, y0) ||
-        !toPaperCoordinates(f, CoordSys_Frame, number("XYLineAxis/ViewportPosition/X2"),
-                            number("XYLineAxis/ViewportPosition/Y2"), x1, y1))
-        return;
-    // y0 is the bottom edge (paper y runs downwards).
-    if (px >= x0 - kAxisTolerance && px <= x1 + kAxisTolerance && std::abs(py - y0) <= kAxisTolerance)
-        out.push_back({PickObject_Axis, f.id, 0, 'X', 1});
-    else if (py >= y1 - kAxisTolerance && py <= y0 + kAxisTolerance && std::abs(px - x0) <= kAxisTolerance)
-        out.push_back({PickObject_Axis, f.id, 0, 'Y', 1});
-}
-
-// Zones of a field plot whose extent lies inside the rectangle.
-void zonesInRect(const Frame &f, double ax, double ay, double bx, double by, std::vector<PickEntry> &out)
-{
-    const PlotType_e t = plotTypeOf(f);
-    if (t != PlotType_Cartesian2D && t != PlotType_Cartesian3D)
-        return;
-    const VexEntIndex_t vars[3] = {axisVariable(f, 'X'), axisVariable(f, 'Y'), axisVariable(f, 'Z')};
-    const int dims = t == PlotType_Cartesian3D ? 3 : 2;
-    for (LgIndex_t zone : activeZones(f)) {
-        double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-        bool ok = true;
-        for (int k = 0; k < dims && ok; ++k)
-            ok = zoneVarRange(f, static_cast<VexEntIndex_t>(zone), vars[k], lo[k], hi[k]);
-        if (!ok)
-            continue;
-        Box b;
-        for (int corner = 0; corner < (1 << dims); ++corner) {
-            const double x = corner & 1 ? hi[0] : lo[0], y = corner & 2 ? hi[1] : lo[1];
-            double px = 0, py = 0;
-            if (dims == 3) {
-                double fx = 0, fy = 0, depth = 0;
-                const double z = corner & 4 ? hi[2] : lo[2];
-                if (!projectGridPoint(f, x, y, z, fx, fy, depth) ||
-                    !toPaperCoordinates(f, CoordSys_Frame, fx, fy, px, py))
-                    ok = false;
-            } else if (!toPaperCoordinates(f, CoordSys_Grid, x, y, px, py)) {
-                ok = false;
-            }
-            b.add(px, py);
-        }
-        if (ok && b.inside(ax, ay, bx, by))
-            out.push_back({PickObject_Zone, f.id, zone, 0, 0});
-    }
-}
-
 void announce(StateChange_e kind)
 {
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     emitStateChange(kind, f ? f->id : 0);
 }
 
@@ -260,8 +58,8 @@ CursorStyle_e cursorOf(MouseMode_e mode)
 
 void showCursor(MouseMode_e mode)
 {
-    const auto reg = engine().host.baseCursorStyle;
-    Page *page = engine().model.currentPage();
+    const auto reg = coreState().host.baseCursorStyle;
+    Page *page = model().currentPage();
     if (!reg || !page)
         return;
     try {
@@ -304,10 +102,10 @@ bool mouseModeValidNow(MouseMode_e mode)
 {
     if (!isKnownMouseMode(mode))
         return false;
-    Frame *f = engine().model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f)
         return mode == MouseMode_Select || mode == MouseMode_CreateFrame;
-    const PlotType_e t = plotTypeOf(*f);
+    const PlotType_e t = framePlotType(*f);
     switch (mode) {
     case MouseMode_RotateRollerBall:
     case MouseMode_RotateAboutZ:
@@ -326,21 +124,21 @@ bool mouseModeValidNow(MouseMode_e mode)
 
 SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 {
-    Engine &e = engine();
-    e.styleLastError.clear();
+    StyleState &style = styleState();
+    style.lastError.clear();
     if (!isKnownMouseMode(mode)) {
-        e.styleLastError = std::to_string(static_cast<int>(mode)) + " is not a mouse mode.";
-        setLastError(e.styleLastError);
+        style.lastError = std::to_string(static_cast<int>(mode)) + " is not a mouse mode.";
+        setLastError(style.lastError);
         return SetValueReturnCode_InvalidValue;
     }
-    InputState &in = e.input;
+    InputState &in = modelState().input;
     if (in.mode == mode)
         return SetValueReturnCode_DuplicateValue;
     in.mode = mode;
     in.gesture = Gesture::None;
     in.drawnGeom = 0;
     showCursor(mode);
-    Frame *f = e.model.currentFrame();
+    Frame *f = model().currentFrame();
     StateEvent event = makeEvent(StateChange_MouseMode, f ? f->id : 0);
     event.hasIntegerArgument = true;
     event.integerArgument = mode;
@@ -352,12 +150,11 @@ SetValueReturnCode_e setMouseMode(MouseMode_e mode)
 
 PickState &livePicks()
 {
-    Engine &e = engine();
-    auto &entries = e.picks.entries;
+    auto &entries = modelState().picks.entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const PickEntry &p) { return !e.model.findFrame(p.frameID); }),
+                                 [&](const PickEntry &p) { return !model().findFrame(p.frameID); }),
                   entries.end());
-    return e.picks;
+    return modelState().picks;
 }
 
 void deselectAll()
@@ -382,7 +179,7 @@ bool addPick(const PickEntry &entry)
 
 void removePick(size_t index)
 {
-    PickState &p = engine().picks;
+    PickState &p = modelState().picks;
     if (index >= p.entries.size())
         return;
     p.entries.erase(p.entries.begin() + static_cast<std::ptrdiff_t>(index));
@@ -391,7 +188,7 @@ void removePick(size_t index)
 
 void forgetPickedObject(PickObject_e type, LgIndex_t object)
 {
-    PickState &p = engine().picks;
+    PickState &p = modelState().picks;
     const size_t before = p.entries.size();
     p.entries.erase(std::remove_if(p.entries.begin(), p.entries.end(),
                                    [&](const PickEntry &e) { return e.type == type && e.object == object; }),
@@ -408,52 +205,6 @@ const PickEntry *pickAt(int32_t index, const char *functionName)
         return nullptr;
     }
     return &entries[static_cast<size_t>(index) - 1];
-}
-
-int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection &what)
-{
-    Frame *f = engine().model.activeFrame();
-    if (!f)
-        return 0;
-    const double ax = std::min(x1, x2), bx = std::max(x1, x2);
-    const double ay = std::min(y1, y2), by = std::max(y1, y2);
-    std::vector<PickEntry> found;
-    if (what.geoms)
-        for (const auto &g : f->annotations.geoms)
-            if (geomBox(*f, *g).inside(ax, ay, bx, by))
-                found.push_back({PickObject_Geom, f->id, g->id, 0, 0});
-    if (what.texts)
-        for (const auto &t : f->annotations.texts)
-            if (textBox(*f, *t).inside(ax, ay, bx, by))
-                found.push_back({PickObject_Text, f->id, t->id, 0, 0});
-    if (what.zones && !plotObjectsInRect(*f, ax, ay, bx, by, found))
-        zonesInRect(*f, ax, ay, bx, by, found);
-    int added = 0;
-    for (const PickEntry &e : found)
-        if (addPick(e))
-            ++added;
-    return added;
-}
-
-std::vector<PickEntry> objectsAt(double px, double py)
-{
-    std::vector<PickEntry> found;
-    Frame *f = engine().model.activeFrame();
-    if (!f)
-        return found;
-    // Texts are drawn over geometries, later ones over earlier ones.
-    const auto &texts = f->annotations.texts;
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
-        if (textBox(*f, **it).contains(px, py, kPointTolerance))
-            found.push_back({PickObject_Text, f->id, (*it)->id, 0, 0});
-    const auto &geoms = f->annotations.geoms;
-    for (auto it = geoms.rbegin(); it != geoms.rend(); ++it)
-        if (geomBox(*f, **it).contains(px, py, kPointTolerance))
-            found.push_back({PickObject_Geom, f->id, (*it)->id, 0, 0});
-    axesAt(*f, px, py, found);
-    for (const PickEntry &e : plotObjectsAt(*f, px, py))
-        found.push_back(e);
-    return found;
 }
 
 // ---- clipboard ---------------------------------------------------------------
@@ -492,14 +243,13 @@ void clearPicked()
 
 int pastePicked()
 {
-    Engine &e = engine();
-    Frame *f = e.model.currentFrame();
+    Frame *f = model().currentFrame();
     if (!f) {
         setLastError("VexUtilPickPaste: there is no frame.");
         return 0;
     }
-    const std::vector<Text> texts = e.picks.clipTexts;
-    const std::vector<Geom> geoms = e.picks.clipGeoms;
+    const std::vector<Text> texts = modelState().picks.clipTexts;
+    const std::vector<Geom> geoms = modelState().picks.clipGeoms;
     if (texts.empty() && geoms.empty())
         return 0;
     std::vector<PickEntry> pasted;

@@ -1,13 +1,8 @@
 // The pick list, the annotation clipboard, the mouse mode and the state of
 // the work-area input machine.
 //
-// Picking: texts by the box their height and length span, geometries by
-// their outline's bounding box, XY axes by the edges of the grid area. What
-// only the drawn picture knows (the zone, scatter symbol or legend under the
-// mouse, the zones inside a rectangle) comes from the frame's pick buffer
-// (model/Probe.h); where no buffer can be drawn, zones in a rectangle go by
-// the extent of their axis variables and a click over the plot picks
-// nothing more.
+// What is under the mouse or inside a rectangle is found by
+// interact/Picking.h.
 #pragma once
 
 #include "model/Annotations.h"
@@ -102,16 +97,6 @@ void removePick(size_t index);
 void forgetPickedObject(PickObject_e type, LgIndex_t object);
 // Entry i (from 1); null and the last error set when out of range.
 const PickEntry *pickAt(int32_t index, const char *functionName);
-
-// Geometric picking in paper coordinates (inches from the paper's top
-// left) over the current page's top frame. Texts, geometries and axes.
-struct RectSelection {
-    bool texts = true;
-    bool geoms = true;
-    bool zones = true; // the zones of field plots and the line maps of XY plots
-};
-int addAllInRect(double x1, double y1, double x2, double y2, const RectSelection &what);
-std::vector<PickEntry> objectsAt(double paperX, double paperY);
 
 // Cut, copy, paste and clear of the picked texts and geometries.
 void copyPicked();

@@ -1,6 +1,6 @@
 // Views of frames and pages: the paper, the work-area view of a page, the
 // coordinate systems, the 2D, XY and 3D views of a frame and the stack of
-// earlier views.
+// earlier views (model/ViewParts.h names the file of each).
 //
 // Where the state lives: every value a caller may also read or write as a
 // style value is kept in the frame's style bag under its style path
@@ -36,6 +36,7 @@
 #pragma once
 
 #include "style/StyleDatum.h"
+#include "style/StyleSchema.h"
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -45,11 +46,6 @@ namespace vx {
 
 struct Frame;
 struct Page;
-
-// Default 3D view angles (degrees).
-constexpr double kDefaultPsi = 60.0;
-constexpr double kDefaultTheta = 30.0;
-constexpr double kDefaultAlpha = 0.0;
 
 // The view values of a frame: style keys of the view groups and the
 // magnification references.

@@ -2,8 +2,8 @@
 
 #include "model/Annotations.h"
 #include "model/Blanking.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <QImage>

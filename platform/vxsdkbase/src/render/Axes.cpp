@@ -1,8 +1,8 @@
 #include "render/Axes.h"
 
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/NumberFormat.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "render/Canvas.h"
 
+#include "core/VecMath.h"
 #include "render/TextRenderer.h"
 
 #include <vxsdkbase/VexUtil.h>
@@ -246,7 +247,7 @@ std::vector<Pt> Canvas::ellipsePoints(double cx, double cy, double rx, double ry
     segments = std::max(3, std::min(segments, 4096));
     std::vector<Pt> points;
     points.reserve(static_cast<size_t>(segments));
-    const double step = 2.0 * 3.14159265358979323846 / segments;
+    const double step = 2.0 * kPi / segments;
     for (int k = 0; k < segments; ++k)
         points.push_back({cx + rx * std::cos(k * step), cy - ry * std::sin(k * step)});
     return points;

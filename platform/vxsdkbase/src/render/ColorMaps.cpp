@@ -2,10 +2,10 @@
 
 #include "model/Blanking.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Maps.h"
 #include "model/Model.h"
-#include "core/Engine.h"
-#include "render/StyleRead.h"
+#include "style/StyleState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,9 +46,14 @@ std::string colorName(int index)
     return index < 8 ? kPrimaryNames[index] : "Custom" + std::to_string(index - 7);
 }
 
+// A channel written for a basic colour replaces the palette's.
 void overrideChannel(const std::string &name, const char *channel, uint8_t &value)
 {
-    const double v = bagNumber(engine().globalStyles, "BasicColor/" + name + "/" + channel, -1, -1.0);
+    const StyleBag &bag = styleState().globalStyles;
+    const std::string path = "BasicColor/" + name + "/" + channel;
+    if (!bagHolds(bag, path))
+        return;
+    const double v = bagNumber(bag, path, -1, -1.0);
     if (v >= 0.0)
         value = static_cast<uint8_t>(std::min(255.0, v));
 }
@@ -129,7 +134,7 @@ Rgb8 colorMapKindColor(int kind, double f)
 
 int contourColorMapKind(int mapNumber)
 {
-    const int kind = static_cast<int>(bagNumber(engine().globalStyles, "GlobalColorMap/ContourColorMap", mapNumber, 0));
+    const int kind = static_cast<int>(bagNumber(styleState().globalStyles, "GlobalColorMap/ContourColorMap", mapNumber, 0));
     return isColorMapKind(kind) ? kind : 0;
 }
 
@@ -142,26 +147,26 @@ ContourColoring::ContourColoring(Frame &frame, int group) : group_(group)
                                                 "GlobalRGB/BlueChannelVar"};
         valid_ = true;
         for (int c = 0; c < 3; ++c) {
-            rgbVars_[c] = static_cast<VexEntIndex_t>(frameStyleNumber(frame, channels[c], -1, 0));
+            rgbVars_[c] = static_cast<VexEntIndex_t>(frameNumber(frame, channels[c], -1, 0));
             if (rgbVars_[c] < 1 || rgbVars_[c] > vars)
                 valid_ = false;
         }
-        min_ = frameStyleNumber(frame, "GlobalRGB/RangeMin", -1, 0.0);
-        max_ = frameStyleNumber(frame, "GlobalRGB/RangeMax", -1, 1.0);
+        min_ = frameNumber(frame, "GlobalRGB/RangeMin", -1, 0.0);
+        max_ = frameNumber(frame, "GlobalRGB/RangeMax", -1, 1.0);
         return;
     }
     if (group < 1 || group > 8)
         return;
-    var_ = static_cast<VexEntIndex_t>(frameStyleNumber(frame, "GlobalContour/Var", group, 0));
+    var_ = static_cast<VexEntIndex_t>(frameNumber(frame, "GlobalContour/Var", group, 0));
     valid_ = var_ >= 1 && var_ <= vars;
     levels_ = frame.maps.contourLevels[group - 1];
-    const int map = static_cast<int>(frameStyleNumber(frame, "GlobalContour/ColorMapFilter/Group", group, 1));
+    const int map = static_cast<int>(frameNumber(frame, "GlobalContour/ColorMapFilter/Group", group, 1));
     kind_ = contourColorMapKind(std::max(1, std::min(4, map)));
-    reverse_ = frameStyleNumber(frame, "GlobalContour/ColorMapFilter/ReverseColorMap", group, 0) != 0;
-    cutMin_ = frameStyleNumber(frame, "GlobalContour/ColorCutoff/IncludeMin", group, 0) != 0;
-    cutMax_ = frameStyleNumber(frame, "GlobalContour/ColorCutoff/IncludeMax", group, 0) != 0;
-    cutMinValue_ = frameStyleNumber(frame, "GlobalContour/ColorCutoff/RangeMin", group, 0.0);
-    cutMaxValue_ = frameStyleNumber(frame, "GlobalContour/ColorCutoff/RangeMax", group, 1.0);
+    reverse_ = frameNumber(frame, "GlobalContour/ColorMapFilter/ReverseColorMap", group, 0) != 0;
+    cutMin_ = frameNumber(frame, "GlobalContour/ColorCutoff/IncludeMin", group, 0) != 0;
+    cutMax_ = frameNumber(frame, "GlobalContour/ColorCutoff/IncludeMax", group, 0) != 0;
+    cutMinValue_ = frameNumber(frame, "GlobalContour/ColorCutoff/RangeMin", group, 0.0);
+    cutMaxValue_ = frameNumber(frame, "GlobalContour/ColorCutoff/RangeMax", group, 1.0);
     if (valid_ && !banded()) {
         double lo = 0.0, hi = 0.0;
         if (fieldDataRange(frame, var_, lo, hi)) {

@@ -1,11 +1,11 @@
 #include "render/ContourLegend.h"
 
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
 #include "render/NumberFormat.h"
 #include "render/PickBuffer.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "render/FieldPlotValues.h"
 
+#include "core/StateBus.h"
 #include "model/DataSet.h"
-#include "state/StateBus.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 // the system OpenGL library.
 #pragma once
 
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 #include <zqsys/DynamicLibrary.h>
 
 #include <memory>

@@ -3,7 +3,7 @@
 // OpenGLInterface; a test compares the two.
 #pragma once
 
-#include <vxsdkrendering_gl/OpenGLInterface.h>
+#include <opengl_interface/OpenGLInterface.h>
 
 #define VX_GL_SLOTS(X) \
     X(0, void, glBindTexture, (GLenum target, GLuint texture), (target, texture)) \

@@ -6,9 +6,9 @@
 // box lies at that position), "TextShape" ("Font", "Height", "SizeUnits"),
 // "TextColor", "RowSpacing", and the box "Box" "BoxType", "Color",
 // "FillColor", "LineThickness", "Margin" (percent of the text height).
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 #include "render/XYPlot.h"
 

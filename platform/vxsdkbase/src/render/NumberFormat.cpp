@@ -1,6 +1,6 @@
 #include "render/NumberFormat.h"
 
-#include "io/DateFormat.h"
+#include "core/DateFormat.h"
 
 #include <algorithm>
 #include <cmath>

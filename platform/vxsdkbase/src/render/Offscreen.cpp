@@ -1,12 +1,12 @@
 #include "render/Offscreen.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/Status.h"
+#include "model/FrameStyle.h"
 #include "render/GlLoader.h"
 #include "render/PageDraw.h"
-#include "render/StyleRead.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -65,7 +65,7 @@ std::string sizeText(int w, int h)
 // Calls the render-destination callback; false when it refused or threw.
 bool renderDest(int32_t destination, VexArbParam_t handle)
 {
-    const auto reg = engine().host.renderDest;
+    const auto reg = coreState().host.renderDest;
     if (!reg)
         return false;
     try {
@@ -81,7 +81,7 @@ bool drawInto(const PictureDraw &draw, int w, int h, std::string &error)
     try {
         if (draw(gl(), w, h))
             return true;
-        error = engine().status.interrupted ? "The drawing was interrupted." : "The picture could not be drawn.";
+        error = coreState().status.interrupted ? "The drawing was interrupted." : "The picture could not be drawn.";
     } catch (const std::exception &e) {
         error = std::string("The picture could not be drawn: ") + e.what();
     } catch (...) {
@@ -94,7 +94,7 @@ bool drawInto(const PictureDraw &draw, int w, int h, std::string &error)
 bool hostImage(int w, int h, ExportRegion_e region, const PictureDraw &draw, VexImageHandle_t &image,
                std::string &error)
 {
-    const HostCallbacks &host = engine().host;
+    const HostCallbacks &host = coreState().host;
     const auto create = host.imageCreate;
     if (!host.renderDest) {
         error = "The host's off-screen images cannot be drawn into: it registered no render-destination callback.";
@@ -131,7 +131,7 @@ bool hostImage(int w, int h, ExportRegion_e region, const PictureDraw &draw, Vex
 
 bool readHostRows(VexImageHandle_t image, int w, int h, QImage &out, std::string &error)
 {
-    const auto rows = engine().host.imageGetRGBRow;
+    const auto rows = coreState().host.imageGetRGBRow;
     if (!rows) {
         error = "The host's off-screen image cannot be read back: it registered no row callback.";
         return false;
@@ -281,12 +281,12 @@ bool ensureGuiApplication(std::string &error)
 
 bool hostHasOffscreenImages()
 {
-    return static_cast<bool>(engine().host.imageCreate);
+    return static_cast<bool>(coreState().host.imageCreate);
 }
 
 void destroyHostImage(VexImageHandle_t image)
 {
-    const auto reg = engine().host.imageDestroy;
+    const auto reg = coreState().host.imageDestroy;
     if (!reg || image == 0)
         return;
     try {

@@ -1,15 +1,15 @@
 #include "render/PageDraw.h"
 
-#include "model/Paper.h"
-
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Status.h"
 #include "model/Blanking.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
+#include "model/Paper.h"
 #include "render/AnnotationDraw.h"
 #include "render/FrameDraw.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <algorithm>
@@ -145,7 +145,7 @@ void drawFrame(Canvas &canvas, Frame &frame, const PictureSpec &spec)
 
 bool drawPicture(OpenGLInterface &gl, const PictureSpec &spec)
 {
-    Page *page = engine().model.findPage(spec.pageID);
+    Page *page = model().findPage(spec.pageID);
     Canvas canvas(gl, spec.width, spec.height, spec.scale);
     canvas.begin();
     if (!page) {
@@ -173,7 +173,7 @@ bool drawPicture(OpenGLInterface &gl, const PictureSpec &spec)
             break;
         }
         // Looked up again each time: a callback may have changed the model.
-        Frame *frame = engine().model.findFrame(id);
+        Frame *frame = model().findFrame(id);
         if (frame)
             drawFrame(canvas, *frame, spec);
     }
@@ -185,7 +185,7 @@ void destinationSize(const Page &page, int32_t &width, int32_t &height)
 {
     width = 1024;
     height = 768;
-    const auto reg = engine().host.renderDestSize;
+    const auto reg = coreState().host.renderDestSize;
     if (!reg)
         return;
     int32_t w = 0, h = 0;
@@ -230,7 +230,7 @@ struct RegionArea {
 // screen matters (screen: the region's size on screen is wanted).
 bool regionArea(ExportRegion_e region, bool screen, RegionArea &a, std::string &error)
 {
-    Model &m = engine().model;
+    Model &m = model();
     a.page = m.currentPage();
     if (!a.page) {
         error = "There is no page to draw.";

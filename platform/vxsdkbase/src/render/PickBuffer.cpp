@@ -1,18 +1,20 @@
 #include "render/PickBuffer.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "model/Blanking.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "render/Canvas.h"
-#include "render/FieldPlotValues.h"
 #include "render/FieldPlot.h"
+#include "render/FieldPlotValues.h"
 #include "render/FrameDraw.h"
 #include "render/GlLoader.h"
 #include "render/Offscreen.h"
-#include "state/StateBus.h"
+#include "style/StyleState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -180,7 +182,7 @@ std::string framePictureKey(const Frame &frame)
     h.value(styleGeneration());
     h.value(dataChangeEpoch());
     h.bag(frame.styles);
-    h.bag(engine().globalStyles);
+    h.bag(styleState().globalStyles);
     for (const auto &levels : frame.maps.contourLevels)
         for (double v : levels)
             h.value(v);
@@ -213,7 +215,7 @@ const PickBuffer *framePickBuffer(Frame &frame, int width, int height, double pi
         return it->second.buffer.get();
     // Buffers of deleted frames go.
     for (auto k = all.begin(); k != all.end();)
-        k = engine().model.findFrame(k->first) ? std::next(k) : all.erase(k);
+        k = model().findFrame(k->first) ? std::next(k) : all.erase(k);
 
     auto buffer = std::make_unique<PickBuffer>();
     buffer->frameID = frame.id;
@@ -223,7 +225,7 @@ const PickBuffer *framePickBuffer(Frame &frame, int width, int height, double pi
     PickBuffer *b = buffer.get();
     const VexUniqueID_t frameID = frame.id;
     const PictureDraw draw = [b, frameID, pixelsPerInch](OpenGLInterface &g, int w, int h) {
-        Frame *f = engine().model.findFrame(frameID);
+        Frame *f = model().findFrame(frameID);
         return f && drawPickPass(g, *f, w, h, pixelsPerInch, b->names);
     };
     QImage image;
@@ -233,7 +235,7 @@ const PickBuffer *framePickBuffer(Frame &frame, int width, int height, double pi
         return nullptr;
     }
     // The frame may have gone while the host drew.
-    if (!engine().model.findFrame(frameID)) {
+    if (!model().findFrame(frameID)) {
         setLastError("The frame was deleted while its pick buffer was drawn.");
         return nullptr;
     }

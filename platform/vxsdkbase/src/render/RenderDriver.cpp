@@ -1,10 +1,11 @@
 #include "render/RenderDriver.h"
 
 #include "core/Api.h"
-#include "core/Engine.h"
+#include "core/CoreState.h"
 #include "core/Messages.h"
 #include "core/Status.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "render/GlLoader.h"
 #include "render/PageDraw.h"
 
@@ -31,14 +32,14 @@ public:
 
 bool drawingHeldBack()
 {
-    const Engine &e = engine();
-    const Status &s = e.status;
-    return s.drawGraphicsOff > 0 || s.workAreaSuspend > 0 || s.interfaceSuspend > 0 || e.lockOnCount > 0 ||
+    const Status &s = coreState().status;
+    return s.drawGraphicsOff > 0 || s.workAreaSuspend > 0 || s.interfaceSuspend > 0 || coreState().lockOnCount > 0 ||
            drawingNow();
 }
 
 PageDrawResult drawPageNow(Page &pageIn)
 {
+    CoreState &core = coreState();
     if (drawingHeldBack())
         return PageDrawResult::HeldBack;
     const VexUniqueID_t pageID = pageIn.id;
@@ -48,7 +49,7 @@ PageDrawResult drawPageNow(Page &pageIn)
         Registration<VexRenderQueryCallback_pf> renderQuery;
         Registration<VexRenderDestCallback_pf> renderDest;
         Registration<VexSwapBuffersCallback_pf> swapBuffers;
-    } host{engine().host.renderQuery, engine().host.renderDest, engine().host.swapBuffers};
+    } host{core.host.renderQuery, core.host.renderDest, core.host.swapBuffers};
     if (!host.renderQuery || !host.renderDest)
         return PageDrawResult::NotShown;
     DrawingScope drawing;
@@ -62,12 +63,12 @@ PageDrawResult drawPageNow(Page &pageIn)
     if (shown != TRUE)
         return PageDrawResult::NotShown;
     // Callbacks may change the model: the page is looked up again after each.
-    Page *page = engine().model.findPage(pageID);
+    Page *page = model().findPage(pageID);
     if (!page)
         return PageDrawResult::NotShown;
     int32_t width = 0, height = 0;
     destinationSize(*page, width, height);
-    page = engine().model.findPage(pageID);
+    page = model().findPage(pageID);
     if (!page)
         return PageDrawResult::NotShown;
     const PictureSpec spec = screenPicture(*page, width, height);
@@ -110,7 +111,7 @@ PageDrawResult drawPageNow(Page &pageIn)
         }
     }
     if (!complete)
-        markDamaged(engine().model.findPage(pageID));
+        markDamaged(model().findPage(pageID));
     if (failed)
         return PageDrawResult::Failed;
     return complete ? PageDrawResult::Drawn : PageDrawResult::Interrupted;
@@ -121,11 +122,11 @@ void drawDamagedPages()
     if (drawingHeldBack())
         return;
     std::vector<VexUniqueID_t> damaged;
-    for (const auto &p : engine().model.pages)
+    for (const auto &p : model().pages)
         if (p->damaged)
             damaged.push_back(p->id);
     for (VexUniqueID_t id : damaged) {
-        Page *page = engine().model.findPage(id);
+        Page *page = model().findPage(id);
         if (!page || !page->damaged)
             continue;
         if (drawPageNow(*page) == PageDrawResult::Interrupted)

@@ -1,4 +1,5 @@
 #include "render/TextRenderer.h"
+#include "core/VecMath.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -303,7 +304,7 @@ std::vector<Pt> TextRenderer::box(double x, double y, const std::string &utf8, c
     const double right = left + l.extent.width + 2 * margin;
     const double top = base - l.extent.ascent - margin;
     const double bottom = base + l.extent.lineAdvance * (l.extent.lines - 1) + l.extent.descent + margin;
-    const double a = style.angle * 3.14159265358979323846 / 180.0;
+    const double a = style.angle * kRadiansPerDegree;
     const double c = std::cos(a), s = std::sin(a);
     auto place = [&](double px, double py) { return Pt{x + px * c + py * s, y - px * s + py * c}; };
     return {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};

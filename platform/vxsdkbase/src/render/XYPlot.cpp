@@ -3,10 +3,10 @@
 #include "core/Status.h"
 #include "model/Blanking.h"
 #include "model/DataSet.h"
+#include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
 #include "render/PickBuffer.h"
-#include "render/StyleRead.h"
 #include "render/TextRenderer.h"
 
 #include <QString>

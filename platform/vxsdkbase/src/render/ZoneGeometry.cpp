@@ -1,9 +1,9 @@
 #include "render/ZoneGeometry.h"
 
-#include "core/Engine.h"
 #include "model/Blanking.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
+#include "model/ModelState.h"
 #include "render/FieldPlotValues.h"
 
 #include <algorithm>
@@ -235,7 +235,7 @@ void sweep()
 {
     auto &c = cache();
     for (auto it = c.begin(); it != c.end();) {
-        if (!engine().model.findFrame(std::get<0>(it->first)) || !findZone(std::get<1>(it->first)))
+        if (!model().findFrame(std::get<0>(it->first)) || !findZone(std::get<1>(it->first)))
             it = c.erase(it);
         else
             ++it;

@@ -8,6 +8,12 @@
 
 namespace vx {
 
+// The default 3D view angles (degrees): the defaults of "ThreeDView"
+// "PSIAngle", "ThetaAngle" and "AlphaAngle".
+constexpr double kDefaultPsi = 60.0;
+constexpr double kDefaultTheta = 30.0;
+constexpr double kDefaultAlpha = 0.0;
+
 enum class StyleType { Boolean, Integer, Enum, Double, Color, Text, Set };
 enum class StyleScope { Global, Page, Frame, FieldMap, LineMap };
 

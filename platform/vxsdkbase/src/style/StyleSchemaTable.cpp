@@ -1,12 +1,10 @@
 // The style schema table. The defaults are this engine's choice; they decide
 // what a fresh frame looks like. The table grows from the unknown-path
 // report (unknownStylePaths) as callers are built.
+#include "core/VecMath.h"
 #include "style/StyleSchema.h"
 
-#include "model/View.h"
-
 #include <cmath>
-
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -102,9 +100,8 @@ void appendLegendTextStyles(std::vector<SchemaEntry> &table)
 // default unit axis box from five units away.
 double defaultViewer(int component)
 {
-    const double rad = 3.14159265358979323846 / 180.0;
-    const double psi = kDefaultPsi * rad;
-    const double theta = kDefaultTheta * rad;
+    const double psi = kDefaultPsi * kRadiansPerDegree;
+    const double theta = kDefaultTheta * kRadiansPerDegree;
     const double e[3] = {std::sin(psi) * std::sin(theta), -std::sin(psi) * std::cos(theta), std::cos(psi)};
     return 0.5 + 5.0 * e[component];
 }
@@ -291,6 +288,40 @@ std::vector<SchemaEntry> buildTable()
         C("TwoDAxis/YDetail/Gridlines/Color", 0),
         E("TwoDAxis/YDetail/Gridlines/LinePattern", 0, "0 1 2 3 4 5"),
         D("TwoDAxis/YDetail/Gridlines/LineThickness", 0.1, 0.0, 100.0),
+        E("TwoDAxis/XDetail/CoordScale", 0, "0 1"),
+        B("TwoDAxis/XDetail/IsReversed", false),
+        D("TwoDAxis/XDetail/AxisLine/Offset", 0.0, -100.0, 100.0),
+        I("TwoDAxis/XDetail/TickLabel/Skip", 1, 0, 1000),
+        D("TwoDAxis/XDetail/TickLabel/Angle", 0.0, -360.0, 360.0),
+        T("TwoDAxis/XDetail/TickLabel/NumFormat/TimeDateFormat", "mm/dd/yyyy"),
+        D("TwoDAxis/XDetail/Title/Offset", 0.0, -100.0, 100.0),
+        E("TwoDAxis/XDetail/Title/TextShape/Font", 0, kFonts),
+        D("TwoDAxis/XDetail/Gridlines/PatternLength", 2.0, 0.0, 100.0),
+        B("TwoDAxis/XDetail/MinorGridlines/Show", false),
+        C("TwoDAxis/XDetail/MinorGridlines/Color", 0),
+        E("TwoDAxis/XDetail/MinorGridlines/LinePattern", 3, "0 1 2 3 4 5"),
+        D("TwoDAxis/XDetail/MinorGridlines/PatternLength", 2.0, 0.0, 100.0),
+        D("TwoDAxis/XDetail/MinorGridlines/LineThickness", 0.1, 0.0, 100.0),
+        E("TwoDAxis/YDetail/CoordScale", 0, "0 1"),
+        B("TwoDAxis/YDetail/IsReversed", false),
+        D("TwoDAxis/YDetail/AxisLine/Offset", 0.0, -100.0, 100.0),
+        I("TwoDAxis/YDetail/TickLabel/Skip", 1, 0, 1000),
+        D("TwoDAxis/YDetail/TickLabel/Angle", 0.0, -360.0, 360.0),
+        T("TwoDAxis/YDetail/TickLabel/NumFormat/TimeDateFormat", "mm/dd/yyyy"),
+        D("TwoDAxis/YDetail/Title/Offset", 0.0, -100.0, 100.0),
+        E("TwoDAxis/YDetail/Title/TextShape/Font", 0, kFonts),
+        D("TwoDAxis/YDetail/Gridlines/PatternLength", 2.0, 0.0, 100.0),
+        B("TwoDAxis/YDetail/MinorGridlines/Show", false),
+        C("TwoDAxis/YDetail/MinorGridlines/Color", 0),
+        E("TwoDAxis/YDetail/MinorGridlines/LinePattern", 3, "0 1 2 3 4 5"),
+        D("TwoDAxis/YDetail/MinorGridlines/PatternLength", 2.0, 0.0, 100.0),
+        D("TwoDAxis/YDetail/MinorGridlines/LineThickness", 0.1, 0.0, 100.0),
+        // Vector variables of 2D and 3D field plots (0: none).
+        I("GlobalTwoDVector/UVar", 0, 0, 1.0e9),
+        I("GlobalTwoDVector/VVar", 0, 0, 1.0e9),
+        I("GlobalThreeDVector/UVar", 0, 0, 1.0e9),
+        I("GlobalThreeDVector/VVar", 0, 0, 1.0e9),
+        I("GlobalThreeDVector/WVar", 0, 0, 1.0e9),
 
         // XY axes X1..X5 and Y1..Y5 (the axis number is the object offset).
         withOffset(D("XYLineAxis/XDetail/RangeMin", 0.0, kNoMin, kNoMax), 5),

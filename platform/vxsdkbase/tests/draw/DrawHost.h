@@ -5,6 +5,7 @@
 #pragma once
 
 #include <vxsdkbase_testsupport/EngineFixture.h>
+#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <vxsdkbase/VexApp.h>
 #include <vxsdkbase/VexEng.h>
@@ -334,10 +335,8 @@ inline void makeXYFrame(const std::vector<double> &x, const std::vector<double> 
     }
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 1, TRUE);
-    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
+    const testsupport::EngineSet maps{1};
+    ASSERT_EQ(VexUtilLineMapSetActive(maps.get(), AssignOp_PlusEquals), SetValueReturnCode_Ok);
 }
 
 inline QColor pixel(const QImage &image, QPoint p)

@@ -2,6 +2,8 @@
 // XY plots and texts, probed pixel by pixel.
 #include "DrawHost.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 using namespace drawtest;
 
 namespace {
@@ -66,11 +68,9 @@ TEST_F(DrawTest, XYLineOfThreePointsWithAxes)
         ASSERT_LE(setStyle({"XYLineAxis", axis.first, "RangeMax"}, axis.second, 0, 1),
                   SetValueReturnCode_DuplicateValue);
     }
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 1, TRUE);
-    ASSERT_EQ(VexUtilLineMapSetLine("LineThickness", maps, 1.0, 0), SetValueReturnCode_Ok);
-    ASSERT_EQ(VexUtilLineMapSetLine("Color", maps, 0, 3), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
+    const testsupport::EngineSet maps{1};
+    ASSERT_EQ(VexUtilLineMapSetLine("LineThickness", maps.get(), 1.0, 0), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapSetLine("Color", maps.get(), 0, 3), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilRedraw(TRUE), TRUE) << lastError();
     const QImage image = host->pageImage();
 

@@ -3,6 +3,7 @@
 #include "DrawHost.h"
 
 #include <vxsdkbase/testing_draw.h>
+#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <fstream>
 #include <sstream>
@@ -11,14 +12,6 @@ using namespace drawtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const std::string &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class PrintTest : public DrawTest {
 protected:
@@ -39,7 +32,7 @@ TEST_F(PrintTest, WithoutAPrinterTheHostGaveThePageGoesToAPdf)
     ASSERT_EQ(VexUtilPrint(), TRUE) << lastError();
     const std::string pdf = vxsdkbase::testing::lastPrintFile();
     EXPECT_EQ(fs::path(pdf).parent_path(), dir) << "in the temporary folder";
-    const std::string text = contents(pdf);
+    const std::string text = testsupport::readFile(pdf);
     EXPECT_EQ(text.compare(0, 5, "%PDF-"), 0);
     EXPECT_NE(text.find("/MediaBox [0 0 792.000000 612.000000]"), std::string::npos) << "landscape Letter";
     EXPECT_TRUE(host->log.empty());
@@ -53,7 +46,7 @@ TEST_F(PrintTest, WithoutAPrinterTheHostGaveThePageGoesToAPdf)
     host->registerPrinting();
     ASSERT_EQ(VexUtilPrint(), TRUE) << lastError();
     EXPECT_EQ(vxsdkbase::testing::lastPrintFile(), named);
-    EXPECT_EQ(contents(named).compare(0, 5, "%PDF-"), 0);
+    EXPECT_EQ(testsupport::readFile(named).compare(0, 5, "%PDF-"), 0);
     EXPECT_TRUE(std::find(host->log.begin(), host->log.end(), "print") == host->log.end()) << "not the printer";
 }
 

@@ -1,6 +1,8 @@
 // XY plots: legend, symbols, bar charts, error bars and further axes.
 #include "DrawHost.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 using namespace drawtest;
 
 namespace {
@@ -27,13 +29,11 @@ protected:
 
     static SetValueReturnCode_e mapStyle(LgIndex_t map, std::vector<const char *> path, double d, VexArbParam_t i)
     {
-        Set_s *maps = VexUtilSetAlloc(TRUE);
-        VexUtilSetAddMember(maps, map, TRUE);
+        const testsupport::EngineSet maps{map};
         path.resize(6, nullptr);
         const SetValueReturnCode_e code =
-            VexUtilStyleSetLowLevel(nullptr, d, i, reinterpret_cast<VexArbParam_t>(maps), AssignOp_Equals, path[0],
+            VexUtilStyleSetLowLevel(nullptr, d, i, reinterpret_cast<VexArbParam_t>(maps.get()), AssignOp_Equals, path[0],
                                     path[1], path[2], path[3], path[4], path[5], FALSE);
-        VexUtilSetDealloc(&maps);
         return code;
     }
 
@@ -131,11 +131,9 @@ TEST_F(XYPlotTest, ASecondYAxisAppearsOnTheRight)
     ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
     EXPECT_EQ(darkRightOfGrid(draw()), 0);
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 2, TRUE);
-    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
-    ASSERT_EQ(VexUtilLineMapSetAssignment("YAxis", maps, 2, 2), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
+    const testsupport::EngineSet maps{2};
+    ASSERT_EQ(VexUtilLineMapSetActive(maps.get(), AssignOp_PlusEquals), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapSetAssignment("YAxis", maps.get(), 2, 2), SetValueReturnCode_Ok);
     EXPECT_GT(darkRightOfGrid(draw()), 10) << "ticks and labels of Y axis 2";
 }
 

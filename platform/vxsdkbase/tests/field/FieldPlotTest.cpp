@@ -2,6 +2,8 @@
 // where cells, faces and lines must appear.
 #include "FieldTestSupport.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 using namespace fieldtest;
 
 namespace {
@@ -271,10 +273,8 @@ TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
     EXPECT_GT(vxsdkbase::testing::fieldDisplayListCompiles(), first);
     // A zone no longer shown gives its lists back.
     const uint64_t before = vxsdkbase::testing::fieldDisplayListCount();
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 1, TRUE);
-    ASSERT_EQ(VexUtilFieldMapSetActive(maps, AssignOp_MinusEquals), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
+    const testsupport::EngineSet maps{1};
+    ASSERT_EQ(VexUtilFieldMapSetActive(maps.get(), AssignOp_MinusEquals), SetValueReturnCode_Ok);
     draw();
     EXPECT_LT(vxsdkbase::testing::fieldDisplayListCount(), before);
 }

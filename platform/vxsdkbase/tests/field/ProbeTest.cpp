@@ -1,7 +1,11 @@
 // Probing and point picking through the pick buffer.
 #include "FieldTestSupport.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 using namespace fieldtest;
+using testsupport::EngineSet;
+using testsupport::pickZonesInGridRect;
 
 namespace {
 
@@ -210,10 +214,8 @@ TEST_F(Probe, ValuesFollowTheZoneAndDeletedZonesAnswerNothing)
     FieldData_s *p = VexUtilDataValueGetWritableNativeRef(1, 3);
     VexUtilDataValueSetByRef(p, 3, 42.0);
     EXPECT_EQ(VexUtilProbeFieldGetValue(3), 42.0);
-    Set_s *zones = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(zones, 1, TRUE);
-    ASSERT_EQ(VexUtilDataSetDeleteZone(zones), TRUE);
-    VexUtilSetDealloc(&zones);
+    const testsupport::EngineSet zones{1};
+    ASSERT_EQ(VexUtilDataSetDeleteZone(zones.get()), TRUE);
     EXPECT_EQ(VexUtilProbeFieldGetZone(), 0);
     EXPECT_EQ(VexUtilProbeFieldGetNativeRef(3), nullptr);
 }
@@ -267,27 +269,15 @@ TEST_F(Probe, ClicksPickZonesSymbolsAndLegendsThroughTheBuffer)
 TEST_F(Probe, ARectangleTakesTheZonesWhollyInside)
 {
     makeGrid2D(3, 3);
-    auto pickRect = [](double x1, double y1, double x2, double y2) {
-        VexUtilPickDeselectAll();
-        ArgList_s *a = VexUtilArgListAlloc();
-        VexUtilArgListAppendDouble(a, "X1", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x1));
-        VexUtilArgListAppendDouble(a, "Y1", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y1));
-        VexUtilArgListAppendDouble(a, "X2", VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Paper, x2));
-        VexUtilArgListAppendDouble(a, "Y2", VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Paper, y2));
-        VexUtilArgListAppendInt(a, "SelectZones", 1);
-        EXPECT_EQ(VexUtilPickAddAllInRectX(a), TRUE);
-        VexUtilArgListDealloc(&a);
-        return VexUtilPickListGetCount();
-    };
-    EXPECT_EQ(pickRect(-0.1, -0.1, 3.1, 3.1), 1);
-    EXPECT_EQ(pickRect(0.5, -0.1, 3.1, 3.1), 0);
+    EXPECT_EQ(pickZonesInGridRect(-0.1, -0.1, 3.1, 3.1), 1);
+    EXPECT_EQ(pickZonesInGridRect(0.5, -0.1, 3.1, 3.1), 0);
     // Blanked away, the left column no longer counts.
     style({"Blanking", "Value", "Include"}, -1, 1);
     style({"Blanking", "Value", "Constraint", "Include"}, 1, 1);
     style({"Blanking", "Value", "Constraint", "VarA"}, 1, 1);
     style({"Blanking", "Value", "Constraint", "RelOp"}, 1, 0);
     style({"Blanking", "Value", "Constraint", "ValueCutoff"}, 1, 0.0, false);
-    EXPECT_EQ(pickRect(0.9, -0.1, 3.1, 3.1), 1);
+    EXPECT_EQ(pickZonesInGridRect(0.9, -0.1, 3.1, 3.1), 1);
 }
 
 TEST_F(Probe, TheHostsOffscreenImagesCarryThePickBuffer)
@@ -357,11 +347,8 @@ TEST_F(Probe, LineMapsOfXYPlotsArePickedThroughTheBuffer)
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-    Set_s *maps = VexUtilSetAlloc(TRUE);
-    VexUtilSetAddMember(maps, 1, TRUE);
-    VexUtilSetAddMember(maps, 2, TRUE);
-    ASSERT_EQ(VexUtilLineMapSetActive(maps, AssignOp_PlusEquals), SetValueReturnCode_Ok);
-    VexUtilSetDealloc(&maps);
+    const testsupport::EngineSet maps{1, 2};
+    ASSERT_EQ(VexUtilLineMapSetActive(maps.get(), AssignOp_PlusEquals), SetValueReturnCode_Ok);
     style({"LineMap", "Assign", "YAxisVar"}, 2, 3); // map 2: B, a flat line at 1
     for (const char *axis : {"XDetail", "YDetail"}) {
         style({"XYLineAxis", axis, "RangeMin"}, 1, 0.0, false);

@@ -233,6 +233,9 @@ class InteractiveImageTest : public ManagerTest {};
 
 TEST_F(InteractiveImageTest, TheImageIsDroppedAtTheNextIdleTime)
 {
+    // The manager keeps batch mode, once seen, for the life of the process.
+    if (!testsupport::inFreshProcess())
+        return;
     ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
     services::OffscreenImageService service;
     services::OffscreenImageServiceInterface& images = service;

@@ -21,6 +21,9 @@ class QtManagerTest : public ManagerTest {};
 
 TEST_F(QtManagerTest, OneManagerThatStartsShutDown)
 {
+    // The manager's state before its first use.
+    if (!testsupport::inFreshProcess())
+        return;
     vsi::Manager& first = vsi::Manager::getInstance();
     EXPECT_EQ(&first, &vsi::Manager::getInstance());
     EXPECT_FALSE(first.isInBatchMode());
@@ -33,10 +36,17 @@ TEST_F(QtManagerTest, OneManagerThatStartsShutDown)
 
 TEST_F(QtManagerTest, LifeCycleCodesAndSignals)
 {
+    // The manager keeps batch mode, once seen, for the life of the process.
+    if (!testsupport::inFreshProcess())
+        return;
     std::vector<std::string> heard;
-    manager().connectEngineStarted([&] { heard.push_back("started"); });
-    manager().connectEngineShutdownInitiated([&] { heard.push_back("shutdown initiated"); });
-    manager().connectEngineShutdownFinished([&] { heard.push_back("shutdown finished"); });
+    // The manager outlives the test: the slots go with it.
+    const boost::signals2::scoped_connection started =
+        manager().connectEngineStarted([&] { heard.push_back("started"); });
+    const boost::signals2::scoped_connection initiated =
+        manager().connectEngineShutdownInitiated([&] { heard.push_back("shutdown initiated"); });
+    const boost::signals2::scoped_connection finished =
+        manager().connectEngineShutdownFinished([&] { heard.push_back("shutdown finished"); });
 
     const char* noHome[] = {"vantrexzq"};
     EXPECT_EQ(manager().init(1, noHome, ""), Code::ManagerStartReturnCode_HomeDirectoryNotSpecified);
@@ -70,6 +80,9 @@ TEST_F(QtManagerTest, BatchModeIsSeenAndTheServicesAreTheQtOnes)
 
 TEST_F(QtManagerTest, SuspendersHoldInterruptsBackUntilTheLastIsGone)
 {
+    // The manager keeps batch mode, once seen, for the life of the process.
+    if (!testsupport::inFreshProcess())
+        return;
     ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
     ASSERT_EQ(manager().start(), Code::ManagerStartReturnCode_Ok);
     RecordingWidget widget;
@@ -101,6 +114,9 @@ TEST_F(QtManagerTest, SuspendersHoldInterruptsBackUntilTheLastIsGone)
 
 TEST_F(QtManagerTest, WithoutADriverThe3DMouseStartsQuietly)
 {
+    // Before the first init there is no event monitor; once made it stays.
+    if (!testsupport::inFreshProcess())
+        return;
     ::setenv("ZQ_SPNAV_LIBRARY", "/nonexistent/libspnav.so", 1);
     QWidget window;
     EXPECT_THROW(manager().start3DMouse("Vantrex ZQ", window), std::exception) << "needs init";

@@ -164,6 +164,9 @@ TEST(MessageBoxServiceTest, PressesArrivingBeforeTheQueueIsWorkedOffAreDiscarded
 
 TEST(MessageBoxServiceTest, EngineMessagesReachTheServiceOfTheManager)
 {
+    // The manager keeps batch mode, once seen, for the life of the process.
+    if (!testsupport::inFreshProcess())
+        return;
     TempFolder home;
     const char* argv[] = {"vantrexzq"};
     ASSERT_EQ(manager().init(1, argv, home.path()), Code::ManagerStartReturnCode_Ok);

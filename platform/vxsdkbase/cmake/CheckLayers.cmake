@@ -1,0 +1,48 @@
+# The engine's layers include downwards only. Run as a test:
+#   cmake -DSOURCE_DIR=<platform/vxsdkbase/src> -P CheckLayers.cmake
+# Each folder of src/ is a layer and may include (as "folder/File.h") only the
+# folders listed for it; a folder without a rule fails too, so that a new
+# layer states where it stands.
+cmake_minimum_required(VERSION 3.25)
+set(layers core style model render macro app interact io api)
+set(allowed_core     core)
+set(allowed_style    core style)
+set(allowed_model    core style model)
+set(allowed_render   core style model render)
+set(allowed_macro    core style model macro)
+set(allowed_app      core style model app)
+set(allowed_interact core style model render interact)
+set(allowed_io       core style model render macro io)
+set(allowed_api      ${layers})
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers.cmake: SOURCE_DIR is not set")
+endif()
+
+set(failures "")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+    continue()
+  endif()
+  if(NOT folder IN_LIST layers)
+    string(APPEND failures "  src/${folder}: a folder without a layer rule (platform/vxsdkbase/cmake/CheckLayers.cmake)\n")
+    continue()
+  endif()
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z_]+)/.*$" "\\1" target "${line}")
+      if(NOT target IN_LIST allowed_${folder})
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        string(APPEND failures "  src/${shown}: ${folder} may not include ${target}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Includes against the engine's layers:\n${failures}")
+endif()
+message(STATUS "The engine's layers include downwards only.")

@@ -1,0 +1,240 @@
+// What the field plot files share (render/FieldPlot.h is their public face):
+// the zones a plot draws with their styles and coordinates, the values that
+// flood them, the frame's transform, and the drawing of one zone's parts.
+// Only the field plot files include it:
+//   FieldPlot.cpp      the frame: transform, light, passes, lists, axes
+//   FieldZones.cpp     which zones are drawn, with which styles
+//   FieldColoring.cpp  flood values and the colour map as a texture
+//   FieldFaces.cpp     faces, lines, mesh and edges of a zone
+//   FieldScatter.cpp   scatter symbols
+// (the projection and the display lists have headers of their own:
+// render/FieldProjection.h, render/DisplayLists.h).
+#pragma once
+
+#include "core/VecMath.h"
+#include "model/Maps.h"
+#include "render/Canvas.h"
+#include "render/ColorMaps.h"
+#include "render/DisplayLists.h"
+#include "render/FieldPlotValues.h"
+#include "render/FieldProjection.h"
+#include "render/PickBuffer.h"
+#include "render/ZoneGeometry.h"
+
+#include <opengl_interface/OpenGLInterface.h>
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vx {
+
+struct Frame;
+struct Zone;
+
+namespace field {
+
+using GL = vantrex::sdk::rendering::OpenGLInterface;
+
+// Where a field plot is drawn: the frame's rectangle in GL window
+// coordinates (origin at the bottom left of the target).
+struct FieldTarget {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Canvas *canvas = nullptr;
+    // Lists kept in the current context; null in the pick pass.
+    DisplayListCache *lists = nullptr;
+    PickIds *pick = nullptr;
+};
+
+struct ZoneStyle {
+    bool flood = false;
+    int coloring = 1; // contour group 1..8, 0 RGB
+    int contourType = ContourType_Flood;
+    bool shade = false;
+    int shadeColor = 7;
+    bool floodLight = true;
+    bool shadeLight = true;
+    int effect = LightingEffect_Paneled;
+    float alpha = 1.0f;
+    bool mesh = false;
+    int meshColor = 0;
+    double meshThickness = 0.1;
+    int meshPattern = 0;
+    double meshPatternLength = 2.0;
+    bool edge = false;
+    int edgeType = EdgeType_Borders;
+    int edgeColor = 0;
+    double edgeThickness = 0.1;
+    bool scatter = false;
+    int scatterShape = GeomShape_Square;
+    int scatterColor = 0;
+    int scatterFillMode = FillMode_None;
+    int scatterFillColor = 0;
+    double scatterSize = 1.5;
+    double scatterThickness = 0.1;
+    int points = PointsToPlot_SurfaceNodes;
+    bool blanking = true;
+    int surfaces = SurfacesToPlot_BoundaryFaces;
+
+    std::string text() const
+    {
+        std::ostringstream s;
+        s.precision(17);
+        s << flood << ',' << coloring << ',' << contourType << ',' << shade << ',' << shadeColor << ',' << floodLight
+          << shadeLight << ',' << effect << ',' << alpha << ',' << mesh << ',' << meshColor << ',' << edge << ','
+          << edgeType << ',' << edgeColor << ',' << blanking << ',' << surfaces;
+        return s.str();
+    }
+};
+
+// The styles of a zone of the frame shown by field map m.
+ZoneStyle zoneStyle(const Frame &f, const FieldMap *m);
+
+struct ZoneDraw {
+    Zone *zone = nullptr;
+    VexEntIndex_t number = 0;
+    const FieldMap *map = nullptr;
+    ZoneStyle style;
+    std::shared_ptr<const ZoneTopology> topo;
+    ZoneValues coord[3];
+    bool hasCoord[3] = {false, false, false};
+    double anchor[3] = {0, 0, 0};
+    std::string coordKey;
+
+    Vec3f at(LgIndex_t n) const
+    {
+        Vec3f p;
+        if (hasCoord[0])
+            p.x = static_cast<float>(coord[0](n) - anchor[0]);
+        if (hasCoord[1])
+            p.y = static_cast<float>(coord[1](n) - anchor[1]);
+        if (hasCoord[2])
+            p.z = static_cast<float>(coord[2](n) - anchor[2]);
+        return p;
+    }
+};
+
+// The zones of the active field maps that can be drawn, with their styles,
+// coordinates and topology (FieldZones.cpp).
+std::vector<ZoneDraw> zonesToDraw(Frame &frame, const FieldProjection &proj);
+
+// ---- flooding (FieldColoring.cpp) -------------------------------------------------------------
+
+// Colouring of the zones by the contour groups used in this drawing.
+struct Colorings {
+    Frame &frame;
+    std::map<int, std::unique_ptr<ContourColoring>> groups;
+    explicit Colorings(Frame &f) : frame(f) {}
+    const ContourColoring &of(int group)
+    {
+        auto &p = groups[group];
+        if (!p)
+            p = std::make_unique<ContourColoring>(frame, group);
+        return *p;
+    }
+};
+
+// The values a zone is flooded by, or none.
+struct FloodValues {
+    const ContourColoring *coloring = nullptr;
+    ZoneValues value;      // the contour variable
+    ZoneValues channel[3]; // RGB
+    bool nodal = false;
+    bool average = false;
+    // Nodal values go through the colour map as a texture, so that colours
+    // between the corners follow the map (and its bands).
+    bool textured = false;
+    std::string key;
+
+    bool active() const { return coloring != nullptr; }
+};
+
+FloodValues floodValues(ZoneDraw &z, Colorings &colorings);
+// Binds (and makes or remakes) the colouring's texture in the current
+// context and enables texturing.
+void bindColoringTexture(GL &gl, const ContourColoring &c);
+// The texture coordinate within the texture's texels (a continuous map
+// reaches its end colours at the ends).
+float texelCoord(const ContourColoring &c, double v);
+// Colour and cut-off of one value position.
+struct Shade {
+    Rgb8 color;
+    bool cut = false;
+};
+
+Shade shadeAt(const FloodValues &fv, LgIndex_t index0);
+double floodScalar(const FloodValues &fv, LgIndex_t index0);
+
+// ---- line styles and colours ------------------------------------------------------------------
+
+inline float thicknessPixels(double framePercent, int frameHeightPixels)
+{
+    return std::max(1.0f, static_cast<float>(framePercent / 100.0 * frameHeightPixels));
+}
+
+inline void applyPattern(Canvas &canvas, int pattern, double patternLength, int frameHeightPixels)
+{
+    canvas.linePattern(static_cast<LinePattern_e>(pattern), patternLength / 100.0 * frameHeightPixels);
+}
+
+inline void setColor(GL &gl, Rgb8 c, float alpha)
+{
+    const GLfloat v[4] = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha};
+    gl.glColor4fv(v);
+}
+
+inline void setPickColor(GL &gl, uint32_t id)
+{
+    GLfloat v[4] = {0, 0, 0, 1};
+    PickIds::color(id, v);
+    gl.glColor4fv(v);
+}
+
+// ---- a zone's parts (FieldFaces.cpp, FieldScatter.cpp) ----------------------------------------
+
+// Which faces a pass draws.
+enum class FaceSet { All, Flooded, CutOff };
+
+// Draws the faces of a zone: flooded, shaded, or (pick) in the colours of
+// their elements. Textured flooding draws the flooded faces with texture
+// coordinates and leaves the cut-off ones to a pass of their own.
+void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bool light, bool gouraud,
+               const Rgb8 &shadeColor, bool shade, uint32_t pickFirst, FaceSet which = FaceSet::All);
+// Draws the segments of a line zone.
+void emitSegments(GL &gl, const ZoneDraw &z, const FloodValues *fv, const Rgb8 &lineColor, uint32_t pickFirst);
+// The edges of the shown faces.
+void emitMesh(GL &gl, const ZoneDraw &z, bool threeD);
+// The borders and creases the zone's edge layer asks for.
+void emitEdges(GL &gl, const ZoneDraw &z);
+
+// ---- the frame's transform (FieldPlot.cpp) ----------------------------------------------------
+
+struct FrameSetup {
+    bool threeD = false;
+    FieldProjection proj;
+    double zCentre = 0.0;
+    double zScale = 1.0; // 2D: Z to depth units
+    double nearDist = 0.1, farDist = 10.0;
+};
+
+// Draws the zone's scatter symbols, facing the viewer, in the zone's
+// model-view matrix. halfRight and halfUp are half a symbol along the
+// screen's right and up directions in the zone's (unscaled) coordinates.
+void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
+                 const Rgb8 &background, uint32_t pickFirst);
+// Half a scatter symbol along the screen's right and up directions, in a
+// zone's unscaled grid coordinates.
+void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp);
+
+} // namespace field
+} // namespace vx

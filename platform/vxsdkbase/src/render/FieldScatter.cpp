@@ -1,0 +1,127 @@
+// Scatter symbols of a zone: at its nodes (or the nodes of the faces and
+// lines shown), facing the viewer.
+#include "render/FieldParts.h"
+
+#include <cmath>
+
+namespace vx {
+namespace field {
+namespace {
+
+// The positions scatter symbols go to.
+std::vector<LgIndex_t> scatterNodes(const ZoneDraw &z)
+{
+    std::vector<LgIndex_t> nodes;
+    const ZoneTopology &t = *z.topo;
+    if (z.style.points == PointsToPlot_AllNodes || t.rank == 0) {
+        nodes.reserve(static_cast<size_t>(t.nodes));
+        for (LgIndex_t n = 0; n < t.nodes; ++n)
+            nodes.push_back(n);
+        return nodes;
+    }
+    std::vector<uint8_t> used(static_cast<size_t>(t.nodes), 0);
+    for (const ZoneFace &f : t.faces)
+        for (int k = 0; k < f.count; ++k)
+            used[f.node[k]] = 1;
+    for (const ZoneSegment &s : t.segments)
+        used[s.a] = used[s.b] = 1;
+    for (LgIndex_t n = 0; n < t.nodes; ++n)
+        if (used[static_cast<size_t>(n)])
+            nodes.push_back(n);
+    return nodes;
+}
+
+// The outline of a symbol shape, in units of its half size.
+std::vector<std::pair<float, float>> shapeOutline(int shape)
+{
+    switch (shape) {
+    case GeomShape_Del:
+        return {{-1.0f, -0.8f}, {1.0f, -0.8f}, {0.0f, 1.0f}};
+    case GeomShape_Grad:
+        return {{-1.0f, 0.8f}, {0.0f, -1.0f}, {1.0f, 0.8f}};
+    case GeomShape_RTri:
+        return {{-0.8f, -1.0f}, {1.0f, 0.0f}, {-0.8f, 1.0f}};
+    case GeomShape_LTri:
+        return {{0.8f, -1.0f}, {0.8f, 1.0f}, {-1.0f, 0.0f}};
+    case GeomShape_Diamond:
+    case GeomShape_Octahedron:
+        return {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
+    case GeomShape_Circle:
+    case GeomShape_Sphere:
+    case GeomShape_PieChart: {
+        std::vector<std::pair<float, float>> c;
+        for (int k = 0; k < 20; ++k)
+            c.push_back({static_cast<float>(std::cos(2 * kPi * k / 20)), static_cast<float>(std::sin(2 * kPi * k / 20))});
+        return c;
+    }
+    case GeomShape_Point:
+        return {{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.25f, 0.25f}, {-0.25f, 0.25f}};
+    default:
+        return {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+    }
+}
+
+} // namespace
+
+void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
+                 const Rgb8 &background, uint32_t pickFirst)
+{
+    const std::vector<LgIndex_t> nodes = scatterNodes(z);
+    const auto outline = shapeOutline(z.style.scatterShape);
+    auto corner = [&](const Vec3f &c, const std::pair<float, float> &o) {
+        gl.glVertex3f(c.x + halfRight.x * o.first + halfUp.x * o.second, c.y + halfRight.y * o.first + halfUp.y * o.second,
+                      c.z + halfRight.z * o.first + halfUp.z * o.second);
+    };
+    const bool fill = pickFirst != 0 || z.style.scatterFillMode != FillMode_None;
+    if (fill) {
+        Rgb8 fillColor = basicColorOr(z.style.scatterFillColor);
+        if (z.style.scatterFillMode == FillMode_UseLineColor)
+            fillColor = basicColorOr(z.style.scatterColor);
+        else if (z.style.scatterFillMode == FillMode_UseBackgroundColor)
+            fillColor = background;
+        if (!pickFirst)
+            setColor(gl, fillColor, 1.0f);
+        for (LgIndex_t n : nodes) {
+            if (pickFirst)
+                setPickColor(gl, pickFirst + static_cast<uint32_t>(n));
+            const Vec3f c = z.at(n);
+            gl.glBegin(GL_POLYGON);
+            for (const auto &o : outline)
+                corner(c, o);
+            gl.glEnd();
+        }
+    }
+    if (pickFirst)
+        return;
+    gl.glLineWidth(thicknessPixels(z.style.scatterThickness, frameHeightPixels));
+    setColor(gl, basicColorOr(z.style.scatterColor), 1.0f);
+    for (LgIndex_t n : nodes) {
+        const Vec3f c = z.at(n);
+        gl.glBegin(GL_LINE_LOOP);
+        for (const auto &o : outline)
+            corner(c, o);
+        gl.glEnd();
+    }
+}
+
+void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp)
+{
+    const FieldProjection &p = s.proj;
+    const double halfPercent = 0.5 * style.scatterSize; // of the frame height
+    if (!s.threeD) {
+        const double sx = (p.area2D[0][1] - p.area2D[0][0]) / (p.range2D[0][1] - p.range2D[0][0]);
+        const double sy = (p.area2D[1][1] - p.area2D[1][0]) / (p.range2D[1][1] - p.range2D[1][0]);
+        halfRight = {static_cast<float>(halfPercent / p.aspect / sx), 0.0f, 0.0f};
+        halfUp = {0.0f, static_cast<float>(halfPercent / sy), 0.0f};
+        return;
+    }
+    const ViewGeometry3D &v = p.view;
+    const double half = halfPercent / 100.0 * v.shownWidth / p.aspect;
+    halfRight = {static_cast<float>(v.r[0] * half / v.scale[0]), static_cast<float>(v.r[1] * half / v.scale[1]),
+                 static_cast<float>(v.r[2] * half / v.scale[2])};
+    halfUp = {static_cast<float>(v.u[0] * half / v.scale[0]), static_cast<float>(v.u[1] * half / v.scale[1]),
+              static_cast<float>(v.u[2] * half / v.scale[2])};
+}
+
+} // namespace field
+} // namespace vx
