@@ -557,29 +557,38 @@ bool SolutionFileMapSparse::readSteps(FileAbstract& file)
 
 // ---- GRDECL property maps ---------------------------------------------------------
 
-GrdEclMap::GrdEclMap(std::int64_t gridCount)
-    : fileIndices(static_cast<std::size_t>(std::max<std::int64_t>(gridCount, 0)), -1)
-    , offsets(static_cast<std::size_t>(std::max<std::int64_t>(gridCount, 0)), 0)
+GrdEclMap::GrdEclMap(std::uint64_t entryCount)
+    : tags(static_cast<std::size_t>(entryCount), -1), values(static_cast<std::size_t>(entryCount), 0)
 {
 }
 
 GrdEclMap::~GrdEclMap() = default;
 
-bool GrdEclMap::get(std::int64_t grid, std::int32_t& fileIndex, std::uint64_t& offset) const
+void GrdEclMap::set(std::uint64_t index, std::int32_t tag, std::uint64_t value)
 {
-    if (grid < 0 || grid >= getGridCount())
-        return false;
-    fileIndex = fileIndices[static_cast<std::size_t>(grid)];
-    offset = offsets[static_cast<std::size_t>(grid)];
-    return fileIndex >= 0;
+    tags.at(static_cast<std::size_t>(index)) = tag;
+    values.at(static_cast<std::size_t>(index)) = value;
 }
 
-void GrdEclMap::set(std::int64_t grid, std::int32_t fileIndex, std::uint64_t offset)
+bool GrdEclMap::get(std::int64_t index, std::int32_t& tag, std::uint64_t& value) const
 {
-    if (grid < 0 || grid >= getGridCount())
-        return;
-    fileIndices[static_cast<std::size_t>(grid)] = fileIndex;
-    offsets[static_cast<std::size_t>(grid)] = offset;
+    if (index < 0 || static_cast<std::uint64_t>(index) >= tags.size())
+        return false;
+    tag = tags[static_cast<std::size_t>(index)];
+    value = values[static_cast<std::size_t>(index)];
+    return tag >= 0;
+}
+
+bool GrdEclMap::write(FileAbstract& file) const
+{
+    const bool ok = file.writeInt32Array(tags.data(), tags.size());
+    return file.writeInt64Array(reinterpret_cast<const std::int64_t*>(values.data()), values.size()) && ok;
+}
+
+bool GrdEclMap::read(FileAbstract& file)
+{
+    return file.readInt32Array(tags.data(), tags.size())
+           && file.readInt64Array(reinterpret_cast<std::int64_t*>(values.data()), values.size());
 }
 
 MapGrdEclGrids::MapGrdEclGrids(std::int64_t grids) : gridCount(std::max<std::int64_t>(grids, 0)) {}
@@ -590,7 +599,7 @@ GrdEclMap& MapGrdEclGrids::getOrAppend(std::uint64_t index)
 {
     if (index < maps.size())
         return *maps[static_cast<std::size_t>(index)];
-    maps.push_back(std::make_unique<GrdEclMap>(gridCount));
+    maps.push_back(std::make_unique<GrdEclMap>(static_cast<std::uint64_t>(gridCount)));
     return *maps.back();
 }
 
@@ -653,11 +662,7 @@ bool SolutionFileMapGrdEcl::writeGridMaps(FileAbstract& file) const
     const std::uint64_t count = maps ? maps->count() : 0;
     bool ok = file.writeInt32(static_cast<std::int32_t>(count));
     for (std::uint64_t m = 0; m < count; ++m) {
-        GrdEclMap& map = const_cast<MapGrdEclGrids&>(*maps).getOrAppend(m);
-        ok = file.writeInt32Array(map.getFileIndices().data(), map.getFileIndices().size()) && ok;
-        ok = file.writeInt64Array(reinterpret_cast<const std::int64_t*>(map.getOffsets().data()),
-                                  map.getOffsets().size())
-             && ok;
+        ok = const_cast<MapGrdEclGrids&>(*maps).getOrAppend(m).write(file) && ok;
     }
     return ok;
 }
@@ -670,10 +675,7 @@ bool SolutionFileMapGrdEcl::readGridMaps(FileAbstract& file)
     if (count < 0 || !file.fitsInRemaining(count, 12 * maps->getGridCount()))
         return false;
     for (std::int32_t m = 0; m < count; ++m) {
-        GrdEclMap& map = maps->getOrAppend(static_cast<std::uint64_t>(m));
-        if (!file.readInt32Array(map.getFileIndices().data(), map.getFileIndices().size())
-            || !file.readInt64Array(reinterpret_cast<std::int64_t*>(map.getOffsets().data()),
-                                    map.getOffsets().size()))
+        if (!maps->getOrAppend(static_cast<std::uint64_t>(m)).read(file))
             return false;
     }
     return true;

@@ -385,6 +385,24 @@ TEST(SolutionFileMapSparse, CellsOfTheStepTable)
     EXPECT_EQ(nullptr, map.stepTable());
 }
 
+TEST(SolutionFileMapGrdEcl, MapTableEntries)
+{
+    GrdEclMap map(3);
+    std::int32_t tag = 5;
+    std::uint64_t value = 5;
+    EXPECT_FALSE(map.get(1, tag, value));
+    EXPECT_EQ(-1, tag);
+    EXPECT_EQ(0u, value);
+    map.set(1, 7, 4096);
+    EXPECT_TRUE(map.get(1, tag, value));
+    EXPECT_EQ(7, tag);
+    EXPECT_EQ(4096u, value);
+    tag = 9;
+    EXPECT_FALSE(map.get(3, tag, value));
+    EXPECT_EQ(9, tag) << "outside: outputs untouched";
+    EXPECT_FALSE(map.get(-1, tag, value));
+}
+
 TEST(SolutionFileMapGrdEcl, LocatesAndRoundTrips)
 {
     MapGrdEclGrids maps(3);
@@ -400,6 +418,7 @@ TEST(SolutionFileMapGrdEcl, LocatesAndRoundTrips)
     map.fileNames() = {"PORO.INC", "PERM.INC"};
     MapGrdEclGrids& table = map.createGridMaps(2);
     table.getOrAppend(0).set(1, 1, 4096);
+    EXPECT_THROW(table.getOrAppend(0).set(2, 1, 1), std::out_of_range);
     table.getOrAppend(1);
     std::string path;
     std::uint64_t offset = 0;

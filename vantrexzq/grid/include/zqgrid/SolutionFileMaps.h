@@ -219,24 +219,29 @@ private:
     std::unique_ptr<MapVexZqGrids> table;
 };
 
-// Per grid: the index of the file holding a variable's values (-1 none) and
-// the byte offset at which they start.
+// A fixed table of entries, each a signed 32-bit tag (negative: empty) and
+// an unsigned 64-bit value; for the GRDECL property maps, per grid the index
+// of the file holding a variable's values and the byte offset at which they
+// start. Image: the tags (4 bytes each), then the values (8 bytes each);
+// the count is not stored.
 class ZQGRID_EXPORT GrdEclMap {
 public:
-    explicit GrdEclMap(std::int64_t gridCount);
+    explicit GrdEclMap(std::uint64_t entryCount);
     virtual ~GrdEclMap();
 
-    std::int64_t getGridCount() const { return static_cast<std::int64_t>(fileIndices.size()); }
-    // False outside the grids; else the stored pair, true when the file
-    // index is not negative.
-    bool get(std::int64_t grid, std::int32_t& fileIndex, std::uint64_t& offset) const;
-    void set(std::int64_t grid, std::int32_t fileIndex, std::uint64_t offset);
-    std::vector<std::int32_t>& getFileIndices() { return fileIndices; }
-    std::vector<std::uint64_t>& getOffsets() { return offsets; }
+    std::uint64_t getEntryCount() const { return tags.size(); }
+    // std::out_of_range outside the table.
+    void set(std::uint64_t index, std::int32_t tag, std::uint64_t value);
+    // False (outputs untouched) outside the table; else both outputs, true
+    // when the tag is not negative.
+    bool get(std::int64_t index, std::int32_t& tag, std::uint64_t& value) const;
+    bool write(FileAbstract& file) const;
+    // True when every tag and value was read.
+    bool read(FileAbstract& file);
 
 private:
-    std::vector<std::int32_t> fileIndices;
-    std::vector<std::uint64_t> offsets;
+    std::vector<std::int32_t> tags;
+    std::vector<std::uint64_t> values;
 };
 
 class ZQGRID_EXPORT MapGrdEclGrids {
