@@ -243,6 +243,32 @@ TEST(FileGrdEcl, CornersFollowThePillars)
     EXPECT_EQ(2, s.cell(1, 3, 1)->flags & 2);
 }
 
+TEST(FileGrdEcl, ContinuousGridsShareEveryNode)
+{
+    TempFolder folder;
+    gridtest::DeckSpec spec;
+    spec.nx = 6;
+    spec.ny = 5;
+    spec.nz = 4;
+    spec.dx = 101.37;
+    spec.tiltX = 0.0123;
+    const std::string path = folder.file("deck.grdecl");
+    gridtest::writeDeck(path, spec);
+    FileGrdEcl reader;
+    ASSERT_TRUE(reader.open(path));
+    bool refinements = false, dual = false;
+    ASSERT_TRUE(reader.parse(refinements, dual));
+    reader.completeActnum();
+    for (int mode : {1, 2, 3, 4}) {
+        GrdeclSource source(reader);
+        GridCacheHeader header;
+        header.loadOption = mode;
+        ASSERT_EQ(0, buildGridCache(folder.file("deck.zqgrid"), header, source, GridCacheBuildOptions()));
+        const gridtest::DecodedCache cache = gridtest::decodeCache(folder.file("deck.zqgrid"));
+        EXPECT_EQ(mode == 4 ? 8 * 120 : 7 * 6 * 5, cache.sections[0].counts[11]) << "mode " << mode;
+    }
+}
+
 TEST(FileGrdEcl, MissingValuesAreReported)
 {
     TempFolder folder;
