@@ -226,6 +226,7 @@ void SolutionFileData::noteWellConnections(int count)
 void SolutionFileData::clearGrids()
 {
     gridNames.clear();
+    unnamedGridCount = 0;
     dimensions.clear();
     gridCells.clear();
     gridActiveCells.clear();

@@ -44,7 +44,10 @@ public:
     // The step's time and Julian day; nothing here.
     virtual void stepTime(int step, double& time, double& julianDay) const;
 
-    int gridCount() const { return static_cast<int>(gridNames.size()); }
+    // The grid records, or the count set for a map whose grids are those of
+    // the grid object (setGridCount) while it records none.
+    int gridCount() const { return gridNames.empty() ? unnamedGridCount : static_cast<int>(gridNames.size()); }
+    void setGridCount(int count) { unnamedGridCount = count < 0 ? 0 : count; }
     int variableCount() const { return static_cast<int>(variableNames_.size()); }
     int wellCount() const { return static_cast<int>(wellNames.size()); }
     int nncVariableCount() const { return static_cast<int>(nncNames.size()); }
@@ -126,6 +129,7 @@ private:
     };
 
     std::vector<std::string> gridNames;
+    int unnamedGridCount = 0;
     std::vector<std::int32_t> dimensions;
     std::vector<std::int32_t> gridCells;
     std::vector<std::int32_t> gridActiveCells;
