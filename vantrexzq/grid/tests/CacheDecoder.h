@@ -56,7 +56,7 @@ struct DecodedCache {
 
 class ByteReader {
 public:
-    ByteReader(std::string bytes, bool big) : m_bytes(std::move(bytes)), m_big(big) {}
+    ByteReader(const std::string& bytes, bool big) : m_bytes(bytes), m_big(big) {}
     std::int32_t i32()
     {
         std::uint8_t b[4];
@@ -83,15 +83,16 @@ public:
 private:
     void take(void* out, std::size_t n)
     {
-        if (m_at + n > m_bytes.size()) {
-            m_ok = false;
-            std::memset(out, 0, n);
+        if (m_at + n > m_bytes.size() || n == 0) {
+            m_ok = m_ok && n == 0;
+            if (n)
+                std::memset(out, 0, n);
             return;
         }
         std::memcpy(out, m_bytes.data() + m_at, n);
         m_at += n;
     }
-    std::string m_bytes;
+    const std::string& m_bytes;
     bool m_big;
     std::size_t m_at = 0;
     bool m_ok = true;
