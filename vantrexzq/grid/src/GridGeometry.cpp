@@ -23,6 +23,7 @@ void GridGeometry::setDimensions(std::int32_t cellsI, std::int32_t cellsJ, std::
     ni = cellsI;
     nj = cellsJ;
     nk = cellsK;
+    setDisplayBox(1, ni, 1, nj, 1, nk);
 }
 
 void GridGeometry::getDimensions(std::int32_t& cellsI, std::int32_t& cellsJ, std::int32_t& cellsK) const

@@ -2,6 +2,8 @@
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridFactoryInterface.h>
 #include <zqgrid/GridOwnerInterface.h>
+#include <zqgrid/GridPlotOptionsInterface.h>
+#include <zqgrid/SolutionFileData.h>
 
 namespace vantrexzq {
 
@@ -10,5 +12,9 @@ GridControllerInterface::~GridControllerInterface() = default;
 GridFactoryInterface::~GridFactoryInterface() = default;
 
 GridOwnerInterface::~GridOwnerInterface() = default;
+
+GridPlotOptionsInterface::~GridPlotOptionsInterface() = default;
+
+SolutionFileData::~SolutionFileData() = default;
 
 } // namespace vantrexzq

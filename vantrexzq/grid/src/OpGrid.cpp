@@ -2,6 +2,7 @@
 // virtual operations.
 #include <zqgrid/OpGrid.h>
 
+#include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
@@ -14,9 +15,13 @@ OpGrid::OpGrid() : dataRecord(std::make_unique<GridDataRecord>(*this))
 {
     resetState();
     fileNames.assign(kFileNameCount, std::string());
+    registerLiveGrid(this);
 }
 
-OpGrid::~OpGrid() = default;
+OpGrid::~OpGrid()
+{
+    unregisterLiveGrid(this);
+}
 
 void OpGrid::resetState()
 {
@@ -188,11 +193,6 @@ void OpGrid::getNodeTolerances(double& xy, double& z) const
 {
     xy = nodeToleranceXY;
     z = nodeToleranceZ;
-}
-
-bool OpGrid::isWellSelected(int well) const
-{
-    return well >= 1 && static_cast<std::size_t>(well) <= wellSelected.size() && wellSelected[well - 1];
 }
 
 void OpGrid::getGridExtents(double minimum[3], double maximum[3]) const

@@ -221,8 +221,9 @@ TEST(OpGrid, WellSelection)
     EXPECT_TRUE(grid.isWellSelected(1));
     EXPECT_FALSE(grid.isWellSelected(2));
     EXPECT_TRUE(grid.isWellSelected(3));
-    EXPECT_FALSE(grid.isWellSelected(0));
-    EXPECT_FALSE(grid.isWellSelected(4));
+    // A number outside the wells reads as selected.
+    EXPECT_TRUE(grid.isWellSelected(0));
+    EXPECT_TRUE(grid.isWellSelected(4));
 }
 
 TEST(OpGrid, LgrMap)

@@ -14,7 +14,7 @@ public:
     OpGrid* getActiveGrid() const override { return nullptr; }
     std::vector<OpGrid*> getLoadedGrids() const override { return {}; }
     OpGrid* getFrameGrid(int) const override { return nullptr; }
-    int getCurrentPlotKind() const override { return 0; }
+    int getCurrentPlotKind() const override { return plotKind; }
 
     const PreprocessSettings& getPreprocessSettings() const override { return preprocess; }
     PendingGridTransform& getPendingTransform() override { return transform; }
@@ -39,8 +39,11 @@ public:
     void createTimeStepEquationVariables(OpGrid&) override {}
 
     void redrawWells() override {}
+    bool isProbeDialogVisible() const override { return false; }
+    std::function<bool(double, double)> readPolygon(int) const override { return {}; }
 
     // The settings, for whoever runs the grid without a controller.
+    int plotKind = 0;
     PreprocessSettings preprocess;
     PendingGridTransform transform;
     GridDisplaySettings display;

@@ -11,6 +11,7 @@
 
 #include <zqgrid/GridControllerSettings.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
 
     // Redraws the well overlays in every frame when wells are shown.
     virtual void redrawWells() = 0;
+    // The probe dialog is shown.
+    virtual bool isProbeDialogVisible() const = 0;
+    // The point-in-polygon test (grid X, Y) of the shape drawn in the frame
+    // with that engine geometry id; empty when it is no valid shape.
+    virtual std::function<bool(double, double)> readPolygon(int geometryId) const = 0;
 };
 
 } // namespace vantrexzq

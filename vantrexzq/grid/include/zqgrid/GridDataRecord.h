@@ -6,10 +6,23 @@
 #include <zqgrid/zqgrid_export.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vantrexzq {
 
 class OpGrid;
+
+// The values the non-neighbour connections can show: their names with the
+// range kept for each, the one shown, and the engine number of the first
+// connection variable made for them (0 before).
+struct NncPropertyRecord {
+    std::vector<std::string> names;
+    std::vector<double> minima;
+    std::vector<double> maxima;
+    std::string currentName;
+    int firstVariable = 0;
+};
 
 class ZQGRID_EXPORT GridDataRecord {
 public:
@@ -38,6 +51,9 @@ public:
     int geometryReleased = 1;
     // The porosity view shows matrix minus fracture.
     bool porosityCombined = false;
+
+    // --- non-neighbour connection values -----------------------------------
+    NncPropertyRecord nncProperties;
 
 private:
     OpGrid& grid;

@@ -4,19 +4,32 @@
 // grid's cells and nodes (a HexCellPool) and knows its dimensions, its
 // parent geometry and the grid that owns it.
 //
-// This is the part the grid model relies on; the layer map, porosity
-// numberings, cache reading and writing, spatial tools and zone building are
-// added to this class by the grid-file code.
+// The grid model relies on the cell map with its porosity numberings, the
+// bounds, transforms and layer table, the engine zone builder, the value
+// reductions and the blanking writers below; cache reading and writing and
+// the cell search are added by the grid-file code.
+//
+// Cells: a cell slot is the natural position (i - 1) + (j - 1) ni +
+// (k - 1) ni nj of (i, j, k) (0-based); a cell number is the 1-based position
+// of a cell in the pool (the cell list). The layer map gives each slot its
+// cell number (0: none). On a dual-porosity owner a cell's activity has bit
+// 1 for its matrix part and bit 2 for its fracture part, and each porosity
+// numbers its cells 1, 2, ... in slot order; otherwise the cell numbers serve
+// both. Per-cell values of the readers come one per slot. Nodes are numbered
+// by their pool number (their index + 1 unless the cache gave them one).
 
 #include <zqgrid/zqgrid_export.h>
 
 #include <zqgrid/HexCellPool.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vantrexzq {
 
+class CellKeyMap;
 class GridOwnerInterface;
 
 class ZQGRID_EXPORT GridGeometry {
@@ -57,6 +70,216 @@ public:
     // Frees the cells and nodes.
     void releaseContents();
 
+    // =========================================================================
+    // Cell map, porosity numberings and counts
+    // =========================================================================
+
+    // The layer map of ni x nj x nk empty slots (dimensions set first).
+    void initializeLayerMap();
+    // A new cell (i, j, k) of activity 1 at the end of the cell list, entered
+    // in the layer map.
+    HexCell addCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // ni x nj x nk.
+    std::int32_t getCellSlotCount() const;
+    const std::vector<std::int32_t>& getLayerMap() const { return layerMap; }
+    // The cell number at (i, j, k); 0 outside or for an empty slot.
+    std::int32_t getLayerCellNumber(std::int32_t i, std::int32_t j, std::int32_t k) const;
+    // The cell at (i, j, k) (k above nk taken once as k - nk); null when none.
+    HexCell getCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // The cell of a 1-based cell number; null outside.
+    HexCell getCellByNumber(std::int32_t number);
+    // The 0-based slot of a cell from its indices; -1 outside the grid.
+    std::int32_t slotOf(const HexCell& cell) const;
+    // The cell's number among the cells of the porosity (the cell number
+    // without dual porosity); 0 when it has none or outside.
+    std::int32_t getCellNumber(std::int32_t i, std::int32_t j, std::int32_t k, int porosity);
+    // Per slot the number among the cells of the porosity (the layer map
+    // without dual porosity).
+    const std::vector<std::int32_t>& getPorosityNumbering(int porosity);
+    // Counts the cells by activity again and drops the porosity numberings;
+    // call after changing the activities of cells.
+    void countCells();
+    std::int32_t getCellCount() const { return static_cast<std::int32_t>(pool.cellCount()); }
+    std::int32_t getActiveCellCount() const;
+    // Cells whose |activity| has bit 1, bit 2; the porosity's count (their
+    // sum for any other porosity).
+    std::int32_t getMatrixCellCount() const;
+    std::int32_t getFractureCellCount() const;
+    std::int32_t getPorosityCellCount(int porosity) const;
+    std::int32_t getNodeCount() const { return static_cast<std::int32_t>(pool.nodeCount()); }
+    // The node's number in engine zones.
+    static std::int32_t nodeNumber(const HexNode& node)
+    {
+        const std::int32_t number = node.getNumber();
+        return number > 0 ? number : static_cast<std::int32_t>(node.index()) + 1;
+    }
+
+    // The engine zones made from this geometry (0: none): porosity 2 the
+    // fracture zone, any other the matrix zone.
+    int getZoneNumber(int porosity) const { return porosity == 2 ? fractureZone : matrixZone; }
+    void setZoneNumber(int porosity, int zone);
+    void clearZoneNumbers() { matrixZone = fractureZone = 0; }
+
+    // The parent cells a refinement covers (1-based, inclusive); zeros for a
+    // main grid.
+    void setParentBox(std::int32_t i1, std::int32_t i2, std::int32_t j1, std::int32_t j2, std::int32_t k1,
+                      std::int32_t k2);
+    // First and last parent index along axis 1, 2 or 3.
+    void getParentRange(int axis, std::int32_t& first, std::int32_t& last) const;
+
+    // =========================================================================
+    // Bounds, transforms and the layer table
+    // =========================================================================
+
+    // The box of the corners of the active cells (corners at +-9.99e10 left
+    // out); empty (9.99e99 / -9.99e99) without them.
+    void computeBounds();
+    // The bounds, computed first when stale.
+    void getBounds(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax);
+    bool hasValidBounds() const { return boundsValid; }
+    // Every node about (cx, cy, cz); the nodes become Cartesian.
+    void scale(double sx, double sy, double sz, double cx, double cy, double cz);
+    // Every node turned about (cx, cy) by the angle of the sine and cosine.
+    void rotate(double cx, double cy, double sine, double cosine);
+    void translate(double dx, double dy, double dz);
+    // Depth and saved depth of every node change sign.
+    void flipDepthSign();
+    // Every node's saved depth becomes its depth.
+    void saveOriginalDepths();
+    // Once: saves the depths and computes the fraction of the total
+    // thickness above the bottom of each layer (entry 0 is 0, nk is 1).
+    void computeLayerTable();
+    const std::vector<float>& getLayerTable() const { return layerTable; }
+    void setLayerTable(std::vector<float> table) { layerTable = std::move(table); }
+    double getTotalThickness() const { return totalThickness; }
+    void setTotalThickness(double thickness) { totalThickness = thickness; }
+    bool isLayerTableReady() const { return layerTableReady; }
+    void setLayerTableReady(bool ready) { layerTableReady = ready; }
+    // Every node reached by a cell once: corners 0 to 3 of layer k to its
+    // saved depth + factor x entry k - 1, corners 4 to 7 + factor x entry k;
+    // factor 0 returns every node to its saved depth.
+    void applyLayerSpacing(float factor);
+
+    // =========================================================================
+    // Engine zones (the caller holds the engine lock)
+    // =========================================================================
+
+    // The node-located variables 1 ... the owner's variable count of a
+    // volume zone: shared from shareZone when above 0 and allowed, else
+    // written from the nodes, with their ranges.
+    void fillNodeVariables(int zone, int shareZone);
+    // The elements of a volume zone: one brick per cell of the porosity in
+    // slot order with "WELL/CELL", "I", "J", "K", "BLANK" 0 and "CHILD" 0,
+    // their ranges and the face neighbours; the zone becomes the geometry's
+    // zone of the porosity.
+    void fillVolumeZone(int zone, int porosity);
+    // The range the geometry gives fixed variable 1 ... 11; other variables
+    // leave the outputs unchanged.
+    void getVariableRange(int variable, double& minimum, double& maximum) const;
+    // Replaces engine zone `zone` by the cells of one plane: kind 1-3 (and
+    // 7-9) the I, J, K plane in space, 4-6 in index space; index the plane.
+    // The elements are the cells of the porosity on the plane, in list order;
+    // a plane without cells gives a two-node placeholder. Returns the radius
+    // (I plane) or angle (J plane) of the last corner used, else 0.
+    double createPlaneZone(int zone, int shareZone, const std::string& name, const std::vector<std::int32_t>& types,
+                           const std::vector<std::int32_t>& locations, int kind, int index, int porosity,
+                           bool blankFlagged);
+    // The plane of the last plane zone: axis 1-3 and index (0: none).
+    int getPlaneAxis() const { return planeAxis; }
+    int getPlaneIndex() const { return planeIndex; }
+    // Elements of the last matrix (1) or fracture (2) plane zone.
+    int getPlaneElementCount(int porosity) const
+    {
+        return porosity == 2 ? fracturePlaneElements : matrixPlaneElements;
+    }
+    int getPlaneNodeCount() const { return planeNodeCount; }
+    // The plane zone's node of a geometry node number; 0 when not on it.
+    std::int32_t planeNodeOf(std::int32_t nodeNumber) const;
+    // The cell lies on the current plane.
+    bool isOnPlane(const HexCell& cell) const;
+    // Variables 1 to 3 (or 3 alone) of a volume zone or of the current plane
+    // zone, from the nodes.
+    void fillCoordinateVariables(int zone);
+    void fillPlaneCoordinateVariables(int zone);
+    void fillDepthVariable(int zone);
+    void fillPlaneDepthVariable(int zone);
+
+    // --- connection faces -----------------------------------------------------
+    // Pairs of cells joined by a non-neighbour connection: 1-based slots
+    // (above the slot count: the fracture slot), and per side the face bits
+    // the cell shows towards the other (64: drawn, 128: a duplicate).
+
+    // count pairs of zeros; false (and nothing allocated) while pairs exist.
+    bool allocateFaces(std::int32_t count);
+    std::int32_t getFaceCount() const { return faceCount; }
+    std::vector<std::int32_t>& getFaceCells(bool firstSide) { return firstSide ? faceFirstCells : faceSecondCells; }
+    std::vector<std::int16_t>& getFaceFlags(bool firstSide) { return firstSide ? faceFirstFlags : faceSecondFlags; }
+    // Draws one side's faces (axis 0: all of them; else those of the plane
+    // index, through the plane zone's nodes) into the face zone, sharing X,
+    // Y and Z of the source zone; marks the faces drawn.
+    void fillConnectionFaceZone(int axis, int index, int faceZone, int sourceZone, bool firstSide);
+
+    // =========================================================================
+    // Values by cell
+    // =========================================================================
+
+    // Reduces one value per slot to the cells of the porosity in slot order
+    // (a zone's elements), recording each kept position's cell key. A list
+    // of the porosity's cell count stays as it is (its keys then come from
+    // the zone's "I", "J", "K"); any other length becomes zeros.
+    void compressToPorosity(std::vector<float>& values, int porosity, CellKeyMap* keys, int zone);
+    // Reduces one value per slot to the cells of the porosity on the current
+    // plane, in list order (a plane zone's elements).
+    void compressToPlane(std::vector<float>& values, int porosity, CellKeyMap* keys);
+    // Per cell of the porosity (by its number), 0 when the engine's value
+    // blanking shows the zone's element of the cell, else 1.
+    int gatherBlankedCells(int zone, int porosity, std::vector<float>& out);
+    // Per cell of the porosity (by its number), the zone's value of the
+    // variable at the element of the cell.
+    int gatherCellValues(int zone, int variable, int porosity, std::vector<float>& out);
+    // Replaces each value (by the porosity's cell numbers) by its I-J
+    // column's statistic over the cells with mask 0: 1 arithmetic, 2
+    // geometric, 3 harmonic mean, 4 sum; weights 1 when empty.
+    void averageColumns(std::vector<float>& values, const std::vector<float>& mask, const std::vector<float>& weights,
+                        int method, int porosity);
+
+    // =========================================================================
+    // Cell flags, plane selection and blanking (variable 8 "BLANK")
+    // =========================================================================
+
+    // One bit per cell of the list (created on first use).
+    bool clearCellFlags();
+    bool hasCellFlags() const { return !cellFlags.empty(); }
+    bool isCellFlagged(std::uint32_t position) const
+    {
+        return position < cellFlags.size() && cellFlags[position];
+    }
+    // True when the bit was newly set.
+    bool flagCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // Flags the cells whose corners (plan view) pass the polygon test: mode
+    // 2 one corner inside, else all eight; side 2 flags the others. Returns
+    // the bits newly set.
+    int flagCellsByPolygon(const std::function<bool(double, double)>& inside, int mode, int side);
+    // The distinct I (1), J (2) or K (3) of the active cells selected on
+    // that axis; their number.
+    int collectCellIndices(int axis, std::vector<std::int32_t>& out) const;
+    // Selects exactly the listed indices on the axis.
+    void setPlaneSelection(int axis, const std::vector<std::int32_t>& indices);
+    void clearPlaneSelection();
+    // The I, J, K window, each first clamped to 1..n and last to first..n.
+    void setDisplayBox(std::int32_t i1, std::int32_t i2, std::int32_t j1, std::int32_t j2, std::int32_t k1,
+                       std::int32_t k2);
+    void getDisplayBox(std::int32_t box[6]) const;
+    // "BLANK" of the zone's cells of the porosity: outside the window (inside
+    // with blankInside); off the selected planes; off the shown wells; the
+    // flag bits (a clear one only with writeZeros). withFlags: a flagged cell
+    // is always hidden.
+    void writeBlankByBox(int zone, bool blankInside, int porosity, bool withFlags);
+    void writeBlankByPlaneSelection(int zone, int porosity, bool withFlags);
+    void writeBlankByWells(int zone, bool includeNegative, int porosity, bool withFlags);
+    void writeBlankByFlags(int zone, int porosity, bool writeZeros);
+    void writePlaneBlankByFlags(int zone, int porosity);
+
 private:
     std::int32_t ni = 0;
     std::int32_t nj = 0;
@@ -68,6 +291,56 @@ private:
     bool parentGrid = false;
     bool inactive = false;
     HexCellPool pool;
+
+    // Cell map and counts.
+    template <typename Write>
+    void writeBlank(int zone, int porosity, Write value);
+    void ensureCounts() const;
+    std::vector<std::int32_t> layerMap;
+    std::vector<std::int32_t> matrixNumbering;
+    std::vector<std::int32_t> fractureNumbering;
+    mutable bool countsValid = false;
+    mutable std::int32_t activeCount = 0;
+    mutable std::int32_t matrixCount = 0;
+    mutable std::int32_t fractureCount = 0;
+    int matrixZone = 0;
+    int fractureZone = 0;
+    std::int32_t parentBox[6] = {0, 0, 0, 0, 0, 0};
+    std::int32_t displayBox[6] = {1, 0, 1, 0, 1, 0};
+
+    // Bounds and layer table.
+    double xMin = 9.99e99;
+    double yMin = 9.99e99;
+    double zMin = 9.99e99;
+    double xMax = -9.99e99;
+    double yMax = -9.99e99;
+    double zMax = -9.99e99;
+    bool boundsValid = false;
+    std::vector<float> layerTable;
+    double totalThickness = 0.0;
+    bool layerTableReady = false;
+
+    // Plane zone.
+    int buildPlaneNodeMap(int kind, int index);
+    int planeAxis = 0;
+    int planeIndex = 0;
+    int matrixPlaneElements = 0;
+    int fracturePlaneElements = 0;
+    std::vector<std::int32_t> planeNodeMap;
+    std::int32_t planeNodeCount = 0;
+
+    // Connection faces.
+    std::int32_t faceCount = 0;
+    std::vector<std::int32_t> faceFirstCells;
+    std::vector<std::int32_t> faceSecondCells;
+    std::vector<std::int16_t> faceFirstFlags;
+    std::vector<std::int16_t> faceSecondFlags;
+
+    // Cell flags.
+    std::vector<bool> cellFlags;
 };
+
+// Leaves an engine zone one element on node 1 (a zone with nothing to draw).
+ZQGRID_EXPORT void makeZoneEmpty(int zone);
 
 } // namespace vantrexzq

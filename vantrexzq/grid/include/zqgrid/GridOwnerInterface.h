@@ -33,6 +33,10 @@ public:
     virtual void getGridExtents(double minimum[3], double maximum[3]) const = 0;
     // Engine variables of a geometry: 11 on radial grids, 9 otherwise.
     virtual int getGeometryVariableCount() const = 0;
+    // Writes the two corners of the grid's display box as the points
+    // firstPoint and firstPoint + 1 (0-based) of an engine zone (the
+    // caller holds the engine lock).
+    virtual void writeExtentNodes(int zone, int firstPoint) = 0;
 };
 
 } // namespace vantrexzq

@@ -14,10 +14,13 @@
 
 #include <zqgrid/GridLoadOptions.h>
 #include <zqgrid/GridOwnerInterface.h>
+#include <zqgrid/SaturationVarManager.h>
 
 #include <zqdatacore/PrimaryData.h>
 
 #include <zqcore/Zones.h>
+
+#include <zqcorebase/GridPoint.h>
 
 #include <boost/signals2/signal.hpp>
 
@@ -25,16 +28,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace vantrexzq {
 
+class CellKeyMap;
+class CompanionVariableRegistry;
 class DetachedGridController;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
+class SolutionFileData;
+struct VariableLoadRequest;
 class WellNodes;
 class WellStates;
 
@@ -212,6 +220,631 @@ public:
     // The map of direction 0 (I), 1 (J) or 2 (K); null before one is made.
     std::shared_ptr<LgrMap> getPlaneState(int direction) const;
 
+
+
+    // =========================================================================
+    // Zones in the engine: tags and sets
+    // =========================================================================
+    // Every zone the grid or a feature makes carries a ZoneTag (ZoneKind.h)
+    // and is listed in zone order; the grid zones come first.
+
+    // The sets of OpGrid::classifyZones.
+    struct ZoneSets {
+        vantrex::toolbox::Set activeGrid;
+        vantrex::toolbox::Set inactiveGrid;
+        vantrex::toolbox::Set arbSlices;
+        vantrex::toolbox::Set connectionsUp;
+        vantrex::toolbox::Set connectionsDown;
+        vantrex::toolbox::Set boundary;
+        vantrex::toolbox::Set faults;
+        vantrex::toolbox::Set streamlines;
+    };
+
+    // The first zone (from zone 1 up) with all five tag fields equal; 0 when
+    // none.
+    int findZone(const ZoneTag& tag);
+    // The last such zone, searching down and stopping at the first grid zone
+    // of another kind; 0 when none.
+    int findZoneFromEnd(const ZoneTag& tag);
+    // The kind of the zone's entry; 0 without one.
+    int getZoneKind(int zone) const;
+    // The zone's entry, or the tag read from its aux data beyond the list.
+    ZoneTag getZoneTag(int zone) const;
+    const std::vector<ZoneTag>& getZoneKinds() const { return zoneKinds; }
+    // Rebuilds the list from the tags of the engine's zones.
+    void rebuildZoneKinds();
+    // Active zones of kinds 1 and 8 (and 2 with withBoundary).
+    int getGridZones(vantrex::toolbox::Set& zones, bool withBoundary) const;
+    // Inactive grid zones whose porosity bit is in the mask.
+    int getInactiveZones(vantrex::toolbox::Set& zones, int porosityMask) const;
+    // Appends the active grid zones of the porosity (3: any).
+    int listActiveGridZones(std::vector<int>& zones, int porosity) const;
+    // The zones whose names are "MATRX:" + a geometry's name (with "_INACT"
+    // for an inactive geometry).
+    void collectMatrixZones(vantrex::toolbox::Set& zones);
+    int getArbSliceZones(vantrex::toolbox::Set& zones) const;
+    // Adds the zone to the one set its tag names.
+    virtual void addZoneToSets(int zone, ZoneSets& sets);
+    void classifyZones(ZoneSets& sets);
+    bool hasBoundaryZone();
+    // Deletes the zones of the kind after the last grid zone.
+    bool deleteZonesOfKind(int kind);
+    // Deletes the streamline zones whose streamline set the predicate picks.
+    bool deleteStreamlineZones(const std::function<bool(int)>& predicate);
+    int findStreamlineZone(int streamlineSet);
+    // Whether the engine's data set shows this grid (mode 1 also compares
+    // zone 1's size).
+    virtual bool zoneMatchesGeometry(int mode);
+    // The well number at the last field probe; 0 when none.
+    int getProbedWell();
+    // Drops the values the zones hold so that the engine loads them again,
+    // and brings the derived values up to date.
+    virtual void refreshZoneValues(bool allValues, bool equations, bool layer1, bool layer2, bool layer3,
+                                   bool faultZonesOnly, bool reprobe);
+    // The index of the trimmed name in the geometry names; -1 when none.
+    int indexOfName(const std::string& name) const;
+
+    // --- geometries by zone name ------------------------------------------------
+    // A zone name is an optional "MATRX:" or "FRACT:", a geometry name and an
+    // optional "_INACT..." for the geometry of the inactive cells.
+
+    GridGeometry* findGeometryByName(const std::string& name, int& index, bool inactive);
+    // Mode 0 and 1: active zones only; 2: inactive zones only; 3 and above:
+    // both.
+    GridGeometry* findInactiveZone(const std::string& zoneName, int mode, int& index, int& porosityKind,
+                                   bool& isInactive);
+    GridGeometry* findZoneGeometry(const std::string& zoneName, int& index);
+    GridGeometry* findMatrixZone(const std::string& zoneName, int& index);
+    // Stored only while the inactive cells are loaded; true when it changed.
+    bool setShowInactive(bool show);
+    bool getShowInactive() const { return inactiveLoaded && showInactive; }
+    bool isInactiveLoaded() const { return inactiveLoaded != 0; }
+    bool hasInactiveCells() const;
+
+    // =========================================================================
+    // The "Grid" data set and its zones
+    // =========================================================================
+
+    // The data set with the fixed and grid variables.
+    bool createDataSet();
+    // The 3D zones: one volume zone per geometry and porosity (active, then
+    // inactive geometries).
+    virtual bool addVolumeZones();
+    // The 2D placeholder zones in the same order.
+    virtual bool addPlaneZones();
+    // The boundary zones of the 3D plot (once).
+    virtual void addBoundaryZones();
+    // Fills the 2D zones with the planes of the view's direction.
+    void fillPlaneZones(int view);
+    double getPlaneCoordinate() const { return planeCoordinate; }
+    // The connection zones of every geometry: mode 1 full-size (3D), mode 0
+    // placeholders (2D); the number added.
+    int addConnectionZones(int mode);
+    const std::vector<std::int32_t>& getVarDataTypes() const { return varDataTypes; }
+    const std::vector<std::int32_t>& getValueLocations() const { return valueLocations; }
+
+
+
+    // =========================================================================
+    // Values on demand, load requests, deltas and companion variables
+    // =========================================================================
+    // Engine numbers: F fixed variables (getFixedVariableCount), D dynamic,
+    // S static (G = D + S), E derived variables, then the column-statistic
+    // block ("(KSum/KAvg)", "(RMapVal)", "(RMapRef)") and the companions.
+
+    // --- the engine's callbacks (main thread, inside the engine's access) -----
+    static VexBoolean_t loadVariableValues(FieldData_s* fieldData);
+    static VexBoolean_t allowVariableUnload(FieldData_s* fieldData);
+    static void releaseLoadRequest(FieldData_s* fieldData);
+    static VexBoolean_t loadColumnStatistic(FieldData_s* fieldData);
+    static VexBoolean_t loadRelativeDifference(FieldData_s* fieldData);
+    static VexBoolean_t loadZeros(FieldData_s* fieldData);
+    static VexBoolean_t allowColumnUnload(FieldData_s* fieldData);
+    static void releaseColumnRequest(FieldData_s* fieldData);
+    // The grid of a serial number while it lives; null after it was deleted.
+    static OpGrid* findLiveGrid(std::int64_t serial);
+
+    // The step, "from" step, delta switches and compared grid of a request;
+    // null without a comparison with grid deltas.
+    OpGrid* getDeltaSettings(const VariableLoadRequest& request, int& step, int& fromStep, bool& timeDelta,
+                             bool& absolute, int& deltaKind);
+    // One value per cell slot of geometry g (twice for porosity 3 of a
+    // dual-porosity grid) with the time delta; kind 0 dynamic, 1 static, 2 a
+    // companion, 3 a step-pinned variable. The number of values, 0 when
+    // nothing could be read (values then empty).
+    int readVariableValues(int g, int index, int porosity, int kind, int step, int fromStep, int deltaKind,
+                           bool absolute, std::vector<float>& values);
+    // Copies the grid and derived variables into the snapshot block.
+    void snapshotVariables();
+    bool isDynamicVariable(int variable) const;
+    bool isStaticVariable(int variable) const;
+    bool isCompanionVariable(int variable) const;
+    bool isGridVariable(int variable) const;
+    void addPendingVariable(int variable);
+    const std::set<int>& getPendingVariables() const { return pendingVariableSet; }
+
+    // --- registrations --------------------------------------------------------
+
+    // One value request; true when the engine took it.
+    bool registerVariableLoad(int zone, int geometryIndex, bool inactive, bool faultZone, int engineVariable,
+                              int variableIndex, int kind, int porosity);
+    // Value requests on every grid (and fault) zone; collectOnly only
+    // collects the variables for a later registration.
+    void registerAllZoneLoads(bool faultZonesOnly, bool collectOnly);
+    void registerZoneLoads(int zone, int geometryIndex, bool inactive, bool faultZone, int porosity,
+                           bool collectOnly);
+    // The requests of one engine variable on every grid and fault zone again.
+    void registerCompanionVariableLoad(int variable);
+    // Drop loaded values so that the engine reads them again.
+    void unloadDynamicValues(bool faultZonesOnly, vantrex::toolbox::Set& zones, vantrex::toolbox::Set& variables);
+    void unloadStaticValues(bool faultZonesOnly, vantrex::toolbox::Set& zones, vantrex::toolbox::Set& variables);
+    void unloadStatisticValues(vantrex::toolbox::Set& zones, vantrex::toolbox::Set& variables);
+    void unloadVariableValues(int zone, int variable);
+    // The column-statistic block (once) and its requests.
+    void addColumnStatisticVariables();
+    bool registerColumnRequests();
+    const std::set<int>& getStatisticVariables() const { return statisticVariableSet; }
+    const std::set<int>& getSnapshotVariables() const { return snapshotVariableSet; }
+    int getDifferenceFirstVariable() const { return differenceFirstVariable; }
+    int getSnapshotFirstVariable() const { return snapshotFirstVariable; }
+    // "CHILD": the cells an enabled refinement covers.
+    void fillChildVariable();
+
+    // --- deltas between grids ---------------------------------------------------
+
+    // The index of a variable by name, else by the plot options' aliases;
+    // negative when none.
+    int findVariableOrAlias(const std::string& name) const;
+    bool hasSameVariables(const std::vector<std::string>& names) const;
+    // The variables and steps of the reference grid that this grid's match.
+    void buildDeltaVariableMaps(const OpGrid& reference);
+    int getDeltaVariableIndex(int index, int kind) const;
+    void buildDeltaTimeMap(const OpGrid& reference);
+    int getDeltaTimeStep(int step) const;
+    // Subtracts, cell by cell, the other values of the same cell key.
+    static void subtractByCellKey(std::vector<float>& values, const std::vector<float>& other, const CellKeyMap& keys,
+                                  const CellKeyMap& otherKeys);
+
+    // --- companion variables ----------------------------------------------------
+
+    // Builds the registry, adds the companions and registers their requests;
+    // false (and no registry) when the engine refused one.
+    bool createCompanionVariables();
+    void registerCompanionLoad(int zone, int variable);
+    const CompanionVariableRegistry* getCompanionVariables() const { return companionVariables.get(); }
+    // Index and request kind of a variable; true when both are known.
+    bool lookupVariablePair(int variable, int& index, int& kind) const;
+
+    // =========================================================================
+    // Planes across local refinements (directions 1 I, 2 J, 3 K)
+    // =========================================================================
+
+    void initPlaneStates();
+    void markShownGeometries(int direction);
+    void showOnlyGeometry(int direction, int g);
+    // The plane of geometry g for the view, carried into its refinements
+    // (and its parents with the controller's move-parents option).
+    bool setPlane(int view, int plane, int g);
+    bool changePlane(int view, int g, int plane);
+    void showGeometryPlane(int view, int g);
+    bool hasSameDimensions(const OpGrid& other) const;
+    void copyPlanesFrom(const OpGrid& other);
+    int getPlaneGeometry(int direction) const;
+    int getPlane(int direction, int g) const;
+    // The geometry's cell count along the direction, its plane in plane.
+    int getPlaneAndCount(int direction, int g, int* plane) const;
+    // The name of the geometry chosen alone, its plane in plane.
+    std::string getCurrentPlane(int direction, int* plane) const;
+    int countShownRefinements(int direction) const;
+    int getShownGeometry(int direction, int n) const;
+    std::string getShownGeometryLabel(int direction, int n) const;
+    // One flag per cell slot of geometry g: covered by an enabled
+    // refinement; true when g has refinements.
+    bool markRefinedCells(int g, std::vector<short>& flags);
+
+    // =========================================================================
+    // Zone activation, zone copies and the blank variable
+    // =========================================================================
+
+    bool isZoneShown(int geometry, int frame, int porosity, bool inactive) const;
+    void updateActiveZones(int frame, bool planeSelectionOnly);
+    // Full copies of the active grid zones of the porosity (3: both) for the
+    // slice builder, sharing the variables in use; they become the active
+    // zones.
+    void addZoneCopies(int porosity, vantrex::toolbox::Set& newZones);
+    // Flags the cells of the drawn polygon and writes "BLANK".
+    void blankByPolygon(int geometryId, int cornerRule, int side);
+    bool clearPolygonBlanking();
+    void writeBlankVariable(bool writeZeros);
+    void clearBlankVariable();
+
+    // =========================================================================
+    // Transforms, extents, depth mode, views and thickening
+    // =========================================================================
+
+    // --- extents and transforms (thresholds 0.005, 0.005 degree, 5e-4) ------
+
+    // The extents of the geometries with active cells, the display box, and
+    // the rotation origin when unset.
+    virtual void computeExtents();
+    // Factors relative to the current scale, about the translation point.
+    virtual bool scale(double sx, double sy, double sz);
+    // To the angle (degrees) about the rotation origin.
+    virtual bool rotate(double degrees);
+    // To the translation.
+    virtual bool translate(double x, double y, double z);
+    void computeLabelRange();
+    // The current transform on inactive geometries loaded later.
+    bool rotateInactiveGeometries();
+    bool applyTranslationToInactive();
+    bool applyScaleToInactive();
+    void saveInactiveNodeDepths();
+    void getExtents(double& xMinimum, double& xMaximum, double& yMinimum, double& yMaximum, double& zMinimum,
+                    double& zMaximum) const;
+    void getXYExtents(double& xMinimum, double& xMaximum, double& yMinimum, double& yMaximum) const;
+    double getRotationAngle() const { return rotationAngle; }
+    void getRotationOrigin(double& x, double& y) const
+    {
+        x = rotationOriginX;
+        y = rotationOriginY;
+    }
+    void getTranslation(double& x, double& y, double& z) const;
+    void getScale(double& x, double& y, double& z) const;
+    double getProposedZScale() const { return proposedZScale; }
+    double getUserZScale() const { return userZScale; }
+    double getEffectiveZScale() const;
+    // Clamped to 0..100; true when it changed by more than 5e-6.
+    bool setUserZScale(double value);
+    void setQuickRange(double minimum, double maximum)
+    {
+        quickRangeMin = minimum;
+        quickRangeMax = maximum;
+    }
+    void getQuickRange(double* minimum, double* maximum) const;
+    // NI, NJ, NK of geometry 0 or g; zeros without it.
+    void getDimensions(int* ni, int* nj, int* nk) const { getDimensions(0, ni, nj, nk); }
+    void getDimensions(int g, int* ni, int* nj, int* nk) const;
+    int getLayerCount() const;
+    // Cells of one plane of geometry 0 (NJ x NK, NK x NI, NJ x NI) and its
+    // node count.
+    void getPlaneSize(int direction, int* cells, int* nodes) const;
+    int getMaxCellCount() const;
+    int getNncPropertyCount() const;
+    // -1 when the current name is not listed, 0 when none is current.
+    int getCurrentNncPropertyIndex() const;
+    std::string getGeometryName(int g) const;
+    std::string getGeometryAlias(int g) const;
+    void renameGeometry(const std::string& oldName, const std::string& newName);
+    double getZScale() const { return zScale; }
+
+    // --- depth mode and display box ---------------------------------------------
+
+    // 2 elevation, any other value depth; sets the default axis reversal.
+    void setDepthMode(int mode);
+    bool isZDepth() const { return zIsDepth != 0; }
+    // 1 depth, 2 elevation.
+    int getZDirectionCode() const { return zIsDepth ? 1 : 2; }
+    // Flips between depth and elevation and refreshes the zones' Z.
+    void toggleDepthMode(int view);
+    // In elevation mode, negates the depths of the geometries (or the
+    // inactive ones).
+    void applyElevationToGeometry(bool inactiveList);
+    double zOffsetStep() const;
+    void computeDisplayBox();
+    const std::array<double, 6>& getDisplayBox() const { return displayBox; }
+    // Views 1-6 (7 and 8 as 1 and 2); other views leave the outputs.
+    void axisReversal(int view, bool& x, bool& y) const;
+    void setXAxisReversed(int view, bool value);
+    void setYAxisReversed(int view, bool value);
+    std::pair<GridNodeCoordinates, GridNodeCoordinates> displayBoxCorners() const;
+    // The extents lie in the box of the two points widened by 10 % of its
+    // largest span.
+    bool extentsWithinBox(const GridNodeCoordinates& a, const GridNodeCoordinates& b) const;
+    // The two box corners as the points firstPoint, firstPoint + 1 (0-based)
+    // of the zone's X, Y, Z; takes the engine lock.
+    void writeDisplayBoxPoints(int zone, int firstPoint);
+    void writeExtentNodes(int zone, int firstPoint) override;
+
+    // --- views ------------------------------------------------------------------
+
+    // The grid's size in the view (3 for a 3D frame).
+    double getViewExtent(int view) const;
+    void fit2DAxesToView(int view, bool labelRange);
+    void fit3DAxesToExtents(bool labelRange);
+    // Marks the nodes of a radial grid (or its inactive geometries)
+    // cylindrical.
+    void convertRadialNodes(bool inactive);
+
+    // --- layer positions, thickening and coordinate refresh -----------------------
+
+    // Layer tables of the geometries, refinements fitted into their parents.
+    virtual void prepareGeometry();
+    // Vertical thickening of the layers; false when unchanged (5e-6).
+    virtual bool setZScale(double factor);
+    void applyZScaleToInactive();
+    // Rewrite Z, or X, Y and Z, of the grid zones for the view.
+    bool refreshZoneZ(int view);
+    bool refreshZoneCoordinates(int view);
+    bool setZScaleAndRefresh(double factor, int view);
+    bool scaleAndRefresh(double sx, double sy, double sz, int view);
+    bool translateAndRefresh(bool fromExtents, double& dx, double& dy, double& dz, int view);
+    // 1 to the angle, 3 along the reference axes, 4 to 0; else the current
+    // angle.
+    bool setOrientation(int mode, double& angle, double& originX, double& originY, int view);
+    double getAverageCellSize() const;
+
+
+    // =========================================================================
+    // Contours, RGB channels and cell blanking
+    // =========================================================================
+
+    // Contour group 1 shows the variable of the name (block 1 with the
+    // layer-sum or second layer display, 2 with the third); the variable
+    // number, out of 1 ... count when unknown (nothing set then).
+    int setContourVariableByName(const std::string& name, bool layerSum, bool second, bool third);
+    bool setContourVariableGroup5(const std::string& name, bool first, bool second);
+    // The range of variable number var: a grid variable's stored range, a
+    // derived one's over the matrix zones (0..1 without values).
+    void getContourVariableRange(int variable, int mode, double* minimum, double* maximum);
+    bool getDerivedVariableRange(int variable, double* minimum, double* maximum);
+    // The range contour levels are built on.
+    void getContourRange(int variable, bool globalRange, bool layerSum, bool useFixedRange, double* minimum,
+                         double* maximum);
+    // Saturations within 0..1, user ranges, near 0 and 1 snapped, layer sums
+    // scaled, never an empty range.
+    void adjustContourRange(const std::string& name, bool fixedAxis, bool unclamped, bool layerSum,
+                            bool* isSaturation, bool* hasUserRange, double* minimum, double* maximum);
+    void applyContourLevels(int variable);
+    // Contour group 2: the current connection property.
+    void applyNncPropertyContour();
+    // The oil, water and gas saturations as green, blue and red; false unless
+    // all three are engine variables.
+    bool applyRgbChannels();
+
+    // --- cell blanking ("BLANK") -------------------------------------------------
+
+    void resetIJKWindows();
+    void setIJKWindow(int g, int i1, int i2, int j1, int j2, int k1, int k2);
+    void getIJKWindow(int g, int* i1, int* i2, int* j1, int* j2, int* k1, int* k2) const;
+    void selectCellIndices(int g, int axis, const std::vector<int>& indices);
+    void clearCellIndexSelection();
+    void collectCellIndices(int g, int axis, std::vector<int>& out) const;
+    // Hidden outside the window (inside with invert); off the chosen slices
+    // of geometry g (every geometry for g < 0); off the selected wells.
+    void applyWindowBlanking(bool invert);
+    void applyIndexBlanking(int g);
+    void applyWellBlanking(bool includeNegative);
+
+    // =========================================================================
+    // Small operations
+    // =========================================================================
+
+    // False for 8, 9, 10, 11 and 13.
+    bool isPlainFixedVariable(int number) const;
+    std::string getFileNameText(int index) const;
+    // The name is the first or second solution file, ignoring case.
+    bool isSolutionFile(const std::string& name) const;
+    void getGeometryDimensions(std::vector<int>& out) const;
+    void getGridVariableNames(std::vector<std::string>& out) const;
+    // The static variables whose names imply a face.
+    void getDirectionalStaticVariables(std::vector<std::string>& out) const;
+    bool isShownInPlaneView(int geometry, const std::vector<int>& geometryList, const std::vector<bool>& bits);
+    // The depth of well symbols and labels for a cell depth.
+    double computeLabelDepth(double z) const;
+    // Unit 2 (percent of the view extent) converts the value and gives 0;
+    // unit 3 gives 2; others 1.
+    int convertPercentSize(int unit, bool useAxis, int axis, double& value) const;
+    std::vector<std::string> getSaturationVariableNames() const;
+    std::string getSaturationName1() const { return saturation.getOilName(); }
+    std::string getSaturationName2() const { return saturation.getWaterName(); }
+    std::string getSaturationName3() const { return saturation.getGasName(); }
+    bool hasSaturationVariables() const;
+    // A reader's solution index added to the grid or matched onto it.
+    void registerStaticVariables(const SolutionFileData& index, bool match);
+    void registerVariables(const SolutionFileData& index, bool match);
+    void registerTimeSteps(const SolutionFileData& index, bool match);
+    void recordVariableRanges(const SolutionFileData& index);
+    // VIP grids: the cell filter as a macro command.
+    void recordInactiveCellCondition();
+    void resetBubbleMaxima();
+
+    // =========================================================================
+    // Variable services and accessors
+    // =========================================================================
+
+    // Sets the engine ranges of the variables in the zones: grid variables
+    // from their stored ranges, fixed ones from their geometry.
+    void updateZoneVariableRanges(const vantrex::toolbox::Set& zones, const vantrex::toolbox::Set& variables);
+    // Forgets the zone numbers of every geometry.
+    void resetGeometryZoneNumbers();
+    // varDataTypes and valueLocations sized to the engine's variables (new
+    // entries float, cell-centred).
+    void resizeVariableTypeLists();
+    int getZoneCount() const;
+    int getTotalCellCount() const;
+    int getTotalActiveCellCount() const;
+    bool hasActiveCells() const;
+    bool hasNncData() const;
+    bool getGeometriesVaryWithTime() const { return geometriesVaryWithTime != 0; }
+    bool getHasFlaggedCells() const { return hasFlaggedCells != 0; }
+    bool isWithinDynamicVariables(int number) const
+    {
+        return dynamicVariableCount >= 1 && number <= dynamicVariableCount;
+    }
+    bool isSaturationVariable(int index) const { return index == saturationVariableIndex; }
+    GridGeometry* getGeometryAt(int index) const { return geometries[static_cast<std::size_t>(index)].get(); }
+    // 4 shows matrix minus fracture (mask 3).
+    void setPorositySelection(int selection);
+    bool isPorosityCombined() const;
+    void setGeometryReleased(int value);
+    int getGeometryReleased() const;
+    std::int64_t getSerial() const;
+    std::set<std::string> getDynamicVariableNameSet() const;
+
+    // =========================================================================
+    // Variables, time steps and wells
+    // =========================================================================
+
+    // --- variables ------------------------------------------------------------
+    // A grid variable index runs over the dynamic variables (sorted by name),
+    // then the static ones (sorted), then the derived ones; a variable number
+    // is the index plus one; its engine variable is the fixed count + index +
+    // 1.
+
+    // Inserts a new name sorted (after equal names) with its range and
+    // source index, or widens the range of a known one; the position in the
+    // dynamic list. The delta bounds are accepted and not kept.
+    int addDynamicVariable(const std::string& name, double minimum, double maximum, double deltaMinimum,
+                           double deltaMaximum);
+    // The same for the static list (position within that list).
+    int addStaticVariable(const std::string& name, double minimum, double maximum);
+    // Empty one list (the grid variable count is not recomputed).
+    void clearDynamicVariables();
+    void clearStaticVariables();
+    // The order in which the reader reported the variable; -1 outside.
+    int getDynamicVariableSourceIndex(int position) const;
+    int getStaticVariableSourceIndex(int position) const;
+    // The index of the variable of exactly this name; -1 when none.
+    int getVariableIndex(const std::string& name) const;
+    // Number 1 ... total; empty outside.
+    std::string getVariableName(int number) const;
+    std::string getVariableNameAt(int index) const { return getVariableName(index + 1); }
+    std::string getDerivedVariableName(int number) const;
+    std::string getDerivedVariableNameAt(int index) const { return getDerivedVariableName(index + 1); }
+    bool isDynamicVariableIndex(int index) const;
+    bool isDynamicVariableNumber(int number) const { return isDynamicVariableIndex(number - 1); }
+    bool isDerivedVariableIndex(int index) const { return index >= gridVariableCount; }
+    const std::vector<std::string>& getDynamicVariableNames() const { return dynamicVariableNames; }
+    const std::vector<std::string>& getStaticVariableNames() const { return staticVariableNames; }
+    const std::vector<std::string>& getDerivedVariableNames() const { return derivedVariableNames; }
+    int getDynamicVariableCount() const { return dynamicVariableCount; }
+    int getStaticVariableCount() const { return staticVariableCount; }
+    int getGridVariableCount() const { return gridVariableCount; }
+    int getDerivedVariableCount() const { return derivedVariableCount; }
+    int getVariableCount() const { return gridVariableCount + derivedVariableCount; }
+    int getSaturationVariableIndex() const { return saturationVariableIndex; }
+    // The stored range of a variable; a dynamic one adjusted for deltas when
+    // asked; a derived one from the engine's values of zone 1 in a grid
+    // plot. False for an index outside the variables or a derived variable
+    // without values.
+    bool getVariableRange(int index, bool adjustForDelta, double& minimum, double& maximum);
+    // The delta adjustment of the controller's delta kind and magnitude flag.
+    void adjustRangeForDelta(double& minimum, double& maximum);
+    // Lists the name among the connection values and widens its range.
+    void recordVariableRange(const std::string& name, double minimum, double maximum);
+    void clearVariableRangeIndex();
+    // Appends the index of each known name to the selected variables.
+    void selectVariablesByName(const std::vector<std::string>& names);
+    int getSelectedVariableNames(std::vector<std::string>& names) const;
+    std::vector<std::int32_t>& getSelectedVariables() { return selectedVariables; }
+    // Exchanges the selected variables with the list.
+    void swapSelectedVariables(std::vector<std::int32_t>& other);
+    // Has the engine load the values of the selected variables in every
+    // grid zone.
+    void loadSelectedVariables();
+    // VIP and VDB grids: a static name equal to a dynamic one gets "i" in
+    // front.
+    void renameClashingStaticVariables();
+
+    // --- a second solution source matched onto the grid -----------------------
+
+    int matchVariable(const std::string& name, bool dynamic);
+    // Matches the source step to the next grid step dated within 0.1 day.
+    int matchTimeStep(int sourceStep, double date);
+    void clearMatchedSource();
+    void setLastMatchedStep(int step) { lastMatchedStep = step; }
+    const std::vector<std::string>& getMatchedVariableNames() const { return matchedVariableNames; }
+    const std::vector<std::int32_t>& getMatchedStepIndices() const { return matchedStepIndices; }
+    const std::vector<std::int32_t>& getMatchedSourceSteps() const { return matchedSourceSteps; }
+
+    // --- time steps (0-based indices; "number" accessors are 1-based) ---------
+
+    // A date below 1721119 is a decimal year.
+    void addTimeStep(double time, double date);
+    void clearTimeSteps();
+    // Walks from the start step towards the date (within 0.04 day is equal).
+    int findNearestTimeStep(int startStep, double date) const;
+    double getTimeAt(int index) const;
+    double getTime(int number) const { return getTimeAt(number - 1); }
+    double getDateAt(int index) const;
+    double getDate(int number) const { return getDateAt(number - 1); }
+    double getSerialDate(int number) const;
+    double getCurrentTime() const { return getTimeAt(currentStep); }
+    double getCurrentDate() const { return getDateAt(currentStep); }
+    bool getHasTimeSteps() const { return hasTimeSteps != 0; }
+    void setTimeDecimals(int decimals) { timeDecimals = decimals; }
+    std::string formatTime(int number) const;
+    std::string formatDate(int number) const;
+    std::string formatCurrentTime() const;
+    std::string formatCurrentDate() const;
+    // The time or date label (by the plot options) of the "to" step.
+    std::string formatDeltaToStep() const;
+    int getDeltaFromStep() const { return deltaFromStep; }
+    int getDeltaToStep() const { return deltaToStep; }
+    // max(step, 0) when step is below the step count; else unchanged.
+    void setDeltaFromStep(int step);
+    void setDeltaToStep(int step);
+
+    // --- wells (numbered from 1: simulator wells, then survey wells) ----------
+
+    // The number of the well of exactly this name; 0 when none.
+    int findWell(const char* name) const;
+    std::string getWellName(int number) const;
+    std::string getWellNameAt(int index) const { return getWellName(index + 1); }
+    int getSimWellCount() const { return simWellCount; }
+    int getSurveyWellCount() const { return surveyWellCount; }
+    void setWellFlag(const std::string& name, bool shown);
+    void selectWell(const std::string& name);
+    void showWell(int number);
+    void selectWellNumber(int number);
+    // The bit; true for a number outside the wells.
+    bool isWellShown(int number) const;
+    int countShownWells() const;
+    int countSelectedWells() const;
+    void showAllWells();
+    void selectAllWells();
+    void clearWellFlags();
+    void clearWellSelection();
+    // Every bit of the shown (false) or selected (true) wells.
+    void setAllWellBits(bool selectedSet);
+    bool allWellsFlagged(bool selectedSet) const;
+    // Each well shown as the other grid's well of the same number (shown
+    // when the other grid has fewer wells).
+    void copyWellShown(const OpGrid& other);
+    void setWellBitsByNumber(const std::vector<int>& numbers, bool selectedSet);
+    void setWellBitsByName(const std::vector<std::string>& names, bool selectedSet);
+    int getShownWellNumbers(std::vector<int>& numbers) const;
+    int getSelectedWellNumbers(std::vector<int>& numbers) const;
+    // Names of the shown (which 0) or selected (which 1) wells.
+    int getFlaggedWellNames(std::vector<std::string>& names, int which) const;
+    // The head cell (I, J, K) and geometry of a well; zeros outside.
+    void getWellHead(int number, int& i, int& j, int& k, int& geometry) const;
+    // The centroid of the head cell, its depth at the well-symbol depth.
+    bool getWellHeadPosition(int number, double& x, double& y, double& z);
+
+    // --- load completion --------------------------------------------------------
+
+    // After a grid type loaded a case: the default step, the step made
+    // current, the computed saturation, the extents and the well bits.
+    virtual void finishLoad(const std::string& sourcePath);
+    // The computed-saturation step of finishLoad on its own.
+    void addSaturationVariable();
+    std::string getVantrexGridFileName(const std::string& path) const;
+    SaturationVarManager& getSaturation() { return saturation; }
+    const SaturationVarManager& getSaturation() const { return saturation; }
+
+    // --- full-feature limit ---------------------------------------------------
+
+    // Turns the costly features of the 3D plot off for good when the data
+    // set is too large for them.
+    void checkFeatureLimit();
+    // Z x (3 G + T + 4 D + V) x 7.1 + Z above 15,500,000.
+    static bool exceedsFeatureLimit(std::int64_t zones, std::int64_t variables, std::int64_t grid,
+                                    std::int64_t dynamic, std::int64_t derived);
+    // The one-time warning about the features turned off.
+    void warnFeatureLimit();
+    bool featuresAvailable();
+
 protected:
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
@@ -340,7 +973,8 @@ protected:
     double planeCoordinate = 0.0;
     double labelZMin = 0.0;
     double labelZMax = 0.0;
-    double displayBox = 0.0;
+    // X min, X max, Y min, Y max, Z min, Z max.
+    std::array<double, 6> displayBox{};
     double proposedZScale = 0.0;
     double userZScale = 0.0;
     double quickRangeMin = 0.0;
@@ -354,10 +988,51 @@ protected:
     std::int32_t quickPorosity = 0;
     // (geometry index, cell number) of the probed column.
     std::vector<std::pair<std::int32_t, std::int32_t>> quickColumnCells;
+    SaturationVarManager saturation;
+    // Engine variables whose requests the engine released, to register again
+    // (made by the first zone registration).
+    std::set<int> pendingVariableSet;
+    bool pendingVariablesMade = false;
+    std::set<int> statisticVariableSet;
+    std::set<int> snapshotVariableSet;
+    std::unique_ptr<CompanionVariableRegistry> companionVariables;
 
 private:
+    // Values on demand.
+    static void registerLiveGrid(OpGrid* grid);
+    static void unregisterLiveGrid(OpGrid* grid);
+    int readDynamicOrSaturation(int step, int g, int index, int porosity, std::vector<float>& values);
+    void reduceToZone(GridGeometry& geometry, int porosity, bool faultZone, const FieldData_s* fieldData,
+                      std::vector<float>& values, CellKeyMap* keys);
+    bool applyGridDelta(const VariableLoadRequest& request, OpGrid& reference, int step, int fromStep, int deltaKind,
+                        bool absolute, const FieldData_s* fieldData, std::vector<float>& values);
+    void keepZoneKindsInStep();
+    GridGeometry* zoneGeometry(const ZoneTag& tag) const;
+    void unloadValuesOfRange(int first, int last, bool faultZonesOnly, vantrex::toolbox::Set& zones,
+                             vantrex::toolbox::Set& variables);
+    int getApplicableEquationCount() const;
+    // Planes.
+    LgrMap* planeMap(int direction) const;
+    // Contours and blanking.
+    int contourVariableNumber(int block, int number) const;
+    template <typename Write>
+    void writeBlanking(int onlyGeometry, Write write);
+    void propagatePlaneToChildren(int g, int direction, int skip);
+    void propagatePlaneToParents(int g, int direction);
+    // Zone building and refresh helpers.
+    int shownPorosityMask() const;
+    bool addGridZones(bool volume);
+    bool refreshZones(int view, bool coordinates);
+    float thickeningShift() const;
+    template <typename Apply>
+    void forEachGeometry(bool withInactive, Apply apply);
+
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
+
+// The recorded matrix and fracture zones of the geometry whose alias (or
+// else name) is the name; 0 when none.
+ZQGRID_EXPORT void getGeometryZoneNumbers(OpGrid& grid, const std::string& name, int& matrix, int& fracture);
 
 } // namespace vantrexzq
