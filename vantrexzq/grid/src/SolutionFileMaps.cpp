@@ -73,6 +73,11 @@ int SolutionFileData::stepCount() const
 
 void SolutionFileData::stepTime(int, double&, double&) const {}
 
+int SolutionFileData::timeStepCount(bool) const
+{
+    return stepCount();
+}
+
 const std::string& SolutionFileData::gridName(int index) const
 {
     return checkedAt(gridNames, index);

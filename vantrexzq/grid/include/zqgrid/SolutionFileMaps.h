@@ -43,6 +43,10 @@ public:
     virtual int stepCount() const;
     // The step's time and Julian day; nothing here.
     virtual void stepTime(int step, double& time, double& julianDay) const;
+    // The steps a grid takes from the map: all of them to add (match
+    // false), or those to match onto its own steps for a second solution
+    // source (match true); stepCount unless a reader decides otherwise.
+    virtual int timeStepCount(bool match) const;
 
     // The grid records, or the count set for a map whose grids are those of
     // the grid object (setGridCount) while it records none.
