@@ -1,4 +1,5 @@
 #include "CacheDecoder.h"
+#include "CacheFixtures.h"
 #include "GridFileSupport.h"
 
 #include <zqgrid/GridCacheBuilder.h>
@@ -18,56 +19,10 @@ using gridtest::TempFolder;
 
 namespace {
 
-struct SourceCell {
-    int i, j, k, type;
-    std::array<double, 24> corners;
-};
-
-// An axis-parallel box cell from its low corner and size.
-SourceCell box(int i, int j, int k, int type, double x, double y, double z, double sx, double sy, double sz)
-{
-    static const int offsets[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    SourceCell cell{i, j, k, type, {}};
-    for (int c = 0; c < 8; ++c) {
-        cell.corners[3 * c] = x + offsets[c][0] * sx;
-        cell.corners[3 * c + 1] = y + offsets[c][1] * sy;
-        cell.corners[3 * c + 2] = z + offsets[c][2] * sz;
-    }
-    return cell;
-}
-
-// One grid of listed cells (K ascending), streamed into the writer.
-class ListSource : public GridCellSource {
-public:
-    GridSectionSpec spec;
-    std::vector<SourceCell> cells;
-    int failWith = 0;
-    int passes = 0;
-
-    int sectionCount() const override { return 1; }
-    GridSectionSpec sectionSpec(int) const override { return spec; }
-    int writeSectionCells(int, GridSectionWriter& writer) override
-    {
-        ++passes;
-        if (failWith)
-            return failWith;
-        for (const SourceCell& c : cells) {
-            EXPECT_TRUE(writer.advanceTo(c.k));
-            EXPECT_TRUE(writer.placeCell(c.i, c.j, c.k, c.type, c.corners.data()));
-        }
-        return writer.finishLayers() ? 0 : 18;
-    }
-};
-
-ListSource sourceOf(int ni, int nj, int nk, std::vector<SourceCell> cells)
-{
-    ListSource source;
-    source.spec.ni = ni;
-    source.spec.nj = nj;
-    source.spec.nk = nk;
-    source.cells = std::move(cells);
-    return source;
-}
+using gridtest::box;
+using gridtest::SourceCell;
+using gridtest::ListSource;
+using gridtest::sourceOf;
 
 DecodedCache build(const TempFolder& folder, ListSource& source, int mode, bool big = false, double xyTol = 0.005,
                    double zTol = 0.005)
@@ -164,7 +119,7 @@ TEST(GridCacheWriter, FaultFlagsAndIncompatibleCells)
     for (bool fault : {false, true}) {
         ListSource source = sourceOf(1, 2, 1, {box(1, 1, 1, 1, 0, 0, 10, 10, 10, 5), box(1, 2, 1, 1, 0, 10, 10, 10, 10, 5)});
         if (fault)
-            source.spec.faultFlags = {2, 0};
+            source.sections[0].spec.faultFlags = {2, 0};
         EXPECT_EQ(fault ? 16 : 12, build(folder, source, 2).sections[0].counts[11]) << fault;
     }
     // An inactive neighbour 200 thick beside an active cell 10 thick is not
@@ -218,10 +173,10 @@ TEST(GridCacheWriter, OneLayerAndBothByteOrders)
     for (bool big : {false, true}) {
         ListSource source = sourceOf(3, 1, 1, {box(1, 1, 1, 1, 0, 0, 0, 1, 1, 1), box(2, 1, 1, 1, 1, 0, 0, 1, 1, 1),
                                              box(3, 1, 1, 1, 2, 0, 0, 1, 1, 1)});
-        source.spec.name = "LGR1";
-        source.spec.parentName = "GLOBAL";
-        source.spec.parentBox[0] = 2;
-        source.spec.parentBox[5] = 4;
+        source.sections[0].spec.name = "LGR1";
+        source.sections[0].spec.parentName = "GLOBAL";
+        source.sections[0].spec.parentBox[0] = 2;
+        source.sections[0].spec.parentBox[5] = 4;
         const DecodedCache cache = build(folder, source, 1, big);
         EXPECT_EQ(big, cache.bigEndian);
         EXPECT_EQ(2715, cache.version);

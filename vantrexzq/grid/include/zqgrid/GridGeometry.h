@@ -30,6 +30,7 @@
 namespace vantrexzq {
 
 class CellKeyMap;
+class FileAbstract;
 class GridOwnerInterface;
 
 class ZQGRID_EXPORT GridGeometry {
@@ -280,6 +281,48 @@ public:
     void writeBlankByFlags(int zone, int porosity, bool writeZeros);
     void writePlaneBlankByFlags(int zone, int porosity);
 
+    // =========================================================================
+    // Grid cache sections (GridGeometryCache.cpp)
+    // =========================================================================
+    // A section: the names (int32 length and bytes, or 16-byte fields for
+    // version 2741), 12 int32 (ni, nj, nk, cell count twice, parent box,
+    // node count), the nodes (x, y, z floats) and the cells (13 int32: I, J,
+    // K, node numbers of corners 0..7 within the section, type, neighbour
+    // flags).
+
+    // Names, cells, nodes and every list emptied; counts and boxes 0.
+    void clear();
+    // Node coincidence tolerances (0.005 each by default).
+    void setTolerances(double xy, double z);
+    void getTolerances(double& xy, double& z) const;
+    // Reads one section into this geometry: its name, parent (looked up in
+    // the owner by name for a refinement, index > 0), parent box, nodes and
+    // cells; the owner's tolerances become the geometry's. 0; 2 for a bad
+    // name, bad or oversized counts (checked against what is left of the
+    // file before anything is allocated), a cell outside the grid or
+    // naming a node outside the section, or a short read; 13 when the load
+    // was cancelled. The geometry is left partly filled on failure.
+    int read(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner);
+    // The section's layer map only: each cell's slot gets its 0-based place
+    // among the section's cell records (the nodes are skipped). 0, 2 or 13.
+    int readCellPositions(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner);
+    // Writes the geometry as one section: every node of the pool and the
+    // cells of non-zero type. False when a write failed.
+    bool write(FileAbstract& file) const;
+
+    // The face bits of the connection pairs (1-based slots, above the slot
+    // count the fracture half): a pair of cells of one half in neighbouring
+    // positions shows the faces that meet (1 I-, 2 J-, 4 K-, 8 I+, 16 J+,
+    // 32 K+); other pairs show none. A later pair repeating a cell and face
+    // of an earlier one gets 128 (a duplicate) on that side.
+    void classifyFaces();
+
+    // Per refinement cell (I fastest, then J, then K) the natural index of
+    // the parent cell that holds it, 0 for a dropped cell; empty for a main
+    // grid.
+    std::vector<std::int32_t>& getParentCells() { return parentCells; }
+    const std::vector<std::int32_t>& getParentCells() const { return parentCells; }
+
 private:
     std::int32_t ni = 0;
     std::int32_t nj = 0;
@@ -338,6 +381,13 @@ private:
 
     // Cell flags.
     std::vector<bool> cellFlags;
+
+    // Cache sections.
+    bool readSectionHead(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner,
+                         std::int32_t counts[12]);
+    double xyTolerance = 0.005;
+    double zTolerance = 0.005;
+    std::vector<std::int32_t> parentCells;
 };
 
 // Leaves an engine zone one element on node 1 (a zone with nothing to draw).
