@@ -54,6 +54,10 @@ void GridGeometry::clear()
     layerTableReady = false;
     boundsValid = false;
     parentCells.clear();
+    bucketHeads.clear();
+    bucketNext.clear();
+    bucketsX = bucketsY = bucketsZ = 0;
+    layersCollapsed = false;
 }
 
 void GridGeometry::setTolerances(double xy, double z)

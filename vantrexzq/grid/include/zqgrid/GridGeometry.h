@@ -282,6 +282,104 @@ public:
     void writePlaneBlankByFlags(int zone, int porosity);
 
     // =========================================================================
+    // Point search, columns and box fills (GridGeometrySearch.cpp)
+    // =========================================================================
+
+    // Inside the closed bounding box of the active cells.
+    bool boundsContain(double x, double y, double z);
+    // Up to 16 buckets per axis (the integer part of the square root of the
+    // cell count along it, at least 2) over the bounds widened by 0.5; each
+    // cell is entered in the bucket of its centroid.
+    void buildBuckets();
+    bool hasBuckets() const { return !bucketHeads.empty(); }
+    void getBucketCounts(int& x, int& y, int& z) const
+    {
+        x = bucketsX;
+        y = bucketsY;
+        z = bucketsZ;
+    }
+    // The bucket of a point and its bucket coordinates; -1 outside.
+    int bucketOf(double x, double y, double z, int& ix, int& iy, int& iz) const;
+    int bucketIndex(int ix, int iy, int iz) const;
+    // The cell holding the point: the cells of its bucket, then of the 26
+    // around it; null outside the bounds or when none holds it. Builds the
+    // buckets when there are none (a transform leaves them stale until
+    // buildBuckets runs again).
+    HexCell findCell(double x, double y, double z);
+    // The mean cell size from the bounds, 50 when it is not in (0, 50].
+    double averageCellSize();
+    // The top depth of the first active cell of the column (a refinement
+    // below its parent's first layer also asks the parent's column); 0 when
+    // none.
+    double getColumnTopDepth(std::int32_t i, std::int32_t j);
+    void getColumnDepthRange(std::int32_t i, std::int32_t j, double& minimum, double& maximum);
+    // Centroid x and y of the deepest cell of each column (i fastest).
+    void getColumnPositions(std::vector<float>& x, std::vector<float>& y);
+    // The value of the deepest cell of the porosity in each column (values
+    // by the porosity's cell number); -999999 for an empty column.
+    std::vector<float> projectToColumns(const std::vector<float>& values, int porosity);
+    // Every node's cylindrical flag set.
+    void markNodesCylindrical();
+    // Takes the other geometry's layer table when this one has none.
+    void copyLayerTable(const GridGeometry& from);
+    // Fits a refinement's table into its parent's layers (the first layer
+    // when the parent's layers are collapsed); false while the parent has
+    // no ready table.
+    bool fitLayerTableToParent();
+    bool isLayersCollapsed() const { return layersCollapsed; }
+    void setLayersCollapsed(bool on) { layersCollapsed = on; }
+    // Cells carrying a well number (their tag, else the first of their well
+    // set).
+    std::int32_t countWellCells() const;
+    // The well number of the first cell within one column of (i, j); 0.
+    std::int32_t findWellNear(std::int32_t i, std::int32_t j) const;
+    void clearCellWells();
+    // value into every slot of the box (bounds ordered and limited to the
+    // grid), except refined cells when the owner skips them; out is sized
+    // to the slots first when shorter.
+    void fillBoxValues(std::vector<std::int16_t>& out, std::int16_t value, std::int32_t i1, std::int32_t i2,
+                       std::int32_t j1, std::int32_t j2, std::int32_t k1, std::int32_t k2);
+    // One entry per cell of non-zero type in list order: value for those in
+    // the box that are not refined.
+    void fillBoxCellValues(std::vector<float>& out, float value, std::int32_t i1, std::int32_t i2, std::int32_t j1,
+                           std::int32_t j2, std::int32_t k1, std::int32_t k2);
+
+    // =========================================================================
+    // Slots, neighbours and refinement mapping (GridGeometryIndexing.cpp)
+    // =========================================================================
+
+    // An ni x nj x nk lattice of cells over shared nodes at the origin (node
+    // of lattice point (a, b, c) at index a + b (ni + 1) + c (ni + 1)(nj + 1)),
+    // added K, J, I and linked to every neighbour.
+    void initializeLattice(std::int32_t cellsI, std::int32_t cellsJ, std::int32_t cellsK, GridOwnerInterface* grid);
+    // The cell at a 1-based slot; null outside or for an empty slot.
+    HexCell getCellByIndex(std::int64_t slot);
+    // The 0-based slot holds a cell.
+    bool hasCell(std::int64_t slot) const;
+    // I, J, K of a 1-based slot (fracture slots beyond ni nj nk fold back);
+    // true for a fracture slot.
+    bool decomposeIndex(std::int64_t slot, std::int32_t& i, std::int32_t& j, std::int32_t& k) const;
+    // The 0-based slot lies on the grid's side of the face (1 I-, 2 J-, 4 K-,
+    // 8 I+, 16 J+, 32 K+).
+    bool isOnGridBoundary(std::int64_t slot, int face) const;
+    // The neighbour's cell number - 1 across the face; -1 on the boundary
+    // or for an empty neighbour.
+    std::int64_t neighbourAcross(std::int64_t slot, int face) const;
+    // (value, cell number) for every cell of the porosity in the column;
+    // false outside the grid.
+    bool collectColumn(std::int32_t value, std::int32_t i, std::int32_t j, int porosity,
+                       std::vector<std::pair<std::int32_t, std::int32_t>>& out);
+    // Cells of one plane across the axis, and the node count.
+    void getPlaneSize(int axis, std::int64_t& cells, std::int64_t& nodes) const;
+    // The parent column of a refinement column; false for a main grid.
+    bool childToParent(std::int32_t i, std::int32_t j, std::int32_t& parentI, std::int32_t& parentJ,
+                       GridGeometry*& parentGeometry) const;
+    // The refinement column of a parent column inside the parent box; false
+    // for another geometry or outside the box.
+    bool parentToChild(const GridGeometry* parentGeometry, std::int32_t i, std::int32_t j, std::int32_t& childI,
+                       std::int32_t& childJ) const;
+
+    // =========================================================================
     // Grid cache sections (GridGeometryCache.cpp)
     // =========================================================================
     // A section: the names (int32 length and bytes, or 16-byte fields for
@@ -381,6 +479,14 @@ private:
 
     // Cell flags.
     std::vector<bool> cellFlags;
+
+    // Point search.
+    int bucketsX = 0, bucketsY = 0, bucketsZ = 0;
+    double bucketOriginX = 0.0, bucketOriginY = 0.0, bucketOriginZ = 0.0;
+    double bucketSizeX = 1.0, bucketSizeY = 1.0, bucketSizeZ = 1.0;
+    std::vector<std::int32_t> bucketHeads;
+    std::vector<std::int32_t> bucketNext;
+    bool layersCollapsed = false;
 
     // Cache sections.
     bool readSectionHead(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner,
