@@ -20,3 +20,12 @@ find_program(ZQ_MOLD mold)
 if(ZQ_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# ZQ_TSAN=ON builds everything with ThreadSanitizer, for a separate build
+# folder (cmake -S . -B build-tsan -DZQ_TSAN=ON); the thread-heavy tests (the
+# SR3 reader's asynchronous data file among them) are then run there.
+option(ZQ_TSAN "Build with ThreadSanitizer" OFF)
+if(ZQ_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -55,7 +55,7 @@ struct NoProject : ProjectSessionInterface {
     boost::signals2::signal<void()> m_loaded;
 };
 
-struct NoGridData : GridDataInterface {
+struct NoGridData : GridDataSessionInterface {
     void resetToDefaults() override {}
     void syncMouseMode() override {}
     void unloadAll() override {}
@@ -201,7 +201,7 @@ StartActionsInterface& startActions()
 
 XYDataManagerInterface::~XYDataManagerInterface() = default;
 ProjectSessionInterface::~ProjectSessionInterface() = default;
-GridDataInterface::~GridDataInterface() = default;
+GridDataSessionInterface::~GridDataSessionInterface() = default;
 PlotStyleOptionsInterface::~PlotStyleOptionsInterface() = default;
 MacroLanguageInterface::~MacroLanguageInterface() = default;
 VdbReaderInterface::~VdbReaderInterface() = default;
@@ -218,9 +218,9 @@ ProjectSessionInterface& projectSession()
     return registeredOr<ProjectSessionInterface, NoProject>();
 }
 
-GridDataInterface& gridData()
+GridDataSessionInterface& gridData()
 {
-    return registeredOr<GridDataInterface, NoGridData>();
+    return registeredOr<GridDataSessionInterface, NoGridData>();
 }
 
 PlotStyleOptionsInterface& plotStyleOptions()

@@ -45,7 +45,7 @@ int intStyle(const char* a, const char* b, const char* c = nullptr)
     return value;
 }
 
-struct FakeGrid : GridDataInterface {
+struct FakeGrid : GridDataSessionInterface {
     Words calls;
     void resetToDefaults() override { calls.push_back("reset"); }
     void syncMouseMode() override {}
@@ -70,7 +70,7 @@ protected:
     }
     FakeGrid grid;
     FakeXYData xy;
-    Registered<GridDataInterface> r1{&grid};
+    Registered<GridDataSessionInterface> r1{&grid};
     Registered<XYDataManagerInterface> r2{&xy};
 };
 

@@ -1,4 +1,5 @@
 #include <zqcore/RuntimeValues.h>
+#include <zqcore/VexUtilSDK.h>
 
 #include <vxsdkcommon/AppLock.h>
 
@@ -127,6 +128,12 @@ void setActivePanelKind(int kind)
 int activePanelKind()
 {
     return g_activePanelKind;
+}
+
+VexUtilSDK& vexUtilSDK()
+{
+    static VexUtilSDK instance;
+    return instance;
 }
 
 int animationKindForPlotKind(int plotKind)

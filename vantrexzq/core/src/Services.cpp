@@ -10,11 +10,20 @@ PlotOptionsManagerInterface::~PlotOptionsManagerInterface() = default;
 CustomOptionsInterface::~CustomOptionsInterface() = default;
 XYDataInterface::~XYDataInterface() = default;
 GuiManagerInterface::~GuiManagerInterface() = default;
+GridDataInterface::~GridDataInterface() = default;
+PlotFrameModesInterface::~PlotFrameModesInterface() = default;
+GuiManagerEventsInterface::~GuiManagerEventsInterface() = default;
 
 bool programMacroCommandRunning()
 {
     const MacroEngineInterface* engine = Service<MacroEngineInterface>::find();
     return engine && engine->isRunningMacroCommand();
+}
+
+bool macroFileRunning()
+{
+    const MacroRunnerInterface* runner = Service<MacroRunnerInterface>::find();
+    return runner && runner->isRunning();
 }
 
 } // namespace vantrexzq

@@ -2,6 +2,7 @@
 #include <vxsdkbase_testsupport/EngineSpy.h>
 
 #include <zqcore/RuntimeValues.h>
+#include <zqcore/VexUtilSDK.h>
 #include <zqcore/Timers.h>
 
 #include <QElapsedTimer>
@@ -11,19 +12,12 @@
 
 #include <stdexcept>
 
-// The program's start-up options and engine-API adapter are defined by their
-// own subsystems; these test programs define small ones.
+// The program's start-up options are defined by their own subsystem; this
+// test program defines small ones.
 class StartupOptions {
 public:
     bool exerciser = false;
 };
-
-namespace vantrexzq {
-class VexUtilSDK {
-public:
-    int uses = 0;
-};
-} // namespace vantrexzq
 
 using namespace vantrexzq;
 
@@ -194,9 +188,6 @@ TEST(ProcessValues, KindsAndTheEngineAdapter)
     setCurrentPlotKind(0);
     setActivePanelKind(0);
 
-    const int before = vexUtilSDK().uses;
-    ++vexUtilSDK().uses;
-    EXPECT_EQ(vexUtilSDK().uses, before + 1);
     EXPECT_EQ(&vexUtilSDK(), &vexUtilSDK());
 
     const std::vector<std::pair<int, int>> kinds = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 0}, {6, 5}, {7, 0},

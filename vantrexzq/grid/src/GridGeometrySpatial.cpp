@@ -49,7 +49,12 @@ void GridGeometry::getBounds(double& x0, double& x1, double& y0, double& y1, dou
     z1 = zMax;
 }
 
-void GridGeometry::scale(double sx, double sy, double sz, double cx, double cy, double cz)
+namespace {
+
+// Every node moved to move(x, y, z) of its Cartesian position; the nodes
+// become Cartesian.
+template <typename Move>
+void moveNodes(HexCellPool& pool, Move move)
 {
     const std::uint32_t nodes = pool.nodeCount();
     for (std::uint32_t n = 0; n < nodes; ++n) {
@@ -58,41 +63,44 @@ void GridGeometry::scale(double sx, double sy, double sz, double cx, double cy, 
         double y = 0.0;
         float z = 0.0f;
         node.getCartesian(x, y, z);
-        node.setCartesian((x - cx) * sx + cx, (y - cy) * sy + cy, (double(z) - cz) * sz + cz);
+        double depth = z;
+        move(x, y, depth);
+        node.setCartesian(x, y, depth);
     }
+}
+
+} // namespace
+
+void GridGeometry::scale(double sx, double sy, double sz, double cx, double cy, double cz)
+{
+    moveNodes(pool, [&](double& x, double& y, double& z) {
+        x = (x - cx) * sx + cx;
+        y = (y - cy) * sy + cy;
+        z = (z - cz) * sz + cz;
+    });
     boundsValid = false;
 }
 
 void GridGeometry::rotate(double cx, double cy, double sine, double cosine)
 {
-    const std::uint32_t nodes = pool.nodeCount();
-    for (std::uint32_t n = 0; n < nodes; ++n) {
-        HexNode node = pool.node(n);
-        double x = 0.0;
-        double y = 0.0;
-        float z = 0.0f;
-        node.getCartesian(x, y, z);
+    moveNodes(pool, [&](double& x, double& y, double&) {
         const double dx = x - cx;
         const double dy = y - cy;
-        if (dx * dx + dy * dy > 5e-6)
-            node.setCartesian(cx + dx * cosine + dy * sine, cy - dx * sine + dy * cosine, double(z));
-        else
-            node.setCartesian(x, y, double(z));
-    }
+        if (dx * dx + dy * dy > 5e-6) {
+            x = cx + dx * cosine + dy * sine;
+            y = cy - dx * sine + dy * cosine;
+        }
+    });
     boundsValid = false;
 }
 
 void GridGeometry::translate(double dx, double dy, double dz)
 {
-    const std::uint32_t nodes = pool.nodeCount();
-    for (std::uint32_t n = 0; n < nodes; ++n) {
-        HexNode node = pool.node(n);
-        double x = 0.0;
-        double y = 0.0;
-        float z = 0.0f;
-        node.getCartesian(x, y, z);
-        node.setCartesian(x + dx, y + dy, double(z) + dz);
-    }
+    moveNodes(pool, [&](double& x, double& y, double& z) {
+        x += dx;
+        y += dy;
+        z += dz;
+    });
     boundsValid = false;
 }
 

@@ -84,16 +84,12 @@ void GridGeometry::compressToPlane(std::vector<float>& values, int porosity, Cel
     values.swap(reduced);
 }
 
-int GridGeometry::gatherBlankedCells(int zone, int porosity, std::vector<float>& out)
+template <typename Visit>
+void GridGeometry::forEachElementCell(int zone, int porosity, std::size_t limit, Visit visit)
 {
-    const auto z = static_cast<VexEntIndex_t>(zone);
-    if (!isNonLineFEZone(z))
-        return 0;
-    out.assign(static_cast<std::size_t>(getCellCount()), 0.0f);
     std::vector<float> i, j, k;
-    if (!readElementIndices(z, i, j, k) || i.size() < 2)
-        return 0;
-    int hidden = 0;
+    if (!readElementIndices(static_cast<VexEntIndex_t>(zone), i, j, k) || i.size() < 2)
+        return;
     for (std::size_t e = 0; e < i.size(); ++e) {
         const auto ci = std::int32_t(i[e]);
         const auto cj = std::int32_t(j[e]);
@@ -101,12 +97,23 @@ int GridGeometry::gatherBlankedCells(int zone, int porosity, std::vector<float>&
         if (getCell(ci, cj, ck).isNull())
             continue;
         const std::int32_t n = getCellNumber(ci, cj, ck, porosity);
-        if (n < 1 || static_cast<std::size_t>(n) > out.size())
-            continue;
-        const bool shown = VexUtilBlankingCheckFECell(z, static_cast<LgIndex_t>(e + 1)) == TRUE;
-        out[static_cast<std::size_t>(n - 1)] = shown ? 0.0f : 1.0f;
-        hidden += shown ? 0 : 1;
+        if (n >= 1 && static_cast<std::size_t>(n) <= limit)
+            visit(e, static_cast<std::size_t>(n - 1));
     }
+}
+
+int GridGeometry::gatherBlankedCells(int zone, int porosity, std::vector<float>& out)
+{
+    const auto z = static_cast<VexEntIndex_t>(zone);
+    if (!isNonLineFEZone(z))
+        return 0;
+    out.assign(static_cast<std::size_t>(getCellCount()), 0.0f);
+    int hidden = 0;
+    forEachElementCell(zone, porosity, out.size(), [&](std::size_t e, std::size_t at) {
+        const bool shown = VexUtilBlankingCheckFECell(z, static_cast<LgIndex_t>(e + 1)) == TRUE;
+        out[at] = shown ? 0.0f : 1.0f;
+        hidden += shown ? 0 : 1;
+    });
     return hidden;
 }
 
@@ -121,9 +128,6 @@ int GridGeometry::gatherCellValues(int zone, int variable, int porosity, std::ve
     LgIndex_t perElement = 0;
     VexUtilZoneGetInfo(z, &nodes, &elements, &perElement, nullptr, nullptr, nullptr, nullptr);
     out.assign(static_cast<std::size_t>(std::max<LgIndex_t>(elements, 0)), 0.0f);
-    std::vector<float> i, j, k;
-    if (elements < 2 || !readElementIndices(z, i, j, k))
-        return 0;
     const auto var = static_cast<VexEntIndex_t>(variable);
     const FieldData_s* ref = VexUtilDataValueGetReadableNativeRef(z, var);
     if (!ref)
@@ -132,15 +136,7 @@ int GridGeometry::gatherCellValues(int zone, int variable, int porosity, std::ve
     const NodeMap_s* map = nodal ? VexUtilDataNodeGetReadableRef(z) : nullptr;
     const std::vector<float> cellValues = nodal ? std::vector<float>() : zonevalues::read(ref);
     int gathered = 0;
-    for (std::size_t e = 0; e < i.size(); ++e) {
-        const auto ci = std::int32_t(i[e]);
-        const auto cj = std::int32_t(j[e]);
-        const auto ck = std::int32_t(k[e]);
-        if (getCell(ci, cj, ck).isNull())
-            continue;
-        const std::int32_t n = getCellNumber(ci, cj, ck, porosity);
-        if (n < 1 || static_cast<std::size_t>(n) > out.size())
-            continue;
+    forEachElementCell(zone, porosity, out.size(), [&](std::size_t e, std::size_t at) {
         float value = 0.0f;
         if (nodal) {
             if (map)
@@ -149,9 +145,9 @@ int GridGeometry::gatherCellValues(int zone, int variable, int porosity, std::ve
         } else if (e < cellValues.size()) {
             value = cellValues[e];
         }
-        out[static_cast<std::size_t>(n - 1)] = value;
+        out[at] = value;
         ++gathered;
-    }
+    });
     return gathered;
 }
 

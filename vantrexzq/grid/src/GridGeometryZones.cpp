@@ -92,6 +92,18 @@ void setRange(VexEntIndex_t zone, VexEntIndex_t variable, double minimum, double
 
 } // namespace
 
+void GridGeometry::writeCellVariables(int zone, const std::array<std::vector<std::int32_t>, 6>& values) const
+{
+    for (int v = 0; v < 6; ++v) {
+        const auto variable = static_cast<VexEntIndex_t>(v + 4);
+        zonevalues::writeZone(zone, variable, values[static_cast<std::size_t>(v)]);
+        double minimum = 0.0;
+        double maximum = -1.0;
+        getVariableRange(v + 4, minimum, maximum);
+        setRange(zone, variable, minimum, maximum);
+    }
+}
+
 void GridGeometry::getVariableRange(int variable, double& minimum, double& maximum) const
 {
     const int wells = owner ? owner->getWellCount() : 0;
@@ -206,14 +218,7 @@ void GridGeometry::fillVolumeZone(int zone, int porosity)
         cellValues[3][e] = ijk.k;
         ++set;
     }
-    for (int v = 0; v < 6; ++v) {
-        const auto var = static_cast<VexEntIndex_t>(v + 4);
-        zonevalues::writeZone(z, var, cellValues[static_cast<std::size_t>(v)]);
-        double minimum = 0.0;
-        double maximum = -1.0;
-        getVariableRange(v + 4, minimum, maximum);
-        setRange(z, var, minimum, maximum);
-    }
+    writeCellVariables(z, cellValues);
     if (set > 0) {
         // Face neighbours of the bricks, I-, I+, J-, J+, K-, K+, when the
         // cell shares that face with its neighbour.
@@ -434,14 +439,7 @@ double GridGeometry::createPlaneZone(int zone, int shareZone, const std::string&
             owner->writeExtentNodes(zone, planeNodeCount);
         if (NodeMap_s* map = VexUtilDataNodeGetWritableRef(z))
             VexUtilDataNodeArraySetByRef(map, 1, static_cast<LgIndex_t>(elementNodes.size()), elementNodes.data());
-        for (int v = 0; v < 6; ++v) {
-            const auto var = static_cast<VexEntIndex_t>(v + 4);
-            zonevalues::writeZone(z, var, cellValues[static_cast<std::size_t>(v)]);
-            double minimum = 0.0;
-            double maximum = -1.0;
-            getVariableRange(v + 4, minimum, maximum);
-            setRange(z, var, minimum, maximum);
-        }
+        writeCellVariables(z, cellValues);
         if (axis == 1 || axis == 2) {
             double radius = 0.0;
             double angle = 0.0;

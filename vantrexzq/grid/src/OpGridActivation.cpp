@@ -184,28 +184,12 @@ void OpGrid::writeBlankVariable(bool writeZeros)
     const ZoneType_e first = VexUtilZoneGetType(1);
     if (!((first == ZoneType_FEBrick && threeD) || (first == ZoneType_FEQuad && !threeD)))
         return;
-    Set zones;
-    const auto write = [&](GridGeometry* geometry) {
-        if (!geometry)
-            return;
-        for (int porosity = 1; porosity <= (dualPorosity ? 2 : 1); ++porosity) {
-            const int zone = geometry->getZoneNumber(porosity);
-            if (zone <= 0)
-                continue;
-            if (threeD)
-                geometry->writeBlankByFlags(zone, porosity, writeZeros);
-            else
-                geometry->writePlaneBlankByFlags(zone, porosity);
-            zones.add(zone);
-        }
-    };
-    for (int g = 0; g < geometryCount; ++g) {
-        write(getGeometry(g));
-        if (inactiveLoaded)
-            write(getGeometry(g, true));
-    }
-    if (!zones.isEmpty())
-        notifyVariablesAltered(zones, Set(kBlankVariable));
+    writeBlanking(-1, [&](GridGeometry& geometry, int zone, int porosity) {
+        if (threeD)
+            geometry.writeBlankByFlags(zone, porosity, writeZeros);
+        else
+            geometry.writePlaneBlankByFlags(zone, porosity);
+    });
 }
 
 void OpGrid::clearBlankVariable()

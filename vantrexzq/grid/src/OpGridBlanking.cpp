@@ -80,8 +80,7 @@ void OpGrid::collectCellIndices(int g, int axis, std::vector<int>& out) const
     out.assign(found.begin(), found.end());
 }
 
-template <typename Write>
-void OpGrid::writeBlanking(int onlyGeometry, Write write)
+void OpGrid::writeBlanking(int onlyGeometry, const std::function<void(GridGeometry&, int, int)>& write)
 {
     ZQAppLock lock;
     Set zones;

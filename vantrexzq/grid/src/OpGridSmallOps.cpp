@@ -147,30 +147,7 @@ int OpGrid::convertPercentSize(int unit, bool useAxis, int axis, double& value) 
 
 std::vector<std::string> OpGrid::getSaturationVariableNames() const
 {
-    const std::string& a = saturation.getOilName();
-    const std::string& b = saturation.getWaterName();
-    const std::string& c = saturation.getGasName();
-    const std::string& d = saturation.getFourthName();
-    switch (saturation.getMode()) {
-    case 0:
-        return {a};
-    case 1:
-        return {b};
-    case 2:
-        return {c};
-    case 3:
-        return {a, b};
-    case 4:
-        return {a, c};
-    case 5:
-        return {c, b};
-    case 6:
-        return {a, b, c};
-    case 7:
-        return {a, b, d};
-    default:
-        return {};
-    }
+    return saturation.candidateNames();
 }
 
 bool OpGrid::hasSaturationVariables() const

@@ -307,14 +307,18 @@ VexBoolean_t OpGrid::loadVariableValues(FieldData_s* fieldData)
             return FALSE;
         std::string message;
         GridGeometry* geometry = grid->getGeometry(request->geometryIndex, request->inactive != 0);
+        // The cell keys pair matrix and fracture values; only that delta needs them.
+        const bool matrixMinusFracture = request->variableIndex < grid->gridVariableCount && !request->faultZone
+                                      && request->porosity == 1 && grid->dualPorosity
+                                      && grid->dataRecord->porosityCombined;
         CellKeyMap keys;
         if (geometry)
-            grid->reduceToZone(*geometry, request->porosity, request->faultZone != 0, fieldData, values, &keys);
+            grid->reduceToZone(*geometry, request->porosity, request->faultZone != 0, fieldData, values,
+                               matrixMinusFracture ? &keys : nullptr);
         if (compared && request->kind != 3
             && !grid->applyGridDelta(*request, *compared, step, fromStep, deltaKind, absolute, fieldData, values))
             message = kCountMismatch;
-        if (request->variableIndex < grid->gridVariableCount && !request->faultZone && request->porosity == 1
-            && grid->dualPorosity && grid->dataRecord->porosityCombined && geometry && !values.empty()) {
+        if (matrixMinusFracture && geometry && !values.empty()) {
             try {
                 std::vector<float> fracture;
                 if (grid->readVariableValues(request->geometryIndex, request->variableIndex, 2, request->kind, step,

@@ -7,7 +7,13 @@
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
+#include <zqcore/EngineLock.h>
+#include <zqcore/ZoneKind.h>
+#include <zqcore/Zones.h>
+
 #include <vxsdkbase/VexUtil.h>
+
+#include <map>
 
 namespace vantrexzq {
 
@@ -117,6 +123,83 @@ std::int64_t OpGrid::getSerial() const
 std::set<std::string> OpGrid::getDynamicVariableNameSet() const
 {
     return std::set<std::string>(dynamicVariableNames.begin(), dynamicVariableNames.end());
+}
+
+std::set<GridGeometry*> OpGrid::getGeometrySet() const
+{
+    std::set<GridGeometry*> set;
+    for (int g = 0; g < geometryCount; ++g)
+        if (GridGeometry* geometry = getGeometry(g))
+            set.insert(geometry);
+    return set;
+}
+
+NncPropertyRecord& OpGrid::getConnectionValueList()
+{
+    return dataRecord->nncProperties;
+}
+
+std::string OpGrid::getConnectionVariableName(int n) const
+{
+    const std::vector<std::string>& names = dataRecord->nncProperties.names;
+    return n >= 1 && static_cast<std::size_t>(n) <= names.size() ? names[static_cast<std::size_t>(n - 1)]
+                                                                  : std::string();
+}
+
+bool OpGrid::registerConnectionLoad(int, int, int, int, int)
+{
+    return false;
+}
+
+bool OpGrid::addConnectionVariables()
+{
+    NncPropertyRecord& list = dataRecord->nncProperties;
+    if (list.names.empty())
+        return true;
+    ZQAppLock lock;
+    // The first upward and downward connection zone of each geometry.
+    std::map<int, int> upward;
+    std::map<int, int> downward;
+    for (std::size_t z = 0; z < zoneKinds.size(); ++z) {
+        const ZoneTag& tag = zoneKinds[z];
+        if (tag.zoneType != ZoneKindConnection)
+            continue;
+        std::map<int, int>& side = tag.dataId == 1 ? upward : downward;
+        side.emplace(tag.gridNumber, static_cast<int>(z + 1));
+    }
+    const int zones = getZoneCount();
+    const std::vector<FieldDataType_e> types(static_cast<std::size_t>(zones), FieldDataType_Float);
+    const std::vector<ValueLocation_e> locations(static_cast<std::size_t>(zones), ValueLocation_Nodal);
+    const int first = static_cast<int>(VexUtilDataSetGetNumVars()) + 1;
+    for (const std::string& name : list.names)
+        if (!addVariable(name, types, locations, true))
+            return false;
+    list.firstVariable = first;
+    for (std::size_t n = 0; n < list.names.size(); ++n)
+        for (int g = 0; g < geometryCount; ++g) {
+            if (const auto up = upward.find(g); up != upward.end())
+                registerConnectionLoad(up->second, first, 1, g, static_cast<int>(n));
+            if (const auto down = downward.find(g); down != downward.end())
+                registerConnectionLoad(down->second, first, 2, g, static_cast<int>(n));
+        }
+    return true;
+}
+
+bool OpGrid::canUseCompanionVariables()
+{
+    GridControllerInterface& controller = getController();
+    const CompanionUseSettings& settings = controller.getCompanionUseSettings();
+    int option = 0;
+    if (settings.compareFlags[0] && settings.compareFlags[1] && controller.getComparedDataSetCount() >= 1)
+        option = settings.compareOption;
+    else if (settings.plainFlag)
+        option = settings.plainOption;
+    else
+        return false;
+    const OpGrid* active = controller.getActiveGrid();
+    if (!active || (controller.getCurrentPlotKind() == 11 && !active->dataRecord->largeGridFeatures))
+        option = 1;
+    return option == 0 && companionVariables != nullptr;
 }
 
 void getGeometryZoneNumbers(OpGrid& grid, const std::string& name, int& matrix, int& fracture)

@@ -252,3 +252,113 @@ TEST_F(ColumnStatistics, ZoneVariableRanges)
     EXPECT_EQ(1.0, low);
     EXPECT_EQ(1.0, high);
 }
+
+namespace {
+
+// A grid type with connection values: records the loads it is asked for.
+class ConnectionGrid : public ValueGrid {
+public:
+    std::vector<std::vector<int>> registered;
+
+protected:
+    bool registerConnectionLoad(int zone, int variable, int direction, int g, int nameIndex) override
+    {
+        registered.push_back({zone, variable, direction, g, nameIndex});
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ColumnStatistics, ConnectionVariablesLoadOnTheConnectionZones)
+{
+    ConnectionGrid grid;
+    grid.lattice(0, 2, 1, 1);
+    grid.lattice(1, 1, 1, 1, 5);
+    grid.computeExtents();
+    EXPECT_TRUE(grid.addConnectionVariables()); // no values: nothing to do
+    grid.setNncData(true);
+    grid.recordVariableRange("TRANNNC", 0, 1);
+    grid.recordVariableRange("FLOW", 0, 1);
+    ASSERT_TRUE(grid.addVolumeZones());
+    EXPECT_EQ(4, grid.addConnectionZones(0));
+    ASSERT_TRUE(grid.addConnectionVariables());
+    EXPECT_EQ(14, grid.getConnectionValueList().firstVariable);
+    EXPECT_EQ("FLOW", grid.getConnectionVariableName(2));
+    EXPECT_EQ("", grid.getConnectionVariableName(3));
+    EXPECT_EQ((Names{"TRANNNC", "FLOW"}), engineNames(14, 15));
+    // Zones 3, 4 of the main grid, 5, 6 of the refinement; each name on the
+    // first new variable.
+    const std::vector<std::vector<int>> expected = {{3, 14, 1, 0, 0}, {4, 14, 2, 0, 0}, {5, 14, 1, 1, 0},
+                                                    {6, 14, 2, 1, 0}, {3, 14, 1, 0, 1}, {4, 14, 2, 0, 1},
+                                                    {5, 14, 1, 1, 1}, {6, 14, 2, 1, 1}};
+    EXPECT_EQ(expected, grid.registered);
+    EXPECT_EQ(2u, grid.getGeometrySet().size());
+}
+
+TEST(CompanionUse, TheControllersOptionDecides)
+{
+    struct Case {
+        bool compare;
+        int compareOption;
+        bool plain;
+        int plainOption;
+        bool active;
+        bool registry;
+        bool expected;
+    };
+    const Case cases[] = {
+        {false, 0, false, 0, true, true, false}, {false, 0, true, 0, true, true, true},
+        {false, 0, true, 1, true, true, false},  {true, 0, true, 1, true, true, true},
+        {true, 0, false, 1, false, true, false}, {false, 0, true, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        ValueGrid grid;
+        TestController controller;
+        grid.setController(&controller);
+        controller.companionUse.compareFlags = {c.compare, c.compare};
+        controller.companionUse.compareOption = c.compareOption;
+        controller.companionUse.plainFlag = c.plain;
+        controller.companionUse.plainOption = c.plainOption;
+        controller.comparedCount = 1;
+        controller.active = c.active ? &grid : nullptr;
+        if (c.registry)
+            grid.setCompanionRegistry();
+        EXPECT_EQ(c.expected, grid.canUseCompanionVariables()) << c.compare << c.plain << c.plainOption;
+        grid.setController(nullptr);
+    }
+}
+
+TEST_F(ColumnStatistics, RelativeDifferenceAgainstTheSnapshot)
+{
+    ValueGrid grid;
+    TestController controller;
+    buildColumnGrid(grid, controller, 2);
+    grid.registerAllZoneLoads(false, false);
+    grid.addColumnStatisticVariables();
+    controller.columns.kSum[0] = true;
+    // Snapshot at step 0: PRESSURE reads 0, 1, 2; its column sum is 3.
+    grid.snapshotVariables();
+    EXPECT_EQ((Values{0, 1, 2}), values(1, 32));
+    grid.setTimeStep(2);
+    grid.refreshZoneValues(true, false, true, false, false, false, false);
+    // Column sum at step 1: 3003; (3 - 3003) / 3.
+    EXPECT_EQ(Values(3, -1000.0), values(1, 26));
+    EXPECT_EQ(Values(3, 3003.0), values(1, 20));
+
+    // The derived variable's range comes from the engine's values of zone 1.
+    double low = 0, high = 0;
+    {
+        ZQAppLock lock;
+        FieldData_s* derived = VexUtilDataValueGetWritableNativeRef(1, 19);
+        const float seeded[3] = {-2, 5, 1};
+        VexUtilDataValueArraySetByRef(derived, 1, 3, seeded);
+    }
+    gridtest::FakePlotOptions options;
+    ASSERT_TRUE(grid.getVariableRange(5, false, low, high));
+    EXPECT_EQ(-2.0, low);
+    EXPECT_EQ(5.0, high);
+    EXPECT_EQ(1, options.mainFrameActivations);
+    ASSERT_TRUE(grid.getDerivedVariableRange(6, &low, &high));
+    EXPECT_EQ(5.0, high);
+}

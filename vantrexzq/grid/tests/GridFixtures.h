@@ -3,8 +3,10 @@
 // with loaded grids and plot options registered for the test's lifetime.
 #pragma once
 
+#include "GeometryFixtures.h"
 #include "TestGrid.h"
 
+#include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
@@ -24,40 +26,6 @@
 #include <vector>
 
 namespace gridtest {
-
-// An ni x nj x nk block of active cells over shared lattice nodes at
-// (x0 + dx i, y0 + dy j, z0 + dz k), added in slot order with their
-// neighbour flags, into geometry `index` (made when new) of the grid.
-inline vantrexzq::GridGeometry* buildLattice(vantrexzq::GridGeometry& geometry, int ni, int nj, int nk,
-                                             double x0 = 0, double y0 = 0, double z0 = 0, double dx = 1,
-                                             double dy = 1, double dz = 1)
-{
-    using namespace vantrexzq;
-    geometry.setDimensions(ni, nj, nk);
-    geometry.initializeLayerMap();
-    HexCellPool& pool = geometry.cells();
-    for (int k = 0; k <= nk; ++k)
-        for (int j = 0; j <= nj; ++j)
-            for (int i = 0; i <= ni; ++i)
-                pool.addNode(x0 + dx * i, y0 + dy * j, z0 + dz * k);
-    static const int offsets[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                                      {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    for (int k = 1; k <= nk; ++k)
-        for (int j = 1; j <= nj; ++j)
-            for (int i = 1; i <= ni; ++i) {
-                HexCell cell = geometry.addCell(i, j, k);
-                for (int c = 0; c < 8; ++c) {
-                    const int a = i - 1 + offsets[c][0];
-                    const int b = j - 1 + offsets[c][1];
-                    const int d = k - 1 + offsets[c][2];
-                    cell.setCorner(c, pool.node(std::uint32_t(a + (ni + 1) * (b + (nj + 1) * d))));
-                }
-                cell.setLinkFlags(std::uint8_t((i > 1 ? 1 : 0) | (i < ni ? 2 : 0) | (j > 1 ? 4 : 0)
-                                               | (j < nj ? 8 : 0) | (k > 1 ? 16 : 0) | (k < nk ? 32 : 0)));
-            }
-    geometry.countCells();
-    return &geometry;
-}
 
 // A grid whose reader gives, per cell slot, 1000 x step + 100 x variable +
 // slot (static: 100 x variable + slot), plus 0.5 for the fracture; the
@@ -106,12 +74,12 @@ public:
         return dynamicValue(step, variable, porosity, i - 1);
     }
 
-    // A geometry built as a lattice (see buildLattice).
+    // A geometry built as a lattice (see buildGeometryLattice).
     vantrexzq::GridGeometry& lattice(int index, int ni, int nj, int nk, double x0 = 0, double y0 = 0,
                                      double z0 = 0, double dx = 1, double dy = 1, double dz = 1)
     {
         vantrexzq::GridGeometry* geometry = getOrCreateGeometry(index);
-        buildLattice(*geometry, ni, nj, nk, x0, y0, z0, dx, dy, dz);
+        buildGeometryLattice(*geometry, ni, nj, nk, x0, y0, z0, dx, dy, dz);
         return *geometry;
     }
     // The inactive-cell geometry of index (cells of activity -1).
@@ -123,7 +91,7 @@ public:
         geometry->setOwner(this);
         geometry->setInactive(true);
         geometry->setName(geometryNames[std::size_t(index)]);
-        buildLattice(*geometry, ni, nj, nk, x0);
+        buildGeometryLattice(*geometry, ni, nj, nk, x0);
         vantrexzq::HexCellPool& pool = geometry->cells();
         for (std::uint32_t n = 0; n < pool.cellCount(); ++n)
             pool.cell(n).setActivity(-1);
@@ -161,6 +129,10 @@ public:
     void setFlaggedCells(bool on) { hasFlaggedCells = on; }
     void setEquationApplies(int entry) { equationApplies[std::size_t(entry)] = 1; }
     std::vector<vantrexzq::ZoneTag>& zoneList() { return zoneKinds; }
+    void setCompanionRegistry()
+    {
+        companionVariables = std::make_unique<vantrexzq::CompanionVariableRegistry>(13, 1, 0, 0, 0);
+    }
 };
 
 // A controller of the tests: its loaded grids and active grid are set by
@@ -172,11 +144,13 @@ public:
     int equationRebuilds = 0;
     std::function<bool(double, double)> polygon;
     int porosityDisplay = 1;
+    int comparedCount = 0;
 
     vantrexzq::OpGrid* getActiveGrid() const override { return active; }
     std::vector<vantrexzq::OpGrid*> getLoadedGrids() const override { return loaded; }
     void createTimeStepEquationVariables(vantrexzq::OpGrid&) override { ++equationRebuilds; }
     int getPorosityDisplay() const override { return porosityDisplay; }
+    int getComparedDataSetCount() const override { return comparedCount; }
     std::function<bool(double, double)> readPolygon(int geometryId) const override
     {
         return geometryId == 7 ? polygon : std::function<bool(double, double)>();

@@ -5,6 +5,7 @@
 // property is announced with the converted value.
 
 #include <property/PropertyAbstract.h>
+#include <property/PropertyTypeAdapterDefaults.h>
 
 #include <exception/ExceptionBase.h>
 
@@ -52,6 +53,13 @@ public:
         boost::shared_ptr<PropertyAbstract<T>> m_adaptedProperty;
         FromPresented m_fromPresented;
     };
+
+    // The default conversions of the type pair (PropertyTypeAdapterDefaults).
+    explicit PropertyTypeAdapter(boost::shared_ptr<PropertyAbstract<T>> adapted)
+        : PropertyTypeAdapter(std::move(adapted), &PropertyTypeAdapterDefaults<S, T>::toPresented,
+                              &PropertyTypeAdapterDefaults<S, T>::fromPresented)
+    {
+    }
 
     PropertyTypeAdapter(boost::shared_ptr<PropertyAbstract<T>> adapted, ToPresented toPresented,
         FromPresented fromPresented)

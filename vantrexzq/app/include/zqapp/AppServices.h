@@ -65,10 +65,12 @@ public:
 ProjectSessionInterface& projectSession();
 
 // ---- grid data and grid files ---------------------------------------------
-class GridDataInterface {
+// What the start-up and shutdown ask of the grid data controller (the core's
+// GridDataInterface is what the core reads of its display state).
+class GridDataSessionInterface {
 public:
     static constexpr const char* serviceName = "The grid data controller";
-    virtual ~GridDataInterface();
+    virtual ~GridDataSessionInterface();
     virtual void resetToDefaults() = 0;
     virtual void syncMouseMode() = 0;
     virtual void unloadAll() = 0;
@@ -80,7 +82,7 @@ public:
     virtual std::string contourVariableName() const = 0;
     virtual bool isTimeOfFlightVariable() const = 0;
 };
-GridDataInterface& gridData();
+GridDataSessionInterface& gridData();
 
 // ---- plot style options and the manual XY pages ---------------------------
 class PlotStyleOptionsInterface {

@@ -89,13 +89,8 @@ ZQCORE_EXPORT int currentPlotKind();
 ZQCORE_EXPORT void setActivePanelKind(int kind);
 ZQCORE_EXPORT int activePanelKind();
 
-// The engine-API adapter, made on first use.
-template <typename Adapter = VexUtilSDK>
-Adapter& vexUtilSDK()
-{
-    static Adapter instance;
-    return instance;
-}
+// The engine-API adapter, made on first use (the same one every time).
+ZQCORE_EXPORT VexUtilSDK& vexUtilSDK();
 
 // The animation kind of a plot kind: 1 and 4 give 1, 2 gives 2, 3 gives 3,
 // 6 gives 5, 8 gives 4, 10 and 11 give 6, every other kind 0.

@@ -15,12 +15,17 @@
 
 #include <vxsdkbase/VexTypes.h>
 
+#include <boost/signals2/connection.hpp>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+class KeyFrameCollection;
 
 namespace vantrexzq {
 
@@ -75,12 +80,14 @@ public:
                                const std::string& value) = 0;
 };
 
-// The runner of macro files: its recent-macro list.
+// The runner of macro files: its recent-macro list and whether it runs.
 class ZQCORE_EXPORT MacroRunnerInterface {
 public:
     static constexpr const char* serviceName = "The macro runner";
     virtual ~MacroRunnerInterface();
     virtual std::vector<std::string> recentMacroFiles() const = 0;
+    // True from the start to the end of running a macro file.
+    virtual bool isRunning() const = 0;
 };
 
 // The project data: its recent-project list.
@@ -155,8 +162,61 @@ public:
     virtual void setMouseMode(int mouseMode) = 0;
 };
 
+// The grid data controller: what the core reads of its display state, and
+// its notifications. Each connect operation returns the connection, which
+// the caller keeps.
+class ZQCORE_EXPORT GridDataInterface {
+public:
+    static constexpr const char* serviceName = "The grid data controller";
+    virtual ~GridDataInterface();
+    // Whether the linked side plot of the kind (3, 4, 7, ...) is shown.
+    virtual bool isSidePlotShown(int kind) const = 0;
+    // Several grids are shown at once.
+    virtual bool isShowingMultipleGrids() const = 0;
+    // A grid is loaded (the controller has a current grid).
+    virtual bool hasCurrentGrid() const = 0;
+    // The multiple-grid display flag changed (the new flag).
+    virtual boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>& slot) = 0;
+    // The key-frame collection of the current grid changed.
+    virtual boost::signals2::connection connectKeyFrameCollectionChanged(
+        const std::function<void(const std::shared_ptr<KeyFrameCollection>&)>& slot) = 0;
+    // The grid notification (the current grid changed or was updated).
+    virtual boost::signals2::connection connectGridChanged(const std::function<void()>& slot) = 0;
+};
+
+// The frame modes of the plot style options.
+class ZQCORE_EXPORT PlotFrameModesInterface {
+public:
+    static constexpr const char* serviceName = "The plot style options' frame modes";
+    virtual ~PlotFrameModesInterface();
+    // Integer option 144.
+    virtual int frameLayoutMode() const = 0;
+    // Integer option 152.
+    virtual int specialFrameMode() const = 0;
+    // The options' first notification: two integers.
+    virtual boost::signals2::connection connectFrameModesChanged(const std::function<void(int, int)>& slot) = 0;
+};
+
+// The interface manager's notifications and the main window's busy state.
+class ZQCORE_EXPORT GuiManagerEventsInterface {
+public:
+    static constexpr const char* serviceName = "The interface manager's notifications";
+    virtual ~GuiManagerEventsInterface();
+    // When not in batch mode, disables (busy) or enables the main window's
+    // menu bar, its toolbar and the dock chosen by which, and turns drops
+    // onto the main window off or on.
+    virtual void setMainWindowBusy(bool busy, int which) = 0;
+    // The application's plot type changed (the new plot type).
+    virtual boost::signals2::connection connectPlotTypeChanged(const std::function<void(int)>& slot) = 0;
+    // The dialogs of a plot type were closed.
+    virtual boost::signals2::connection connectPlotTypeDialogsClosed(const std::function<void()>& slot) = 0;
+};
+
 // True while one of the program's own macro commands executes (false while
 // no macro engine is registered: then none can run).
 ZQCORE_EXPORT bool programMacroCommandRunning();
+// True while the macro runner runs a macro file (false while no runner is
+// registered).
+ZQCORE_EXPORT bool macroFileRunning();
 
 } // namespace vantrexzq

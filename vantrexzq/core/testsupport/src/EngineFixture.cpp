@@ -13,7 +13,8 @@ const bool configured = [] {
     spy::configure({{"VexUtilParentLockStart", "VexUtilParentLockFinish", "VexUtilThreadMutexLock",
                      "VexUtilThreadMutexUnlock", "VexUtilPleaseWait", "VexUtilStatusSetPercentDoneText",
                      "VexUtilWorkAreaSuspend", "VexUtilInterfaceSuspend", "VexUtilDrawGraphics", "VexUtilViewRotate3D",
-                     "VexUtilTextCreate", "VexUtilMouseSetMode", "VexUtilDialogMessageBox"}});
+                     "VexUtilTextCreate", "VexUtilMouseSetMode", "VexUtilDialogMessageBox", "VexUtilPickDeselectAll",
+                     "VexUtilLastErrorMessageClear", "VexUtilPickAddAllInRectX", "VexUtilDialogLastMessageBox"}});
     return true;
 }();
 

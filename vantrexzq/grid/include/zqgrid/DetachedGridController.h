@@ -31,6 +31,7 @@ public:
     void applyValueBlanking() override {}
     const SliceSettings& getSliceSettings() const override { return slices; }
     int getContourVariableNumber() const override { return 0; }
+    const CompanionUseSettings& getCompanionUseSettings() const override { return companionUse; }
 
     std::vector<const EquationRecord*> getGridEquations() const override { return {}; }
     const DerivedMapState& getDerivedMapState() const override { return derivedMaps; }
@@ -54,6 +55,7 @@ public:
     ValueBlankingSettings blanking;
     SliceSettings slices;
     DerivedMapState derivedMaps;
+    CompanionUseSettings companionUse;
 };
 
 } // namespace vantrexzq

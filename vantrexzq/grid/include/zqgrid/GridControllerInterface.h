@@ -68,6 +68,7 @@ public:
     virtual const SliceSettings& getSliceSettings() const = 0;
     // The 1-based grid-variable number of the current contour variable.
     virtual int getContourVariableNumber() const = 0;
+    virtual const CompanionUseSettings& getCompanionUseSettings() const = 0;
 
     // --- equations ------------------------------------------------------------
 

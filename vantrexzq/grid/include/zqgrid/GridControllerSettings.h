@@ -129,6 +129,16 @@ struct SliceSettings {
     bool flood = false;
 };
 
+// When the value blanking may use the companion variables: an option for
+// comparisons (taken when both comparison flags are set and a comparison
+// data set exists) and one for plain plots; 0 allows them.
+struct CompanionUseSettings {
+    std::array<bool, 2> compareFlags{};
+    int compareOption = 1;
+    bool plainFlag = false;
+    int plainOption = 1;
+};
+
 // The state of the controller's derived maps.
 struct DerivedMapState {
     bool on = false;

@@ -22,6 +22,7 @@
 
 #include <zqgrid/HexCellPool.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -436,6 +437,10 @@ private:
     // Cell map and counts.
     template <typename Write>
     void writeBlank(int zone, int porosity, Write value);
+    // visit(element, cell of the porosity (0-based)) for the elements of a
+    // zone whose I, J, K name a cell numbered up to limit.
+    template <typename Visit>
+    void forEachElementCell(int zone, int porosity, std::size_t limit, Visit visit);
     void ensureCounts() const;
     std::vector<std::int32_t> layerMap;
     std::vector<std::int32_t> matrixNumbering;
@@ -461,6 +466,9 @@ private:
     double totalThickness = 0.0;
     bool layerTableReady = false;
 
+    // Zones: "WELL/CELL", "I", "J", "K", "BLANK", "CHILD" of the elements
+    // with their ranges.
+    void writeCellVariables(int zone, const std::array<std::vector<std::int32_t>, 6>& values) const;
     // Plane zone.
     int buildPlaneNodeMap(int kind, int index);
     int planeAxis = 0;

@@ -41,6 +41,7 @@ class DetachedGridController;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
+struct NncPropertyRecord;
 class SolutionFileData;
 struct VariableLoadRequest;
 class WellNodes;
@@ -680,6 +681,19 @@ public:
     int getGeometryReleased() const;
     std::int64_t getSerial() const;
     std::set<std::string> getDynamicVariableNameSet() const;
+    std::set<GridGeometry*> getGeometrySet() const;
+
+    // --- connection variables -----------------------------------------------------
+
+    // One engine variable per connection value name, loaded on demand on
+    // the connection zones (the grid type registers the loads); true when
+    // the list is empty or every variable was added.
+    bool addConnectionVariables();
+    // Name n (1-based) of the connection values.
+    std::string getConnectionVariableName(int n) const;
+    NncPropertyRecord& getConnectionValueList();
+    // Whether the value blanking may use the companion variables.
+    bool canUseCompanionVariables();
 
     // =========================================================================
     // Variables, time steps and wells
@@ -895,6 +909,11 @@ public:
                                const std::string& cacheWord, int* version = nullptr);
 
 protected:
+    // Registers the load of connection value nameIndex of geometry g on a
+    // connection zone (direction 1 upward, 2 downward); the grid types with
+    // connection values override it. False here.
+    virtual bool registerConnectionLoad(int zone, int variable, int direction, int g, int nameIndex);
+
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
 
     // Bookkeeping and signal.
@@ -1064,8 +1083,9 @@ private:
     LgrMap* planeMap(int direction) const;
     // Contours and blanking.
     int contourVariableNumber(int block, int number) const;
-    template <typename Write>
-    void writeBlanking(int onlyGeometry, Write write);
+    // write(geometry, zone, porosity) for the grid zones of every geometry
+    // (or geometry onlyGeometry), then the notice that "BLANK" changed.
+    void writeBlanking(int onlyGeometry, const std::function<void(GridGeometry&, int, int)>& write);
     void propagatePlaneToChildren(int g, int direction, int skip);
     void propagatePlaneToParents(int g, int direction);
     // Zone building and refresh helpers.

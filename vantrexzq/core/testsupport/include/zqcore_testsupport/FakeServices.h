@@ -6,6 +6,8 @@
 #include <zqcore/ApplicationOptions.h>
 #include <zqcore/Services.h>
 
+#include <boost/signals2/signal.hpp>
+
 #include <map>
 #include <optional>
 #include <set>
@@ -82,8 +84,10 @@ struct FakeCustomOptions : vantrexzq::CustomOptionsInterface {
 struct FakeRecentLists : vantrexzq::ProjectDataInterface, vantrexzq::MacroRunnerInterface {
     std::vector<std::string> projects;
     std::vector<std::string> macros;
+    bool running = false;
     std::vector<std::string> recentProjects() const override { return projects; }
     std::vector<std::string> recentMacroFiles() const override { return macros; }
+    bool isRunning() const override { return running; }
 };
 
 struct FakeXYData : vantrexzq::XYDataInterface {
@@ -98,6 +102,58 @@ struct FakeXYData : vantrexzq::XYDataInterface {
 struct FakeGuiManager : vantrexzq::GuiManagerInterface {
     std::vector<int> modes;
     void setMouseMode(int mode) override { modes.push_back(mode); }
+};
+
+struct FakeGridData : vantrexzq::GridDataInterface {
+    std::set<int> shownSidePlots;
+    bool multipleGrids = false;
+    bool currentGrid = true;
+    boost::signals2::signal<void(bool)> multipleGridsChanged;
+    boost::signals2::signal<void(const std::shared_ptr<KeyFrameCollection>&)> keyFramesChanged;
+    boost::signals2::signal<void()> gridChanged;
+    bool isSidePlotShown(int kind) const override { return shownSidePlots.count(kind) != 0; }
+    bool isShowingMultipleGrids() const override { return multipleGrids; }
+    bool hasCurrentGrid() const override { return currentGrid; }
+    boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>& slot) override
+    {
+        return multipleGridsChanged.connect(slot);
+    }
+    boost::signals2::connection connectKeyFrameCollectionChanged(
+        const std::function<void(const std::shared_ptr<KeyFrameCollection>&)>& slot) override
+    {
+        return keyFramesChanged.connect(slot);
+    }
+    boost::signals2::connection connectGridChanged(const std::function<void()>& slot) override
+    {
+        return gridChanged.connect(slot);
+    }
+};
+
+struct FakePlotFrameModes : vantrexzq::PlotFrameModesInterface {
+    int layoutMode = 2;
+    int specialMode = 0;
+    boost::signals2::signal<void(int, int)> changed;
+    int frameLayoutMode() const override { return layoutMode; }
+    int specialFrameMode() const override { return specialMode; }
+    boost::signals2::connection connectFrameModesChanged(const std::function<void(int, int)>& slot) override
+    {
+        return changed.connect(slot);
+    }
+};
+
+struct FakeGuiManagerEvents : vantrexzq::GuiManagerEventsInterface {
+    std::vector<std::pair<bool, int>> busy;
+    boost::signals2::signal<void(int)> plotTypeChanged;
+    boost::signals2::signal<void()> dialogsClosed;
+    void setMainWindowBusy(bool on, int which) override { busy.emplace_back(on, which); }
+    boost::signals2::connection connectPlotTypeChanged(const std::function<void(int)>& slot) override
+    {
+        return plotTypeChanged.connect(slot);
+    }
+    boost::signals2::connection connectPlotTypeDialogsClosed(const std::function<void()>& slot) override
+    {
+        return dialogsClosed.connect(slot);
+    }
 };
 
 } // namespace zqcoretest

@@ -1,5 +1,8 @@
-// One QApplication for every zqcore test; settings go to a temporary folder
-// of this run.
+// One QApplication for the whole test program, on Qt's offscreen platform
+// unless another is asked for (the tests need no display); settings, home
+// and runtime folders in a temporary folder of this run.
+
+#include <sdkqt_testsupport/QtEngineTest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +31,12 @@ int main(int argc, char** argv)
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrex"));
     QCoreApplication::setApplicationName(QStringLiteral("VantrexZQ"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    sdkqttest::stopEngine();
+    return result;
 }
