@@ -16,7 +16,7 @@ namespace {
 GridGeometry& lattice(TestGrid& grid, int ni, int nj, int nk, double tilt = 0.0)
 {
     GridGeometry& geometry = *grid.getOrCreateGeometry(grid.getGeometryCount());
-    gridtest::buildLattice(geometry, ni, nj, nk, 0, 0, 1000, 10, 20, 2);
+    gridtest::buildGeometryLattice(geometry, ni, nj, nk, 0, 0, 1000, 10, 20, 2);
     if (tilt != 0.0)
         for (std::uint32_t n = 0; n < geometry.cells().nodeCount(); ++n) {
             HexNode node = geometry.cells().node(n);
