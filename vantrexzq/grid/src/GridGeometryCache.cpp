@@ -54,9 +54,6 @@ void GridGeometry::clear()
     layerTableReady = false;
     boundsValid = false;
     parentCells.clear();
-    bucketHeads.clear();
-    bucketNext.clear();
-    bucketsX = bucketsY = bucketsZ = 0;
     layersCollapsed = false;
 }
 

@@ -1,5 +1,4 @@
-// Finding the cell that holds a point, column queries over a geometry's
-// layers, the layer table of refinements and filling boxes of cells.
+// Bounds, column queries over a geometry's layers, the layer table of refinements and filling boxes of cells.
 #include <zqgrid/GridGeometry.h>
 
 #include <zqgrid/GridOwnerInterface.h>
@@ -11,14 +10,7 @@ namespace vantrexzq {
 
 namespace {
 
-constexpr int kMaxBucketsPerAxis = 16;
 constexpr float kNullValue = -999999.0f;
-
-int bucketCount(std::int32_t cells)
-{
-    const int n = static_cast<int>(std::sqrt(static_cast<double>(std::max(cells, 0))));
-    return std::clamp(n, 2, kMaxBucketsPerAxis);
-}
 
 // The smallest depth of the cell's top corners.
 double topDepth(const HexCell& cell)
@@ -43,85 +35,6 @@ bool GridGeometry::boundsContain(double x, double y, double z)
     if (!boundsValid)
         computeBounds();
     return x >= xMin && x <= xMax && y >= yMin && y <= yMax && z >= zMin && z <= zMax;
-}
-
-void GridGeometry::buildBuckets()
-{
-    bucketsX = bucketCount(ni);
-    bucketsY = bucketCount(nj);
-    bucketsZ = bucketCount(nk);
-    bucketHeads.assign(static_cast<std::size_t>(bucketsX * bucketsY * bucketsZ), -1);
-    bucketNext.assign(pool.cellCount(), -1);
-    if (!boundsValid)
-        computeBounds();
-    bucketOriginX = xMin - 0.5;
-    bucketOriginY = yMin - 0.5;
-    bucketOriginZ = zMin - 0.5;
-    bucketSizeX = (xMax - xMin + 1.0) / bucketsX;
-    bucketSizeY = (yMax - yMin + 1.0) / bucketsY;
-    bucketSizeZ = (zMax - zMin + 1.0) / bucketsZ;
-    for (std::uint32_t c = 0; c < pool.cellCount(); ++c) {
-        const Point3d centre = pool.cell(c).centroid();
-        int ix, iy, iz;
-        const int bucket = bucketOf(centre.x, centre.y, centre.z, ix, iy, iz);
-        if (bucket < 0)
-            continue;
-        bucketNext[c] = bucketHeads[static_cast<std::size_t>(bucket)];
-        bucketHeads[static_cast<std::size_t>(bucket)] = static_cast<std::int32_t>(c);
-    }
-}
-
-int GridGeometry::bucketOf(double x, double y, double z, int& ix, int& iy, int& iz) const
-{
-    // Truncation towards zero; values far outside never reach an int.
-    const auto axis = [](double v, double origin, double size, int count) {
-        const double t = (v - origin) / size;
-        return t > -1.0 && t < count ? static_cast<int>(t) : -1;
-    };
-    ix = axis(x, bucketOriginX, bucketSizeX, bucketsX);
-    iy = axis(y, bucketOriginY, bucketSizeY, bucketsY);
-    iz = axis(z, bucketOriginZ, bucketSizeZ, bucketsZ);
-    return bucketIndex(ix, iy, iz);
-}
-
-int GridGeometry::bucketIndex(int ix, int iy, int iz) const
-{
-    if (ix < 0 || ix >= bucketsX || iy < 0 || iy >= bucketsY || iz < 0 || iz >= bucketsZ)
-        return -1;
-    return ix + iz * bucketsX * bucketsY + iy * bucketsX;
-}
-
-HexCell GridGeometry::findCell(double x, double y, double z)
-{
-    if (bucketHeads.empty())
-        buildBuckets();
-    if (!boundsContain(x, y, z))
-        return HexCell();
-    int ix, iy, iz;
-    const int home = bucketOf(x, y, z, ix, iy, iz);
-    if (home < 0)
-        return HexCell();
-    const auto search = [&](int bucket) {
-        for (std::int32_t c = bucketHeads[static_cast<std::size_t>(bucket)]; c >= 0;
-             c = bucketNext[static_cast<std::size_t>(c)]) {
-            const HexCell cell = pool.cell(static_cast<std::uint32_t>(c));
-            if (cell.isPointInside(x, y, z))
-                return cell;
-        }
-        return HexCell();
-    };
-    if (HexCell cell = search(home))
-        return cell;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dz = -1; dz <= 1; ++dz) {
-                const int bucket = bucketIndex(ix + dx, iy + dy, iz + dz);
-                if (bucket < 0 || bucket == home)
-                    continue;
-                if (HexCell cell = search(bucket))
-                    return cell;
-            }
-    return HexCell();
 }
 
 double GridGeometry::averageCellSize()

@@ -54,8 +54,8 @@ bool OpGrid::checkPreprocessedGrid(const std::string& sourcePath, bool skipHeade
     }
     if (rebuild) {
         setFilter(settings.inactiveVariable, settings.inactiveThreshold, settings.inactiveComparison);
-        const MacroEngineInterface* macros = Service<MacroEngineInterface>::find();
-        if (macros && macros->isRunningMacroCommand() && headerRead && header.loadOption < 4)
+        const MacroRunnerInterface* macros = Service<MacroRunnerInterface>::find();
+        if (macros && macros->isRunning() && headerRead && header.loadOption < 4)
             mergeMode = header.loadOption;
     } else if (gridKind == 2) {
         if (headerRead)

@@ -243,6 +243,10 @@ public:
     {
         recorded.push_back(command + " " + keyword + " " + value);
     }
+    void recordCommandWithLists(const std::string& command, const std::vector<Attribute>&) override
+    {
+        recorded.push_back(command);
+    }
 };
 
 class FilteredGrid : public ValueGrid {

@@ -1,6 +1,7 @@
 #include "GridFixtures.h"
 #include "TestGrid.h"
 
+#include <zqgrid/CellSearchIndex.h>
 #include <zqgrid/GridGeometry.h>
 
 #include <gtest/gtest.h>
@@ -28,30 +29,12 @@ GridGeometry& lattice(TestGrid& grid, int ni, int nj, int nk, double tilt = 0.0)
 
 } // namespace
 
-TEST(GridGeometrySearch, BucketCountsFollowTheDimensions)
-{
-    struct Case {
-        int n;
-        int buckets;
-    };
-    const Case cases[] = {{1, 2}, {3, 2}, {4, 2}, {9, 3}, {255, 15}, {256, 16}, {400, 16}};
-    for (const Case& c : cases) {
-        TestGrid grid;
-        GridGeometry& geometry = lattice(grid, c.n, 1, 1);
-        geometry.buildBuckets();
-        int x, y, z;
-        geometry.getBucketCounts(x, y, z);
-        EXPECT_EQ(c.buckets, x) << c.n;
-        EXPECT_EQ(2, y);
-        EXPECT_EQ(2, z);
-    }
-}
-
-TEST(GridGeometrySearch, FindCellAgreesWithEveryCell)
+TEST(CellSearchIndex, FindCellAgreesWithEveryCell)
 {
     TestGrid grid;
     GridGeometry& geometry = lattice(grid, 12, 7, 5, 0.05);
-    geometry.buildBuckets();
+    CellSearchIndex index;
+    index.build(geometry.cells(), 12, 7, 5);
     std::mt19937 random(7);
     double lo[6];
     geometry.getBounds(lo[0], lo[1], lo[2], lo[3], lo[4], lo[5]);
@@ -59,7 +42,7 @@ TEST(GridGeometrySearch, FindCellAgreesWithEveryCell)
     int found = 0;
     for (int n = 0; n < 2000; ++n) {
         const double x = px(random), y = py(random), z = pz(random);
-        const HexCell cell = geometry.findCell(x, y, z);
+        const HexCell cell = index.findCell(geometry.cells(), x, y, z);
         HexCell brute;
         for (std::uint32_t c = 0; c < geometry.cells().cellCount() && !brute; ++c)
             if (geometry.cells().cell(c).isPointInside(x, y, z))
@@ -71,7 +54,8 @@ TEST(GridGeometrySearch, FindCellAgreesWithEveryCell)
         }
     }
     EXPECT_GT(found, 1000);
-    EXPECT_FALSE(geometry.findCell(lo[1] + 1e-3, (lo[2] + lo[3]) / 2, (lo[4] + lo[5]) / 2)) << "just outside";
+    EXPECT_FALSE(index.findCell(geometry.cells(), lo[1] + 1e-3, (lo[2] + lo[3]) / 2, (lo[4] + lo[5]) / 2))
+        << "just outside";
     EXPECT_TRUE(geometry.boundsContain(lo[0], lo[2], lo[4]));
 }
 

@@ -76,9 +76,9 @@ struct Fixture {
     }
 };
 
-struct MacroRunning : MacroEngineInterface {
-    bool isRunningMacroCommand() const override { return true; }
-    void recordCommand(const std::string&, const std::string&, const std::string&) override {}
+struct MacroRunning : MacroRunnerInterface {
+    std::vector<std::string> recentMacroFiles() const override { return {}; }
+    bool isRunning() const override { return true; }
 };
 
 } // namespace
@@ -198,11 +198,11 @@ TEST(CacheFreshness, FiltersVersionAndHooks)
         grid.setGridKind(13);
         grid.settings().mode = 2;
         MacroRunning macros;
-        Service<MacroEngineInterface>::setInstance(&macros);
+        Service<MacroRunnerInterface>::setInstance(&macros);
         int merge = 1;
         bool rebuild = false;
         grid.checkPreprocessedGrid(f.source, false, merge, rebuild, "zqgrid");
-        Service<MacroEngineInterface>::setInstance(nullptr);
+        Service<MacroRunnerInterface>::setInstance(nullptr);
         EXPECT_TRUE(rebuild);
         EXPECT_EQ(3, merge);
     }

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrexzq {
@@ -128,6 +129,11 @@ public:
                       std::int32_t k2);
     // First and last parent index along axis 1, 2 or 3.
     void getParentRange(int axis, std::int32_t& first, std::int32_t& last) const;
+    // Appends (geometryIndex, cell number of the porosity) for k = 1 .. nk
+    // where the column (i, j) has a cell of the porosity; false when i or j
+    // lies outside the geometry.
+    bool appendColumnCells(int geometryIndex, std::int32_t i, std::int32_t j, int porosity,
+                           std::vector<std::pair<std::int32_t, std::int32_t>>& cells);
 
     // =========================================================================
     // Bounds, transforms and the layer table
@@ -283,30 +289,12 @@ public:
     void writePlaneBlankByFlags(int zone, int porosity);
 
     // =========================================================================
-    // Point search, columns and box fills (GridGeometrySearch.cpp)
+    // Bounds, columns and box fills (GridGeometrySearch.cpp); the cell that
+    // holds a point is found through CellSearchIndex
     // =========================================================================
 
     // Inside the closed bounding box of the active cells.
     bool boundsContain(double x, double y, double z);
-    // Up to 16 buckets per axis (the integer part of the square root of the
-    // cell count along it, at least 2) over the bounds widened by 0.5; each
-    // cell is entered in the bucket of its centroid.
-    void buildBuckets();
-    bool hasBuckets() const { return !bucketHeads.empty(); }
-    void getBucketCounts(int& x, int& y, int& z) const
-    {
-        x = bucketsX;
-        y = bucketsY;
-        z = bucketsZ;
-    }
-    // The bucket of a point and its bucket coordinates; -1 outside.
-    int bucketOf(double x, double y, double z, int& ix, int& iy, int& iz) const;
-    int bucketIndex(int ix, int iy, int iz) const;
-    // The cell holding the point: the cells of its bucket, then of the 26
-    // around it; null outside the bounds or when none holds it. Builds the
-    // buckets when there are none (a transform leaves them stale until
-    // buildBuckets runs again).
-    HexCell findCell(double x, double y, double z);
     // The mean cell size from the bounds, 50 when it is not in (0, 50].
     double averageCellSize();
     // The top depth of the first active cell of the column (a refinement
@@ -488,12 +476,6 @@ private:
     // Cell flags.
     std::vector<bool> cellFlags;
 
-    // Point search.
-    int bucketsX = 0, bucketsY = 0, bucketsZ = 0;
-    double bucketOriginX = 0.0, bucketOriginY = 0.0, bucketOriginZ = 0.0;
-    double bucketSizeX = 1.0, bucketSizeY = 1.0, bucketSizeZ = 1.0;
-    std::vector<std::int32_t> bucketHeads;
-    std::vector<std::int32_t> bucketNext;
     bool layersCollapsed = false;
 
     // Cache sections.

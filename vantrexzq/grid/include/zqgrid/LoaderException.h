@@ -1,12 +1,11 @@
 #pragma once
-// The exception a grid reader throws to abandon a load: a load status code
-// (LoaderErrors.h) and, for a reader's own failure, a message and the file
-// concerned (the code is then 32). The grid types' load steps catch it and
-// turn it into their status code.
+// The failure of a grid or data loader: a result code, and for code 32 a
+// message with the file it concerns. The full message is the message
+// followed by "\nFile: " and the file name.
 
 #include <zqgrid/zqgrid_export.h>
 
-#include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace vantrexzq {
@@ -19,19 +18,18 @@ public:
     LoaderException(const std::string& fileName, const std::string& message);
     ~LoaderException() override;
 
-    // "Unknown exception": callers show fullMessage.
-    const char* what() const noexcept override;
-    int code() const { return m_code; }
-    const std::string& fileName() const { return m_fileName; }
-    const std::string& message() const { return m_message; }
-    // The message followed by "\nFile: " and the file name (a "%1%" in the
-    // message takes the file name too).
-    std::string fullMessage() const;
+    int getCode() const { return code; }
+    const std::string& getFileName() const { return fileName; }
+    const std::string& getMessage() const { return message; }
+    // The message and "\nFile: <file name>".
+    std::string getFullMessage() const;
+    const char* what() const noexcept override { return fullMessage.c_str(); }
 
 private:
-    int m_code;
-    std::string m_fileName;
-    std::string m_message;
+    int code;
+    std::string fileName;
+    std::string message;
+    std::string fullMessage;
 };
 
 } // namespace vantrexzq

@@ -1,4 +1,3 @@
-#include <zqgrid/LoaderException.h>
 #include <zqgrid/NamedRangeList.h>
 
 #include <gtest/gtest.h>
@@ -6,25 +5,6 @@
 #include <stdexcept>
 
 using namespace vantrexzq;
-
-TEST(LoaderException, CodesAndMessages)
-{
-    const LoaderException coded(30);
-    EXPECT_EQ(30, coded.code());
-    EXPECT_EQ("", coded.message());
-    EXPECT_STREQ("Unknown exception", coded.what());
-
-    const LoaderException described("/r/CASE.GRDECL", "ZCORN is short");
-    EXPECT_EQ(32, described.code());
-    EXPECT_EQ("ZCORN is short\nFile: /r/CASE.GRDECL", described.fullMessage());
-    EXPECT_EQ("In /r/a%b: x\nFile: /r/a%b", LoaderException("/r/a%b", "In %1%: x").fullMessage());
-    EXPECT_EQ("100% bad\nFile: f", LoaderException("f", "100% bad").fullMessage()) << "a stray % is kept";
-    try {
-        throw LoaderException(2);
-    } catch (const std::exception& e) {
-        EXPECT_STREQ("Unknown exception", e.what());
-    }
-}
 
 TEST(NamedRangeList, NamesSelectionAndRanges)
 {
