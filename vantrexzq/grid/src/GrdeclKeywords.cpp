@@ -45,7 +45,7 @@ struct KeywordCode {
 const KeywordCode kKeywords[] = {
     {"SPECGRID", GrdeclSpecgrid}, {"DIMENS", GrdeclDimens}, {"COORDSYS", GrdeclCoordsys}, {"COORD", GrdeclCoord},
     {"ZCORN", GrdeclZcorn},       {"ACTNUM", GrdeclActnum}, {"PORV", GrdeclPorv},          {"DUALPORO", GrdeclDualPorosity},
-    {"DUALPERM", GrdeclDualPorosity}, {"INCLUDE", GrdeclInclude}, {"GRID", GrdeclGrid},     {"PROPS", GrdeclProps},
+    {"DUALPERM", GrdeclDualPorosity}, {"INCLUDE", GrdeclInclude}, {"GRID", GrdeclGridSection},     {"PROPS", GrdeclProps},
     {"REFINE", GrdeclRefine},     {"CARFIN", GrdeclCarfin}, {"NXFIN", GrdeclNxfin},        {"NYFIN", GrdeclNyfin},
     {"NZFIN", GrdeclNzfin},       {"ENDFIN", GrdeclEndfin},
 };

@@ -1,5 +1,7 @@
 #include <zqgrid/GridLoaderFactory.h>
 
+#include <zqgrid/GenericGrid.h>
+#include <zqgrid/GrdeclGrid.h>
 #include <zqgrid/GridFileKinds.h>
 #include <zqgrid/OpGrid.h>
 
@@ -43,6 +45,12 @@ std::unique_ptr<OpGrid> GridLoaderFactory::createGridForPath(const std::string& 
     int role = EclipseRoleNone;
     kind = getGridFileType(path, role);
     return createGrid(kind);
+}
+
+void registerGridLibraryTypes(GridLoaderFactory& factory)
+{
+    factory.registerGridType(GridFileGeneric, [] { return std::make_unique<GenericGrid>(); });
+    factory.registerGridType(GridFileGrdecl, [] { return std::make_unique<GrdeclGrid>(); });
 }
 
 } // namespace vantrexzq

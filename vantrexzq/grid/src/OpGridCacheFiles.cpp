@@ -161,9 +161,10 @@ int OpGrid::writeParentMap(const std::string& path)
     for (int g = 1; g < geometryCount && ok; ++g) {
         const GridGeometry* geometry = getGeometry(g);
         const std::vector<std::int32_t>& parents = geometry->getParentCells();
-        ok = file.writeInt32(geometry->getCellCount());
-        // One entry per cell; a map shorter than the cells is padded with 0.
-        for (std::int32_t c = 0; c < geometry->getCellCount() && ok; ++c)
+        // One entry per cell slot (a refinement's dropped cells keep theirs,
+        // 0); a shorter map is padded with 0.
+        ok = file.writeInt32(geometry->getCellSlotCount());
+        for (std::int32_t c = 0; c < geometry->getCellSlotCount() && ok; ++c)
             ok = file.writeInt32(static_cast<std::size_t>(c) < parents.size() ? parents[static_cast<std::size_t>(c)] : 0);
     }
     if (!ok || !file.commit()) {
@@ -191,7 +192,7 @@ int OpGrid::readParentMap(const std::string& path)
         GridGeometry* geometry = getGeometry(g);
         if (stored < 0 || !file.fitsInRemaining(stored, 4))
             return 2;
-        if (stored != geometry->getCellCount()) {
+        if (stored != geometry->getCellSlotCount()) {
             // Another refinement's map: skip its entries.
             file.seek(4 * std::int64_t(stored), FileAbstract::FromPosition);
             continue;

@@ -30,7 +30,7 @@ enum GrdeclKeyword {
     GrdeclPorv = 7,
     GrdeclDualPorosity = 8,
     GrdeclInclude = 9,
-    GrdeclGrid = 10,
+    GrdeclGridSection = 10,
     GrdeclProps = 11,
     GrdeclRefine = 12,
     GrdeclCarfin = 13,

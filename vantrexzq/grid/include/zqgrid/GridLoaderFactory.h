@@ -37,4 +37,8 @@ private:
     std::map<int, GridMaker> m_makers;
 };
 
+// Registers the grid types of this library: the generic grid (kind 9) and
+// the GRDECL grid (kind 13).
+ZQGRID_EXPORT void registerGridLibraryTypes(GridLoaderFactory& factory);
+
 } // namespace vantrexzq

@@ -158,7 +158,8 @@ public:
     virtual void loadTimeStep(int index) = 0;
     // The inactive-cell filter of grid types that have one; ignored here.
     virtual void setFilter(const std::string& variable, double threshold, int comparison);
-    // The path with its extension replaced by "zqwell" / "zqgrid".
+    // The path with its extension replaced by "zqwell" / "zqgrid" (the cache
+    // relocated while derived files go to the private temporary folder).
     virtual std::string getPreprocessedWellFileName(const std::string& path) const;
     virtual std::string getPreprocessedGridFileName(const std::string& path) const;
     virtual bool isPreprocessedGridValid(const GridLoadOptions& options, int mode) const;
@@ -882,7 +883,8 @@ public:
     // the merge mode, "DUMMY"), replacing the file only when complete. 0, or
     // 18 (the path named for the error message).
     int savePreprocessedGrid(const std::string& path, int mergeMode);
-    // The refinement parent maps beside the cache: 0 or 18.
+    // The refinement parent maps beside the cache (per refinement its slot
+    // count and one entry per slot): 0 or 18.
     int writeParentMap(const std::string& path);
     // 0; 1 no file; 2 another grid count or a short read; 27 no 5501
     // marker.
