@@ -21,6 +21,7 @@
 #include <zqcorebase/StringUtils.h>
 
 #include <algorithm>
+#include <new>
 
 namespace vantrexzq {
 
@@ -62,6 +63,18 @@ std::string GrdeclGrid::initFileName(const std::string& path) const
 }
 
 int GrdeclGrid::loadGrid(const GridLoadOptions& options)
+{
+    // Repeat counts may describe far more values than the text holds; a
+    // deck whose grid does not fit in memory fails the load.
+    try {
+        return loadKeywordGrid(options);
+    } catch (const std::bad_alloc&) {
+        releaseGeometry();
+        return 15;
+    }
+}
+
+int GrdeclGrid::loadKeywordGrid(const GridLoadOptions& options)
 {
     nodeToleranceXY = options.xyTolerance;
     nodeToleranceZ = options.zTolerance;

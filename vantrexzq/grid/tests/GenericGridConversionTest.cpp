@@ -1,5 +1,6 @@
 #include "CacheDecoder.h"
 #include "GridFileSupport.h"
+#include "InterchangeFiles.h"
 
 #include <zqgrid/GenericGridConversion.h>
 #include <zqgrid/GenericGridRecords.h>
@@ -14,51 +15,7 @@
 
 using namespace vantrexzq;
 using gridtest::TempFolder;
-
-namespace {
-
-struct VexCell {
-    std::int32_t number;
-    std::int32_t type;
-};
-
-// A generic grid file of one 2 x 1 x 2 grid of unit cells (boxes or corner
-// records) with the listed records.
-void writeVexgrid(const std::string& path, bool big, bool boxes, const std::vector<VexCell>& cells,
-                  std::int32_t kind = 8, std::int32_t dual = 0, const char* name = "  MAIN \r\n")
-{
-    FileAbstract file(gridtest::byteOrderCode(big), false);
-    ASSERT_TRUE(file.open(path, "wb"));
-    const std::int32_t header[7] = {7001, kind, boxes ? 1 : 0, 0, dual, 1, 0};
-    file.writeInt32Array(header, 7);
-    GenericGridRecord record;
-    record.name = name;
-    record.dimensions[0] = 2;
-    record.dimensions[1] = 1;
-    record.dimensions[2] = 2;
-    const std::int32_t faults[2] = {0, 0};
-    writeGenericGridRecord(file, record, faults);
-    for (const VexCell& c : cells) {
-        const int m = (c.number - 1) % 4;
-        const float x = float(m % 2), z = float(m / 2);
-        if (boxes) {
-            const float centre[3] = {x + 0.5f, 0.5f, z + 0.5f}, size[3] = {1, 1, 1};
-            writeGenericBlockCell(file, c.number, c.type, centre, size);
-        } else {
-            float corners[24];
-            static const int o[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-            for (int n = 0; n < 8; ++n) {
-                corners[3 * n] = x + o[n][0];
-                corners[3 * n + 1] = float(o[n][1]);
-                corners[3 * n + 2] = z + o[n][2];
-            }
-            writeGenericCornerCell(file, c.number, c.type, corners);
-        }
-    }
-    writeGenericGridEnd(file);
-}
-
-} // namespace
+using gridtest::writeVexgrid;
 
 TEST(GenericGridConversion, BoxAndCornerFilesInBothByteOrders)
 {

@@ -1,4 +1,5 @@
 #include "GridFileSupport.h"
+#include "InterchangeFiles.h"
 
 #include <zqgrid/SolutionFileRecords.h>
 #include <zqgrid/SolutionIndexes.h>
@@ -14,6 +15,7 @@
 
 using namespace vantrexzq;
 using gridtest::TempFolder;
+using gridtest::writeSolution;
 
 namespace {
 
@@ -24,25 +26,6 @@ SolutionGridShape twoGrids()
     shape.cellCounts = {4, 2};
     shape.activeCounts = {3, 2};
     return shape;
-}
-
-// A solution file: per variable one block per grid, values name-coded.
-void writeSolution(const std::string& path, const std::vector<std::string>& variables, int day, bool big = false,
-                   std::vector<std::int32_t> blockGrids = {0, 1}, int firstCount = 4)
-{
-    FileAbstract file(gridtest::byteOrderCode(big), false);
-    ASSERT_TRUE(file.open(path, "wb"));
-    const std::int32_t date[6] = {2000, 1, day, 12, 0, 0};
-    writeSolutionHeader(file, 2, date, day);
-    for (std::size_t v = 0; v < variables.size(); ++v) {
-        writeVariableName(file, variables[v], "UNIT");
-        for (std::int32_t grid : blockGrids) {
-            const int count = grid == 0 ? firstCount : 2;
-            std::vector<float> values(static_cast<std::size_t>(count), float(10 * v + day));
-            values[0] = float(-day);
-            writeVariableValues(file, grid, count, values.data());
-        }
-    }
 }
 
 } // namespace

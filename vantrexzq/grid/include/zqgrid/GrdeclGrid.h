@@ -35,8 +35,8 @@ public:
     // the grid in reading order. 0; 7 for a reload; 1 a missing file; 2
     // incomplete grid keywords or an unreadable init index; 13 cancelled or
     // a refused cache check; 18 a cache or init file that cannot be
-    // written; 24 a bad refinement (its text for the message); 25 no
-    // property files; 30 a dual-porosity grid.
+    // written; 15 a grid too large for memory; 24 a bad refinement (its
+    // text for the message); 25 no property files; 30 a dual-porosity grid.
     int loadGrid(const GridLoadOptions& options) override;
     int createPreprocessedGrid(const std::string& deltaName, int multiFileRule, bool magnitude) override;
     int readStaticValues(int geometry, int fileVariable, int porosity, std::vector<float>& values) override;
@@ -76,6 +76,7 @@ public:
     std::string initFileName(const std::string& path) const;
 
 private:
+    int loadKeywordGrid(const GridLoadOptions& options);
     bool appendProperties(FileAbstract& out, const std::string& path, std::int64_t mainCells,
                           const std::vector<float>& zeros, std::vector<std::string>& names);
     void readRefinementProperties(FileAbstract& init, FileAscii& reader);
