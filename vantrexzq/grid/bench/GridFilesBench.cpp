@@ -1,8 +1,11 @@
-// GRDECL parsing and grid cache writing at one million cells.
+// GRDECL parsing, grid cache writing and grid cache reading at one million
+// cells.
 #include "../tests/GrdeclDeck.h"
 
 #include <zqgrid/FileGrdEcl.h>
+#include <zqgrid/GrdeclGrid.h>
 #include <zqgrid/GridCacheBuilder.h>
+#include <zqgrid/GridGeometry.h>
 #include <zqgrid/GridSectionWriter.h>
 
 #include <zqcorebase/FileSystem.h>
@@ -74,23 +77,38 @@ void BM_GrdeclParse(benchmark::State& state)
 }
 BENCHMARK(BM_GrdeclParse)->Unit(benchmark::kMillisecond);
 
-void BM_CacheWrite(benchmark::State& state)
+// The parsed million-cell deck.
+const FileGrdEcl& millionCellReader()
 {
-    FileGrdEcl reader;
-    reader.open(millionCellDeck());
-    bool refinements = false, dual = false;
-    reader.parse(refinements, dual);
-    reader.close();
-    reader.completeActnum();
-    const std::string cache = privateTemporaryFolder() + "/bench-million.zqgrid";
+    static const FileGrdEcl& parsed = [] () -> const FileGrdEcl& {
+        static FileGrdEcl reader;
+        reader.open(millionCellDeck());
+        bool refinements = false, dual = false;
+        reader.parse(refinements, dual);
+        reader.close();
+        reader.completeActnum();
+        return reader;
+    }();
+    return parsed;
+}
+
+int writeCache(const std::string& cache, int mergeMode)
+{
     GridCacheHeader header;
     header.gridKind = 13;
-    header.loadOption = static_cast<int>(state.range(0));
+    header.loadOption = mergeMode;
     GridCacheBuildOptions options;
+    DeckSource source(millionCellReader());
+    return buildGridCache(cache, header, source, options);
+}
+
+void BM_CacheWrite(benchmark::State& state)
+{
+    const std::string cache = privateTemporaryFolder() + "/bench-million-write.zqgrid";
+    millionCellReader();
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        DeckSource source(reader);
-        if (buildGridCache(cache, header, source, options) != 0)
+        if (writeCache(cache, static_cast<int>(state.range(0))) != 0)
             state.SkipWithError("the cache could not be written");
         bytes = static_cast<std::int64_t>(std::filesystem::file_size(cache)
                                           + std::filesystem::file_size(cache + "i"));
@@ -100,5 +118,33 @@ void BM_CacheWrite(benchmark::State& state)
     state.SetLabel("merge mode " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_CacheWrite)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Reading the cache into a grid's geometry (after a first read has put the
+// file in the page cache).
+void BM_CacheRead(benchmark::State& state)
+{
+    const std::string cache = privateTemporaryFolder() + "/bench-million-read.zqgrid";
+    if (writeCache(cache, static_cast<int>(state.range(0))) != 0) {
+        state.SkipWithError("the cache could not be written");
+        return;
+    }
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(cache));
+    {
+        GrdeclGrid warm;
+        warm.loadPreprocessedGrid(cache);
+    }
+    for (auto _ : state) {
+        GrdeclGrid grid;
+        if (grid.loadPreprocessedGrid(cache) != 0 || grid.getGeometry(0)->getCellCount() < 800000)
+            state.SkipWithError("the cache could not be read");
+        state.PauseTiming();
+        grid.releaseGeometry();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetLabel("merge mode " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_CacheRead)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

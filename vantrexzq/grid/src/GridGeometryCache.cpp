@@ -120,8 +120,7 @@ int GridGeometry::read(FileAbstract& file, int index, bool lengthPrefixed, GridO
         xyz.resize(static_cast<std::size_t>(3 * n));
         if (!file.readFloatArray(xyz.data(), xyz.size()))
             return 2;
-        for (std::int64_t m = 0; m < n; ++m)
-            pool.addNode(xyz[3 * m], xyz[3 * m + 1], xyz[3 * m + 2]);
+        pool.appendNodes(xyz.data(), static_cast<std::size_t>(n));
         done += n;
         if (isLoadCancelled())
             return 13;
