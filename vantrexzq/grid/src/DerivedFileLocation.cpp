@@ -108,6 +108,13 @@ std::string derivedFileLocation(const std::string& path)
     auto found = s.relocated.find(path);
     if (found != s.relocated.end())
         return found->second;
+    // A file named beside a relocated one (an index of a relocated value
+    // file) is relocated already.
+    const std::string relocatedRoot = s.folder + "/derived-";
+    if (path.compare(0, relocatedRoot.size(), relocatedRoot) == 0) {
+        s.relocated.emplace(path, path);
+        return path;
+    }
     const std::string subfolder = s.folder + "/derived-" + folderKey(absoluteFolder(directoryOf(path)));
     ::mkdir(subfolder.c_str(), 0700);
     const std::string result = subfolder + "/" + fileNameOf(path);

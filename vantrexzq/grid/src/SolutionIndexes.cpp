@@ -1,5 +1,6 @@
 #include <zqgrid/SolutionIndexes.h>
 
+#include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/RunFiles.h>
 #include <zqgrid/SolutionFileRecords.h>
 
@@ -121,7 +122,7 @@ SolutionIndexFiles::SolutionIndexFiles(const std::string& sourcePath, bool initi
 
 std::string SolutionIndexFiles::indexPath() const
 {
-    return m_folder + m_base + (m_initial ? ".zqinit" : ".zqrst");
+    return derivedFileLocation(m_folder + m_base + (m_initial ? ".zqinit" : ".zqrst"));
 }
 
 std::string SolutionIndexFiles::stepFilePath(int step) const

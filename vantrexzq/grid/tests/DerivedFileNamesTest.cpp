@@ -227,6 +227,8 @@ TEST(DerivedFileLocation, RelocatedNamesAreKeyedByTheirFolder)
     setDerivedFilesInTemp(true);
     EXPECT_EQ(first, derivedFileLocation("/a/CASE.zqgrid")) << "the same path gives the same result";
     EXPECT_EQ(directoryOf(first), directoryOf(derivedFileLocation("/a/./x/../CASE.zqgrid")));
+    const std::string index = replaceExtension(first, "zqinit");
+    EXPECT_EQ(index, derivedFileLocation(index)) << "a name beside a relocated file stays";
     setDerivedFilesInTemp(false);
 
     touch(first);

@@ -1,10 +1,12 @@
 #include "GridFileSupport.h"
 #include "InterchangeFiles.h"
 
+#include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/SolutionFileRecords.h>
 #include <zqgrid/SolutionIndexes.h>
 
 #include <zqcorebase/FileAbstract.h>
+#include <zqcorebase/FileSystem.h>
 #include <zqcorebase/LoaderErrors.h>
 
 #include <gtest/gtest.h>
@@ -173,4 +175,22 @@ TEST(FileVexIndex, SparseSeriesInheritsMissingVariables)
     }
     FileVexIndex none(folder.file("OTHER_000001.vexrst"));
     EXPECT_FALSE(none.buildSeries(twoGrids())) << "no step files";
+}
+
+TEST(FileGenericIndex, IndexGoesWithTheRelocatedFiles)
+{
+    TempFolder folder;
+    const std::string source = folder.file("RUN.vexinit");
+    writeSolution(source, {"PORO"}, 3);
+    setDerivedFilesInTemp(true);
+    FileGenericIndex index(source, true);
+    const bool built = index.buildInitial(twoGrids(), false);
+    const std::string path = index.indexPath();
+    setDerivedFilesInTemp(false);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(0u, path.rfind(privateTemporaryFolder() + "/", 0)) << path;
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_FALSE(fileExists(folder.file("RUN.zqinit")));
+    removeDerivedFilesInTemp();
+    EXPECT_FALSE(fileExists(path));
 }

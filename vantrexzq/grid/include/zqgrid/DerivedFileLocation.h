@@ -21,7 +21,7 @@ ZQGRID_EXPORT bool derivedFilesInTemp();
 ZQGRID_EXPORT bool isDerivedFileName(const std::string& path);
 // The path itself, or, while relocation is on and the path names a derived
 // file, its relocated path (the folder is made when missing). The same
-// path always gives the same result.
+// path always gives the same result; a path in a relocation folder stays.
 ZQGRID_EXPORT std::string derivedFileLocation(const std::string& path);
 // Deletes every relocated file named so far (and the ".zqgridi" beside a
 // relocated ".zqgrid"); failures are ignored. Called when the program ends.
