@@ -17,9 +17,9 @@ namespace {
 
 constexpr double kDayNumberStart = 1721119.0;
 
-void insertSorted(std::vector<int>& slots, int slot)
+void insertSorted(std::vector<int>& entries, int slot)
 {
-    slots.insert(std::upper_bound(slots.begin(), slots.end(), slot), slot);
+    entries.insert(std::upper_bound(entries.begin(), entries.end(), slot), slot);
 }
 
 void eraseSlot(std::unordered_map<std::string, std::vector<int>>& index, const std::string& key, int slot)
@@ -27,11 +27,11 @@ void eraseSlot(std::unordered_map<std::string, std::vector<int>>& index, const s
     const auto found = index.find(key);
     if (found == index.end())
         return;
-    std::vector<int>& slots = found->second;
-    const auto position = std::lower_bound(slots.begin(), slots.end(), slot);
-    if (position != slots.end() && *position == slot)
-        slots.erase(position);
-    if (slots.empty())
+    std::vector<int>& entries = found->second;
+    const auto position = std::lower_bound(entries.begin(), entries.end(), slot);
+    if (position != entries.end() && *position == slot)
+        entries.erase(position);
+    if (entries.empty())
         index.erase(found);
 }
 
@@ -294,8 +294,8 @@ XYEntity* Collection::getEntityAt(int index) const
     return index >= 0 && index < static_cast<int>(m_entities.size()) ? m_entities[index].get() : nullptr;
 }
 
-// Empty names are not indexed (new slots are unnamed); lookups of the empty
-// name walk the slots.
+// Empty names are not indexed (new entries are unnamed); lookups of the empty
+// name walk the entries.
 void Collection::entityRenamed(XYEntity& entity, const std::string& oldName)
 {
     const int slot = entity.m_slot;

@@ -49,10 +49,10 @@ std::string xyVariableLongName(const std::string& name)
     return style ? style->variableLongName(name) : name;
 }
 
-void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& slots, bool dateX)
+void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX)
 {
-    for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
-        const XYAxisSlot& axis = slots[slot];
+    for (int slot = 0; slot < static_cast<int>(axisSlots.size()); ++slot) {
+        const XYAxisSlot& axis = axisSlots[slot];
         if (axis.maximum < axis.minimum)
             continue;
         const char direction = slot == 0 ? 'X' : 'Y';

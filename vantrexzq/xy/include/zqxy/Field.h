@@ -19,6 +19,7 @@
 #include <zqxy/XYDataStoreInterface.h>
 #include <zqxy/XYLoaderInterface.h>
 
+#include <zqdatacore/EquationRecord.h>
 #include <zqdatacore/PrimaryData.h>
 
 #include <zqcorebase/ZqItemList.h>
@@ -37,7 +38,6 @@ namespace vantrexzq {
 class FileAbstract;
 class XMLFile;
 class XYData;
-struct EquationRecord;
 
 // Where the working lists of the sub-entity, completion, RFT and stamp plots
 // are named in lookups (Field::findListName).
@@ -352,7 +352,9 @@ public:
     // Applies the manager's equation records from firstRecord on; records
     // limited to forced passes only when force is set.
     void applyEquationRecords(bool ignoreDivideByZero, bool force, int firstRecord);
-    void applyEquation(EquationRecord& record, bool ignoreDivideByZero);
+    // One record over the entities of the kinds it names; state receives the
+    // kinds applied, failed and absent (kind bits).
+    void applyEquation(EquationRecord& record, bool ignoreDivideByZero, EquationRecord::FileResults& state);
 
     // ---- derived entity groups ----------------------------------------------------------
 
@@ -471,5 +473,30 @@ private:
     std::string m_completionLabelBuffer;
     std::string m_completionRowLabelBuffer;
 };
+
+// The label of a variable (its long name when asked), with " (<scale> <units>)"
+// when withUnits and units exist (units of the variable table when it
+// overrides them, else of the entity's column); "DATE" carries none.
+ZQXY_EXPORT std::string formatCurveLabel(const XYEntity* entity, int column, bool useLongName, double scale,
+                                         const std::string& name, bool withUnits);
+
+// One label per completion row (1..rows, every row up to 40 rows, else a
+// step of rows / 40 + 1) right of the longest bar of the first `maps` maps
+// (maps 1, 3, 5 ... with everyOtherMap): depth (2), K layer (3) or sub-name
+// (4) of the well's chain member of that row; kind 1 draws none. Zone 1 of
+// the current frame holds the bar values; the caller holds the engine lock.
+ZQXY_EXPORT void addCompletionBarLabels(int maps, int rows, bool everyOtherMap, int labelKind, const XYEntity& well);
+
+// The entity's rows in a temporary engine data set "Temp" (zone "ZONE 1", one
+// double variable per name); the variable count, 0 when none was made.
+ZQXY_EXPORT int copyEntityToEngine(const XYEntity* entity, StringList_s* names, int count);
+// Zone 1 of the engine's data set back into the entity's rows (values beyond
+// +-3.4e38 become -999999).
+ZQXY_EXPORT void copyEntityFromEngine(XYEntity* entity);
+
+// The entity list of a line map ("ZQCollType", split at commas) and its
+// style name ("ZQStyleVar"); a missing item leaves its output unchanged.
+ZQXY_EXPORT void getLineMapEntityList(VexEntIndex_t lineMap, std::vector<std::string>& texts,
+                                      std::string& styleName);
 
 } // namespace vantrexzq

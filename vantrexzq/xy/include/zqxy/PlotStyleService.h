@@ -2,7 +2,7 @@
 // What the XY store and manager ask of the plot style options of grid and XY
 // frames: integer options, the variable table with its styles and aliases,
 // colours and fonts, the stamp options, the XY frame table with its title
-// slots and saved annotations, and the line-map and axis styling of the
+// axisSlots and saved annotations, and the line-map and axis styling of the
 // current XY frame. The plot style options implement it and register it with
 // Service<XYPlotStyleInterface>. Without a registered provider the helpers
 // below answer the options' defaults (every option 0, no alias, no long name,
@@ -54,7 +54,7 @@ enum XYStyleOption : int {
 // Change flags of the options.
 enum XYStyleChange : int { StyleChangeStyles = 0x200, StyleChangeBubbleColors = 0x800 };
 
-// The frame title slots, written to a frame's auxiliary data under
+// The frame title axisSlots, written to a frame's auxiliary data under
 // "ZQ_FILENAME" .. "ZQ_LEGEND".
 enum XYTitleSlot : int {
     TitleFileName = 0,
@@ -82,7 +82,7 @@ struct XYVariableStyle {
     std::string longName;
 };
 
-// One axis of the axis-range layout: slot 0 is X axis 1, slots 1..5 the Y
+// One axis of the axis-range layout: slot 0 is X axis 1, axisSlots 1..5 the Y
 // axes 1..5.
 struct XYAxisSlot {
     double minimum = 9.99e99;
@@ -200,6 +200,6 @@ ZQXY_EXPORT std::string xyVariableLongName(const std::string& name);
 // For X axis 1 and Y axes 1..5: each slot with maximum not below minimum
 // gets a logarithmic range, a rounded range (from data, or no spacing), or
 // the stored spacing with its minimum as anchor; then its minor tick count.
-ZQXY_EXPORT void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& slots, bool dateX);
+ZQXY_EXPORT void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX);
 
 } // namespace vantrexzq

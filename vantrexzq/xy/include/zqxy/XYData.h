@@ -376,6 +376,7 @@ public:
     bool readXYPlot(XMLFile& file);
 
 private:
+    friend class XYEquationSettings;
     Field* fieldAt(int index) const { return getDataSetAt(index); }
     void updateActiveDataSet();
     std::unique_ptr<Field> newStore();
