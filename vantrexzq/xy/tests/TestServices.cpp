@@ -229,10 +229,22 @@ void TestPlotStyle::clearLinePlot()
     calls.push_back("clearLinePlot");
 }
 
+int TestPlotStyle::lineColor(const std::string& name)
+{
+    if (name.size() > 2 && name.compare(0, 2, "ST") == 0 &&
+        name.find_first_not_of("0123456789", 2) == std::string::npos)
+        return 1 + (std::stoi(name.substr(2)) - 1) % 6;
+    const auto found = lineColors.find(name);
+    if (found != lineColors.end())
+        return found->second;
+    const int color = 1 + static_cast<int>(lineColors.size()) % 6;
+    lineColors.emplace(name, color);
+    return color;
+}
+
 bool TestPlotStyle::applyLineMapStyle(const std::string& name, Set_s* lineMaps, int styleIndex)
 {
-    // Colours 1..7 of the engine's basic colours by style number.
-    VexUtilLineMapSetLine("Color", lineMaps, 0, 1 + (styleIndex + 1) % 7);
+    VexUtilLineMapSetLine("Color", lineMaps, 0, lineColor(name));
     VexUtilLineMapSetLine("LineThickness", lineMaps, 0.4, 0);
     calls.push_back("style " + name + " " + std::to_string(styleIndex));
     return styles.count("HIDDEN:" + name) == 0;

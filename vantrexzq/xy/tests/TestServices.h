@@ -42,6 +42,11 @@ public:
     std::vector<VexUniqueID_t> frames;
     bool listsOutOfDate = false;
 
+    // The engine's basic colour (1 red .. 6 purple) line maps of a style
+    // name are drawn in: "ST<n>" by n, other names by order of first use.
+    int lineColor(const std::string& name);
+    std::map<std::string, int> lineColors;
+
     int option(int index) const override;
     void setOption(int index, int value) override;
     void storeOption(int index, int value) override { options[index] = value; }
