@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace vantrexzq;
 using xytest::XYFixture;
@@ -178,6 +179,8 @@ TEST_F(XYPlot, FieldAndWellRatesExportedToAPicture)
 {
     if (!testsupport::engineFunctionIsReal("VexUtilExport"))
         GTEST_SKIP() << "VexUtilExport is not available in this engine";
+    if (const char* display = std::getenv("DISPLAY"); !display || !*display)
+        GTEST_SKIP() << "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
     store->setPlotEntities({store->getSelectedPosition("P1", 0), store->getSelectedPosition("FIELD", 0)});
     setCurrentPlotKind(PlotKindXYEntities);
     data->plotXYEntities();
