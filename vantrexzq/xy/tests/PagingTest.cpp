@@ -1,0 +1,199 @@
+// Paging through the XY plot kinds, the plot kind names, the line style
+// table and the cell value index of the well-path plot.
+#include "XYFixture.h"
+
+#include <zqxy/WellPathPlot.h>
+#include <zqxy/XyLineStyle.h>
+
+#include <zqcore/RuntimeValues.h>
+
+#include <gtest/gtest.h>
+
+using namespace vantrexzq;
+using xytest::XYFixture;
+
+namespace {
+
+// A line definition whose defaults depend on its set, as the XY layout's.
+struct TestLineDef {
+    explicit TestLineDef(int index) { setDefaults(index); }
+    void setDefaults(int index)
+    {
+        color = index % 7;
+        thickness = 0.1 * (index % 3 + 1);
+        edited = false;
+    }
+    int color = 0;
+    double thickness = 0.0;
+    bool edited = false;
+};
+
+} // namespace
+
+TEST(XYLineStyleTable, SetsOfDefaultsAddAndReset)
+{
+    XyLineStyle<TestLineDef> none;
+    EXPECT_EQ(none.getSetCount(), 0);
+    EXPECT_EQ(none.getLine(0, 0), nullptr);
+
+    XyLineStyle<TestLineDef> table(5);
+    ASSERT_EQ(table.getSetCount(), 100);
+    EXPECT_EQ(table.getLineCount(), 5);
+    EXPECT_EQ(table.getSet(99)->size(), 5U);
+    EXPECT_EQ(table.getLine(9, 4)->color, 2) << "defaults of the set's number";
+    EXPECT_EQ(table.getLine(100, 0), nullptr);
+    EXPECT_EQ(table.getLine(0, 5), nullptr);
+    EXPECT_EQ(table.addLine(), 6);
+    for (int set : {0, 50, 99})
+        EXPECT_EQ(table.getSet(set)->size(), 6U);
+    EXPECT_EQ(table.getLine(7, 5)->color, 0);
+
+    for (int set : {7, 8}) {
+        table.getLine(set, 1)->color = 42;
+        table.getLine(set, 1)->edited = true;
+    }
+    table.resetSet(7);
+    EXPECT_EQ(table.getLine(7, 1)->color, 0);
+    EXPECT_FALSE(table.getLine(7, 1)->edited);
+    EXPECT_TRUE(table.getLine(8, 1)->edited) << "other sets are left alone";
+    table.resetAll();
+    EXPECT_EQ(table.getLine(8, 1)->color, 1);
+}
+
+TEST(XYPlotKinds, FileAndMacroNames)
+{
+    struct Case {
+        int kind;
+        std::string file;
+        std::string macro;
+    };
+    const std::vector<Case> cases = {
+        {PlotKindXYVariables, "XYVariables", "XYVARIABLES"}, {PlotKindCustomEntities, "CustomEnt", "CUSTOMENTITIES"},
+        {PlotKindHistoryMatch, "HistoryMatch", ""},           {PlotKindCompletionProfiles, "CompletionProfiles",
+                                                                "COMPLETIONS"},
+        {PlotKindFlowTables, "FlowTables ", ""},              {PlotKindGrid3D, "3DGrid", "THREED"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plotKindFileName(c.kind), c.file);
+        EXPECT_EQ(plotKindFromFileName(c.file), c.kind);
+        EXPECT_EQ(plotKindMacroName(c.kind), c.macro);
+    }
+    EXPECT_EQ(plotKindFileName(14), "");
+    EXPECT_EQ(plotKindFromFileName("FlowTables"), 0) << "the stored name keeps its blank";
+}
+
+TEST(WellPathValues, CellValueIndex)
+{
+    CellValueLayout layout;
+    layout.ni = 10;
+    layout.nj = 10;
+    layout.cells = 300;
+    layout.dualPorosity = true;
+    layout.activeCells = 250;
+    layout.fractureActiveStart = 200;
+    struct Case {
+        int values;
+        int part;
+        int activeNumber;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {600, 2, 0, 422},  // one value per cell, fracture values after the matrix's
+        {600, 1, 0, 122},
+        {300, 1, 0, 122},
+        {250, 1, 17, 17},  // one value per active cell
+        {250, 2, 17, 217},
+        {250, 2, 0, 0},    // an inactive cell
+        {123, 1, 5, 0},    // neither form
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cellValueIndex(layout, c.values, 2, 3, 2, c.part, c.activeNumber), c.index)
+            << c.values << " values, part " << c.part;
+    layout.dualPorosity = false;
+    EXPECT_EQ(cellValueIndex(layout, 600, 2, 3, 2, 1, 0), 0);
+}
+
+class XYPaging : public XYFixture {
+protected:
+    void SetUp() override
+    {
+        XYFixture::SetUp();
+        bool appended = false;
+        bool noToAll = false;
+        ASSERT_EQ(data->loadFile(6, writeData("A.txt", wellsText()), "", 0, false, false, false, false, false, false,
+                                 appended, noToAll, false),
+                  0);
+        store = data->getActiveDataSet();
+        store->setXVariableByName("TIME");
+        store->setAxisVariables({"OPR"}, 'Y', 1);
+    }
+    Field* store = nullptr;
+};
+
+TEST_F(XYPaging, FramesPerPage)
+{
+    struct Case {
+        int overrideMode;
+        int multiFrame;
+        int rows;
+        int columns;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, 3, 3, 2}, {2, 3, 3, 3, 1}, {0, 3, 2, 3, 6}, {0, 3, 0, 0, 1}, {0, 4, 0, 0, 2}, {0, 1, 4, 4, 1},
+    };
+    for (const Case& c : cases) {
+        style.options[OptionFrameModeOverride] = c.overrideMode;
+        style.options[OptionMultiFrameMode] = c.multiFrame;
+        style.options[OptionFrameRows] = c.rows;
+        style.options[OptionFrameColumns] = c.columns;
+        EXPECT_EQ(data->framesPerPage(), c.frames) << c.overrideMode << " " << c.multiFrame;
+    }
+}
+
+TEST_F(XYPaging, EntitiesTwoFramesAPage)
+{
+    style.options[OptionMultiFrameMode] = 3;
+    style.options[OptionFrameRows] = 1;
+    style.options[OptionFrameColumns] = 2;
+    setCurrentPlotKind(PlotKindXYVariables);
+    ASSERT_EQ(store->getSelectedEntityCount(), 3);
+    EXPECT_EQ(data->getFirstEntityIndex(), 1);
+    const std::vector<int> pages{data->showNextEntities(), data->showNextEntities(), data->showPreviousEntities(),
+                                 data->showPreviousEntities()};
+    EXPECT_EQ(pages, (std::vector<int>{3, 3, 1, 1})) << "held at the ends";
+    EXPECT_EQ(data->getFrameCount(), 2);
+
+    data->setFirstEntityIndex(3);
+    style.calls.clear();
+    data->plotXYVariables();
+    EXPECT_NE(std::find(style.calls.begin(), style.calls.end(), "deleteFrame 2"), style.calls.end())
+        << "the second frame has no entity left";
+
+    setCurrentPlotKind(PlotKindXYEntities);
+    data->setFirstVariableIndex(1);
+    const int variables = store->getWorkingVariableCount();
+    EXPECT_EQ(data->showNextVariables(), 3);
+    data->setFirstVariableIndex(variables);
+    EXPECT_EQ(data->showNextVariables(), variables);
+    EXPECT_EQ(data->showPreviousVariables(), variables - 2);
+    data->setFirstVariableIndex(variables + 1);
+    EXPECT_EQ(data->getFirstVariableIndex(), variables - 2) << "an index past the list is not taken";
+}
+
+TEST_F(XYPaging, ManualPagesOfTheLayout)
+{
+    EXPECT_EQ(data->showNextManualPage(), 0) << "not in manual mode";
+    layout.manual = true;
+    layout.pages = 2;
+    layout.page = 1;
+    setCurrentPlotKind(PlotKindFreestyle);
+    layout.calls.clear();
+    EXPECT_EQ(data->showNextManualPage(), 2);
+    EXPECT_EQ(data->showNextManualPage(), 2);
+    EXPECT_EQ(layout.calls, (std::vector<std::string>{"activate 2", "pageFrame 1"}));
+    data->showManualPage(1);
+    EXPECT_EQ(layout.page, 1);
+    data->showManualPage(3);
+    EXPECT_EQ(layout.page, 1);
+}
