@@ -4,6 +4,10 @@
 
 #include <zqxy/CompareOptions.h>
 
+#include <zqcore/RuntimeValues.h>
+
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
@@ -201,4 +205,77 @@ TEST_F(XYCompare, LegendsAndCompareMode)
     XYData alone;
     alone.setCompareEnabled(true);
     EXPECT_FALSE(alone.getCompareEnabled()) << "nothing else loaded to compare with";
+}
+
+TEST_F(XYCompare, DifferencesAgainstTheActiveEntity)
+{
+    bool appended = false;
+    bool noToAll = false;
+    ASSERT_EQ(data->loadFile(6, writeData("A.txt", wellsText()), "", 0, false, false, false, false, false, false,
+                             appended, noToAll, false),
+              0);
+    ASSERT_EQ(data->loadFile(6, writeData("B.txt", wellsText(2.0)), "", 0, false, false, false, false, false, false,
+                             appended, noToAll, false),
+              0);
+    Field& active = *data->getDataSetAt(0);
+    Field& compared = *data->getDataSetAt(1);
+    const XYEntity& well = *active.findEntityByLevel("P1", 0);
+    struct Case {
+        bool delta;
+        int type;
+        bool normalize;
+        bool magnitude;
+        std::vector<double> values;
+    };
+    const std::vector<Case> cases = {
+        {false, 1, false, false, {200, 160, 120}}, // the compared curve itself
+        {true, 1, false, false, {-100, -80, -60}}, // active - compared
+        {true, 2, false, false, {100, 80, 60}},
+        {true, 1, true, false, {-1, -1, -1}},      // relative to the active value
+        {true, 1, false, true, {100, 80, 60}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> indices;
+        const auto difference =
+            compared.computeDifferenceEntity(well, {"TIME", "OPR"}, indices, c.type, c.delta, c.normalize, c.magnitude);
+        ASSERT_TRUE(difference);
+        std::vector<double> values;
+        for (int row = 0; row < difference->rowCount(); ++row)
+            values.push_back(difference->valueAt(row, 1));
+        EXPECT_EQ(values, c.values) << c.delta << c.type << c.normalize << c.magnitude;
+    }
+
+    // An active entity of one row compares only at its own time.
+    Collection& wells = *active.findCollection(OriginWells);
+    bool added = false;
+    XYEntity* single = wells.findOrAddEntity("P2", added);
+    single->clearRows();
+    XYValueRow row = single->appendRow();
+    row.setValue(0, 31);
+    row.setValue(2, 45);
+    std::vector<int> indices;
+    const auto difference = compared.computeDifferenceEntity(*single, {"TIME", "OPR"}, indices, 1, true, false, false);
+    ASSERT_TRUE(difference);
+    ASSERT_EQ(difference->rowCount(), 1);
+    EXPECT_EQ(difference->valueAt(0, 0), 31);
+    EXPECT_EQ(difference->valueAt(0, 1), 45 - 80);
+}
+
+TEST_F(XYCompare, ComparedCurvesJoinThePlot)
+{
+    loadThree();
+    data->setActiveDataSet(0);
+    Field& store = *data->getActiveDataSet();
+    store.setXVariableByName("TIME");
+    store.setAxisVariables({"OPR"}, 'Y', 1);
+    data->setComparedDataSets({2});
+    data->setCompareEnabled(true);
+    setCurrentPlotKind(PlotKindXYVariables);
+    data->setFirstEntityIndex(store.getSelectedPosition("P1", 0));
+    data->plotXYVariables();
+    EXPECT_EQ(VexUtilDataSetGetNumZones(), 2) << "the entity of the compared data set joins";
+    ASSERT_EQ(VexUtilLineMapGetCount(), 2);
+    testsupport::EngineText name;
+    VexUtilLineMapGetNameForFrame(VexUtilFrameGetUniqueID(), 2, name.out());
+    EXPECT_EQ(name.str(), "OPR-Run 3");
 }
