@@ -183,15 +183,7 @@ bool Field::plotEntityVariables(XYEntity* entity, const std::vector<std::string>
             setXYAxisReversed('Y', axis, reversed[k] == 1);
         }
     }
-    style->applyXYGridAreaStyle();
-    applyAxisRanges(*style, axisSlots, dateX);
-    std::array<double, 6> minima{};
-    std::array<double, 6> maxima{};
-    for (int slot = 0; slot < 6; ++slot) {
-        minima[slot] = axisSlots[slot].minimum;
-        maxima[slot] = axisSlots[slot].maximum;
-    }
-    style->applyXYAxisStyle('Y', minima, maxima);
+    applyAxisSlots(*style, axisSlots, dateX);
     setXYYAxisTitles(titles);
 
     const std::string display = entity->displayName();

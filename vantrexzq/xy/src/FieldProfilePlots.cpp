@@ -183,15 +183,7 @@ bool Field::plotDepthProfiles(const std::string& xName, const std::string& yName
     const int kind = currentPlotKind();
     if ((kind == PlotKindXYEntities || kind == PlotKindXYSubsets) && m_manager && m_manager->isZoomLocked())
         m_manager->getLockedZoomRange(axisSlots[0].minimum, axisSlots[0].maximum, axisSlots[0].fromData);
-    style->applyXYGridAreaStyle();
-    applyAxisRanges(*style, axisSlots, dateX);
-    std::array<double, 6> minima{};
-    std::array<double, 6> maxima{};
-    for (int slot = 0; slot < 6; ++slot) {
-        minima[slot] = axisSlots[slot].minimum;
-        maxima[slot] = axisSlots[slot].maximum;
-    }
-    style->applyXYAxisStyle('Y', minima, maxima);
+    applyAxisSlots(*style, axisSlots, dateX);
     setXYAxisReversed('Y', 1, reversedY);
     style->updateTitleAuxData(true);
     setXYYAxisTitles(xyStyleOption(OptionLongNamesInAxisTitles) > 0 ? longTitles : plainTitles);

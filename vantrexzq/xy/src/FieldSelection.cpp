@@ -12,6 +12,9 @@
 #include <vxsdkbase/VexUtil.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <utility>
 #include <numeric>
 
 namespace vantrexzq {
@@ -175,38 +178,14 @@ bool Field::getSelectedEntityKey(int n, std::string& name, int& level) const
     return true;
 }
 
-int Field::filterEntitiesByValue(const std::string& variable, int comparison, int window, int mode, double value1,
-                                 double value2, double windowStart, double windowEnd)
+int Field::filterWorkingEntities(int mode, const std::function<bool(const XYEntity&)>& matches)
 {
-    if (variable.empty() || m_workingEntities.empty())
-        return m_selectedEntityCount;
     if (mode == 3)
         m_selectedEntityCount = 0;
     for (XYEntity* entity : m_workingEntities) {
         if ((mode == 2 && !entity->isSelected()) || (mode != 2 && mode != 3 && entity->isSelected()))
             continue;
-        double h = 0.0;
-        const Collection* owner = entity->getOwner();
-        const int index = owner ? owner->findVariable(variable) : -1;
-        if (index >= 0) {
-            const int windowVariable =
-                window == 1 || windowStart >= windowEnd ? -1 : owner->findVariable(window == 2 ? "DATE" : "TIME");
-            if (windowVariable < 0) {
-                h = largestValue(*entity, index);
-            } else {
-                double largest = -9.99e99;
-                for (int r = 0; r < entity->rowCount(); ++r) {
-                    const double t = entity->valueAt(r, windowVariable);
-                    const double value = entity->valueAt(r, index);
-                    if (t >= windowStart && t <= windowEnd && !isXYMissingValue(value))
-                        largest = std::max(largest, value);
-                }
-                h = largest == -9.99e99 ? 0.0 : largest;
-            }
-        }
-        const bool match = (comparison == 1 && value1 > h) || (comparison == 2 && value1 < h) ||
-                           (comparison == 3 && value1 <= h && h <= value2);
-        if (match) {
+        if (matches(*entity)) {
             const bool select = mode != 2;
             entity->setSelected(select);
             m_selectedEntityCount += select ? 1 : -1;
@@ -217,27 +196,44 @@ int Field::filterEntitiesByValue(const std::string& variable, int comparison, in
     return m_selectedEntityCount;
 }
 
+int Field::filterEntitiesByValue(const std::string& variable, int comparison, int window, int mode, double value1,
+                                 double value2, double windowStart, double windowEnd)
+{
+    if (variable.empty() || m_workingEntities.empty())
+        return m_selectedEntityCount;
+    return filterWorkingEntities(mode, [&](const XYEntity& entity) {
+        double h = 0.0;
+        const Collection* owner = entity.getOwner();
+        const int index = owner ? owner->findVariable(variable) : -1;
+        if (index >= 0) {
+            const int windowVariable =
+                window == 1 || windowStart >= windowEnd ? -1 : owner->findVariable(window == 2 ? "DATE" : "TIME");
+            if (windowVariable < 0) {
+                h = largestValue(entity, index);
+            } else {
+                double largest = -9.99e99;
+                for (int r = 0; r < entity.rowCount(); ++r) {
+                    const double t = entity.valueAt(r, windowVariable);
+                    const double value = entity.valueAt(r, index);
+                    if (t >= windowStart && t <= windowEnd && !isXYMissingValue(value))
+                        largest = std::max(largest, value);
+                }
+                h = largest == -9.99e99 ? 0.0 : largest;
+            }
+        }
+        return (comparison == 1 && value1 > h) || (comparison == 2 && value1 < h) ||
+               (comparison == 3 && value1 <= h && h <= value2);
+    });
+}
+
 int Field::filterEntitiesByName(const std::string& pattern, int match, int mode)
 {
     if (pattern.empty() || m_workingEntities.empty())
         return m_selectedEntityCount;
-    if (mode == 3)
-        m_selectedEntityCount = 0;
-    for (XYEntity* entity : m_workingEntities) {
-        if ((mode == 2 && !entity->isSelected()) || (mode != 2 && mode != 3 && entity->isSelected()))
-            continue;
-        const std::string& name = entity->getName();
-        const bool matches = match == 2 ? name.compare(0, pattern.size(), pattern) == 0
-                                        : name.find(pattern) != std::string::npos;
-        if (matches) {
-            const bool select = mode != 2;
-            entity->setSelected(select);
-            m_selectedEntityCount += select ? 1 : -1;
-        } else if (mode == 3) {
-            entity->setSelected(false);
-        }
-    }
-    return m_selectedEntityCount;
+    return filterWorkingEntities(mode, [&](const XYEntity& entity) {
+        const std::string& name = entity.getName();
+        return match == 2 ? name.compare(0, pattern.size(), pattern) == 0 : name.find(pattern) != std::string::npos;
+    });
 }
 
 int Field::filterEntitiesByMembers(const std::vector<SelectionMember>& members, int mode)
@@ -267,13 +263,13 @@ int Field::filterEntitiesByMembers(const std::vector<SelectionMember>& members, 
 void Field::selectEntitiesByKeys(const std::vector<std::string>& names, const std::vector<int>& levels)
 {
     m_selectedEntityCount = 0;
-    const std::size_t pairs = std::min(names.size(), levels.size());
+    std::set<std::pair<std::string, int>> keys;
+    for (std::size_t j = 0; j < std::min(names.size(), levels.size()); ++j)
+        keys.emplace(names[j], levels[j]);
     for (XYEntity* entity : m_workingEntities) {
         int level = 0;
-        const std::string name = entity->nameAndLevel(level);
-        bool found = false;
-        for (std::size_t j = 0; j < pairs && !found; ++j)
-            found = names[j] == name && levels[j] == level;
+        std::string name = entity->nameAndLevel(level);
+        const bool found = keys.count({std::move(name), level}) > 0;
         entity->setSelected(found);
         if (found)
             ++m_selectedEntityCount;

@@ -49,8 +49,9 @@ std::string xyVariableLongName(const std::string& name)
     return style ? style->variableLongName(name) : name;
 }
 
-void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX)
+void applyAxisSlots(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX)
 {
+    style.applyXYGridAreaStyle();
     for (int slot = 0; slot < static_cast<int>(axisSlots.size()); ++slot) {
         const XYAxisSlot& axis = axisSlots[slot];
         if (axis.maximum < axis.minimum)
@@ -66,6 +67,13 @@ void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, 
             style.setAxisRangeWithSpacing(direction, number, axis.minimum, axis.maximum, axis.spacing, axis.minimum);
         setXYMinorTickCount(direction, number, axis.minorTicks);
     }
+    std::array<double, 6> minima{};
+    std::array<double, 6> maxima{};
+    for (std::size_t slot = 0; slot < axisSlots.size(); ++slot) {
+        minima[slot] = axisSlots[slot].minimum;
+        maxima[slot] = axisSlots[slot].maximum;
+    }
+    style.applyXYAxisStyle('Y', minima, maxima);
 }
 
 XYGridViewInterface* xyGridView()

@@ -23,6 +23,15 @@ void refreshTimeAxes()
         layout->refreshTimeAxisFormats();
 }
 
+// The first item of a page: the stored index, or the fallback while none is
+// stored, kept within 1..count (the count when it is below 1).
+int clampedFirstIndex(int& index, int fallback, int count)
+{
+    const int start = index == 0 ? fallback : index;
+    index = std::min(count, std::max(start, 1));
+    return index;
+}
+
 } // namespace
 
 void XYData::redrawCurrentPlot()
@@ -404,9 +413,7 @@ int XYData::getFirstEntityIndex()
     Field* store = nullptr;
     if (!pagingStore(store))
         return m_firstEntityIndex;
-    const int start = m_firstEntityIndex == 0 ? store->getCurrentEntity() : m_firstEntityIndex;
-    m_firstEntityIndex = std::min(store->getSelectedEntityCount(), std::max(start, 1));
-    return m_firstEntityIndex;
+    return clampedFirstIndex(m_firstEntityIndex, store->getCurrentEntity(), store->getSelectedEntityCount());
 }
 
 int XYData::getFirstVariableIndex()
@@ -414,9 +421,7 @@ int XYData::getFirstVariableIndex()
     Field* store = nullptr;
     if (!pagingStore(store))
         return m_firstVariableIndex;
-    const int start = m_firstVariableIndex == 0 ? store->getYVariable() : m_firstVariableIndex;
-    m_firstVariableIndex = std::min(store->getWorkingVariableCount(), std::max(start, 1));
-    return m_firstVariableIndex;
+    return clampedFirstIndex(m_firstVariableIndex, store->getYVariable(), store->getWorkingVariableCount());
 }
 
 int XYData::getFirstSubEntityVariableIndex()
@@ -424,9 +429,8 @@ int XYData::getFirstSubEntityVariableIndex()
     Field* store = nullptr;
     if (!pagingStore(store))
         return m_firstSubEntityVariableIndex;
-    const int start = m_firstSubEntityVariableIndex == 0 ? store->getSubEntityYVariable() : m_firstSubEntityVariableIndex;
-    m_firstSubEntityVariableIndex = std::min(store->getSubEntityVariableCount(), std::max(start, 1));
-    return m_firstSubEntityVariableIndex;
+    return clampedFirstIndex(m_firstSubEntityVariableIndex, store->getSubEntityYVariable(),
+                             store->getSubEntityVariableCount());
 }
 
 int XYData::getFirstCustomPlotIndex()

@@ -122,12 +122,8 @@ class XYCompare : public XYFixture {
 protected:
     void loadThree()
     {
-        bool appended = false;
-        bool noToAll = false;
         for (const char* name : {"a.unsmry", "b.unsmry", "c.unsmry"})
-            ASSERT_EQ(data->loadFile(6, writeData(name, wellsText()), "", 0, false, false, false, false, false, false,
-                                     appended, noToAll, false),
-                      0);
+            ASSERT_TRUE(loadText(name, wellsText()));
         data->setDataSetDisplayName(2, "Run 3");
         ASSERT_TRUE(data->setActiveDataSet(1));
     }
@@ -209,14 +205,8 @@ TEST_F(XYCompare, LegendsAndCompareMode)
 
 TEST_F(XYCompare, DifferencesAgainstTheActiveEntity)
 {
-    bool appended = false;
-    bool noToAll = false;
-    ASSERT_EQ(data->loadFile(6, writeData("A.txt", wellsText()), "", 0, false, false, false, false, false, false,
-                             appended, noToAll, false),
-              0);
-    ASSERT_EQ(data->loadFile(6, writeData("B.txt", wellsText(2.0)), "", 0, false, false, false, false, false, false,
-                             appended, noToAll, false),
-              0);
+    ASSERT_TRUE(loadText("A.txt", wellsText()));
+    ASSERT_TRUE(loadText("B.txt", wellsText(2.0)));
     Field& active = *data->getDataSetAt(0);
     Field& compared = *data->getDataSetAt(1);
     const XYEntity& well = *active.findEntityByLevel("P1", 0);

@@ -27,11 +27,7 @@ protected:
     {
         XYFixture::SetUp();
         for (const auto& [name, scale] : {std::pair<const char*, double>{"CASE.txt", 1.0}, {"CASE2.txt", 2.0}}) {
-            bool appended = false;
-            bool noToAll = false;
-            ASSERT_EQ(data->loadFile(6, writeData(name, wellsText(scale)), "", 0, false, false, false, false, false,
-                                     false, appended, noToAll, false),
-                      0);
+            ASSERT_TRUE(loadText(name, wellsText(scale)));
         }
     }
 };

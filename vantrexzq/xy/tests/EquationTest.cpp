@@ -39,11 +39,7 @@ protected:
         if (!testsupport::engineFunctionIsReal("VexUtilDataAlterX"))
             GTEST_SKIP() << "VexUtilDataAlterX is not available in this engine";
         for (const char* name : {"A.txt", "B.txt"}) {
-            bool appended = false;
-            bool noToAll = false;
-            ASSERT_EQ(data->loadFile(6, writeData(name, wellsText()), "", 0, false, false, false, false, false, false,
-                                     appended, noToAll, false),
-                      0);
+            ASSERT_TRUE(loadText(name, wellsText()));
         }
         active = data->getDataSetAt(0);
         other = data->getDataSetAt(1);

@@ -92,11 +92,7 @@ protected:
     // Loads the text as a data set and makes it the active one.
     Field* load(const std::string& text, const std::string& name = "GROUPS.txt")
     {
-        bool appended = false;
-        bool noToAll = false;
-        EXPECT_EQ(data->loadFile(6, writeData(name, text), "", 0, false, false, false, false, false, false, appended,
-                                 noToAll, false),
-                  0);
+        EXPECT_TRUE(loadText(name, text));
         data->setActiveDataSet(data->getDataSetCount() - 1);
         return data->getActiveDataSet();
     }

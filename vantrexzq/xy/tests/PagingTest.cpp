@@ -118,11 +118,7 @@ protected:
     void SetUp() override
     {
         XYFixture::SetUp();
-        bool appended = false;
-        bool noToAll = false;
-        ASSERT_EQ(data->loadFile(6, writeData("A.txt", wellsText()), "", 0, false, false, false, false, false, false,
-                                 appended, noToAll, false),
-                  0);
+        ASSERT_TRUE(loadText("A.txt", wellsText()));
         store = data->getActiveDataSet();
         store->setXVariableByName("TIME");
         store->setAxisVariables({"OPR"}, 'Y', 1);

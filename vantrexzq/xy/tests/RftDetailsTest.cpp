@@ -84,11 +84,7 @@ protected:
         xytest::TestAnnotationFactory::fills().clear();
         factoryRegistration = std::make_unique<Registered<XYAnnotationFactoryInterface>>(&factory);
         // An XY plot whose X axis runs over the data's times.
-        bool appended = false;
-        bool noToAll = false;
-        ASSERT_EQ(data->loadFile(6, writeData("A.txt", wellsText()), "", 0, false, false, false, false, false, false,
-                                 appended, noToAll, false),
-                  0);
+        ASSERT_TRUE(loadText("A.txt", wellsText()));
         Field* store = data->getActiveDataSet();
         store->setXVariableByName("TIME");
         store->setAxisVariables({"OPR"}, 'Y', 1);

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 using namespace vantrexzq;
 using xytest::XYFixture;
@@ -73,12 +74,10 @@ protected:
     }
     Field* load(const std::string& name, const std::string& text)
     {
-        bool appended = false;
-        bool noToAll = false;
-        const int status = data->loadFile(6, writeData(name, text), "", 0, false, false, false, false, false, false,
-                                          appended, noToAll, false);
-        EXPECT_EQ(status, 0) << name;
-        return data->getDataSetAt(data->getDataSetCount() - 1);
+        Field* store = loadText(name, text);
+        if (!store)
+            throw std::runtime_error(name + " did not load");
+        return store;
     }
     // A store's choices away from its defaults.
     static void choose(Field& store)
@@ -301,12 +300,8 @@ TEST_F(XYState, CompareSettingsRoundTripAndTheOlderLegendElement)
     EXPECT_NE(first.find("<DeltaType>Vr-Vc</DeltaType>"), std::string::npos);
 
     XYData other;
-    for (int index = 0; index < 3; ++index) {
-        bool appended = false;
-        bool noToAll = false;
-        other.loadFile(6, data->getDataSetAt(index)->getSourcePath(), "", 0, false, false, false, false, false, false,
-                       appended, noToAll, false);
-    }
+    for (int index = 0; index < 3; ++index)
+        ASSERT_TRUE(loadFile(other, data->getDataSetAt(index)->getSourcePath()));
     ASSERT_TRUE(readSection(path, XmlCompareXY, [&](XMLFile& file) { return other.readCompareSettings(file); }));
     EXPECT_EQ(other.getCompareOrder(), data->getCompareOrder());
     EXPECT_EQ(other.getCompareOptions().getStyleSet(), 2);

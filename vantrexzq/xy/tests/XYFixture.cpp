@@ -4,6 +4,8 @@
 
 #include <zqcore/RuntimeValues.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace xytest {
@@ -52,6 +54,19 @@ std::string XYFixture::writeData(const std::string& name, const std::string& tex
     const std::string path = m_dir->file(name);
     testsupport::writeFile(path, text);
     return path;
+}
+
+vantrexzq::Field* XYFixture::loadFile(vantrexzq::XYData& manager, const std::string& path)
+{
+    bool appended = false;
+    bool noToAll = false;
+    const int status =
+        manager.loadFile(6, path, "", 0, false, false, false, false, false, false, appended, noToAll, false);
+    if (status != 0) {
+        ADD_FAILURE() << path << " did not load: status " << status;
+        return nullptr;
+    }
+    return manager.getDataSetAt(manager.getDataSetCount() - 1);
 }
 
 std::string XYFixture::wellsText(double scale)

@@ -25,6 +25,15 @@ protected:
 
     // Writes a file in the temporary folder; its path.
     std::string writeData(const std::string& name, const std::string& text) const;
+    // Loads a data file of the tests' reader (kind 6, no companions) into a
+    // manager; the new data set, or null (a failure added) when it did not
+    // load.
+    static vantrexzq::Field* loadFile(vantrexzq::XYData& manager, const std::string& path);
+    // The same for a text written to the temporary folder, into `data`.
+    vantrexzq::Field* loadText(const std::string& name, const std::string& text)
+    {
+        return loadFile(*data, writeData(name, text));
+    }
     // Two wells and a field over three monthly steps from 1 Jan 2001.
     static std::string wellsText(double scale = 1.0);
     std::string folder() const { return m_dir->path(); }

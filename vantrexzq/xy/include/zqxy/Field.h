@@ -411,6 +411,9 @@ public:
     bool loadBubbleFile(const std::string& path);
 
 private:
+    // Mode 2 deselects the selected entities that match, 3 selects exactly
+    // the matching ones, others add the matching ones; the selected count.
+    int filterWorkingEntities(int mode, const std::function<bool(const XYEntity&)>& matches);
     void resetWorkingCounters();
     int selectedPositionWhere(const std::function<bool(const XYEntity&)>& match) const;
     int clampedRow(const XYEntity* entity, int row) const;

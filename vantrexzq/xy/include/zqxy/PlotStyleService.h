@@ -197,9 +197,10 @@ ZQXY_EXPORT double xyVariableScale(const std::string& name);
 // The long name, the name itself without registered options.
 ZQXY_EXPORT std::string xyVariableLongName(const std::string& name);
 
-// For X axis 1 and Y axes 1..5: each slot with maximum not below minimum
-// gets a logarithmic range, a rounded range (from data, or no spacing), or
-// the stored spacing with its minimum as anchor; then its minor tick count.
-ZQXY_EXPORT void applyAxisRanges(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX);
+// The grid area style, then for X axis 1 and Y axes 1..5: each slot with
+// maximum not below minimum gets a logarithmic range, a rounded range (from
+// data, or no spacing), or the stored spacing with its minimum as anchor,
+// then its minor tick count; last the Y axis style over the slots' ranges.
+ZQXY_EXPORT void applyAxisSlots(XYPlotStyleInterface& style, const XYAxisSlots& axisSlots, bool dateX);
 
 } // namespace vantrexzq
