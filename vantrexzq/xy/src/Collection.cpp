@@ -113,6 +113,17 @@ bool Collection::setVariableCount(int n)
     return true;
 }
 
+int Collection::copyAxisVariables(const Collection& source, int axes)
+{
+    int position = 0;
+    for (; position < axes; ++position) {
+        setVariableName(position, source.getVariableNameAt(position));
+        setVariableUnits(position, source.getUnitsAt(position));
+        setVariableFlag(position);
+    }
+    return position;
+}
+
 void Collection::growVariableCount(int n)
 {
     if (n <= m_variableCount)

@@ -7,6 +7,7 @@
 #include <zqcore/Progress.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vantrexzq {
 
@@ -34,13 +35,8 @@ int Field::makeBranches(const std::vector<std::string>& summed, const std::vecto
     branches->initialize(OriginBranches, wells, 2, count);
     std::vector<int> sourceIndices(static_cast<std::size_t>(count), -1);
     std::vector<int> sourceKinds(static_cast<std::size_t>(count), 0);
-    int position = 0;
-    for (; position < axes; ++position) {
-        branches->setVariableName(position, segments->getVariableNameAt(position));
-        branches->setVariableUnits(position, segments->getUnitsAt(position));
-        branches->setVariableFlag(position);
-        sourceIndices[position] = position;
-    }
+    int position = branches->copyAxisVariables(*segments, axes);
+    std::iota(sourceIndices.begin(), sourceIndices.begin() + position, 0);
     auto addSourced = [&](const std::vector<std::string>& names, int kind) {
         for (const std::string& name : names) {
             const int index = segments->findVariable(name);

@@ -8,6 +8,7 @@
 #include <zqcore/Progress.h>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <set>
 
@@ -140,13 +141,8 @@ void Field::makeWellPatterns(const std::vector<std::string>& summed, const std::
                          std::max(1, firstWell ? firstWell->rowCount() : 1), count);
     std::vector<int> sourceIndices(static_cast<std::size_t>(count), -1);
     std::vector<int> sourceKinds(static_cast<std::size_t>(count), 0);
-    int position = 0;
-    for (; position < axes; ++position) {
-        patterns->setVariableName(position, wells->getVariableNameAt(position));
-        patterns->setVariableUnits(position, wells->getUnitsAt(position));
-        patterns->setVariableFlag(position);
-        sourceIndices[position] = position;
-    }
+    int position = patterns->copyAxisVariables(*wells, axes);
+    std::iota(sourceIndices.begin(), sourceIndices.begin() + position, 0);
     auto addSourced = [&](const std::vector<std::string>& names, int kind) {
         for (const std::string& name : names) {
             const int index = wells->findVariable(name);
@@ -218,14 +214,9 @@ std::string Field::makeUserGroups(const std::vector<std::string>& summed, const 
         std::vector<int> wellIndices(static_cast<std::size_t>(count), -1);
         std::vector<int> completionIndices(static_cast<std::size_t>(count), -1);
         std::vector<int> sourceKinds(static_cast<std::size_t>(count), 0);
-        int position = 0;
-        for (; position < axes; ++position) {
-            groups->setVariableName(position, pattern->getVariableNameAt(position));
-            groups->setVariableUnits(position, pattern->getUnitsAt(position));
-            groups->setVariableFlag(position);
-            wellIndices[position] = position;
-            completionIndices[position] = position;
-        }
+        int position = groups->copyAxisVariables(*pattern, axes);
+        std::iota(wellIndices.begin(), wellIndices.begin() + position, 0);
+        std::iota(completionIndices.begin(), completionIndices.begin() + position, 0);
         auto addSourced = [&](const std::vector<std::string>& names, int kind) {
             for (const std::string& name : names) {
                 const int well = wellCount > 0 ? wells->findVariable(name) : -1;

@@ -363,26 +363,22 @@ void XYData::appendToActiveDataSet(int kind, const std::string& path)
 
 void XYData::loadRftCompanion(const XYLoadOptions& options, Field* store)
 {
-    const std::string path = companionOf(options.path, {"rft", "frft"});
-    if (path.empty())
-        return;
-    const int kind = XYLoaderAbstractFactory::getFileKind(path);
-    if (!isRftFileKind(kind))
-        return;
-    try {
-        appendToDataSet(kind, path, store);
-    } catch (const FileIOError&) {
-    }
+    appendCompanion(companionOf(options.path, {"rft", "frft"}), isRftFileKind, store);
 }
 
 void XYData::loadWafCompanion(const XYLoadOptions& options, Field* store)
 {
-    const std::string path = companionOf(options.path, {"waf", "zqwaf", "dat", "alloc"});
+    appendCompanion(companionOf(options.path, {"waf", "zqwaf", "dat", "alloc"}), isWellAllocationFileKind, store);
+}
+
+void XYData::appendCompanion(const std::string& path, bool (*acceptsKind)(int), Field* store)
+{
     if (path.empty())
         return;
     const int kind = XYLoaderAbstractFactory::getFileKind(path);
-    if (!isWellAllocationFileKind(kind))
+    if (!acceptsKind(kind))
         return;
+    // A companion that cannot be read leaves the main data set as it is.
     try {
         appendToDataSet(kind, path, store);
     } catch (const FileIOError&) {

@@ -23,6 +23,30 @@ void refreshTimeAxes()
         layout->refreshTimeAxisFormats();
 }
 
+// What every plot builder starts from: the active store, the plot style
+// options (without them a notice in the frame and no plot) and, while data
+// sets are compared, the legend of the active one.
+struct PlotStart {
+    Field* store = nullptr;
+    XYPlotStyleInterface* style = nullptr;
+    bool comparing = false;
+    std::string title;
+};
+
+bool startPlot(const XYData& data, PlotStart& start)
+{
+    start.store = data.getActiveDataSet();
+    if (!start.store)
+        return false;
+    start.style = xyplot::styleOrNotice(0);
+    if (!start.style)
+        return false;
+    start.comparing = data.getCompareEnabled() && data.getComparedDataSetCount() > 0;
+    if (start.comparing)
+        start.title = data.getActiveCompareLegend();
+    return true;
+}
+
 // The first item of a page: the stored index, or the fallback while none is
 // stored, kept within 1..count (the count when it is below 1).
 int clampedFirstIndex(int& index, int fallback, int count)
@@ -118,14 +142,13 @@ void XYData::addComparedCurvesToFrame(const std::vector<XYEntity*>& entities, in
 void XYData::plotXYVariables()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
-    const bool comparing = getCompareEnabled() && getComparedDataSetCount() > 0;
-    const std::string title = comparing ? getActiveCompareLegend() : std::string();
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
+    const bool comparing = start.comparing;
+    const std::string& title = start.title;
     m_frameCount = style->rebuildFrames(true, 0);
     int item = getFirstEntityIndex();
     const int end = store->getSelectedEntityCount();
@@ -158,14 +181,12 @@ void XYData::plotXYVariables()
 void XYData::plotXYEntities()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
-    const bool comparing = getCompareEnabled() && getComparedDataSetCount() > 0;
-    const std::string title = comparing ? getActiveCompareLegend() : std::string();
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
+    const std::string& title = start.title;
     m_frameCount = style->rebuildFrames(true, 0);
     int item = getFirstVariableIndex();
     const int end = store->getWorkingVariableCount();
@@ -189,12 +210,11 @@ void XYData::plotXYEntities()
 void XYData::plotXYSubsets()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
     m_frameCount = style->rebuildFrames(true, 0);
     int item = getFirstSubEntityVariableIndex();
     const int end = store->getSubEntityVariableCount();
@@ -216,14 +236,13 @@ void XYData::plotCustom()
 {
     const int entityIndex = getFirstEntityIndex();
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
-    const bool comparing = getCompareEnabled() && getComparedDataSetCount() > 0;
-    const std::string title = comparing ? getActiveCompareLegend() : std::string();
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
+    const bool comparing = start.comparing;
+    const std::string& title = start.title;
     m_frameCount = style->rebuildFrames(true, 0);
     int item = getFirstCustomPlotIndex();
     const XYLayoutInterface* layout = xyLayout();
@@ -251,14 +270,12 @@ void XYData::plotCustom()
 void XYData::plotCustomEntities()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
-    const bool comparing = getCompareEnabled() && getComparedDataSetCount() > 0;
-    const std::string title = comparing ? getActiveCompareLegend() : std::string();
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
+    const std::string& title = start.title;
     m_frameCount = style->rebuildFrames(true, 0);
     const XYLayoutInterface* layout = xyLayout();
     const int count = layout ? layout->customPlotCount() : 0;
@@ -282,14 +299,12 @@ void XYData::plotCustomEntities()
 void XYData::plotRft()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
-    const bool comparing = getCompareEnabled() && getComparedDataSetCount() > 0;
-    const std::string title = comparing ? getActiveCompareLegend() : std::string();
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
+    const std::string& title = start.title;
     style->rebuildFrames(false, 0);
     style->activateFrame(1);
     std::string well;
@@ -307,12 +322,11 @@ void XYData::plotRft()
 void XYData::plotCompletionProfile()
 {
     BusyLock busy;
-    Field* store = m_activeDataSet;
-    if (!store)
+    PlotStart start;
+    if (!startPlot(*this, start))
         return;
-    XYPlotStyleInterface* style = xyplot::styleOrNotice(0);
-    if (!style)
-        return;
+    Field* store = start.store;
+    XYPlotStyleInterface* style = start.style;
     style->rebuildFrames(false, 0);
     style->activateFrame(1);
     if (!store->createCompletionProfilePlot(1, m_completionShowPercentages, m_completionLabelKind))

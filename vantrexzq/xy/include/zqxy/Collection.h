@@ -69,6 +69,9 @@ public:
     // findVariableOrAlias, else a new variable after the named ones.
     int findOrAddVariable(const std::string& name);
     void setVariableFlag(int index);
+    // The first `axes` variables of the source (names, units, axis flags)
+    // become this collection's first variables; the count copied.
+    int copyAxisVariables(const Collection& source, int axes);
     bool isVariableFlagged(int index) const;
     bool hasDateVariable() const { return isVariableFlagged(1); }
     int getTimeAxisCount() const { return hasDateVariable() ? 2 : 1; }

@@ -381,6 +381,8 @@ private:
     void updateActiveDataSet();
     std::unique_ptr<Field> newStore();
     void finishLoad(Field* store, int kind);
+    // Appends the file to the store when it has a kind the test accepts.
+    void appendCompanion(const std::string& path, bool (*acceptsKind)(int), Field* store);
     bool saveStateBeforeRelease(Field& store);
     void reportLoadUsage(const Field& store, int kind) const;
     void addComparedCurvesToFrame(const std::vector<XYEntity*>& entities, int combination, bool skipEmpty);
