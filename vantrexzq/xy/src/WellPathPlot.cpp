@@ -30,7 +30,7 @@ bool collectWellPathValues(const std::vector<WellPathConnection>& connections, i
 {
     points.clear();
     int variable = 0;
-    if (getStyleValue({"GlobalContour", "Var"}, variable) != GetValueReturnCode_Ok)
+    if (getStyleValue({"GlobalContour", "Var"}, variable, 1) != GetValueReturnCode_Ok)
         return false;
     ZQAppLock lock;
     EngineString name;

@@ -1,11 +1,15 @@
 // Paging through the XY plot kinds, the plot kind names, the line style
-// table and the cell value index of the well-path plot.
+// table, and the well-path plot with its cell value index.
 #include "XYFixture.h"
 
 #include <zqxy/WellPathPlot.h>
 #include <zqxy/XyLineStyle.h>
 
 #include <zqcore/RuntimeValues.h>
+#include <zqcore/StyleSetters.h>
+
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+#include <vxtoolbox/StringList.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,15 @@ struct TestLineDef {
     double thickness = 0.0;
     bool edited = false;
 };
+
+std::vector<double> zoneValuesOf(VexEntIndex_t zone, VexEntIndex_t variable)
+{
+    std::vector<double> values;
+    const LgIndex_t count = VexUtilDataValueGetCountByRef(VexUtilDataValueGetReadableNativeRef(zone, variable));
+    for (LgIndex_t point = 1; point <= count; ++point)
+        values.push_back(VexUtilDataValueGetByZoneVar(zone, variable, point));
+    return values;
+}
 
 } // namespace
 
@@ -192,4 +205,101 @@ TEST_F(XYPaging, ManualPagesOfTheLayout)
     EXPECT_EQ(layout.page, 1);
     data->showManualPage(3);
     EXPECT_EQ(layout.page, 1);
+}
+
+class XYWellPath : public XYFixture {
+protected:
+    // A 4 x 2 x 2 block whose cell-centred P holds 10, 20, 30 ... and the
+    // contour variable set to P.
+    void buildBlock()
+    {
+        testsupport::EngineLock lock;
+        const auto names = vantrex::toolbox::StringList::fromStdList(std::vector<std::string>{"X", "Y", "Z", "P"});
+        ASSERT_EQ(VexUtilDataSetCreate("Block", names.getRef(), TRUE), TRUE);
+        const int32_t types[4] = {FieldDataType_Double, FieldDataType_Double, FieldDataType_Double,
+                                  FieldDataType_Double};
+        const int32_t locations[4] = {ValueLocation_Nodal, ValueLocation_Nodal, ValueLocation_Nodal,
+                                      ValueLocation_CellCentered};
+        ArgList_s* zone = VexUtilArgListAlloc();
+        VexUtilArgListAppendString(zone, "Name", "Matrix");
+        VexUtilArgListAppendInt(zone, "ZoneType", ZoneType_Ordered);
+        VexUtilArgListAppendInt(zone, "IMax", 4);
+        VexUtilArgListAppendInt(zone, "JMax", 2);
+        VexUtilArgListAppendInt(zone, "KMax", 2);
+        VexUtilArgListAppendArray(zone, "VarDataType", types);
+        VexUtilArgListAppendArray(zone, "ValueLocation", locations);
+        ASSERT_EQ(VexUtilDataSetAddZoneX(zone), TRUE);
+        VexUtilArgListDealloc(&zone);
+        FieldData_s* values = VexUtilDataValueGetWritableNativeRef(1, 4);
+        for (LgIndex_t cell = 1; cell <= 16; ++cell)
+            VexUtilDataValueSetByRef(values, cell, 10.0 * cell);
+        ASSERT_EQ(setStyleValue({"GlobalContour", "Var"}, 4, 1), SetValueReturnCode_Ok) << "contour group 1";
+    }
+    static WellPathConnection connection(int flags, LgIndex_t cell, double x)
+    {
+        WellPathConnection c;
+        c.partFlags = flags;
+        c.matrixZone = 1;
+        c.fractureZone = 1;
+        c.matrixCell = cell;
+        c.fractureCell = cell + 4;
+        c.centroidX = x;
+        return c;
+    }
+};
+
+TEST_F(XYWellPath, ValuesAlongTheConnections)
+{
+    buildBlock();
+    const std::vector<WellPathConnection> connections = {connection(1, 1, 0), connection(3, 2, 30),
+                                                         connection(2, 3, 70), connection(1, 3, 100)};
+    struct Case {
+        int part;
+        std::vector<double> values;
+        std::vector<double> positions;
+    };
+    const std::vector<Case> cases = {
+        {1, {10, 20, 30}, {0, 30, 100}},   // matrix: connections with bit 1
+        {2, {60, 70}, {0, 40}},            // fracture: bit 2, its cells
+        {3, {20}, {0}},                    // both: flags exactly 3
+    };
+    for (const Case& c : cases) {
+        std::vector<WellPathPoint> points;
+        std::string variable;
+        ASSERT_TRUE(collectWellPathValues(connections, c.part, 2, points, variable)) << c.part;
+        EXPECT_EQ(variable, "P");
+        std::vector<double> values;
+        std::vector<double> positions;
+        for (const WellPathPoint& point : points) {
+            values.push_back(point.value);
+            positions.push_back(point.position);
+        }
+        EXPECT_EQ(values, c.values) << c.part;
+        EXPECT_EQ(positions, c.positions) << "the distance travelled, part " << c.part;
+    }
+}
+
+TEST_F(XYWellPath, PlotOfAWellOrWhyNot)
+{
+    buildBlock();
+    WellPathGridData path;
+    path.connections = {connection(1, 1, 0), connection(1, 2, 30), connection(1, 3, 70)};
+    path.storedMin = 0;
+    path.storedMax = 200;
+    grid.wellPaths["W1"] = path;
+    plotWellPath("W1", 2);
+    ASSERT_EQ(VexUtilDataSetGetNumVars(), 2);
+    EXPECT_EQ(zoneValuesOf(1, 1), (std::vector<double>{0, 40})) << "the first connection is left out";
+    EXPECT_EQ(zoneValuesOf(1, 2), (std::vector<double>{20, 30}));
+    EXPECT_EQ(style.titles[TitleFrame], "W1");
+
+    plotWellPath("NOPE", 2);
+    bool told = false;
+    for (VexTextID_t text = VexUtilTextGetBase(); text; text = VexUtilTextGetNext(text)) {
+        testsupport::EngineText string;
+        VexUtilTextGetString(text, string.out());
+        told = told || string.str().find("Well \"NOPE\" does not exist") != std::string::npos;
+    }
+    EXPECT_TRUE(told) << "the quick plot frame says why";
+    EXPECT_EQ(coreOptions.activated.back(), -5);
 }
