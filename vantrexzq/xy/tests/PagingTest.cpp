@@ -303,3 +303,15 @@ TEST_F(XYWellPath, PlotOfAWellOrWhyNot)
     EXPECT_TRUE(told) << "the quick plot frame says why";
     EXPECT_EQ(coreOptions.activated.back(), -5);
 }
+
+TEST_F(XYPaging, PageAnimationsRunThroughThePages)
+{
+    setCurrentPlotKind(PlotKindXYVariables);
+    shown().clear();
+    EXPECT_FALSE(data->animatePages(PlotKindXYVariables, true, 1, m_dir->file("pages.avi"), {}));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().back().text, "Exporting page animations is not available yet.");
+
+    ASSERT_TRUE(data->animatePages(PlotKindXYVariables, false, 0, "", {1, 2, 3}));
+    EXPECT_EQ(data->getFirstEntityIndex(), 3) << "shown up to the last page";
+}
