@@ -3,6 +3,7 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqgrid/CompanionVariableRegistry.h>
+#include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
@@ -174,7 +175,7 @@ std::string OpGrid::getPreprocessedWellFileName(const std::string& path) const
 
 std::string OpGrid::getPreprocessedGridFileName(const std::string& path) const
 {
-    return replaceExtension(path, "zqgrid");
+    return derivedFileLocation(replaceExtension(path, "zqgrid"));
 }
 
 bool OpGrid::isPreprocessedGridValid(const GridLoadOptions&, int) const

@@ -165,7 +165,8 @@ public:
     virtual void loadTimeStep(int index) = 0;
     // The inactive-cell filter of grid types that have one; ignored here.
     virtual void setFilter(const std::string& variable, double threshold, int comparison);
-    // The path with its extension replaced by "zqwell" / "zqgrid".
+    // The path with its extension replaced by "zqwell" / "zqgrid" (the cache
+    // relocated while derived files go to the private temporary folder).
     virtual std::string getPreprocessedWellFileName(const std::string& path) const;
     virtual std::string getPreprocessedGridFileName(const std::string& path) const;
     virtual bool isPreprocessedGridValid(const GridLoadOptions& options, int mode) const;
@@ -876,6 +877,56 @@ public:
     // The one-time warning about the features turned off.
     void warnFeatureLimit();
     bool featuresAvailable();
+
+    // =========================================================================
+    // The grid cache files (OpGridCacheFiles.cpp, OpGridInactiveCells.cpp,
+    // OpGridCacheFreshness.cpp)
+    // =========================================================================
+    // The cache ("zqgrid") holds every geometry; beside it the flagged cells
+    // ("zqcrs"), the non-neighbour connections ("zqnnc"), the refinement
+    // parent maps ("zqparent") and the inactive cells (the cache name with
+    // "i" appended). Damaged or unreadable companions are reported as
+    // warnings (FileMessages.h); absent ones are normal.
+
+    // Empties the grid and reads the cache: 0; 1 when it cannot be opened;
+    // 2 for a rejected header, no grid, or a bad section; 13 when
+    // cancelled. The geometries read before a failure stay.
+    int loadPreprocessedGrid(const std::string& path);
+    // Writes every geometry as the cache at path (big-endian, version 2715,
+    // the merge mode, "DUMMY"), replacing the file only when complete. 0, or
+    // 18 (the path named for the error message).
+    int savePreprocessedGrid(const std::string& path, int mergeMode);
+    // The refinement parent maps beside the cache (per refinement its slot
+    // count and one entry per slot): 0 or 18.
+    int writeParentMap(const std::string& path);
+    // 0; 1 no file; 2 another grid count or a short read; 27 no 5501
+    // marker.
+    int readParentMap(const std::string& path);
+    // Flags the cells the "zqcrs" file beside the cache names.
+    void loadFlaggedCells(const std::string& path);
+    // The "zqnnc" file beside the cache: 0 (also without a file); 2 an
+    // unknown record; 4 a record that does not fit the geometry.
+    int loadNncFile(const std::string& path);
+    // Empties the grid before a load: geometries, variables, steps, matched
+    // source, file names, well bits; names, heads and transform stay.
+    void releaseGeometry();
+    void releasePlaneStates();
+
+    // The inactive-cell geometries from the companion of fileNames[5],
+    // brought into the grid's display state: 0; 1 no file; 19 a file of
+    // another grid; else the reader's code (nothing kept on failure).
+    int loadInactiveCells();
+    void releaseInactiveGeometry();
+    bool inactiveFileExists() const;
+
+    // Whether the cache of the source must be built again, by the user's
+    // preprocess mode, the ages of cache and source, the stored settings and
+    // isPreprocessedGridValid; hands the inactive-cell filter in force to
+    // setFilter. mergeMode may take the stored one (a rebuild decided while
+    // a macro runs). version (when given) receives the stored version, 0
+    // when the header was not read. Always true.
+    bool checkPreprocessedGrid(const std::string& sourcePath, bool skipHeaderCheck, int& mergeMode, bool& rebuild,
+                               const std::string& cacheWord, int* version = nullptr);
 
 
     // =========================================================================
