@@ -77,6 +77,31 @@ struct BubbleValues {
     std::array<FieldData_s*, kBubbleVariables + 1> fields{};
 };
 
+// Points 1, 2, ... of a bubble zone, one per shown well with a path that
+// accept takes: X, Y, Z (less zShift) at the well's bubble position and the
+// well number, then fill (point, well) for the rest; the point count.
+template <typename Accept, typename Fill>
+int fillBubblePoints(const OpGrid& grid, const WellStates& wells, int view, bool is2D, double zShift,
+                     const BubbleValues& values, Accept accept, Fill fill)
+{
+    int count = 0;
+    const int wellTotal = static_cast<int>(wells.getNumberOfWells());
+    for (int k = 1; k <= wellTotal; ++k) {
+        const WellNodes& well = *wells.getWellByNumber(k);
+        if (!takesPart(well) || !accept(well))
+            continue;
+        ++count;
+        double x = 0, y = 0, z = 0;
+        grid.bubblePosition(well, view, is2D, x, y, z);
+        values.set(1, count, x);
+        values.set(2, count, y);
+        values.set(3, count, z - zShift);
+        values.set(4, count, k);
+        fill(count, well);
+    }
+    return count;
+}
+
 // The time variable and time of the step: "DATE" and the date when the
 // series have dates, else "TIME" and the time.
 void timeOfStep(const BubbleWellsInterface& wells, const std::vector<double>& times,
@@ -177,18 +202,8 @@ long long OpGrid::createWellBubbleZone(const std::shared_ptr<WellStates>& wells,
     if (zone == 0)
         return 0;
     const BubbleValues values(zone);
-    int count = 0;
-    for (int k = 1; k <= wellTotal; ++k) {
-        const WellNodes& well = *wells->getWellByNumber(k);
-        if (!takesPart(well) || !bubbleWells.hasEntity(well.getName()))
-            continue;
-        ++count;
-        double x = 0, y = 0, z = 0;
-        bubblePosition(well, view, is2D, x, y, z);
-        values.set(1, count, x);
-        values.set(2, count, y);
-        values.set(3, count, z);
-        values.set(4, count, k);
+    const auto listed = [&](const WellNodes& well) { return bubbleWells.hasEntity(well.getName()); };
+    const int count = fillBubblePoints(*this, *wells, view, is2D, 0.0, values, listed, [&](int point, const WellNodes& well) {
         double total = 0.0;
         int counted = 0;
         for (int wedge = first; wedge <= first + 3; ++wedge) {
@@ -198,15 +213,15 @@ long long OpGrid::createWellBubbleZone(const std::shared_ptr<WellStates>& wells,
             if (shown || sized)
                 e = bubbleWells.getValueAt(well.getName(), field->getWedgeVariable(wedge), timeVariable, time)
                     * field->getWedgeMultiplier(wedge);
-            values.set(wedge + 4, count, shown ? e : 0.0);
+            values.set(wedge + 4, point, shown ? e : 0.0);
             if (sized) {
                 total += e;
                 ++counted;
             }
         }
         const bool full = options.getOption(OptionBubbleMode) != 0 || counted == 0;
-        values.set(13, count, full ? 1.0 : relativeBubbleSize(total, maximum, options.getOption(OptionBubbleSizeMeasure)));
-    }
+        values.set(13, point, full ? 1.0 : relativeBubbleSize(total, maximum, options.getOption(OptionBubbleSizeMeasure)));
+    });
     finishBubbleZone(zone, count, wellTotal, dualPorosityPart, 0);
     return count;
 }
@@ -224,20 +239,10 @@ void OpGrid::createRangeBubbleZone(const std::shared_ptr<WellStates>& wells, con
     if (zone == 0)
         return;
     const BubbleValues values(zone);
-    int count = 0;
-    for (int k = 1; k <= wellTotal; ++k) {
-        const WellNodes& well = *wells->getWellByNumber(k);
-        if (!takesPart(well) || !bubbleWells.hasEntity(well.getName()))
-            continue;
-        ++count;
-        double x = 0, y = 0, z = 0;
-        bubblePosition(well, view, is2D, x, y, z);
-        values.set(1, count, x);
-        values.set(2, count, y);
-        values.set(3, count, z - offset);
-        values.set(4, count, k);
-        values.set(13, count, 1.0);
-    }
+    const int count = fillBubblePoints(
+        *this, *wells, view, is2D, offset, values,
+        [&](const WellNodes& well) { return bubbleWells.hasEntity(well.getName()); },
+        [&](int point, const WellNodes&) { values.set(13, point, 1.0); });
     finishBubbleZone(zone, count, wellTotal, dualPorosityPart, 3);
 }
 
@@ -277,18 +282,10 @@ long long OpGrid::createDeltaBubbleZone(const std::shared_ptr<WellStates>& wells
     if (zone == 0)
         return 0;
     const BubbleValues values(zone);
-    int count = 0;
-    for (int k = 1; k <= wellTotal; ++k) {
-        const WellNodes& well = *wells->getWellByNumber(k);
-        if (!takesPart(well) || !current.hasEntity(well.getName()) || !other.hasEntity(well.getName()))
-            continue;
-        ++count;
-        double x = 0, y = 0, z = 0;
-        bubblePosition(well, view, is2D, x, y, z);
-        values.set(1, count, x);
-        values.set(2, count, y);
-        values.set(3, count, z);
-        values.set(4, count, k);
+    const auto inBoth = [&](const WellNodes& well) {
+        return current.hasEntity(well.getName()) && other.hasEntity(well.getName());
+    };
+    const int count = fillBubblePoints(*this, *wells, view, is2D, 0.0, values, inBoth, [&](int point, const WellNodes& well) {
         const double now = current.getValueAt(well.getName(), variable, currentTime, time);
         const double then = other.getValueAt(well.getName(), referenceVariable, referenceTime, time);
         double d = now - then;
@@ -300,12 +297,12 @@ long long OpGrid::createDeltaBubbleZone(const std::shared_ptr<WellStates>& wells
             else
                 d /= now;
         }
-        values.set(5, count, d > 0.0 ? d : 0.0);
-        values.set(6, count, d > 0.0 ? 0.0 : d);
-        values.set(13, count,
+        values.set(5, point, d > 0.0 ? d : 0.0);
+        values.set(6, point, d > 0.0 ? 0.0 : d);
+        values.set(13, point,
                    relativeBubbleSize(std::min(std::fabs(d), maximum), maximum,
                                       options.getOption(OptionBubbleSizeMeasure)));
-    }
+    });
     finishBubbleZone(zone, count, wellTotal, dualPorosityPart, 2);
     if (count > 0 && options.getOption(OptionBubbleRange))
         createRangeBubbleZone(wells, current, dualPorosityPart, view, is2D);

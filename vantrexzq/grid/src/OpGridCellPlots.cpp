@@ -81,6 +81,45 @@ std::string cellTitle(const char* format, int i, int j, int k)
     return text;
 }
 
+// One curve of the cell value plot: its Y variable, colour, Y axis, line
+// pattern (-1 keeps the map's) and name.
+struct LineCurve {
+    int yVariable;
+    int colour;
+    int axis;
+    int pattern;
+    std::string name;
+};
+
+// Announces the new zone with its variables 1 .. count, resets the frame to
+// an XY line plot and makes one line map per curve; the maps made.
+vantrex::toolbox::Set plotCurves(PlotOptionsXY& options, int zone, int variableCount,
+                                 const std::vector<LineCurve>& curves)
+{
+    vantrex::toolbox::Set zones(zone);
+    VexUtilStateChanged(StateChange_ZonesAdded, reinterpret_cast<VexArbParam_t>(zones.getRef()));
+    vantrex::toolbox::Set variables;
+    for (int v = 1; v <= variableCount; ++v)
+        variables.add(v);
+    notifyVariablesAltered(zones, variables);
+    options.clearLinePlot();
+    vantrex::toolbox::Set maps;
+    for (const LineCurve& curve : curves) {
+        const int map = quickplot::createLineMap();
+        if (map == 0)
+            continue;
+        maps.add(map);
+        vantrex::toolbox::Set one(map);
+        VexUtilLineMapSetAssignment("YAxisVar", one.getRef(), 0.0, static_cast<VexArbParam_t>(curve.yVariable));
+        if (curve.pattern >= 0)
+            VexUtilLineMapSetLine("LinePattern", one.getRef(), 0.0, curve.pattern);
+        VexUtilLineMapSetLine("Color", one.getRef(), 0.0, curve.colour);
+        VexUtilLineMapSetAssignment("YAxis", one.getRef(), 0.0, curve.axis);
+        VexUtilLineMapSetName(one.getRef(), curve.name.c_str());
+    }
+    return maps;
+}
+
 } // namespace
 
 bool OpGrid::isCellPlotVariable(int index) const
@@ -226,27 +265,10 @@ void OpGrid::plotCellValues(bool delta)
         minima[axis] = std::min(minima[axis], low);
         maxima[axis] = std::max(maxima[axis], high);
     }
-    vantrex::toolbox::Set zones(zone);
-    VexUtilStateChanged(StateChange_ZonesAdded, reinterpret_cast<VexArbParam_t>(zones.getRef()));
-    notifyVariablesAltered(zones, vantrex::toolbox::Set(std::set<int>([&] {
-                               std::set<int> all;
-                               for (std::size_t v = 1; v <= names.size(); ++v)
-                                   all.insert(static_cast<int>(v));
-                               return all;
-                           }())));
-    options.clearLinePlot();
-    vantrex::toolbox::Set maps;
-    for (std::size_t c = 0; c < curves.size(); ++c) {
-        const int map = quickplot::createLineMap();
-        if (map == 0)
-            continue;
-        maps.add(map);
-        vantrex::toolbox::Set one(map);
-        VexUtilLineMapSetAssignment("YAxisVar", one.getRef(), 0.0, static_cast<VexArbParam_t>(c + 2));
-        VexUtilLineMapSetLine("Color", one.getRef(), 0.0, curves[c].colour);
-        VexUtilLineMapSetAssignment("YAxis", one.getRef(), 0.0, curves[c].axis);
-        VexUtilLineMapSetName(one.getRef(), names[c + 1].c_str());
-    }
+    std::vector<LineCurve> lines;
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        lines.push_back({static_cast<int>(c) + 2, curves[c].colour, curves[c].axis, -1, names[c + 1]});
+    const vantrex::toolbox::Set maps = plotCurves(options, zone, static_cast<int>(names.size()), lines);
     styleLineMaps(maps, AssignOp_PlusEquals);
     setXYAxisTitles('Y', {titles[0].c_str(), titles[1].empty() ? nullptr : titles[1].c_str(),
                           titles[2].empty() ? nullptr : titles[2].c_str(), titles[3].empty() ? nullptr : titles[3].c_str(),
@@ -303,23 +325,10 @@ void OpGrid::plotDualPorosityCellValues(bool delta)
     }
     if (curves.empty())
         return;
-    vantrex::toolbox::Set zones(zone);
-    VexUtilStateChanged(StateChange_ZonesAdded, reinterpret_cast<VexArbParam_t>(zones.getRef()));
-    notifyVariablesAltered(zones, vantrex::toolbox::Set(std::set<int>{1, 2}));
-    options.clearLinePlot();
-    vantrex::toolbox::Set maps;
-    for (std::size_t c = 0; c < curves.size(); ++c) {
-        const int map = quickplot::createLineMap();
-        if (map == 0)
-            continue;
-        maps.add(map);
-        vantrex::toolbox::Set one(map);
-        VexUtilLineMapSetAssignment("YAxisVar", one.getRef(), 0.0, static_cast<VexArbParam_t>(c + 2));
-        VexUtilLineMapSetLine("LinePattern", one.getRef(), 0.0, curves[c].pattern);
-        VexUtilLineMapSetLine("Color", one.getRef(), 0.0, curves[c].colour);
-        VexUtilLineMapSetAssignment("YAxis", one.getRef(), 0.0, 1);
-        VexUtilLineMapSetName(one.getRef(), curves[c].name.c_str());
-    }
+    std::vector<LineCurve> lines;
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        lines.push_back({static_cast<int>(c) + 2, curves[c].colour, 1, curves[c].pattern, curves[c].name});
+    const vantrex::toolbox::Set maps = plotCurves(options, zone, 2, lines);
     VexUtilLineMapSetActive(maps.getRef(), AssignOp_PlusEquals);
     VexUtilLineMapSetAssignment("XAxisVar", maps.getRef(), 0.0, 1);
     VexUtilLineMapSetAssignment("Sort", maps.getRef(), 0.0, 1);

@@ -6,6 +6,7 @@
 
 #include <zqgrid/FaultConstraints.h>
 #include <zqgrid/FaultData.h>
+#include <zqgrid/GridFaceZones.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
@@ -24,7 +25,7 @@ namespace vantrexzq {
 
 namespace {
 
-int faceCount(std::uint16_t faces)
+int faceCount(std::int16_t faces)
 {
     int count = 0;
     for (int b = 0; b < 6; ++b)
@@ -63,7 +64,7 @@ int OpGrid::addZoneKind(const ZoneTag& tag)
     return static_cast<int>(zoneKinds.size());
 }
 
-int OpGrid::markConstraintFaces(int geometryIndex, int porosity, std::vector<std::uint16_t>& faces)
+int OpGrid::markConstraintFaces(int geometryIndex, int porosity, std::vector<std::int16_t>& masks)
 {
     GridGeometry* geometry = getGeometry(geometryIndex);
     if (!geometry)
@@ -93,12 +94,13 @@ int OpGrid::markConstraintFaces(int geometryIndex, int porosity, std::vector<std
         else if (static_cast<std::size_t>(read) < values.size())
             values.resize(static_cast<std::size_t>(read));
         geometry->compressToPorosity(values, porosity, nullptr, 0);
-        marked += geometry->markValueFaces(values, relOp, static_cast<float>(value), faceCode, porosity, faces);
+        marked += geometry->markValueFaces(values, relOp, static_cast<float>(value), static_cast<std::int16_t>(faceCode),
+                                           porosity, masks);
     }
     return marked;
 }
 
-int OpGrid::markFaultFaces(int geometryIndex, std::vector<std::uint16_t>& faces)
+int OpGrid::markFaultFaces(int geometryIndex, std::vector<std::int16_t>& masks)
 {
     if (!faultData)
         return 0;
@@ -115,16 +117,16 @@ int OpGrid::markFaultFaces(int geometryIndex, std::vector<std::uint16_t>& faces)
         if (!fault)
             continue;
         for (const FaultFace& face : fault->getFaces()) {
-            const auto bits = static_cast<std::uint16_t>(face.faceCode & 63);
+            const auto bits = static_cast<std::int16_t>(face.faceCode & 63);
             if (bits == 0 || face.cellIndex < 0 || static_cast<std::size_t>(face.cellIndex) >= layerMap.size())
                 continue;
-            const std::int32_t number = layerMap[static_cast<std::size_t>(face.cellIndex)];
-            if (number < 1 || static_cast<std::size_t>(number) > faces.size())
+            const auto slot = static_cast<std::size_t>(face.cellIndex);
+            if (layerMap[slot] < 1 || slot >= masks.size())
                 continue;
-            std::uint16_t& set = faces[static_cast<std::size_t>(number - 1)];
+            std::int16_t& set = masks[slot];
             if ((set & bits) != 0)
                 continue;
-            set = static_cast<std::uint16_t>(set | bits);
+            set = static_cast<std::int16_t>(set | bits);
             marked += faceCount(bits);
         }
     }
@@ -132,16 +134,16 @@ int OpGrid::markFaultFaces(int geometryIndex, std::vector<std::uint16_t>& faces)
 }
 
 int OpGrid::markConnectionFaces(int geometryIndex, int porosity, bool first, bool second,
-                                std::vector<std::uint16_t>& faces)
+                                std::vector<std::int16_t>& masks)
 {
     GridGeometry* geometry = getGeometry(geometryIndex);
     if (!geometry || !dataRecord->hasNncData)
         return 0;
     int added = 0;
     if (first)
-        added += geometry->markConnectionFaces(true, porosity, faces);
+        added += geometry->markConnectionFaces(true, porosity, masks);
     if (second)
-        added += geometry->markConnectionFaces(false, porosity, faces);
+        added += geometry->markConnectionFaces(false, porosity, masks);
     return added;
 }
 
@@ -170,9 +172,9 @@ int OpGrid::addFaultZones(bool firstConnections, bool secondConnections)
         for (const int porosity : {1, 2}) {
             if ((mask & porosity) == 0)
                 continue;
-            std::vector<std::uint16_t> faces(static_cast<std::size_t>(geometry->getCellCount()), 0);
-            int count = markConstraintFaces(g, porosity, faces) + markFaultFaces(g, faces);
-            count += markConnectionFaces(g, porosity, firstConnections, secondConnections, faces);
+            std::vector<std::int16_t> masks(static_cast<std::size_t>(geometry->getCellSlotCount()), 0);
+            int count = markConstraintFaces(g, porosity, masks) + markFaultFaces(g, masks);
+            count += markConnectionFaces(g, porosity, firstConnections, secondConnections, masks);
             if (count <= 0)
                 continue;
             vantrex::toolbox::ArgList args;
@@ -194,9 +196,9 @@ int OpGrid::addFaultZones(bool firstConnections, bool secondConnections)
             const ZoneTag tag{ZoneKindFault, g, false, porosity, findZoneByTag({ZoneKindGrid, g, false, porosity, -1})};
             writeZoneTags(static_cast<VexEntIndex_t>(zone), tag);
             addZoneKind(tag);
-            geometry->fillFaceZoneNodes(zone, faces);
-            setSequentialConnectivity(zone, 4 * count);
-            geometry->fillFaceZoneValues(zone, faces, porosity);
+            fillFaceZoneNodes(*geometry, zone, masks);
+            setSequentialNodeMap(zone, 4 * count);
+            fillFaceZoneCellVariables(*geometry, zone, masks, porosity);
             made.add(zone);
         }
     }

@@ -228,29 +228,21 @@ public:
     void fillConnectionFaceZone(int axis, int index, int faceZone, int sourceZone, bool firstSide);
 
     // --- fault faces ------------------------------------------------------------
-    // Face sets: one set of face codes (1 I-, 2 J-, 4 K-, 8 I+, 16 J+, 32 K+)
-    // per cell of the cell list.
+    // Face masks: one set of face bits (1 I-, 2 J-, 4 K-, 8 I+, 16 J+, 32 K+)
+    // per slot, drawn by the face zone writers (GridFaceZones.h).
 
-    // The position of the cell (0-based in the cell list) among the values
-    // of the porosity; -1 when the cell is not present in it.
-    std::int32_t valuePositionOf(std::uint32_t position, int porosity);
-    // Marks the face of every present cell whose neighbour across it is
-    // present and whose value (one per present cell of the porosity)
-    // satisfies the condition (relOp 0 <=, 1 >=, 2 <, 3 >, 4 ==, 5 !=);
-    // a face already marked is skipped, and a face code that is not one
-    // face marks nothing. Frees the values; the number marked.
-    std::int32_t markValueFaces(std::vector<float>& values, int relOp, float value, std::uint16_t faceCode,
-                                int porosity, std::vector<std::uint16_t>& faces);
+    // Marks the face of every cell of the porosity whose neighbour across
+    // it holds a cell of the porosity and whose value (one per cell of the
+    // porosity, by its number) satisfies the condition (relOp 0 <=, 1 >=,
+    // 2 <, 3 >, 4 ==, 5 !=); a face already marked is skipped, and a face
+    // code that is not one face marks nothing. Frees the values; the number
+    // marked.
+    std::int32_t markValueFaces(std::vector<float>& values, int relOp, float value, std::int16_t faceCode,
+                                int porosity, std::vector<std::int16_t>& masks);
     // The faces of the first or second connection face list of the
-    // porosity, added to a present cell none of whose bits is set yet; the
-    // number of faces added.
-    std::int32_t markConnectionFaces(bool firstList, int porosity, std::vector<std::uint16_t>& faces);
-    // Four nodes per marked face (cells in list order, faces in bit order):
-    // X, Y, Z of the corners.
-    void fillFaceZoneNodes(int zone, const std::vector<std::uint16_t>& faces);
-    // Per face: "WELL/CELL" the position of the cell's value for the
-    // porosity, and its I, J, K.
-    void fillFaceZoneValues(int zone, const std::vector<std::uint16_t>& faces, int porosity);
+    // porosity, added to a cell of the porosity none of whose bits is set
+    // yet; the number of faces added.
+    std::int32_t markConnectionFaces(bool firstList, int porosity, std::vector<std::int16_t>& masks);
 
     // =========================================================================
     // Values by cell
@@ -517,7 +509,5 @@ private:
 
 // Leaves an engine zone one element on node 1 (a zone with nothing to draw).
 ZQGRID_EXPORT void makeZoneEmpty(int zone);
-// The zone's node map becomes 1 ... count in element order.
-ZQGRID_EXPORT void setSequentialConnectivity(int zone, int count);
 
 } // namespace vantrexzq

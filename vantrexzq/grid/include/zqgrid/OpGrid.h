@@ -1325,12 +1325,12 @@ public:
     // constraints, of the active named faults and, as asked, of the first
     // and second connection face lists. Returns 0.
     int addFaultZones(bool firstConnections, bool secondConnections);
-    // Face sets: one per cell of the geometry's cell list (see
-    // GridGeometry). Each returns the number of faces it added.
-    int markConstraintFaces(int geometryIndex, int porosity, std::vector<std::uint16_t>& faces);
-    int markFaultFaces(int geometryIndex, std::vector<std::uint16_t>& faces);
+    // Face masks: one per slot of the geometry (see GridGeometry). Each
+    // returns the number of faces it added.
+    int markConstraintFaces(int geometryIndex, int porosity, std::vector<std::int16_t>& masks);
+    int markFaultFaces(int geometryIndex, std::vector<std::int16_t>& masks);
     int markConnectionFaces(int geometryIndex, int porosity, bool first, bool second,
-                            std::vector<std::uint16_t>& faces);
+                            std::vector<std::int16_t>& masks);
     // The first entry of the zone kind list with the tag's kind, grid,
     // activity and porosity and its data id (any id when the tag's is
     // negative); 0 when none.
