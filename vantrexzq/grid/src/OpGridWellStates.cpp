@@ -8,26 +8,11 @@
 #include <zqcore/EngineLock.h>
 #include <zqcore/EngineText.h>
 
+#include <zqcorebase/StringUtils.h>
+
 #include <vxsdkbase/VexUtil.h>
 
-#include <cctype>
-
 namespace vantrexzq {
-
-namespace {
-
-// Equal after upper-casing both, character by character.
-bool equalUpperCased(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t n = 0; n < a.size(); ++n)
-        if (std::toupper(static_cast<unsigned char>(a[n])) != std::toupper(static_cast<unsigned char>(b[n])))
-            return false;
-    return true;
-}
-
-} // namespace
 
 std::shared_ptr<WellStates> OpGrid::getWellStates(int step)
 {
@@ -61,7 +46,7 @@ int OpGrid::applyWellDisplay(WellStates& states, int counts[9], int mode, bool s
             continue;
         std::shared_ptr<WellNodes> well;
         for (const auto& candidate : states.wells())
-            if (equalUpperCased(candidate->getName(), name)) {
+            if (equalsIgnoreCase(candidate->getName(), name)) {
                 well = states.findWell(candidate->getName());
                 break;
             }
