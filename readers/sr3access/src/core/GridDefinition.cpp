@@ -3,6 +3,7 @@
 #include <sr3access/core/Exceptions.h>
 #include <sr3access/core/Hdf5Access.h>
 #include <sr3access/core/SR3DataFile.h>
+#include <sr3access/core/StructuralProperties.h>
 
 #include "Format.h"
 
@@ -406,16 +407,22 @@ uint32_t GridDefinition::structureKey()
     return crc32({topologyChecksum_, storageChecksum_, completeSize_, packedSize_});
 }
 
-void GridDefinition::GetStructuralProperty(const std::string& name, std::vector<float>& values) const
+void GridDefinition::GetStructuralProperty(const std::string& name, std::vector<float>& values)
 {
+    const std::vector<DerivedGridProperty>& table = derivedGridPropertyTable();
+    if (std::none_of(table.begin(), table.end(), [&name](const DerivedGridProperty& p) { return name == p.keyword; }))
+        return;
+    if (structuralProperties_.find(name) == structuralProperties_.end()) {
+        uint64_t nodesSize = 0;
+        uint64_t octetsSize = 0;
+        GetGridBufferSizes(nodesSize, octetsSize);
+        std::vector<double> nodes(nodesSize);
+        std::vector<uint32_t> octets(octetsSize);
+        LoadGeometry(nodesSize, nodes.data(), octetsSize, octets.data());
+    }
     auto it = structuralProperties_.find(name);
     if (it != structuralProperties_.end())
         values = it->second;
-}
-
-void GridDefinition::setStructuralProperty(const std::string& name, std::vector<float> values)
-{
-    structuralProperties_[name] = std::move(values);
 }
 
 std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float>& values)

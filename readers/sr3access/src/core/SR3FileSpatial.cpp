@@ -57,20 +57,6 @@ std::vector<uint32_t> truncatedBefore(const std::vector<uint32_t>& steps, uint32
 
 } // namespace
 
-const std::vector<DerivedGridProperty>& derivedGridPropertyTable()
-{
-    static const std::vector<DerivedGridProperty> table = {
-        {"GRIDTOP", "Grid Top"},
-        {"GRIDBOTTOM", "Grid Bottom"},
-        {"PAYDEPTH", "Grid Paydepth"},
-        {"GRIDTHICKNESS", "Grid Thickness"},
-        {"GRIDCENTROIDX", "Grid Centroid X"},
-        {"GRIDCENTROIDY", "Grid Centroid Y"},
-        {"GRIDBLOCKVOLUME", "Gross Block Volume"},
-    };
-    return table;
-}
-
 std::string escapeDataSetName(const std::string& keyword)
 {
     std::string result;

@@ -4,6 +4,7 @@
 // restart records, discovered on first use and cached.
 
 #include <sr3access/core/SpatialProperty.h>
+#include <sr3access/core/StructuralProperties.h>
 #include <sr3access/core/Well.h>
 #include <sr3access/sr3access_export.h>
 
@@ -68,12 +69,6 @@ struct GridDefinitionEntry {
     std::shared_ptr<GridDefinition> definition;
 };
 
-// The derived grid properties, in table order: keyword and name.
-struct DerivedGridProperty {
-    const char* keyword;
-    const char* name;
-};
-SR3ACCESS_EXPORT const std::vector<DerivedGridProperty>& derivedGridPropertyTable();
 
 // "/" in a keyword is written "%2F" in data set names, and back.
 SR3ACCESS_EXPORT std::string escapeDataSetName(const std::string& keyword);
