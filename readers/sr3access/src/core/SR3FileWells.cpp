@@ -56,13 +56,11 @@ void SR3File::loadWells()
         }
     }
     for (const std::shared_ptr<Well>& well : wells_) {
+        well->orderPaths();
         well->dropEmptyPaths();
-        for (uint32_t t : well->getPathTimesteps()) {
-            if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(t)) {
-                well->setPathGrid(t, grid);
-                well->setPathMetaInformation(t, grid);
-            }
-        }
+        for (uint32_t t : well->getPathTimesteps())
+            if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(t))
+                well->bindPath(t, grid);
     }
     if (parentRun_) {
         parentRun_->loadWells();
