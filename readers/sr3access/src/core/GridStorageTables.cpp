@@ -7,7 +7,6 @@
 #include <sr3access/core/Exceptions.h>
 #include <sr3access/core/GridMetaInformation.h>
 #include <sr3access/core/SR3DataFile.h>
-#include <sr3access/core/UnitTable.h>
 
 #include "Format.h"
 
@@ -172,7 +171,7 @@ void GridDefinition::GetBlockPoreVolume(uint64_t count, double* buffer)
     if (held < count)
         throw SR3Exception(format("Grid data set BLOCKPVOL holds %llu entries where %llu were expected",
                                   static_cast<unsigned long long>(held), static_cast<unsigned long long>(count)));
-    const double factor = meta_ && meta_->unitTable ? meta_->unitTable->getConversion({5}).gain : 1.0;
+    const double factor = meta_ ? meta_->volumeGain() : 1.0;
     if (factor != 1.0)
         for (uint64_t i = 0; i < count; ++i)
             buffer[i] *= factor;

@@ -62,6 +62,8 @@ void SR3File::loadWells()
             if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(t))
                 well->bindPath(t, grid);
     }
+    // Status lists first, so that a restart merges them with the parent's.
+    wellStatusAttached_ = attachStatusLists();
     if (parentRun_) {
         parentRun_->loadWells();
         const uint32_t r = static_cast<uint32_t>(getRestartIndex());
@@ -127,6 +129,11 @@ std::shared_ptr<Well> SR3File::getWellByName(const std::string& name)
 bool SR3File::attachWellStatus()
 {
     loadWells();
+    return wellStatusAttached_;
+}
+
+bool SR3File::attachStatusLists()
+{
     auto wellSeries = std::dynamic_pointer_cast<WellTimeSeries>(getTimeSeries(OriginWells));
     if (!wellSeries || !wellSeries->ensureStatusHistory())
         return false;

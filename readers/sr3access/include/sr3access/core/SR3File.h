@@ -132,6 +132,8 @@ public:
     size_t getNumberOfWells();
     std::shared_ptr<Well> getWellByIndex(int32_t index);
     std::shared_ptr<Well> getWellByName(const std::string& name);
+    // Whether the file carries well status data (each well then holds its
+    // status changes).
     bool attachWellStatus();
     std::vector<uint32_t> getLayerStatusAtTimestep(uint32_t timestep);
     void loadFlexWells();
@@ -169,6 +171,7 @@ private:
     template <class T>
     void readTable(T& table, const std::string& group);
     void openParentFrom(const std::vector<std::string>& chain);
+    bool attachStatusLists();
 
     bool findGridDefinitionAtTimestep(uint32_t timestep, std::shared_ptr<GridDefinition>& out);
     void addParentPropertiesAtSharedGrids();
@@ -194,6 +197,7 @@ private:
     bool gridDefinitionsDiscovered_ = false;
     bool restartsDiscovered_ = false;
     bool wellsLoaded_ = false;
+    bool wellStatusAttached_ = false;
     bool flexWellsLoaded_ = false;
     std::unique_ptr<SR3File> parentRun_;
     int32_t restartIndex_ = -1;
