@@ -3,6 +3,7 @@
 // thrown, ends in the caller's error object; nothing leaves the function.
 
 #include "Handles.h"
+#include "core/Format.h"
 
 #include <sr3access/core/Exceptions.h>
 
@@ -12,11 +13,28 @@
 namespace SR3Api {
 
 // Replaces the object's entry with a failure; never throws.
-void recordFailure(sr3_error* error, const char* message) noexcept;
-void recordFailure(sr3_error* error, const std::string& message) noexcept;
+inline void recordFailure(sr3_error* error, const char* message) noexcept
+{
+    if (!error)
+        return;
+    error->code = 1;
+    try {
+        error->message = message;
+    } catch (...) {
+        error->message.clear();
+    }
+}
+
+inline void recordFailure(sr3_error* error, const std::string& message) noexcept
+{
+    recordFailure(error, message.c_str());
+}
 
 // The null-argument text "API ERROR: Parameter [%s] in method [%s] was null".
-std::string nullParameterText(const char* parameter, const char* function);
+inline std::string nullParameterText(const char* parameter, const char* function)
+{
+    return SR3Core::format("API ERROR: Parameter [%s] in method [%s] was null", parameter, function);
+}
 
 // True for a non-null pointer (the error object is left as it is); false for
 // a null one, with the null-argument failure in the error object when given.

@@ -2,34 +2,6 @@
 
 #include "CallGuard.h"
 
-#include "core/Format.h"
-
-namespace SR3Api {
-
-void recordFailure(sr3_error* error, const char* message) noexcept
-{
-    if (!error)
-        return;
-    error->code = 1;
-    try {
-        error->message = message;
-    } catch (...) {
-        error->message.clear();
-    }
-}
-
-void recordFailure(sr3_error* error, const std::string& message) noexcept
-{
-    recordFailure(error, message.c_str());
-}
-
-std::string nullParameterText(const char* parameter, const char* function)
-{
-    return SR3Core::format("API ERROR: Parameter [%s] in method [%s] was null", parameter, function);
-}
-
-} // namespace SR3Api
-
 extern "C" {
 
 sr3_error* sr3_error_create(void)
