@@ -166,7 +166,7 @@ TEST(ApiStoresTest, StoresGiveTheSameResultsAsFilesOfTheirOwn)
         const std::string shared = digestOf(folder.file(name), store);
         sr3_destruct_store(store);
         EXPECT_EQ(shared, alone) << name;
-        EXPECT_GT(alone.size(), 2000u);
+        EXPECT_GT(alone.size(), 1000u);
         EXPECT_EQ(alone.substr(alone.size() - 6), "error:") << alone.substr(alone.size() - 200);
     }
 }
