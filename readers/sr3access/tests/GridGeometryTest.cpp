@@ -153,7 +153,8 @@ TEST(GridGeometryTest, TransformedAndCentred)
     spec.dx = spec.dy = spec.dz = 1;
     spec.top = 0;
     spec.metaAttributes = {{"GRID-ROTATION", "90"}, {"GRID-AXES-DIRECTIONS", "1 1 -1"}, {"GRID-XOFFSET", "100"}};
-    GridDefinition& grid = *openGridWithUnits(folder.file("t.sr3"), spec);
+    const std::shared_ptr<GridDefinition> owner = openGridWithUnits(folder.file("t.sr3"), spec);
+    GridDefinition& grid = *owner;
     const Geometry g = load(grid);
     // Corner 1 (1, 0, 0) rotated by 90 degrees: x = cos*x + sin*y = 0, y = cos*y - sin*x = -1; plus 100 in x.
     EXPECT_NEAR(grid.centre()[0], 100.5, 1e-12);
