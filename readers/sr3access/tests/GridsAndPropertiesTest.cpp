@@ -55,6 +55,16 @@ TEST(GridDefinitionTest, CartesianGridWithAnInactiveBlock)
     std::vector<float> spatial = packedToSpatial(*grid, packed);
     EXPECT_EQ(spatial, (std::vector<float>{0, 1, 2, 3, 4, 0, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(spatialToPacked(*grid, spatial), packed);
+    // Values with room for the spatial storage are spread in place.
+    std::vector<float> roomy = packed;
+    roomy.reserve(12);
+    const float* room = roomy.data();
+    const std::vector<float> inPlace = packedToSpatial(*grid, std::move(roomy));
+    EXPECT_EQ(inPlace, spatial);
+    EXPECT_EQ(inPlace.data(), room);
+    std::vector<float> tight = packed;
+    tight.shrink_to_fit();
+    EXPECT_EQ(packedToSpatial(*grid, std::move(tight)), spatial);
 }
 
 TEST(GridDefinitionTest, RefinedAndDualPorosityGrids)
@@ -91,6 +101,15 @@ TEST(GridDefinitionTest, RefinedAndDualPorosityGrids)
     EXPECT_EQ(grid->CompleteToSpatialIndex(9), 5u);
     EXPECT_EQ(grid->matrixSpatialToPacked().size(), 10u);
     EXPECT_EQ(grid->fractureSpatialToPacked().size(), 4u);
+    // Refined blocks come after the root's fracture blocks in packed storage:
+    // their values cannot be spread in place, and are copied instead.
+    EXPECT_FALSE(grid->matrixRunsSpreadInPlace());
+    std::vector<float> packed(grid->packedSize());
+    for (size_t i = 0; i < packed.size(); ++i)
+        packed[i] = static_cast<float>(i + 1);
+    std::vector<float> roomy = packed;
+    roomy.reserve(grid->spatialSize());
+    EXPECT_EQ(packedToSpatial(*grid, std::move(roomy)), packedToSpatial(*grid, packed));
 }
 
 TEST(GridDefinitionTest, KindsAreChecked)

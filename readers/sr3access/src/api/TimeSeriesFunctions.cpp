@@ -5,10 +5,12 @@
 
 #include <sr3access/core/SR3File.h>
 #include <sr3access/core/TimeSeries.h>
+#include <sr3access/core/TimeTable.h>
 
 #include "core/Format.h"
 
 #include <algorithm>
+#include <functional>
 
 using SR3Api::check_parameter;
 using SR3Api::guarded_call;
@@ -44,23 +46,30 @@ int32_t originIndex(SR3Core::TimeSeries& series, const char* name)
     return it == origins.end() ? -1 : static_cast<int32_t>(it - origins.begin());
 }
 
-// The dates and times of a value set; a value set whose time steps the master
-// time table does not know is refused.
-struct ValueSet {
-    std::vector<double> dates, times;
-    const SR3Core::TimeValues& values;
-
-    explicit ValueSet(const SR3Core::TimeValues& v)
-        : values(v)
+// The dates and times of the value sets of one call; sets over the same time
+// steps (the rule in a fetch) share them. A value set whose time steps the
+// master time table does not know is refused.
+class ValueSets {
+public:
+    void hand(const SR3Core::TimeValues& v, const std::function<void(uint64_t, const double*, const double*,
+                                                                   const double*)>& handler)
     {
-        v.datesAndTimes(dates, times);
-        if (dates.size() < v.values.size() || times.size() < v.values.size())
+        if (v.timesteps != steps_ || v.masterTimeTable != table_) {
+            v.datesAndTimes(dates_, times_);
+            steps_ = v.timesteps;
+            table_ = v.masterTimeTable;
+        }
+        const uint64_t count = v.values.size();
+        if (dates_.size() < count || times_.size() < count)
             throw SR3Core::SR3Exception("The master time table holds no dates for the values");
+        handler(count, count ? dates_.data() : nullptr, count ? times_.data() : nullptr,
+                count ? v.values.data() : nullptr);
     }
-    uint64_t count() const { return values.values.size(); }
-    const double* datesData() const { return count() ? dates.data() : nullptr; }
-    const double* timesData() const { return count() ? times.data() : nullptr; }
-    const double* valuesData() const { return count() ? values.values.data() : nullptr; }
+
+private:
+    std::vector<uint32_t> steps_;
+    std::shared_ptr<SR3Core::TimeTable> table_;
+    std::vector<double> dates_, times_;
 };
 
 } // namespace
@@ -192,9 +201,8 @@ bool sr3_timeseries_get_timevalues_by_index(sr3_timeseries* timeseries, int32_t 
     guarded_call(error, [&] {
         SR3Core::TimeSeries& series = seriesOf(timeseries, __func__);
         need(handler, "(const void*)handler", __func__);
-        const SR3Core::TimeValues values = series.getTimeValues(origin_index, variable_index);
-        const ValueSet set(values);
-        handler(user_data, set.count(), set.datesData(), set.timesData(), set.valuesData());
+        ValueSets().hand(series.getTimeValues(origin_index, variable_index),
+                         [&](uint64_t n, const double* d, const double* t, const double* v) { handler(user_data, n, d, t, v); });
         result = true;
     });
     return result;
@@ -210,9 +218,8 @@ bool sr3_timeseries_get_timevalues_by_name(sr3_timeseries* timeseries, const cha
         const int32_t origin = originIndex(series, need(origin_name, "origin_name", __func__));
         const int32_t variable = series.getVariableIndexByName(need(variable_name, "variable_name", __func__));
         need(handler, "(const void*)handler", __func__);
-        const SR3Core::TimeValues values = series.getTimeValues(origin, variable);
-        const ValueSet set(values);
-        handler(user_data, set.count(), set.datesData(), set.timesData(), set.valuesData());
+        ValueSets().hand(series.getTimeValues(origin, variable),
+                         [&](uint64_t n, const double* d, const double* t, const double* v) { handler(user_data, n, d, t, v); });
         result = true;
     });
     return result;
@@ -247,10 +254,11 @@ bool sr3_timeseries_fetch_queue(sr3_timeseries* timeseries, sr3_fetch_handler ha
     guarded_call(error, [&] {
         SR3Core::TimeSeries& series = seriesOf(timeseries, __func__);
         need(handler, "(const void*)handler", __func__);
-        for (const SR3Core::TimeValues& values : series.fetchQueue()) {
-            const ValueSet set(values);
-            handler(user_data, values.tag, set.count(), set.datesData(), set.timesData(), set.valuesData());
-        }
+        ValueSets sets;
+        for (const SR3Core::TimeValues& values : series.fetchQueue())
+            sets.hand(values, [&](uint64_t n, const double* d, const double* t, const double* v) {
+                handler(user_data, values.tag, n, d, t, v);
+            });
         result = true;
     });
     return result;

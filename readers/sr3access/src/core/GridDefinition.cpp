@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace SR3Core {
 
@@ -275,7 +276,15 @@ const std::vector<StorageRun>& GridDefinition::matrixStorageRuns()
         }
         matrixRuns_.push_back({i, p, 1});
     }
+    runsSpreadInPlace_ = std::all_of(matrixRuns_.begin(), matrixRuns_.end(),
+                                     [](const StorageRun& run) { return run.packed <= run.spatial; });
     return matrixRuns_;
+}
+
+bool GridDefinition::matrixRunsSpreadInPlace()
+{
+    matrixStorageRuns();
+    return runsSpreadInPlace_;
 }
 
 const std::vector<uint32_t>& GridDefinition::fractureSpatialToPacked()
@@ -441,6 +450,29 @@ std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float
         spatial.insert(spatial.end(), run.length - length, 0.0f);
     }
     spatial.resize(n, 0.0f);
+    return spatial;
+}
+
+std::vector<float> packedToSpatial(GridDefinition& grid, std::vector<float>&& values)
+{
+    const size_t n = grid.spatialSize();
+    const std::vector<StorageRun>& runs = grid.matrixStorageRuns();
+    const bool whole = runs.empty() || (runs.back().spatial + static_cast<size_t>(runs.back().length) <= n
+                                        && runs.back().packed + static_cast<size_t>(runs.back().length) <= values.size());
+    if (values.capacity() < n || !whole || !grid.matrixRunsSpreadInPlace())
+        return packedToSpatial(grid, static_cast<const std::vector<float>&>(values));
+    std::vector<float> spatial = std::move(values);
+    spatial.resize(n, 0.0f);
+    float* data = spatial.data();
+    // Last run first: a run's destination never overlaps an earlier run's source.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        std::memmove(data + run->spatial, data + run->packed, run->length * sizeof(float));
+    size_t filled = 0;
+    for (const StorageRun& run : runs) {
+        std::fill(data + filled, data + run.spatial, 0.0f);
+        filled = static_cast<size_t>(run.spatial) + run.length;
+    }
+    std::fill(data + filled, data + n, 0.0f);
     return spatial;
 }
 

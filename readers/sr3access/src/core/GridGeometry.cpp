@@ -90,7 +90,7 @@ uint64_t GridDefinition::CalculateCartesianCoords(uint64_t nodesCapacity, double
     const std::vector<double> sizes = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKSIZE");
     const std::vector<double> depths = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKDEPTH");
     NodeTable table;
-    table.reserve(2 * static_cast<size_t>(spatialSize_) + 8);
+    table.reserve(static_cast<size_t>(spatialSize_) + 8);
     for (const GridInfo& info : grids_) {
         checkOctets(info, octetsCapacity);
         if (info.blockCount == 0)
@@ -172,7 +172,7 @@ uint64_t GridDefinition::ReadNodeTableFromCorners(uint64_t nodesCapacity, double
     if (corners.empty())
         throw SR3Exception("Unable to read corner points coordinates");
     NodeTable table;
-    table.reserve(2 * static_cast<size_t>(spatialSize_) + 8);
+    table.reserve(static_cast<size_t>(spatialSize_) + 8);
     for (const GridInfo& info : grids_) {
         checkOctets(info, octetsCapacity);
         requireHeld("CORNERS", corners.size(), 24 * (static_cast<size_t>(info.firstSpatialIndex) + info.blockCount));

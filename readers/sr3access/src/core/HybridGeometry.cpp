@@ -60,7 +60,7 @@ uint64_t GridDefinition::HandleRefinedHybridGrid(uint64_t nodesCapacity, double*
     const std::vector<double> sizes = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKSIZE");
     const std::vector<double> depths = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKDEPTH");
     NodeTable table;
-    table.reserve(2 * static_cast<size_t>(spatialSize_) + 8);
+    table.reserve(static_cast<size_t>(spatialSize_) + 8);
     GridLines fundamental;
     for (const GridInfo& info : grids_) {
         checkOctets(info, octetsCapacity);

@@ -78,6 +78,9 @@ public:
     const std::vector<uint32_t>& fractureSpatialToPacked();
     // The matrix spatial-to-packed table as runs, for fast copies between storages.
     const std::vector<StorageRun>& matrixStorageRuns();
+    // Whether no run's packed start lies beyond its spatial start (values can
+    // then be spread from packed to spatial storage in place, last run first).
+    bool matrixRunsSpreadInPlace();
     std::vector<int32_t> GetSector(int32_t sector);
     // The spatial index of a complete block; fracture blocks share the one of
     // their matrix block.
@@ -190,6 +193,7 @@ private:
     std::vector<uint32_t> matrixSpatialToPacked_;
     std::vector<uint32_t> fractureSpatialToPacked_;
     std::vector<StorageRun> matrixRuns_;
+    bool runsSpreadInPlace_ = false;
     uint32_t completeSize_ = 0, packedSize_ = 0, spatialSize_ = 0;
     uint32_t fractureSpatialCount_ = 0;
     uint32_t connectionCount_ = 0;
@@ -215,6 +219,8 @@ private:
 // Values of the destination grid's packed storage spread to spatial storage
 // (zeros for cells without a packed block), and the other way round.
 SR3ACCESS_EXPORT std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float>& values);
+// The same reusing the values' own room when it holds the spatial storage.
+SR3ACCESS_EXPORT std::vector<float> packedToSpatial(GridDefinition& grid, std::vector<float>&& values);
 SR3ACCESS_EXPORT std::vector<float> spatialToPacked(GridDefinition& grid, const std::vector<float>& values);
 
 } // namespace SR3Core

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace SR3Core {
@@ -32,13 +31,18 @@ private:
         int64_t x, y, z;
         bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
+    static uint64_t hash(const Key& k);
+    void grow();
 
     uint32_t count_ = 0;
     std::vector<double> coordinates_;
-    std::unordered_map<Key, uint32_t, KeyHash> index_;
+    // Open addressing: each slot holds a quantised position and its node
+    // index (0xFFFFFFFF: empty), so that a look-up touches one slot.
+    struct Slot {
+        Key key;
+        uint32_t node;
+    };
+    std::vector<Slot> slots_;
 };
 
 } // namespace SR3Core
