@@ -2,7 +2,7 @@
 // storage sizes and tables, geometry, block types and pore volumes, block
 // addresses, connections, sectors and dynamic amalgamations.
 
-#include "CallGuard.h"
+#include "HandleAccess.h"
 
 #include <sr3access/core/BlockAddress.h>
 #include <sr3access/core/GridDefinition.h>
@@ -11,26 +11,29 @@
 #include "core/Format.h"
 
 using SR3Api::check_parameter;
+using SR3Api::fileOf;
 using SR3Api::guarded_call;
+using SR3Api::handSteps;
 using SR3Api::need;
 
 namespace {
-
-SR3Core::SR3File& fileOf(sr3_file* file, const char* function)
-{
-    return *need(need(file, "file", function)->file.get(), "file", function);
-}
 
 SR3Core::GridDefinition& gridOf(sr3_grid_definition* grid, const char* function)
 {
     return *need(need(grid, "grid", function)->impl.get(), "grid->impl.get()", function);
 }
 
-template <class Steps>
-void handSteps(const Steps& steps, sr3_int_handler handler, void* user_data)
+// One value of a grid with its dimensions loaded; `failure` when the call fails.
+template <class T, class Get>
+T gridValue(sr3_grid_definition* grid, sr3_error* error, const char* function, T failure, Get get)
 {
-    for (auto step : steps)
-        handler(user_data, static_cast<int32_t>(step));
+    T result = failure;
+    guarded_call(error, [&] {
+        SR3Core::GridDefinition& g = gridOf(grid, function);
+        g.LoadDimensions();
+        result = get(g);
+    });
+    return result;
 }
 
 void requireLength(const char* operation, uint64_t given, uint64_t required)
@@ -108,74 +111,43 @@ bool sr3_get_dynamic_amalgamations_at_timestep(sr3_file* file, sr3_index_list_ha
 
 uint32_t sr3_get_topology_checksum(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint32_t result = 0;
-    guarded_call(error, [&] {
-        SR3Core::GridDefinition& g = gridOf(grid, __func__);
-        g.LoadDimensions();
-        result = g.topologyChecksum();
-    });
-    return result;
+    return gridValue(grid, error, __func__, 0u, [](SR3Core::GridDefinition& g) { return g.topologyChecksum(); });
 }
 
 uint32_t sr3_get_geometry_checksum(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint32_t result = 0;
-    guarded_call(error, [&] { result = gridOf(grid, __func__).GetGeometryChecksum(); });
-    return result;
+    return gridValue(grid, error, __func__, 0u, [](SR3Core::GridDefinition& g) { return g.GetGeometryChecksum(); });
 }
 
 uint32_t sr3_get_grid_checksum(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint32_t result = 0;
-    guarded_call(error, [&] {
-        SR3Core::GridDefinition& g = gridOf(grid, __func__);
-        g.LoadDimensions();
-        result = g.GetGridChecksum();
-    });
-    return result;
+    return gridValue(grid, error, __func__, 0u, [](SR3Core::GridDefinition& g) { return g.GetGridChecksum(); });
 }
 
 int32_t sr3_get_k_direction(sr3_grid_definition* grid, sr3_error* error)
 {
-    int32_t result = 0;
-    guarded_call(error, [&] { result = gridOf(grid, __func__).kDirectionDown() ? 2 : 1; });
-    return result;
+    return gridValue(grid, error, __func__, 0, [](SR3Core::GridDefinition& g) { return g.kDirectionDown() ? 2 : 1; });
 }
 
 uint64_t sr3_get_complete_storage_size(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint64_t result = 0;
-    guarded_call(error, [&] {
-        SR3Core::GridDefinition& g = gridOf(grid, __func__);
-        g.LoadDimensions();
-        result = g.completeSize();
-    });
-    return result;
+    return gridValue<uint64_t>(grid, error, __func__, 0, [](SR3Core::GridDefinition& g) { return g.completeSize(); });
 }
 
 uint64_t sr3_get_spatial_storage_size(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint64_t result = 0;
-    guarded_call(error, [&] {
-        SR3Core::GridDefinition& g = gridOf(grid, __func__);
-        g.LoadDimensions();
-        result = g.spatialSize();
-    });
-    return result;
+    return gridValue<uint64_t>(grid, error, __func__, 0, [](SR3Core::GridDefinition& g) { return g.spatialSize(); });
 }
 
 uint64_t sr3_get_spatial_storage_fracture_size(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint64_t result = 0;
-    guarded_call(error, [&] { result = gridOf(grid, __func__).fractureSpatialCount(); });
-    return result;
+    return gridValue<uint64_t>(grid, error, __func__, 0,
+                               [](SR3Core::GridDefinition& g) { return g.fractureSpatialCount(); });
 }
 
 uint64_t sr3_get_packed_storage_size(sr3_grid_definition* grid, sr3_error* error)
 {
-    uint64_t result = 0;
-    guarded_call(error, [&] { result = gridOf(grid, __func__).packedSize(); });
-    return result;
+    return gridValue<uint64_t>(grid, error, __func__, 0, [](SR3Core::GridDefinition& g) { return g.packedSize(); });
 }
 
 bool sr3_get_packed_to_complete_storage_table(sr3_grid_definition* grid, uint64_t length, int32_t* buffer,

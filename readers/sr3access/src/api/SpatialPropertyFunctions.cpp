@@ -1,22 +1,18 @@
 // The spatial properties of a results file: the list, a handle by name, the
 // description and the values at a time step, whole or for a list of blocks.
 
-#include "CallGuard.h"
+#include "HandleAccess.h"
 
 #include <sr3access/core/SR3File.h>
 
 #include "core/Format.h"
 
 using SR3Api::check_parameter;
+using SR3Api::fileOf;
 using SR3Api::guarded_call;
 using SR3Api::need;
 
 namespace {
-
-SR3Core::SR3File& fileOf(sr3_file* file, const char* function)
-{
-    return *need(need(file, "file", function)->file.get(), "file", function);
-}
 
 bool checkProperty(sr3_spatial_property* property, const char* function, sr3_error* error)
 {

@@ -1,7 +1,7 @@
 // The small tables of a results file: history, master time table, restart
 // time steps, units, components and a property's colour scale.
 
-#include "CallGuard.h"
+#include "HandleAccess.h"
 
 #include <sr3access/core/ComponentTable.h>
 #include <sr3access/core/Dictionary.h>
@@ -12,15 +12,11 @@
 
 #include "core/Format.h"
 
+using SR3Api::fileOf;
 using SR3Api::guarded_call;
 using SR3Api::need;
 
 namespace {
-
-SR3Core::SR3File& fileOf(sr3_file* file, const char* function)
-{
-    return *need(need(file, "file", function)->file.get(), "file", function);
-}
 
 SR3Core::UnitTable& unitsOf(sr3_unit_table* table, const char* function)
 {

@@ -1,7 +1,7 @@
 // Time series of a results file by origin type: origins, variables, time
 // steps, and values read at once or queued and fetched in one batch.
 
-#include "CallGuard.h"
+#include "HandleAccess.h"
 
 #include <sr3access/core/SR3File.h>
 #include <sr3access/core/TimeSeries.h>
@@ -13,6 +13,7 @@
 #include <functional>
 
 using SR3Api::check_parameter;
+using SR3Api::fileOf;
 using SR3Api::guarded_call;
 using SR3Api::need;
 
@@ -27,11 +28,6 @@ int32_t coreType(int32_t code)
 int32_t interfaceCode(int32_t type)
 {
     return type >= 0 && type <= 7 ? type + 1 : 0;
-}
-
-SR3Core::SR3File& fileOf(sr3_file* file, const char* function)
-{
-    return *need(need(file, "file", function)->file.get(), "file", function);
 }
 
 SR3Core::TimeSeries& seriesOf(sr3_timeseries* series, const char* function)

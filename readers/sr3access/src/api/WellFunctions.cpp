@@ -2,21 +2,18 @@
 // parents, paths with their layers, bounding boxes, well and layer status,
 // flexible-well paths and origins.
 
-#include "CallGuard.h"
+#include "HandleAccess.h"
 
 #include <sr3access/core/SR3File.h>
 #include <sr3access/core/Well.h>
 
 using SR3Api::check_parameter;
+using SR3Api::fileOf;
 using SR3Api::guarded_call;
+using SR3Api::handSteps;
 using SR3Api::need;
 
 namespace {
-
-SR3Core::SR3File& fileOf(sr3_file* file, const char* function)
-{
-    return *need(need(file, "file", function)->file.get(), "file", function);
-}
 
 SR3Core::Well& wellOf(sr3_well* well, const char* function)
 {
@@ -28,6 +25,18 @@ SR3Core::FlexWell& flexWellOf(sr3_flexwell* flexwell, const char* function)
     return *need(flexwell->impl.get(), "flexwell", function);
 }
 
+// A new handle sharing `impl`; null when there is nothing to share.
+template <class Holder, class Impl>
+Holder* holderOf(std::shared_ptr<Impl> impl, sr3_file* file)
+{
+    if (!impl)
+        return nullptr;
+    auto holder = std::make_unique<Holder>();
+    holder->impl = std::move(impl);
+    holder->file = file;
+    return holder.release();
+}
+
 // Stored layer statuses 1, 2 and 3 are handed out as 0, 1 and 2.
 int32_t layerStatus(uint32_t stored)
 {
@@ -37,13 +46,6 @@ int32_t layerStatus(uint32_t stored)
 int32_t blockTypeCode(int32_t stored)
 {
     return stored >= -2 && stored <= 2 ? stored : -3;
-}
-
-template <class Steps>
-void handSteps(const Steps& steps, sr3_int_handler handler, void* user_data)
-{
-    for (auto step : steps)
-        handler(user_data, static_cast<int32_t>(step));
 }
 
 } // namespace
@@ -68,10 +70,7 @@ sr3_well* sr3_get_well_by_index(sr3_file* file, int32_t index, sr3_error* error)
 {
     sr3_well* result = nullptr;
     guarded_call(error, [&] {
-        auto holder = std::make_unique<sr3_well>();
-        holder->impl = fileOf(file, __func__).getWellByIndex(index);
-        holder->file = file;
-        result = holder.release();
+        result = holderOf<sr3_well>(fileOf(file, __func__).getWellByIndex(index), file);
     });
     return result;
 }
@@ -80,10 +79,7 @@ sr3_well* sr3_get_well_by_name(sr3_file* file, const char* name, sr3_error* erro
 {
     sr3_well* result = nullptr;
     guarded_call(error, [&] {
-        auto holder = std::make_unique<sr3_well>();
-        holder->impl = fileOf(file, __func__).getWellByName(need(name, "name", __func__));
-        holder->file = file;
-        result = holder.release();
+        result = holderOf<sr3_well>(fileOf(file, __func__).getWellByName(need(name, "name", __func__)), file);
     });
     return result;
 }
@@ -300,13 +296,7 @@ sr3_flexwell* sr3_get_flexwell_by_index(sr3_file* file, int32_t index, sr3_error
         return nullptr;
     sr3_flexwell* result = nullptr;
     guarded_call(error, [&] {
-        std::shared_ptr<SR3Core::FlexWell> flexWell = fileOf(file, __func__).getFlexWellByIndex(index);
-        if (!flexWell)
-            return;
-        auto holder = std::make_unique<sr3_flexwell>();
-        holder->impl = std::move(flexWell);
-        holder->file = file;
-        result = holder.release();
+        result = holderOf<sr3_flexwell>(fileOf(file, __func__).getFlexWellByIndex(index), file);
     });
     return result;
 }
@@ -317,13 +307,7 @@ sr3_flexwell* sr3_get_flexwell_by_name(sr3_file* file, const char* name, sr3_err
         return nullptr;
     sr3_flexwell* result = nullptr;
     guarded_call(error, [&] {
-        std::shared_ptr<SR3Core::FlexWell> flexWell = fileOf(file, __func__).getFlexWellByName(need(name, "name", __func__));
-        if (!flexWell)
-            return;
-        auto holder = std::make_unique<sr3_flexwell>();
-        holder->impl = std::move(flexWell);
-        holder->file = file;
-        result = holder.release();
+        result = holderOf<sr3_flexwell>(fileOf(file, __func__).getFlexWellByName(need(name, "name", __func__)), file);
     });
     return result;
 }

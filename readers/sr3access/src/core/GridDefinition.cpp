@@ -6,6 +6,7 @@
 #include <sr3access/core/StructuralProperties.h>
 
 #include "Format.h"
+#include "GridDataChecks.h"
 
 #include <boost/crc.hpp>
 
@@ -38,15 +39,14 @@ uint32_t mapKind(int32_t value)
     return value >= 1 && value <= 12 ? static_cast<uint32_t>(value) : 0u;
 }
 
-// A data set of the grid group must hold at least `expected` entries.
-void requireEntries(const std::string& name, size_t held, size_t expected)
+} // namespace
+
+void requireGridEntries(const std::string& name, uint64_t held, uint64_t expected)
 {
     if (held < expected)
-        throw SR3Exception(format("Grid data set %s holds %zu entries where %zu were expected", name.c_str(), held,
-                                  expected));
+        throw SR3Exception(format("Grid data set %s holds %llu entries where %llu were expected", name.c_str(),
+                                  static_cast<unsigned long long>(held), static_cast<unsigned long long>(expected)));
 }
-
-} // namespace
 
 GridDefinition::GridDefinition(const std::string& groupPath, std::shared_ptr<SR3DataFile> dataFile, uint32_t fileId)
     : groupPath_(withTrailingSlash(groupPath))
@@ -135,9 +135,9 @@ void GridDefinition::ReadGridInfo()
     for (const auto& [name, values] : {std::pair<const char*, const std::vector<int32_t>*>{"IGNTID", &ni},
                                        {"IGNTJD", &nj}, {"IGNTKD", &nk}, {"IGNTZA", &za}, {"IGNTFR", &fr},
                                        {"IGNTGT", &gt}})
-        requireEntries(name, values->size(), n);
-    requireEntries("IGNTNS", ns.size(), n + 1);
-    requireEntries("IGNTNC", nc.size(), n + 1);
+        requireGridEntries(name, values->size(), n);
+    requireGridEntries("IGNTNS", ns.size(), n + 1);
+    requireGridEntries("IGNTNC", nc.size(), n + 1);
 
     if (n > 1)
         hybridModel_ = mapKind(gt[1]) == 4 && mapKind(gt[0]) == 1;
@@ -174,7 +174,7 @@ void GridDefinition::ReadGridInfo()
     refinedBlocks_.clear();
     for (size_t g = 1; g < n; ++g) {
         GridInfo& info = grids[g];
-        requireEntries("ICSTPB", parents.size(), static_cast<size_t>(info.lastCompleteIndex) + 1);
+        requireGridEntries("ICSTPB", parents.size(), static_cast<size_t>(info.lastCompleteIndex) + 1);
         info.parentBlock = static_cast<uint32_t>(parents[info.lastCompleteIndex] - 1);
         size_t k = g - 1;
         for (size_t candidate = 0; candidate < g; ++candidate) {
@@ -216,7 +216,7 @@ void GridDefinition::LoadCompleteToPackedStorageTable()
     if (!completeToPacked_.empty())
         return;
     std::vector<uint32_t> table = dataFile_->readOneDimDataSet<uint32_t>(fileId_, groupPath_ + "ICSTPS");
-    requireEntries("ICSTPS", table.size(), completeSize_);
+    requireGridEntries("ICSTPS", table.size(), completeSize_);
     table.resize(completeSize_);
     for (uint32_t& v : table)
         v -= 1; // 0 (not packed) becomes noIndex

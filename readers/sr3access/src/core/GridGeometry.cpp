@@ -13,6 +13,7 @@
 #include <sr3access/core/StructuralProperties.h>
 
 #include "Format.h"
+#include "GridDataChecks.h"
 #include "GridLines.h"
 
 #include <algorithm>
@@ -27,13 +28,13 @@ namespace {
 // Stored corner of each octet corner in the corner arrays.
 constexpr int storedCorner[8] = {0, 1, 3, 2, 4, 5, 7, 6};
 
-void requireHeld(const char* name, size_t held, size_t expected)
-{
-    if (held < expected)
-        throw SR3Exception(format("Grid data set %s holds %zu entries where %zu were expected", name, held, expected));
-}
-
 } // namespace
+
+void GridDefinition::readBlockSizesAndDepths(std::vector<double>& sizes, std::vector<double>& depths)
+{
+    sizes = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKSIZE");
+    depths = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKDEPTH");
+}
 
 void GridDefinition::checkOctets(const GridInfo& info, uint64_t capacity) const
 {
@@ -87,17 +88,15 @@ uint64_t GridDefinition::LoadGeometry(uint64_t nodesCapacity, double* nodes, uin
 uint64_t GridDefinition::CalculateCartesianCoords(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
                                                   uint32_t* octets)
 {
-    const std::vector<double> sizes = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKSIZE");
-    const std::vector<double> depths = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKDEPTH");
+    std::vector<double> sizes, depths;
+    readBlockSizesAndDepths(sizes, depths);
     NodeTable table;
     table.reserve(static_cast<size_t>(spatialSize_) + 8);
     for (const GridInfo& info : grids_) {
         checkOctets(info, octetsCapacity);
         if (info.blockCount == 0)
             continue;
-        const size_t f = info.firstSpatialIndex;
-        requireHeld("BLOCKSIZE", sizes.size(), 3 * (f + info.blockCount));
-        requireHeld("BLOCKDEPTH", depths.size(), f + info.blockCount);
+        requireBlockData(info, sizes.size(), depths.size());
         const GridLines lines = info.kind == 2 ? radialLines(info, sizes.data(), depths.data())
                                                : cartesianLines(info, sizes.data(), depths.data(),
                                                                 parentOrigin(info, table, octets));
@@ -175,7 +174,7 @@ uint64_t GridDefinition::ReadNodeTableFromCorners(uint64_t nodesCapacity, double
     table.reserve(static_cast<size_t>(spatialSize_) + 8);
     for (const GridInfo& info : grids_) {
         checkOctets(info, octetsCapacity);
-        requireHeld("CORNERS", corners.size(), 24 * (static_cast<size_t>(info.firstSpatialIndex) + info.blockCount));
+        requireGridEntries("CORNERS", corners.size(), 24 * (static_cast<size_t>(info.firstSpatialIndex) + info.blockCount));
         for (uint32_t k = 0; k < info.nk; ++k)
             for (uint32_t j = 0; j < info.nj; ++j)
                 for (uint32_t i = 0; i < info.ni; ++i) {
@@ -196,8 +195,8 @@ uint64_t GridDefinition::HandleCartesianConnectCornerPoint(uint64_t nodesCapacit
     const std::vector<double> ys = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "YCORNCRCN");
     const std::vector<double> zs = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "ZCORNCRCN");
     const size_t n = xs.size();
-    requireHeld("YCORNCRCN", ys.size(), n);
-    requireHeld("ZCORNCRCN", zs.size(), n);
+    requireGridEntries("YCORNCRCN", ys.size(), n);
+    requireGridEntries("ZCORNCRCN", zs.size(), n);
     if (3 * static_cast<uint64_t>(n) > nodesCapacity)
         throw SR3Exception("Insufficient memory allocated for nodes buffer");
     // The lattice numbers the nodes of one grid; refinements would overwrite it.
@@ -207,7 +206,7 @@ uint64_t GridDefinition::HandleCartesianConnectCornerPoint(uint64_t nodesCapacit
     if (static_cast<uint64_t>(info.blockCount) * 8 > octetsCapacity)
         throw SR3Exception("Insufficient memory allocated for octet buffer");
     const uint64_t ni = info.ni, nj = info.nj, nk = info.nk;
-    requireHeld("XCORNCRCN", n, static_cast<size_t>((ni + 1) * (nj + 1) * (nk + 1)));
+    requireGridEntries("XCORNCRCN", n, static_cast<size_t>((ni + 1) * (nj + 1) * (nk + 1)));
     for (size_t q = 0; q < n; ++q) {
         nodes[3 * q] = xs[q];
         nodes[3 * q + 1] = ys[q];

@@ -1,5 +1,7 @@
 #include "GridLines.h"
 
+#include "GridDataChecks.h"
+
 #include <sr3access/core/NodeTable.h>
 
 #include <algorithm>
@@ -89,6 +91,13 @@ void addCartesianCorners(const GridInfo& info, const GridLines& lines, NodeTable
                     octets[8 * s + static_cast<size_t>(c)] = table.addNode(point);
                 }
             }
+}
+
+void requireBlockData(const GridInfo& info, size_t sizes, size_t depths)
+{
+    const size_t end = static_cast<size_t>(info.firstSpatialIndex) + info.blockCount;
+    requireGridEntries("BLOCKSIZE", sizes, 3 * end);
+    requireGridEntries("BLOCKDEPTH", depths, end);
 }
 
 void insertSortedUnique(std::vector<double>& list, double value)

@@ -35,6 +35,9 @@ std::array<double, 2> parentOrigin(const GridInfo& info, const NodeTable& table,
 // indexes stored in the block's octet.
 void addCartesianCorners(const GridInfo& info, const GridLines& lines, NodeTable& table, uint32_t* octets);
 
+// The block sizes and depths hold the blocks of the grid.
+void requireBlockData(const GridInfo& info, size_t sizes, size_t depths);
+
 // Inserts `value` into an ascending list unless it is there already.
 void insertSortedUnique(std::vector<double>& list, double value);
 

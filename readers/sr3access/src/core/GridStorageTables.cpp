@@ -9,6 +9,7 @@
 #include <sr3access/core/SR3DataFile.h>
 
 #include "Format.h"
+#include "GridDataChecks.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -121,9 +122,7 @@ void GridDefinition::GetConnections(uint64_t count, uint32_t* first, uint32_t* s
     for (const char* name : {"ICTPS1", "ICTPS2"}) {
         uint32_t* target = name[5] == '1' ? first : second;
         const uint64_t held = dataFile_->readOneDimDataSet<uint32_t>(fileId_, groupPath_ + name, target, count);
-        if (held < count)
-            throw SR3Exception(format("Grid data set %s holds %llu entries where %llu were expected", name,
-                                      static_cast<unsigned long long>(held), static_cast<unsigned long long>(count)));
+        requireGridEntries(name, held, count);
         for (uint64_t i = 0; i < count; ++i) {
             const uint32_t packed = target[i];
             if (packed == 0 || packed > packedToComplete.size())
@@ -141,9 +140,7 @@ void GridDefinition::GetBlockTypes(uint64_t count, uint8_t* buffer)
         throw SR3Exception(format("GetBlockTypes: buffer size incompatible. Given %d, required %d",
                                   static_cast<int>(count), static_cast<int>(completeSize_)));
     const std::vector<int32_t> codes = readInts("ICSTBC", nullptr);
-    if (codes.size() < count)
-        throw SR3Exception(format("Grid data set ICSTBC holds %zu entries where %llu were expected", codes.size(),
-                                  static_cast<unsigned long long>(count)));
+    requireGridEntries("ICSTBC", codes.size(), count);
     if (!dataFile_->hasDataSet(fileId_, groupPath_ + "IPSTBT")) {
         for (uint64_t i = 0; i < count; ++i)
             buffer[i] = static_cast<uint8_t>(codes[i] & 0xFF);
@@ -168,9 +165,7 @@ void GridDefinition::GetBlockPoreVolume(uint64_t count, double* buffer)
         throw SR3Exception(format("GetBlockPoreVolume: buffer size incompatible. Given %d, required %d",
                                   static_cast<int>(count), static_cast<int>(packedSize_)));
     const uint64_t held = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKPVOL", buffer, count);
-    if (held < count)
-        throw SR3Exception(format("Grid data set BLOCKPVOL holds %llu entries where %llu were expected",
-                                  static_cast<unsigned long long>(held), static_cast<unsigned long long>(count)));
+    requireGridEntries("BLOCKPVOL", held, count);
     const double factor = meta_ ? meta_->volumeGain() : 1.0;
     if (factor != 1.0)
         for (uint64_t i = 0; i < count; ++i)

@@ -10,6 +10,7 @@
 #include <sr3access/core/SR3DataFile.h>
 
 #include "Format.h"
+#include "GridDataChecks.h"
 #include "GridLines.h"
 
 namespace SR3Core {
@@ -25,12 +26,6 @@ constexpr int cornerPermutation[6][8] = {
     {0, 1, 5, 4, 3, 2, 6, 7}, // K up, along J
     {4, 5, 6, 7, 0, 1, 2, 3}, // K up, along K
 };
-
-void requireHeld(const char* name, size_t held, size_t expected)
-{
-    if (held < expected)
-        throw SR3Exception(format("Grid data set %s holds %zu entries where %zu were expected", name, held, expected));
-}
 
 // Positions, within one level of the ring rectangles, of the four corners of
 // ring i (1-based) in sector j (1-based) of a refinement of `rings` rings and
@@ -57,8 +52,8 @@ std::array<size_t, 4> ringCorners(size_t rings, size_t sectors, size_t i, size_t
 uint64_t GridDefinition::HandleRefinedHybridGrid(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
                                                  uint32_t* octets)
 {
-    const std::vector<double> sizes = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKSIZE");
-    const std::vector<double> depths = dataFile_->readOneDimDataSet<double>(fileId_, groupPath_ + "BLOCKDEPTH");
+    std::vector<double> sizes, depths;
+    readBlockSizesAndDepths(sizes, depths);
     NodeTable table;
     table.reserve(static_cast<size_t>(spatialSize_) + 8);
     GridLines fundamental;
@@ -67,8 +62,7 @@ uint64_t GridDefinition::HandleRefinedHybridGrid(uint64_t nodesCapacity, double*
         if (info.blockCount == 0)
             continue;
         const size_t f = info.firstSpatialIndex;
-        requireHeld("BLOCKSIZE", sizes.size(), 3 * (f + info.blockCount));
-        requireHeld("BLOCKDEPTH", depths.size(), f + info.blockCount);
+        requireBlockData(info, sizes.size(), depths.size());
         if (info.parent < 0) {
             fundamental = cartesianLines(info, sizes.data(), depths.data(), {0, 0});
             addCartesianCorners(info, fundamental, table, octets);

@@ -164,6 +164,7 @@ private:
     bool readQuietly(const std::string& name, std::vector<double>& values);
     uint64_t copyNodes(const NodeTable& table, uint64_t capacity, double* nodes);
     void checkOctets(const GridInfo& info, uint64_t capacity) const;
+    void readBlockSizesAndDepths(std::vector<double>& sizes, std::vector<double>& depths);
     uint64_t CalculateCartesianCoords(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
                                       uint32_t* octets);
     uint64_t HandleRefinedHybridGrid(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
