@@ -10,6 +10,7 @@
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace itest;
 using vsi::ManagerInterface;
@@ -293,6 +294,24 @@ TEST_F(ManagerTest, SubManagersExistOnlyBetweenInitAndStop)
     manager().stop();
     EXPECT_THROW(manager().getEventManager(), vantrex::ExceptionBase) << "no dangling event manager after stop";
     EXPECT_THROW(manager().getDialogManager(), vantrex::ExceptionBase) << "no dangling dialog manager after stop";
+}
+
+TEST_F(ManagerTest, SubManagersGoEvenWhenTheShutdownIsCutShort)
+{
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    boost::signals2::scoped_connection throwing =
+        manager().connectEngineShutdownFinished([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(manager().stop(), std::runtime_error);
+    throwing.disconnect();
+    EXPECT_THROW(manager().getEventManager(), vantrex::ExceptionBase) << "the event manager outlived its life";
+    EXPECT_THROW(manager().getDialogManager(), vantrex::ExceptionBase) << "the dialog manager outlived its life";
+    manager().stop();
+
+    // The next life gets sub-managers of its own.
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    EXPECT_NO_THROW(manager().getEventManager());
+    manager().stop();
+    EXPECT_THROW(manager().getEventManager(), vantrex::ExceptionBase);
 }
 
 TEST_F(ManagerTest, SecondInitWithoutStopIsRefused)

@@ -58,9 +58,11 @@ public:
     static ManagerStartReturnCode_e translateVexEngInitReturnCode(VexEngInitReturnCode_e code);
 
 protected:
+    // Creates the event and dialog managers (releasing any still there).
     virtual void subManagersInstantiate();
     virtual void subManagersRegisterCallbacks();
-    // Destroys the event and dialog managers and forgets them.
+    // Destroys the event and dialog managers and forgets them. stop() calls
+    // it on every way out, also when a shutdown listener throws.
     virtual void subManagersDestroy();
     virtual ApplicationEventMonitorInterface& getApplicationEventMonitor() = 0;
 
