@@ -10,6 +10,8 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-declarations>)
 add_compile_definitions(BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ALLOW_DEPRECATED_HEADERS)
 add_link_options(LINKER:--no-undefined)
 
+include(ZqSanitize)
+
 find_program(ZQ_CCACHE ccache)
 if(ZQ_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${ZQ_CCACHE})
