@@ -46,6 +46,8 @@ ManagerAbstract::ManagerAbstract()
 ManagerAbstract::~ManagerAbstract()
 {
     m_quitActionPerformer.reset();
+    delete m_pageManager;
+    m_pageManager = nullptr;
     m_glDrawAreaFactory.reset();
     m_serviceRepository.reset();
     for (auto& service : m_defaultServices)

@@ -261,6 +261,7 @@ TEST_F(ManagerTest, EngineThatRefusesToStartGivesFive)
     vxsdkbase::testing::resetEngine();
     EXPECT_EQ(manager().start(), Code::ManagerStartReturnCode_InternalInitializationError);
     EXPECT_EQ(signals.started, 0);
+    manager().stop();
 }
 
 TEST_F(ManagerTest, MonitorThatFailsToStartGivesFiveWithTheEngineInitialised)
@@ -343,6 +344,16 @@ TEST_F(ManagerTest, InitAfterStopStartsANewLifeWithoutRegisteringServicesAgain)
     manager().stop();
     EXPECT_EQ(signals.initiated, 1);
     EXPECT_EQ(signals.finished, 1);
+}
+
+TEST_F(ManagerTest, ThePageManagerGoesWithItsManager)
+{
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    const boost::signals2::connection connection =
+        manager().getPageManager().connectPageCreated([](vsi::PageInterface&) {});
+    manager().stop();
+    manager_.reset();
+    EXPECT_FALSE(connection.connected()) << "the page manager outlived its manager";
 }
 
 TEST_F(ManagerTest, PageManagerAndRepositoryExistFromConstruction)
