@@ -11,34 +11,6 @@
 
 set(ZQ_SANITIZER_TEST_ENVIRONMENT "")
 
-# The address sanitizer's runtime library of the compiler in use.
-function(zq_asan_runtime out)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(name libclang_rt.asan-x86_64.so)
-  else()
-    set(name libasan.so)
-  endif()
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
-    OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(EXISTS "${runtime}")
-    get_filename_component(runtime "${runtime}" REALPATH)
-  else()
-    set(runtime "")
-  endif()
-  set(${out} "${runtime}" PARENT_SCOPE)
-endfunction()
-
-# clang links the address sanitizer's runtime statically into programs
-# only; shared libraries then link (with --no-undefined) against its shared
-# runtime, which programs find through their run path.
-macro(zq_link_shared_asan_runtime)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    zq_asan_runtime(zq_runtime)
-    get_filename_component(zq_runtime_dir "${zq_runtime}" DIRECTORY)
-    add_link_options(-shared-libasan LINKER:-rpath,${zq_runtime_dir})
-  endif()
-endmacro()
-
 if(ZQ_SANITIZE AND ZQ_FUZZ)
   message(FATAL_ERROR "ZQ_SANITIZE and ZQ_FUZZ are separate builds: configure one build folder for each")
 endif()
@@ -49,9 +21,6 @@ if(ZQ_SANITIZE)
   add_link_options(-fsanitize=${ZQ_SANITIZE})
   if("undefined" IN_LIST zq_sanitizers)
     add_compile_options(-fno-sanitize-recover=undefined)
-  endif()
-  if("address" IN_LIST zq_sanitizers)
-    zq_link_shared_asan_runtime()
   endif()
   set(zq_suppressions ${PROJECT_SOURCE_DIR}/tools/sanitize)
   if("address" IN_LIST zq_sanitizers OR "leak" IN_LIST zq_sanitizers)
@@ -64,9 +33,16 @@ if(ZQ_SANITIZE)
     # runtime, which must come first) keeps it loaded to the end.
     find_file(ZQ_MESA_DRI_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib64/dri /usr/lib/dri
       NO_DEFAULT_PATH)
-    zq_asan_runtime(zq_runtime)
-    if(ZQ_MESA_DRI_DRIVER AND "address" IN_LIST zq_sanitizers AND zq_runtime)
-      list(APPEND ZQ_SANITIZER_TEST_ENVIRONMENT "LD_PRELOAD=${zq_runtime} ${ZQ_MESA_DRI_DRIVER}")
+    if(ZQ_MESA_DRI_DRIVER AND "address" IN_LIST zq_sanitizers)
+      set(zq_preload ${ZQ_MESA_DRI_DRIVER})
+      if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # g++ links the runtime as a shared library, which must load first.
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+          OUTPUT_VARIABLE zq_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+        get_filename_component(zq_runtime "${zq_runtime}" REALPATH)
+        set(zq_preload "${zq_runtime} ${zq_preload}")
+      endif()
+      list(APPEND ZQ_SANITIZER_TEST_ENVIRONMENT "LD_PRELOAD=${zq_preload}")
     endif()
   endif()
   if("undefined" IN_LIST zq_sanitizers)
@@ -81,6 +57,5 @@ if(ZQ_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address)
-  zq_link_shared_asan_runtime()
   add_custom_target(zq_fuzzers)
 endif()
