@@ -88,8 +88,9 @@ TEST(FunctionTable, HoldsTheCensusAndTheExtras)
     // style-name identifiers both ways).
     EXPECT_EQ(kUtil.size(), 484u);
     EXPECT_EQ(count(kUtil, "VexUtil"), 484);
-    EXPECT_EQ(kEng.size(), 44u);
-    EXPECT_EQ(count(kEng, "VexEng"), 44);
+    // 44 VexEng entry points plus the engine's life number.
+    EXPECT_EQ(kEng.size(), 45u);
+    EXPECT_EQ(count(kEng, "VexEng"), 45);
     EXPECT_EQ(kApp.size(), 44u);
     EXPECT_EQ(count(kApp, "VexApp"), 44);
 
