@@ -6,6 +6,7 @@
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
+#include "render/CurveFit.h"
 #include "render/PickBuffer.h"
 #include "render/TextRenderer.h"
 
@@ -100,9 +101,29 @@ std::vector<std::vector<LgIndex_t>> zoneLines(const Zone &z, bool cellCentred, i
 }
 
 struct MapData {
-    std::vector<double> x, y, error;
+    std::vector<double> x, y, error, weights;
     std::vector<std::vector<LgIndex_t>> lines;
 };
+
+CurveFitSettings curveFitSettings(const LineMap &m)
+{
+    CurveFitSettings s;
+    s.type = static_cast<int>(mapNumber(m, "LineMap/Curves/CurveType", CurveType_LineSeg));
+    s.polyOrder = static_cast<int>(mapNumber(m, "LineMap/Curves/PolyOrder", 3));
+    s.points = static_cast<int>(mapNumber(m, "LineMap/Curves/NumPts", 200));
+    s.useIndVarRange = mapFlag(m, "LineMap/Curves/UseIndVarRange", false);
+    s.indVarMin = mapNumber(m, "LineMap/Curves/IndVarMin", -1.0e150);
+    s.indVarMax = mapNumber(m, "LineMap/Curves/IndVarMax", 1.0e150);
+    s.clampSpline = mapFlag(m, "LineMap/Curves/ClampSpline", false);
+    s.derivativeAtStart = mapNumber(m, "LineMap/Curves/SplineDerivativeAtStart", 0.0);
+    s.derivativeAtEnd = mapNumber(m, "LineMap/Curves/SplineDerivativeAtEnd", 0.0);
+    return s;
+}
+
+bool usesWeights(const CurveFitSettings &s)
+{
+    return s.type == CurveType_PolynomialFit || s.type == CurveType_EToRFit || s.type == CurveType_PowerFit;
+}
 
 bool mapData(const Frame &frame, const LineMap &m, MapData &d)
 {
@@ -151,6 +172,12 @@ bool mapData(const Frame &frame, const LineMap &m, MapData &d)
     bool nodal = true;
     if (errorVar >= 1 && !zoneValues(uid, errorVar, d.error, nodal))
         d.error.clear();
+    // A weighting variable that cannot be read weighs every point alike.
+    if (usesWeights(curveFitSettings(m)) && mapFlag(m, "LineMap/Curves/UseWeightVar", false)) {
+        const auto weightVar = static_cast<VexEntIndex_t>(mapNumber(m, "LineMap/Curves/WeightVar", 1));
+        if (weightVar < 1 || !zoneValues(uid, weightVar, d.weights, nodal))
+            d.weights.clear();
+    }
     return true;
 }
 
@@ -246,12 +273,38 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
         canvas.color(look.lineColor);
         canvas.lineWidth(look.lineWidth);
         canvas.linePattern(look.pattern, look.patternPixels);
+        const CurveFitSettings fit = curveFitSettings(m);
         std::vector<Pt> points;
         for (const auto &line : d.lines) {
             points.clear();
             points.reserve(line.size());
             for (LgIndex_t i : line)
                 points.push_back(pixel(i));
+            if (fit.type == CurveType_ParaSpline) {
+                std::vector<CurvePoint> through;
+                through.reserve(points.size());
+                for (const Pt &p : points)
+                    through.emplace_back(p.x, p.y);
+                points.clear();
+                for (const CurvePoint &p : parametricSpline(through, fit.points))
+                    points.push_back({p.first, p.second});
+            } else if (isCurveFit(fit.type)) {
+                std::vector<double> ind, dep, weights;
+                ind.reserve(line.size());
+                dep.reserve(line.size());
+                for (LgIndex_t i : line) {
+                    const auto k = static_cast<size_t>(i);
+                    ind.push_back(yIndependent ? d.y[k] : d.x[k]);
+                    dep.push_back(yIndependent ? d.x[k] : d.y[k]);
+                    if (!d.weights.empty())
+                        weights.push_back(k < d.weights.size() ? d.weights[k] : 0.0);
+                }
+                points.clear();
+                for (const CurvePoint &p : fitCurve(fit, ind, dep, weights)) {
+                    const double x = yIndependent ? p.second : p.first, y = yIndependent ? p.first : p.second;
+                    points.push_back({ax.scale.toPixel(x), ay.scale.toPixel(y)});
+                }
+            }
             brokenLine(canvas, points);
         }
         canvas.linePattern(LinePattern_Solid, 0.0);
