@@ -1,13 +1,16 @@
-// The renderer's part of the engine: the last probe of a field plot. The
-// engine (api/Engine.h) owns it and hands it out through renderState().
+// The renderer's part of the engine: the last probe of a field plot and the
+// line-art providers of extended scatter symbols. The engine (api/Engine.h)
+// owns it and hands it out through renderState().
 #pragma once
 
+#include "render/LineArtSymbols.h"
 #include "render/Probe.h"
 
 namespace vx {
 
 struct RenderState {
     ProbeState probe;
+    LineArtProviders lineArtProviders;
 };
 
 RenderState &renderState();

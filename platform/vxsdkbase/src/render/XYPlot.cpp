@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "render/Axes.h"
 #include "render/CurveFit.h"
+#include "render/LineArtSymbols.h"
 #include "render/PickBuffer.h"
 #include "render/TextRenderer.h"
 
@@ -228,6 +229,7 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
         look.symbolFilled = true;
         look.lineWidth = std::max(look.lineWidth, kPickLineWidth);
         look.pattern = LinePattern_Solid;
+        look.pickPass = true;
         if (look.shape == GeomShape_Character)
             look.shape = GeomShape_Square;
     }
@@ -357,7 +359,7 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
             for (size_t k = 0; k < line.size(); k += static_cast<size_t>(look.symbolSkip)) {
                 const Pt p = pixel(line[k]);
                 if (std::isfinite(p.x) && std::isfinite(p.y))
-                    drawSymbol(canvas, look, p.x, p.y);
+                    drawSymbol(canvas, look, p.x, p.y, line[k] + 1);
             }
 }
 
@@ -430,11 +432,20 @@ LineMapLook lineMapLook(const FrameDrawContext &c, const LineMap &m)
                              look.symbolColor);
     look.symbolLineWidth = c.heightPercent(mapNumber(m, "LineMap/Symbols/LineThickness", 0.1));
     look.symbolSkip = std::max(1, static_cast<int>(mapNumber(m, "LineMap/Symbols/Skipping", 1)));
+    look.frame = &c.frame;
+    look.zone = static_cast<VexEntIndex_t>(mapNumber(m, "LineMap/Assign/Zone", 1));
     return look;
 }
 
-void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y)
+void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y, LgIndex_t point)
 {
+    if (look.shape == GeomShape_LineArt && look.frame) {
+        LineArtSymbol art;
+        if (requestLineArt(*look.frame, look.zone, point, art)) {
+            drawLineArt(canvas, art, x, y, look.symbolPixels, look.pickPass ? &look.symbolColor : nullptr);
+            return;
+        }
+    }
     const double r = 0.5 * look.symbolPixels;
     if (look.shape == GeomShape_Character) {
         TextStyle style;

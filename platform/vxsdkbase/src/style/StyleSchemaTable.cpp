@@ -471,6 +471,10 @@ std::vector<SchemaEntry> buildTable()
         D("ThreeDView/FieldOfView", 30.0, 0.01, 179.0),
         B("ThreeDView/DrawInPerspective", false),
 
+        // The line-art provider that draws the frame's LineArt scatter
+        // symbols (render/LineArtSymbols.h).
+        T("GlobalScatter/LineArtProvider", ""),
+
         // Line maps (the map number is the object). New maps get their own
         // line and symbol colours and shapes when they are made.
         I("LineMap/Assign/Zone", 1, 0, 1.0e9),
