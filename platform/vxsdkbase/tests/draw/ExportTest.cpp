@@ -183,12 +183,19 @@ TEST_F(ExportTest, RegionsAndSizes)
 
 TEST_F(ExportTest, FormatsThisEngineCannotWriteFailWithTheirReason)
 {
-    for (ExportFormat_e f : {ExportFormat_WMF, ExportFormat_HPGL, ExportFormat_X3D, ExportFormat_AVI,
-                             ExportFormat_MPEG4, ExportFormat_RasterMetafile}) {
+    for (ExportFormat_e f : {ExportFormat_WMF, ExportFormat_HPGL, ExportFormat_X3D, ExportFormat_RasterMetafile}) {
         SCOPED_TRACE(static_cast<int>(f));
         setup(f, ExportRegion_CurrentFrame, 64, file("x.out"));
         EXPECT_EQ(VexUtilExport(FALSE), FALSE);
         EXPECT_NE(lastError().find("format not supported by this engine"), std::string::npos) << lastError();
+        EXPECT_FALSE(fs::exists(file("x.out")));
+    }
+    // Movies are recorded frame by frame, never exported as one picture.
+    for (ExportFormat_e f : {ExportFormat_AVI, ExportFormat_MPEG4}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        setup(f, ExportRegion_CurrentFrame, 64, file("x.out"));
+        EXPECT_EQ(VexUtilExport(FALSE), FALSE);
+        EXPECT_NE(lastError().find("recorded frame by frame"), std::string::npos) << lastError();
         EXPECT_FALSE(fs::exists(file("x.out")));
     }
     // EPS as an image: a PostScript picture; as vectors: not supported.
@@ -234,10 +241,10 @@ TEST_F(ExportTest, SequencesWriteNumberedFiles)
     EXPECT_EQ(VexUtilExportIsRecording(), FALSE);
     EXPECT_TRUE(fs::exists(file("movie.dat_000001.jpg")));
 
-    // Movies cannot be recorded by this engine.
-    setup(ExportFormat_AVI, ExportRegion_CurrentFrame, 50, file("movie.avi"));
+    // Movie formats without an encoder on Linux are not recorded.
+    setup(ExportFormat_WMV, ExportRegion_CurrentFrame, 50, file("movie.wmv"));
     EXPECT_EQ(VexUtilExportStart(), FALSE);
-    EXPECT_NE(lastError().find("movie files cannot be written"), std::string::npos) << lastError();
+    EXPECT_NE(lastError().find("cannot be written on Linux"), std::string::npos) << lastError();
     EXPECT_EQ(VexUtilExportIsRecording(), FALSE);
 }
 
