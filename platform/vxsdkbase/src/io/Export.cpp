@@ -4,6 +4,7 @@
 #include "core/Status.h"
 #include "io/IoState.h"
 #include "io/Movie.h"
+#include "io/VectorExport.h"
 #include "model/FrameStyle.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
@@ -203,6 +204,8 @@ int factorOf(const ExportSettings &s)
 
 bool writePicture(const ExportSettings &s, const std::string &fileName, std::string &error)
 {
+    if (isPostScript(s.format) && s.printRenderType == PrintRenderType_Vector)
+        return writeVectorPicture(s.region, s.format, fileName, error);
     BusyScope busy;
     QImage image;
     double ppi = 0.0;
@@ -395,7 +398,7 @@ bool exportPicture(std::string &error)
                 "VexUtilExportFinish), not exported as one picture.";
         return false;
     }
-    if (!isRasterFormat(s.format) && !(isPostScript(s.format) && s.printRenderType == PrintRenderType_Image)) {
+    if (!isRasterFormat(s.format) && !isPostScript(s.format)) {
         error = notSupported(s.format);
         return false;
     }

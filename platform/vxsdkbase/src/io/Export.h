@@ -8,9 +8,11 @@
 // reduced to 256 colours when "ConvertTo256Colors" asks (not JPEG), and
 // written with Qt to "ExportFName" through a temporary file in the same
 // folder. JPEG takes "Quality". EPS and PostScript with "PrintRenderType" 1
-// (image) write the raster picture as a PostScript image; every other
-// vector format, X3D, the viewer package and the single-picture export of
-// movie formats fail with "format not supported by this engine".
+// (image) write the raster picture as a PostScript image, with 0 (vector)
+// the drawing itself as PostScript paths and texts (io/VectorExport.h);
+// every other vector format (WMF, HP-GL, X3D, the viewer package: no Part
+// of the system offers them on Linux) fails with "format not supported by
+// this engine".
 //
 // Sequences: between VexUtilExportStart and VexUtilExportFinish each
 // VexUtilExportNextFrame writes the next numbered file of a sequenced

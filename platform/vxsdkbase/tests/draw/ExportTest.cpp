@@ -198,14 +198,11 @@ TEST_F(ExportTest, FormatsThisEngineCannotWriteFailWithTheirReason)
         EXPECT_NE(lastError().find("recorded frame by frame"), std::string::npos) << lastError();
         EXPECT_FALSE(fs::exists(file("x.out")));
     }
-    // EPS as an image: a PostScript picture; as vectors: not supported.
+    // EPS as an image: a PostScript picture (as vectors: VectorExportTest).
     setup(ExportFormat_EPS, ExportRegion_CurrentFrame, 64, file("a.eps"));
     ASSERT_EQ(VexUtilExport(FALSE), TRUE) << lastError();
     EXPECT_TRUE(hasPrefix(file("a.eps"), "%!PS-Adobe-3.0 EPSF-3.0"));
-    ASSERT_EQ(VexUtilExportSetup("PrintRenderType", nullptr, 0, PrintRenderType_Vector), SetValueReturnCode_Ok);
-    setup(ExportFormat_PostScript, ExportRegion_CurrentFrame, 64, file("a.ps"));
-    EXPECT_EQ(VexUtilExport(FALSE), FALSE);
-    EXPECT_FALSE(fs::exists(file("a.ps")));
+    EXPECT_NE(testsupport::readFile(file("a.eps")).find("colorimage"), std::string::npos);
     // Without a file name nothing is written.
     setup(ExportFormat_PNG, ExportRegion_CurrentFrame, 64, "");
     EXPECT_EQ(VexUtilExport(FALSE), FALSE);
