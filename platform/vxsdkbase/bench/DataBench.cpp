@@ -3,6 +3,7 @@
 // large allocations and copies.
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
+#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +153,32 @@ void BM_GetValueByRef(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A grid's cell blanking as its callers use it: new values of the variable
+// a constraint reads, then the check of every cell.
+void BM_BlankingCheckEveryCell(benchmark::State &state)
+{
+    startEngine();
+    freshDataSet();
+    addOrdered(state.range(0), false);
+    using testsupport::setFrameStyle;
+    setFrameStyle({"Blanking", "Value", "Include"}, -1, 1);
+    setFrameStyle({"Blanking", "Value", "Constraint", "Include"}, 8, 1);
+    setFrameStyle({"Blanking", "Value", "Constraint", "VarA"}, 8, 4);
+    setFrameStyle({"Blanking", "Value", "Constraint", "RelOp"}, 8, 3);
+    setFrameStyle({"Blanking", "Value", "Constraint", "ValueCutoff"}, 8, 0.5, false);
+    FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, 4);
+    const LgIndex_t cells = (1000 - 1) * (100 - 1) * (state.range(0) / 100000 - 1);
+    double flip = 0.0;
+    for (auto _ : state) {
+        VexUtilDataValueSetByRef(ref, 1, flip = 1.0 - flip);
+        LgIndex_t shown = 0;
+        for (LgIndex_t c = 1; c <= cells; ++c)
+            shown += VexUtilBlankingCheckFECell(1, c);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.SetItemsProcessed(state.iterations() * cells);
+}
+
 } // namespace
 
 BENCHMARK(BM_CreateOrderedZone)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
@@ -160,3 +187,4 @@ BENCHMARK(BM_ReadWholeVariable)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kM
 BENCHMARK(BM_WriteWholeVariable)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeAfterWrite)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetValueByRef)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlankingCheckEveryCell)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <string>
 #include <vector>
 
@@ -127,20 +129,7 @@ inline void makeBrickFixture()
 inline SetValueReturnCode_e setStyle(const std::vector<const char *> &path, LgIndex_t offset, double value,
                                      bool integer = true)
 {
-    ArgList_s *args = VexUtilArgListAlloc();
-    static const char *const keys[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
-    for (size_t k = 0; k < path.size(); ++k)
-        VexUtilArgListAppendInt(args, keys[k], VexUtilStyleNameGetID(path[k]));
-    VexUtilArgListAppendInt(args, keys[path.size()], -1);
-    VexUtilArgListAppendInt(args, "Offset1", offset);
-    VexUtilArgListAppendInt(args, "Offset2", -1);
-    VexUtilArgListAppendInt(args, "AssignOp", AssignOp_SetAll);
-    if (integer)
-        VexUtilArgListAppendInt(args, "IValue", static_cast<LgIndex_t>(value));
-    VexUtilArgListAppendDouble(args, "DValue", value);
-    const SetValueReturnCode_e code = VexUtilStyleSetLowLevelX(args);
-    VexUtilArgListDealloc(&args);
-    return code;
+    return testsupport::setFrameStyle(path, offset, value, integer);
 }
 
 } // namespace vxtest

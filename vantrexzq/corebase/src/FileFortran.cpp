@@ -76,6 +76,26 @@ int FileFortran::open(const std::string& path, const char* mode, bool showProgre
     return Success;
 }
 
+int FileFortran::openReplacing(const std::string& path)
+{
+    close();
+    auto file = std::make_shared<FileAbstract>(ByteOrderBigEndian, false);
+    if (!file->openReplacing(path))
+        return CannotOpen;
+    m_file = std::move(file);
+    m_fileName = path;
+    return Success;
+}
+
+bool FileFortran::commit()
+{
+    if (!m_file)
+        return false;
+    const bool committed = m_file->commit();
+    close();
+    return committed;
+}
+
 void FileFortran::close()
 {
     if (m_file) {

@@ -303,3 +303,27 @@ TEST(FileFortran, StringRecordsAndSkips)
     EXPECT_FALSE(file.isOpen());
     EXPECT_TRUE(file.isEof());
 }
+
+TEST(FileFortran, ReplacingFilesTakeTheirPlaceOnlyWhenCommitted)
+{
+    TempFolder folder;
+    const std::string path = folder.file("records.bin");
+    writeBytes(path, "old");
+    FileFortran file;
+    ASSERT_EQ(file.openReplacing(path), 0);
+    EXPECT_EQ(file.getFileName(), path);
+    const std::int32_t values[2] = {7, 8};
+    ASSERT_EQ(file.writeIntRecords(2, values), 0);
+    EXPECT_EQ(readBytes(path), "old");
+    ASSERT_TRUE(file.commit());
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(readBytes(path), intRecord({7, 8}));
+    EXPECT_FALSE(file.commit());
+
+    // Closed without a commit: the destination stays as it was.
+    ASSERT_EQ(file.openReplacing(path), 0);
+    file.writeIntRecords(1, values);
+    file.close();
+    EXPECT_EQ(readBytes(path), intRecord({7, 8}));
+    EXPECT_EQ(file.openReplacing(folder.file("missing/records.bin")), 1);
+}

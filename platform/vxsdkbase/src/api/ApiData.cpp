@@ -846,11 +846,14 @@ VexBoolean_t VexUtilCreateSliceZoneFromPlneX(ArgList_s *argList)
     plane.copyCellCentred = args.integer("CopyCellCenteredValues").value_or(1) != 0;
     const char *origin[3] = {"OriginX", "OriginY", "OriginZ"};
     const char *normal[3] = {"NormalX", "NormalY", "NormalZ"};
+    double o[3], n[3];
     for (int k = 0; k < 3; ++k) {
-        plane.origin[k] = args.real(origin[k]).value_or(0.0);
-        plane.normal[k] = args.real(normal[k]).value_or(k == 0 ? 1.0 : 0.0);
+        o[k] = args.real(origin[k]).value_or(0.0);
+        n[k] = args.real(normal[k]).value_or(k == 0 ? 1.0 : 0.0);
     }
-    return toBoolean(cutVerticalSlice(*frame, plane, __func__) != nullptr);
+    plane.plane.origin = {o[0], o[1], o[2]};
+    plane.plane.normal = {n[0], n[1], n[2]};
+    return toBoolean(cutSliceZone(*frame, plane, __func__) != nullptr);
     VX_GUARD_END(FALSE)
 }
 

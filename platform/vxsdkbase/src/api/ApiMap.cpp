@@ -13,6 +13,7 @@
 #include "model/DataSet.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
+#include "model/Streamtraces.h"
 #include "model/StyleAccess.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
@@ -816,8 +817,8 @@ VexBoolean_t VexUtilQueryPlotContainsVolumeZones(void)
 VexBoolean_t VexUtilQueryCanPlotVolumeStreamtraces(void)
 {
     VX_GUARD_BEGIN
-    // This engine draws no stream traces.
-    return FALSE;
+    const Frame *f = model().currentFrame();
+    return toBoolean(f && canPlotVolumeStreamtraces(*f));
     VX_GUARD_END(FALSE)
 }
 

@@ -12,6 +12,7 @@
 #include "model/StyleAccess.h"
 #include "model/View.h"
 #include "render/Probe.h"
+#include "render/RenderState.h"
 #include "style/StyleStore.h"
 
 #include <algorithm>
@@ -304,6 +305,27 @@ void selectRegion(const PaperPoint &a, const PaperPoint &b, bool add)
     addAllInRect(a.x, a.y, b.x, b.y, RectSelection());
 }
 
+// A stream trace seeded where the click meets the plot's surfaces (found as
+// a probe finds its point; the last probe stays as it was).
+bool placeStreamtrace(Page &page, int32_t x, int32_t y)
+{
+    ProbeState &probe = renderState().probe;
+    const ProbeState kept = probe;
+    const bool found = probeAt(page, x, y, false);
+    const ProbeResult hit = probe.last;
+    probe = kept;
+    Frame *f = found ? model().findFrame(hit.frameID) : nullptr;
+    if (!f || hit.element < 1) {
+        setLastError("VexUtilDispatchWorkAreaEvent: no stream trace: the click meets no cell of the plot.");
+        return false;
+    }
+    if (!addStreamtrace(*f, {hit.position[0], hit.position[1], hit.position[2]}, hit.zoneUid, hit.element)) {
+        setLastError("VexUtilDispatchWorkAreaEvent: " + lastError());
+        return false;
+    }
+    return true;
+}
+
 // ---- events ---------------------------------------------------------------------------
 
 bool press(Page *page, const PaperPoint &p, bool shift)
@@ -501,6 +523,10 @@ bool dispatchWorkAreaEvent(int32_t x, int32_t y, int32_t buttonOrKey, WorkAreaEv
         if (in.mode == MouseMode_Probe) {
             in.gesture = Gesture::None;
             return probeClick(*page, x, y, control);
+        }
+        if (in.mode == MouseMode_AddStreamtrace) {
+            in.gesture = Gesture::None;
+            return placeStreamtrace(*page, x, y);
         }
         return press(page, p, shift);
     case WorkAreaEvent_ButtonDoublePress:

@@ -18,7 +18,9 @@
 // circle, rectangle or ellipse, in grid coordinates on 2D and XY frames and
 // frame coordinates otherwise, then announce state change 36; 13 drags out a
 // new frame and returns to mode 1; 15 rotates about the screen axes, 19
-// about the Z axis; 23 (stream traces) does nothing; 30 turns the light.
+// about the Z axis; 23 places a stream trace of the frame's default 3D type
+// where the click meets the plot's surfaces (model/Streamtraces.h); 30
+// turns the light.
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>

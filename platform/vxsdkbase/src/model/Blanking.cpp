@@ -1,14 +1,17 @@
 #include "model/Blanking.h"
 
 #include "model/DataSet.h"
+#include "model/Elements.h"
 #include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "model/ZoneValues.h"
 #include "style/StyleSchema.h"
 #include "style/StyleStore.h"
 
-#include <array>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 namespace vx {
@@ -37,6 +40,14 @@ struct BlankingTest::Impl {
     std::vector<Constraint> constraints;
     int cellMode = 2;
 
+    // The shown elements of the zones tested so far, with what they were
+    // worked out from.
+    struct Mask {
+        uint64_t key = 0;
+        std::vector<uint8_t> shown;
+    };
+    std::unordered_map<VexUniqueID_t, Mask> masks;
+
     static bool holds(int op, double a, double b)
     {
         switch (op) {
@@ -56,6 +67,22 @@ struct BlankingTest::Impl {
             return false;
         }
     }
+
+    uint64_t maskKey(const Zone &zone) const
+    {
+        uint64_t key = 0x9E3779B97F4A7C15ull;
+        auto mix = [&key](uint64_t v) { key ^= v + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2); };
+        mix(zone.version);
+        mix(zone.nodeMap ? zone.nodeMap->version : 0);
+        for (const Constraint &k : constraints) {
+            mix(valuesVersion(zone, k.varA));
+            if (!k.useCutoff)
+                mix(valuesVersion(zone, k.varB));
+        }
+        return key;
+    }
+
+    void makeMask(Zone &zone, std::vector<uint8_t> &shown) const;
 };
 
 BlankingTest::BlankingTest(const Frame &frame) : impl_(std::make_unique<Impl>())
@@ -106,103 +133,90 @@ std::string BlankingTest::signature() const
     return s;
 }
 
-namespace {
-
-// The nodes (0-based) of an element and, for cell-centred values, its index.
-struct ElementPlace {
-    std::vector<LgIndex_t> nodes;
-    LgIndex_t cellIndex = 0;
-};
-
-bool placeOf(const Zone &zone, LgIndex_t element, ElementPlace &place)
+bool elementNodes(const Zone &zone, LgIndex_t element, std::vector<LgIndex_t> &nodes, LgIndex_t &cellIndex)
 {
+    LgIndex_t corners[8];
+    const int n = elementCorners(zone, element, corners, cellIndex);
     if (element < 1 || element > zone.elementCount())
         return false;
-    place.nodes.clear();
-    if (zone.ordered()) {
-        const LgIndex_t I = zone.iMax, J = zone.jMax;
-        const LgIndex_t ci = std::max<LgIndex_t>(I - 1, 1), cj = std::max<LgIndex_t>(J - 1, 1);
-        const LgIndex_t e = element - 1;
-        const LgIndex_t i = e % ci, j = (e / ci) % cj, k = e / (ci * cj);
-        place.cellIndex = i + j * I + k * I * J;
-        const int di = I > 1 ? 1 : 0, dj = J > 1 ? 1 : 0, dk = zone.kMax > 1 ? 1 : 0;
-        for (int c = 0; c <= dk; ++c)
-            for (int b = 0; b <= dj; ++b)
-                for (int a = 0; a <= di; ++a)
-                    place.nodes.push_back((i + a) + (j + b) * I + (k + c) * I * J);
-        return true;
-    }
-    place.cellIndex = element - 1;
-    if (zone.nodeMap) {
-        const NodeMapStore &m = *zone.nodeMap;
-        for (int32_t c = 0; c < m.nodesPerElement; ++c)
-            place.nodes.push_back(m.node((element - 1) * m.nodesPerElement + c));
-    }
+    nodes.assign(corners, corners + n);
     return true;
 }
 
-} // namespace
-
-bool elementNodes(const Zone &zone, LgIndex_t element, std::vector<LgIndex_t> &nodes, LgIndex_t &cellIndex)
+void BlankingTest::Impl::makeMask(Zone &zone, std::vector<uint8_t> &shown) const
 {
-    ElementPlace place;
-    if (!placeOf(zone, element, place))
-        return false;
-    nodes = std::move(place.nodes);
-    cellIndex = place.cellIndex;
-    return true;
+    const LgIndex_t elements = zone.elementCount();
+    shown.assign(static_cast<size_t>(std::max<LgIndex_t>(elements, 0)), 1);
+    for (const Constraint &k : constraints) {
+        ZoneValues a, b;
+        if (!a.open(zone, k.varA) || (!k.useCutoff && !b.open(zone, k.varB)))
+            continue; // a constraint on values the zone lacks blanks nothing
+        const bool nodal = a.nodal();
+        const bool all = nodal && cellMode == 0;
+        LgIndex_t corners[8], cell = 0;
+        for (LgIndex_t e = 1; e <= elements; ++e) {
+            uint8_t &flag = shown[static_cast<size_t>(e - 1)];
+            if (!flag)
+                continue;
+            const int n = elementCorners(zone, e, corners, cell);
+            // The positions compared: the cell, or its corners.
+            const LgIndex_t *positions = &cell;
+            int count = 1;
+            if (nodal) {
+                if (n == 0)
+                    continue;
+                positions = corners;
+                count = cellMode == 2 ? 1 : n;
+            }
+            int met = 0;
+            for (int q = 0; q < count; ++q) {
+                const LgIndex_t p = positions[q];
+                double vb = k.cutoff;
+                if (!k.useCutoff) {
+                    // B at the same kind of place as A.
+                    if (b.nodal() == nodal)
+                        vb = b(p);
+                    else if (!b.nodal())
+                        vb = b(cell);
+                    else if (n > 0)
+                        vb = b(corners[0]);
+                }
+                if (holds(k.relOp, a(p), vb))
+                    ++met;
+            }
+            if (all ? met == count : met > 0)
+                flag = 0;
+        }
+    }
+}
+
+const std::vector<uint8_t> &BlankingTest::zoneMask(Zone &zone)
+{
+    static const std::vector<uint8_t> kAllShown;
+    if (!active())
+        return kAllShown;
+    const uint64_t key = impl_->maskKey(zone);
+    auto it = impl_->masks.find(zone.uid);
+    if (it != impl_->masks.end() && it->second.key == key)
+        return it->second.shown;
+    if (impl_->masks.size() > 64) {
+        // Forget the zones that are gone.
+        for (auto m = impl_->masks.begin(); m != impl_->masks.end();)
+            m = findZone(m->first) ? std::next(m) : impl_->masks.erase(m);
+    }
+    Impl::Mask &mask = impl_->masks[zone.uid];
+    impl_->makeMask(zone, mask.shown);
+    // Loading the values may have announced changes: key what was read.
+    mask.key = impl_->maskKey(zone);
+    return mask.shown;
 }
 
 bool BlankingTest::shown(Zone &zone, LgIndex_t element)
 {
-    ElementPlace place;
-    if (!placeOf(zone, element, place))
+    if (element < 1 || element > zone.elementCount())
         return false;
-    for (const auto &k : impl_->constraints) {
-        FieldSlot *a = zone.slot(k.varA);
-        FieldSlot *b = k.useCutoff ? nullptr : zone.slot(k.varB);
-        if (!a || (!k.useCutoff && !b))
-            continue;
-        std::shared_ptr<FieldStore> sa = a->store();
-        std::shared_ptr<FieldStore> sb = b ? b->store() : nullptr;
-        if (!ensureValues(sa) || (sb && !ensureValues(sb)))
-            continue;
-        const FieldData_s *ra = a->ref(FieldData_s::Kind::Readable);
-        const FieldData_s *rb = b ? b->ref(FieldData_s::Kind::Readable) : nullptr;
-        auto valueOf = [](FieldStore &s, const FieldData_s *r, LgIndex_t i) {
-            return i >= 0 && i < s.count() ? s.value(r, i) : 0.0;
-        };
-        // The positions compared: the cell, or the corners of the cell.
-        std::vector<LgIndex_t> positions;
-        bool nodal = sa->location() == ValueLocation_Nodal;
-        if (nodal)
-            positions = impl_->cellMode == 2 && !place.nodes.empty() ? std::vector<LgIndex_t>{place.nodes.front()}
-                                                                     : place.nodes;
-        else
-            positions = {place.cellIndex};
-        if (positions.empty())
-            continue;
-        int met = 0;
-        for (LgIndex_t p : positions) {
-            const double va = valueOf(*sa, ra, p);
-            double vb = k.cutoff;
-            if (sb) {
-                // B at the same kind of place as A.
-                if (sb->location() == sa->location())
-                    vb = valueOf(*sb, rb, p);
-                else if (sb->location() == ValueLocation_CellCentered)
-                    vb = valueOf(*sb, rb, place.cellIndex);
-                else if (!place.nodes.empty())
-                    vb = valueOf(*sb, rb, place.nodes.front());
-            }
-            if (Impl::holds(k.relOp, va, vb))
-                ++met;
-        }
-        const bool blanks = !nodal || impl_->cellMode != 0 ? met > 0 : met == static_cast<int>(positions.size());
-        if (blanks)
-            return false;
-    }
-    return true;
+    const std::vector<uint8_t> &mask = zoneMask(zone);
+    return mask.empty() || mask[static_cast<size_t>(element - 1)] != 0;
 }
 
 BlankingTest &frameBlanking(const Frame &frame)

@@ -5,6 +5,7 @@
 
 #include <vxsdkbase/VexTypes.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,12 @@ struct Zone;
 // 1, 2, 3 by default. 0 when none or not a variable of the data set.
 VexEntIndex_t axisVariable(const Frame &frame, char axis);
 
-// The frame's value blanking, read once for many tests.
+// The frame's value blanking, read once for many tests. Each constraint
+// is tested per element: a cell-centred variable by the element's cell, a
+// nodal one by the element's corners ("ValueBlankCellMode" 0 all corners,
+// 1 any corner, 2 the first corner). The elements a zone shows are worked
+// out for the whole zone at once and kept until its connectivity or the
+// values the constraints read change.
 class BlankingTest {
 public:
     explicit BlankingTest(const Frame &frame);
@@ -36,6 +42,9 @@ public:
     // Element (1-based) of the zone is shown. False for elements outside
     // the zone.
     bool shown(Zone &zone, LgIndex_t element);
+    // Per element (0-based) 1 when shown, 0 when blanked; empty when the
+    // zone shows every element (no constraint in force).
+    const std::vector<uint8_t> &zoneMask(Zone &zone);
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include "model/Annotations.h"
 #include "model/AuxData.h"
 #include "model/Maps.h"
+#include "model/Streamtraces.h"
 #include "model/View.h"
 #include "style/StyleDatum.h"
 
@@ -42,6 +43,7 @@ struct Frame {
     FrameAnnotations annotations;
     FrameMaps maps;
     FrameView view;
+    FrameStreamtraces streamtraces;
 };
 
 struct Page {

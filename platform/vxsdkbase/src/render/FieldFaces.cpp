@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kCreaseCosine = 0.70710678f; // edges between faces meeting at more than 45 degrees
 
+} // namespace
+
 // The unnormalised normal of a face (Newell), turned outwards for faces of
 // volume elements.
 Vec3f faceNormal(const ZoneDraw &z, const ZoneFace &f, const Vec3f *p, bool &flipped)
@@ -48,6 +50,8 @@ Vec3f faceNormal(const ZoneDraw &z, const ZoneFace &f, const Vec3f *p, bool &fli
     }
     return n;
 }
+
+namespace {
 
 // Whether a face is drawn: in 2D only the faces of volumes that look up.
 bool faceDrawn(bool threeD, const ZoneDraw &z, const ZoneFace &f, const Vec3f &normal)

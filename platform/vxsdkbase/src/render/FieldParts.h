@@ -7,16 +7,22 @@
 //   FieldColoring.cpp  flood values and the colour map as a texture
 //   FieldFaces.cpp     faces, lines, mesh and edges of a zone
 //   FieldScatter.cpp   scatter symbols
+//   Contours.cpp       contour lines and their labels
+//   Slices.cpp, IsoSurfaces.cpp, CutSurfaces.cpp
+//                      slices and iso-surfaces through volume zones
+//   Axes3D.cpp         the 3D axis box and the orientation axis
+//   Streamtraces.cpp   stream traces
 // (the projection and the display lists have headers of their own:
 // render/FieldProjection.h, render/DisplayLists.h).
 #pragma once
 
 #include "core/VecMath.h"
 #include "model/Maps.h"
+#include "model/Model.h"
+#include "model/ZoneValues.h"
 #include "render/Canvas.h"
 #include "render/ColorMaps.h"
 #include "render/DisplayLists.h"
-#include "render/FieldPlotValues.h"
 #include "render/FieldProjection.h"
 #include "render/PickBuffer.h"
 #include "render/ZoneGeometry.h"
@@ -85,6 +91,16 @@ struct ZoneStyle {
     int points = PointsToPlot_SurfaceNodes;
     bool blanking = true;
     int surfaces = SurfacesToPlot_BoundaryFaces;
+    SurfaceChoice surfaceChoice; // the surfaces and plane ranges of volume zones (3D)
+    // Contour lines (contour type lines, or flood and lines) at the levels
+    // of contour group lineGroup; a lineColor below 0 draws each level in
+    // its colour in that group's map.
+    bool lines = false;
+    int lineGroup = 1;
+    int lineColor = 0;
+    double lineThickness = 0.1;
+    int linePattern = 0;
+    double linePatternLength = 2.0;
 
     std::string text() const
     {
@@ -92,13 +108,15 @@ struct ZoneStyle {
         s.precision(17);
         s << flood << ',' << coloring << ',' << contourType << ',' << shade << ',' << shadeColor << ',' << floodLight
           << shadeLight << ',' << effect << ',' << alpha << ',' << mesh << ',' << meshColor << ',' << edge << ','
-          << edgeType << ',' << edgeColor << ',' << blanking << ',' << surfaces;
+          << edgeType << ',' << edgeColor << ',' << blanking << ',' << surfaceChoice.key();
         return s.str();
     }
 };
 
 // The styles of a zone of the frame shown by field map m.
 ZoneStyle zoneStyle(const Frame &f, const FieldMap *m);
+// The value of a style of field map m (its default without a map).
+double fieldMapValue(const FieldMap *m, const char *path);
 
 struct ZoneDraw {
     Zone *zone = nullptr;
@@ -202,6 +220,10 @@ inline void setPickColor(GL &gl, uint32_t id)
 
 // ---- a zone's parts (FieldFaces.cpp, FieldScatter.cpp) ----------------------------------------
 
+// The unnormalised normal of a face (Newell) with corners p, turned outwards
+// (flipped set) for faces of volume elements.
+Vec3f faceNormal(const ZoneDraw &z, const ZoneFace &f, const Vec3f *p, bool &flipped);
+
 // Which faces a pass draws.
 enum class FaceSet { All, Flooded, CutOff };
 
@@ -226,6 +248,34 @@ struct FrameSetup {
     double zScale = 1.0; // 2D: Z to depth units
     double nearDist = 0.1, farDist = 10.0;
 };
+
+// The model-view matrix for vertices given relative to anchor.
+void loadModelView(GL &gl, const FrameSetup &s, const double anchor[3]);
+
+// What the passes over the frame's zones share.
+struct FieldPass {
+    GL &gl;
+    Frame &frame;
+    const FieldTarget &target;
+    FrameSetup &setup;
+    Colorings &colorings;
+    Rgb8 background;
+};
+
+// Calls a list made by build, or runs build directly without a cache.
+template <class Build>
+void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::string &key, const std::string &signature,
+              Build &&build)
+{
+    if (lists) {
+        const unsigned name = lists->list(gl, frame.id, key, signature, build);
+        if (name) {
+            gl.glCallList(name);
+            return;
+        }
+    }
+    build();
+}
 
 // Draws the zone's scatter symbols, facing the viewer, in the zone's
 // model-view matrix. halfRight and halfUp are half a symbol along the

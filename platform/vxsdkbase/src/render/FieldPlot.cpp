@@ -8,12 +8,18 @@
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
+#include "render/Axes3D.h"
 #include "render/ContourLegend.h"
+#include "render/Contours.h"
+#include "render/CutSurfaces.h"
 #include "render/FieldParts.h"
+#include "render/RenderState.h"
+#include "render/Streamtraces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,28 +51,6 @@ void loadProjection(GL &gl, const FrameSetup &s)
         }
     }
     gl.glMatrixMode(GL_MODELVIEW);
-}
-
-// The model-view matrix for vertices given relative to anchor.
-void loadModelView(GL &gl, const FrameSetup &s, const double anchor[3])
-{
-    gl.glLoadIdentity();
-    if (!s.threeD) {
-        const FieldProjection &p = s.proj;
-        const double sx = (p.area2D[0][1] - p.area2D[0][0]) / (p.range2D[0][1] - p.range2D[0][0]);
-        const double sy = (p.area2D[1][1] - p.area2D[1][0]) / (p.range2D[1][1] - p.range2D[1][0]);
-        gl.glTranslated(p.area2D[0][0], p.area2D[1][0], 0.0);
-        gl.glScaled(sx, sy, s.zScale);
-        gl.glTranslated(anchor[0] - p.range2D[0][0], anchor[1] - p.range2D[1][0], anchor[2] - s.zCentre);
-        return;
-    }
-    const ViewGeometry3D &v = s.proj.view;
-    gl.glRotated(v.alpha, 0.0, 0.0, 1.0);
-    gl.glRotated(-v.psi, 1.0, 0.0, 0.0);
-    gl.glRotated(-v.theta, 0.0, 0.0, 1.0);
-    gl.glScaled(v.scale[0], v.scale[1], v.scale[2]);
-    gl.glTranslated(anchor[0] - v.viewer[0] / v.scale[0], anchor[1] - v.viewer[1] / v.scale[1],
-                    anchor[2] - v.viewer[2] / v.scale[2]);
 }
 
 // Depth range over the corners of the zones' extents and the axis box.
@@ -145,32 +129,8 @@ void setupLight(GL &gl, const Frame &frame)
     gl.glEnable(GL_NORMALIZE);
 }
 
-// Calls a list made by build, or runs build directly without a cache.
-template <class Build>
-void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::string &key, const std::string &signature,
-              Build &&build)
-{
-    if (lists) {
-        const unsigned name = lists->list(gl, frame.id, key, signature, build);
-        if (name) {
-            gl.glCallList(name);
-            return;
-        }
-    }
-    build();
-}
-
-struct Pass {
-    GL &gl;
-    Frame &frame;
-    const FieldTarget &target;
-    FrameSetup &setup;
-    Colorings &colorings;
-    Rgb8 background;
-};
-
 // The surfaces (or lines) of one zone.
-void drawZoneBody(Pass &p, ZoneDraw &z, bool translucentPass)
+void drawZoneBody(FieldPass &p, ZoneDraw &z, bool translucentPass)
 {
     GL &gl = p.gl;
     const bool threeD = p.setup.threeD;
@@ -245,12 +205,13 @@ void drawZoneBody(Pass &p, ZoneDraw &z, bool translucentPass)
     gl.glDisable(GL_LIGHTING);
 }
 
-void drawZoneLines(Pass &p, ZoneDraw &z)
+void drawZoneLines(FieldPass &p, ZoneDraw &z, std::vector<ContourLabelSite> &labels)
 {
     GL &gl = p.gl;
     const bool threeD = p.setup.threeD;
     if (z.topo->faces.empty())
         return;
+    drawZoneContourLines(p, z, labels);
     loadModelView(gl, p.setup, z.anchor);
     gl.glDisable(GL_LIGHTING);
     const std::string sig = baseSignature(z, threeD);
@@ -269,7 +230,7 @@ void drawZoneLines(Pass &p, ZoneDraw &z)
     }
 }
 
-void drawZoneScatter(Pass &p, ZoneDraw &z)
+void drawZoneScatter(FieldPass &p, ZoneDraw &z)
 {
     if (!z.style.scatter)
         return;
@@ -330,6 +291,27 @@ Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
 }
 
 } // namespace
+
+void field::loadModelView(GL &gl, const FrameSetup &s, const double anchor[3])
+{
+    gl.glLoadIdentity();
+    if (!s.threeD) {
+        const FieldProjection &p = s.proj;
+        const double sx = (p.area2D[0][1] - p.area2D[0][0]) / (p.range2D[0][1] - p.range2D[0][0]);
+        const double sy = (p.area2D[1][1] - p.area2D[1][0]) / (p.range2D[1][1] - p.range2D[1][0]);
+        gl.glTranslated(p.area2D[0][0], p.area2D[1][0], 0.0);
+        gl.glScaled(sx, sy, s.zScale);
+        gl.glTranslated(anchor[0] - p.range2D[0][0], anchor[1] - p.range2D[1][0], anchor[2] - s.zCentre);
+        return;
+    }
+    const ViewGeometry3D &v = s.proj.view;
+    gl.glRotated(v.alpha, 0.0, 0.0, 1.0);
+    gl.glRotated(-v.psi, 1.0, 0.0, 0.0);
+    gl.glRotated(-v.theta, 0.0, 0.0, 1.0);
+    gl.glScaled(v.scale[0], v.scale[1], v.scale[2]);
+    gl.glTranslated(anchor[0] - v.viewer[0] / v.scale[0], anchor[1] - v.viewer[1] / v.scale[1],
+                    anchor[2] - v.viewer[2] / v.scale[2]);
+}
 
 // ---- the frame --------------------------------------------------------------------------------------
 
@@ -421,7 +403,10 @@ void drawFieldPlot(FrameDrawContext &context)
     }
 
     Colorings colorings(frame);
-    Pass pass{gl, frame, target, setup, colorings,
+    GeometryCache *geometry = pick ? nullptr : &renderState().geometry;
+    if (geometry)
+        geometry->beginFrame(frame.id);
+    FieldPass pass{gl, frame, target, setup, colorings,
               basicColorOr(static_cast<int>(frameNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
     if (target.lists)
         target.lists->beginFrame(frame.id);
@@ -444,12 +429,25 @@ void drawFieldPlot(FrameDrawContext &context)
             break;
         drawZoneBody(pass, z, false);
     }
+    // Slices and iso-surfaces (3D; not picked).
+    std::vector<CutDraw> cuts;
+    if (!pick && !stopped) {
+        cuts = slicesToDraw(pass, zones);
+        std::vector<CutDraw> isos = isoSurfacesToDraw(pass, zones);
+        std::move(isos.begin(), isos.end(), std::back_inserter(cuts));
+        for (const CutDraw &c : cuts)
+            drawCutSurfaceBody(pass, c, false);
+    }
+    std::vector<ContourLabelSite> labels;
     if (!pick) {
         for (ZoneDraw &z : zones) {
             if ((stopped = stopped || stop()))
                 break;
-            drawZoneLines(pass, z);
+            drawZoneLines(pass, z, labels);
         }
+        for (const CutDraw &c : cuts)
+            if (!stopped)
+                drawCutSurfaceLines(pass, c, labels);
     }
     for (ZoneDraw &z : zones) {
         if ((stopped = stopped || stop()))
@@ -457,13 +455,19 @@ void drawFieldPlot(FrameDrawContext &context)
         drawZoneScatter(pass, z);
     }
     if (!pick && !stopped) {
+        drawStreamtraces(pass, zones);
+        drawAxisBoxLines(pass);
         // Translucent surfaces last, over everything else, without hiding
         // one another.
         gl.glDepthMask(GL_FALSE);
         for (ZoneDraw &z : zones)
             drawZoneBody(pass, z, true);
+        for (const CutDraw &c : cuts)
+            drawCutSurfaceBody(pass, c, true);
         gl.glDepthMask(GL_TRUE);
     }
+    if (geometry && !stopped)
+        geometry->endFrame(frame.id);
 
     // Axes and the legends of the contour groups that flood, over the plot,
     // in the canvas's pixel space and clipped to the frame.
@@ -473,10 +477,18 @@ void drawFieldPlot(FrameDrawContext &context)
         drawAxis(context, axes.x);
         drawAxis(context, axes.y);
     }
+    if (!pick) {
+        drawAxisBoxLabels(context, setup);
+        drawContourLabels(context, setup, labels);
+        drawOrientationAxis(context, setup);
+    }
     std::set<int> groups;
     for (const ZoneDraw &z : zones)
         if (z.style.flood && z.style.coloring >= 1 && z.style.coloring <= 8)
             groups.insert(z.style.coloring);
+    for (const CutDraw &c : cuts)
+        if (c.style.flood && c.style.coloring >= 1 && c.style.coloring <= 8)
+            groups.insert(c.style.coloring);
     gl.glShadeModel(GL_SMOOTH);
     for (int g : groups)
         drawContourLegend(context, colorings.of(g));

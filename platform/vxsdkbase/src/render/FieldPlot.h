@@ -15,15 +15,18 @@
 //
 // Per zone (the zones of the active field maps, by the styles of their
 // field map and the frame's layer switches):
-//   flood ("Contour", contour type other than lines, which are not drawn)
-//     by the contour group of "FloodColoring" (1 to 8; 0 colours by the RGB
-//     channel variables): cell-centred values colour whole elements, nodal
+//   flood ("Contour", contour type other than lines) by the contour group
+//     of "FloodColoring" (1 to 8; 0 colours by the RGB channel
+//     variables): cell-centred values colour whole elements, nodal
 //     values go through the colour map as a texture coordinate per corner
 //     (average cell: the corners' mean colours the element); elements the
 //     cut-offs leave out are shaded when the shade layer is on;
 //   shade with one colour ("Shade" "Color");
-//   "Surfaces" "SurfacesToPlot" 10 (none) draws no surfaces; every other
-//     choice draws the exposed faces;
+//   contour lines (contour type lines, or flood and lines) at the levels of
+//     "LineContourGroup", with labels (render/Contours.h);
+//   "Surfaces" "SurfacesToPlot" 10 (none) draws no surfaces; in 3D, volume
+//     zones show the surfaces render/ZoneGeometry.h names (exposed faces,
+//     every face, the I, J and K planes of ordered zones);
 //   mesh: the edges of the shown faces; line zones draw their lines in the
 //     mesh colour and thickness unless flooded;
 //   edges ("EdgeLayer"): the borders of surfaces (edges of one shown face)
@@ -34,9 +37,11 @@
 // Value blanking ("FieldMap" "Effects" "UseValueBlanking") removes
 // elements; the faces next to a removed element become exposed.
 //
-// 2D plots also draw their axes and grid lines (render/Axes.h, "TwoDAxis"),
-// and every field plot the legends of the contour groups it floods with
-// (render/ContourLegend.h).
+// 3D plots also draw slices and iso-surfaces through their volume zones
+// (render/CutSurfaces.h), stream traces (render/Streamtraces.h) and the axis
+// box (render/Axes3D.h). 2D plots also draw their axes and grid lines
+// (render/Axes.h, "TwoDAxis"), and every field plot the legends of the
+// contour groups it floods with (render/ContourLegend.h).
 //
 // Line thicknesses are frame percent of the frame height, at least one
 // pixel. The surfaces, lines, mesh and edges of each zone are display lists

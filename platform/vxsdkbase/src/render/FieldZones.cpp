@@ -16,8 +16,7 @@ namespace {
 
 double mapValue(const FieldMap *m, const char *path)
 {
-    static const StyleBag kNone;
-    return bagNumber(m ? m->styles : kNone, path);
+    return fieldMapValue(m, path);
 }
 
 bool mapFlag(const FieldMap *m, const char *path)
@@ -27,13 +26,27 @@ bool mapFlag(const FieldMap *m, const char *path)
 
 } // namespace
 
+double fieldMapValue(const FieldMap *m, const char *path)
+{
+    static const StyleBag kNone;
+    return bagNumber(m ? m->styles : kNone, path);
+}
+
 ZoneStyle zoneStyle(const Frame &f, const FieldMap *m)
 {
     ZoneStyle s;
-    s.flood = frameFlag(f, "FieldLayers/ShowContour") && mapFlag(m, "FieldMap/Contour/Show") &&
-              static_cast<int>(mapValue(m, "FieldMap/Contour/ContourType")) != ContourType_Lines;
-    s.coloring = static_cast<int>(mapValue(m, "FieldMap/Contour/FloodColoring"));
+    const bool contour = frameFlag(f, "FieldLayers/ShowContour") && mapFlag(m, "FieldMap/Contour/Show");
     s.contourType = static_cast<int>(mapValue(m, "FieldMap/Contour/ContourType"));
+    s.flood = contour && s.contourType != ContourType_Lines;
+    s.coloring = static_cast<int>(mapValue(m, "FieldMap/Contour/FloodColoring"));
+    s.lines = contour && (s.contourType == ContourType_Lines || s.contourType == ContourType_Overlay);
+    if (s.lines) {
+        s.lineGroup = static_cast<int>(mapValue(m, "FieldMap/Contour/LineContourGroup"));
+        s.lineColor = static_cast<int>(mapValue(m, "FieldMap/Contour/Color"));
+        s.lineThickness = mapValue(m, "FieldMap/Contour/LineThickness");
+        s.linePattern = static_cast<int>(mapValue(m, "FieldMap/Contour/LinePattern"));
+        s.linePatternLength = mapValue(m, "FieldMap/Contour/PatternLength");
+    }
     s.shade = frameFlag(f, "FieldLayers/ShowShade") && mapFlag(m, "FieldMap/Shade/Show");
     s.shadeColor = static_cast<int>(mapValue(m, "FieldMap/Shade/Color"));
     const bool light = frameFlag(f, "FieldLayers/UseLightingEffect");
@@ -63,6 +76,15 @@ ZoneStyle zoneStyle(const Frame &f, const FieldMap *m)
     s.points = static_cast<int>(mapValue(m, "FieldMap/Points/PointsToPlot"));
     s.blanking = mapFlag(m, "FieldMap/Effects/UseValueBlanking");
     s.surfaces = static_cast<int>(mapValue(m, "FieldMap/Surfaces/SurfacesToPlot"));
+    s.surfaceChoice.surfaces = s.surfaces;
+    static const char *const kRanges[3][3] = {
+        {"FieldMap/Surfaces/IRange/Min", "FieldMap/Surfaces/IRange/Max", "FieldMap/Surfaces/IRange/Skip"},
+        {"FieldMap/Surfaces/JRange/Min", "FieldMap/Surfaces/JRange/Max", "FieldMap/Surfaces/JRange/Skip"},
+        {"FieldMap/Surfaces/KRange/Min", "FieldMap/Surfaces/KRange/Max", "FieldMap/Surfaces/KRange/Skip"}};
+    if (s.surfaceChoice.planes())
+        for (int d = 0; d < 3; ++d)
+            for (int k = 0; k < 3; ++k)
+                s.surfaceChoice.range[d][k] = static_cast<LgIndex_t>(mapValue(m, kRanges[d][k]));
     return s;
 }
 
@@ -104,7 +126,9 @@ std::vector<ZoneDraw> zonesToDraw(Frame &frame, const FieldProjection &proj)
         }
         if (!ok)
             continue; // coordinates that cannot be drawn
-        z.topo = zoneTopology(frame, *zone, z.style.blanking);
+        // 2D plots show volumes from above: their exposed faces.
+        z.topo = zoneTopology(frame, *zone, z.style.blanking,
+                              proj.threeD() ? z.style.surfaceChoice : SurfaceChoice());
         if (!z.topo->supported)
             continue;
         out.push_back(std::move(z));

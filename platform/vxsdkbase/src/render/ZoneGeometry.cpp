@@ -4,7 +4,7 @@
 #include "model/DataSet.h"
 #include "model/Model.h"
 #include "model/ModelState.h"
-#include "render/FieldPlotValues.h"
+#include "model/ZoneValues.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,16 +56,70 @@ void addFace(ZoneTopology &t, const LgIndex_t *nodes, int count, LgIndex_t eleme
     t.faces.push_back(f);
 }
 
-void orderedTopology(ZoneTopology &t, const Zone &z)
+// The I, J or K planes a choice shows through an ordered volume zone: each
+// plane at a node index of its direction, one face per cell of the plane,
+// shown when a cell on either side is (the face takes that cell's values,
+// the cell after the plane first).
+void planeTopology(ZoneTopology &t, const Dims &d, const SurfaceChoice &choice)
+{
+    auto shown = [&](LgIndex_t e0) { return t.shown.empty() || t.shown[static_cast<size_t>(e0)] != 0; };
+    auto node = [&](const LgIndex_t at[3]) { return at[0] + at[1] * d.I + at[2] * d.I * d.J; };
+    const LgIndex_t nodes[3] = {d.I, d.J, d.K};
+    const LgIndex_t cells[3] = {d.ci, d.cj, d.ck};
+    for (int dir = 0; dir < 3; ++dir) {
+        if (!choice.showsPlanes(dir))
+            continue;
+        const int a = (dir + 1) % 3, b = (dir + 2) % 3;
+        for (LgIndex_t p : choice.planeIndices(dir, nodes[dir])) {
+            for (LgIndex_t v = 0; v < cells[b]; ++v)
+                for (LgIndex_t u = 0; u < cells[a]; ++u) {
+                    LgIndex_t cell[3] = {0, 0, 0};
+                    cell[a] = u;
+                    cell[b] = v;
+                    LgIndex_t element = 0;
+                    for (const LgIndex_t side : {p, p - 1}) {
+                        if (side < 0 || side >= cells[dir])
+                            continue;
+                        cell[dir] = side;
+                        const LgIndex_t e0 = cell[0] + cell[1] * d.ci + cell[2] * d.ci * d.cj;
+                        if (shown(e0)) {
+                            element = e0 + 1;
+                            break;
+                        }
+                    }
+                    if (element == 0)
+                        continue;
+                    LgIndex_t q[4];
+                    LgIndex_t corner[3];
+                    corner[dir] = p;
+                    static const int kSteps[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                    for (int c = 0; c < 4; ++c) {
+                        corner[a] = u + kSteps[c][0];
+                        corner[b] = v + kSteps[c][1];
+                        q[c] = node(corner);
+                    }
+                    addFace(t, q, 4, element, false);
+                }
+        }
+    }
+}
+
+void orderedTopology(ZoneTopology &t, const Zone &z, const SurfaceChoice &choice)
 {
     const Dims d = dimsOf(z);
     const int rank = z.rank();
     t.rank = rank;
     auto shown = [&](LgIndex_t e0) { return t.shown.empty() || t.shown[static_cast<size_t>(e0)] != 0; };
     auto node = [&](LgIndex_t i, LgIndex_t j, LgIndex_t k) { return i + j * d.I + k * d.I * d.J; };
+    if (rank == 3 && choice.planes()) {
+        planeTopology(t, d, choice);
+        return;
+    }
     if (rank == 3) {
         // Exposed faces: the six faces of each shown cell whose neighbour
-        // across is missing or blanked.
+        // across is missing or blanked. With every surface, the faces
+        // between shown cells too, each once (taken by the cell after it).
+        const bool all = choice.surfaces == SurfacesToPlot_All;
         for (LgIndex_t k = 0; k < d.ck; ++k)
             for (LgIndex_t j = 0; j < d.cj; ++j)
                 for (LgIndex_t i = 0; i < d.ci; ++i) {
@@ -75,6 +129,8 @@ void orderedTopology(ZoneTopology &t, const Zone &z)
                     const LgIndex_t e = e0 + 1;
                     auto open = [&](LgIndex_t ni, LgIndex_t nj, LgIndex_t nk) {
                         if (ni < 0 || nj < 0 || nk < 0 || ni >= d.ci || nj >= d.cj || nk >= d.ck)
+                            return true;
+                        if (all && (ni < i || nj < j || nk < k))
                             return true;
                         return !shown(ni + nj * d.ci + nk * d.ci * d.cj);
                     };
@@ -149,7 +205,7 @@ void orderedTopology(ZoneTopology &t, const Zone &z)
     }
 }
 
-void finiteElementTopology(ZoneTopology &t, Zone &z)
+void finiteElementTopology(ZoneTopology &t, Zone &z, const SurfaceChoice &choice)
 {
     t.rank = z.rank();
     if (!z.nodeMap || (z.type != ZoneType_FETriangle && z.type != ZoneType_FEQuad && z.type != ZoneType_FETetra &&
@@ -187,7 +243,10 @@ void finiteElementTopology(ZoneTopology &t, Zone &z)
         }
         return;
     }
-    // Volumes: the faces without a shown neighbour.
+    // Volumes: the faces without a shown neighbour; with every surface also
+    // the faces between shown elements, each once (taken by the element of
+    // the lower number).
+    const bool all = choice.surfaces == SurfacesToPlot_All;
     const auto &faces = elementFaceCorners(z.type);
     const FaceNbrStore *nbrs = z.neighbours();
     const int32_t fpe = static_cast<int32_t>(faces.size());
@@ -206,7 +265,7 @@ void finiteElementTopology(ZoneTopology &t, Zone &z)
         for (int32_t f = 0; f < fpe; ++f) {
             if (haveNbrs) {
                 const int32_t nb = nbrs->neighbours[static_cast<size_t>(e0 * fpe + f)];
-                if (nb >= 1 && nb <= elements && shown(nb - 1))
+                if (nb >= 1 && nb <= elements && shown(nb - 1) && (!all || nb - 1 < e0))
                     continue;
             }
             LgIndex_t q[4];
@@ -244,33 +303,6 @@ void sweep()
 
 } // namespace
 
-int elementCorners(const Zone &zone, LgIndex_t element, LgIndex_t corners[8], LgIndex_t &cellIndex)
-{
-    if (element < 1 || element > zone.elementCount())
-        return 0;
-    if (zone.ordered()) {
-        const Dims d = dimsOf(zone);
-        const LgIndex_t e = element - 1;
-        const LgIndex_t i = e % d.ci, j = (e / d.ci) % d.cj, k = e / (d.ci * d.cj);
-        cellIndex = i + j * d.I + k * d.I * d.J;
-        const int di = d.I > 1 ? 1 : 0, dj = d.J > 1 ? 1 : 0, dk = d.K > 1 ? 1 : 0;
-        int n = 0;
-        for (int c = 0; c <= dk; ++c)
-            for (int b = 0; b <= dj; ++b)
-                for (int a = 0; a <= di; ++a)
-                    corners[n++] = (i + a) + (j + b) * d.I + (k + c) * d.I * d.J;
-        return n;
-    }
-    cellIndex = element - 1;
-    if (!zone.nodeMap || element > zone.nodeMap->elements)
-        return 0;
-    const NodeMapStore &m = *zone.nodeMap;
-    const int n = std::min<int32_t>(m.nodesPerElement, 8);
-    for (int c = 0; c < n; ++c)
-        corners[c] = m.node((element - 1) * m.nodesPerElement + c);
-    return n;
-}
-
 const std::vector<ZoneEdge> &ZoneTopology::edges() const
 {
     if (edgesMade_)
@@ -304,12 +336,13 @@ const std::vector<ZoneEdge> &ZoneTopology::edges() const
     return edges_;
 }
 
-std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone, bool useBlanking)
+std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone, bool useBlanking,
+                                                 const SurfaceChoice &choice)
 {
     BlankingTest *blanking = nullptr;
     std::string key = std::to_string(zone.version) + ':' +
                       std::to_string(zone.nodeMap ? zone.nodeMap->version : 0) + ':' +
-                      std::to_string(reinterpret_cast<uintptr_t>(zone.faceNbrs.get()));
+                      std::to_string(reinterpret_cast<uintptr_t>(zone.faceNbrs.get())) + ':' + choice.key();
     if (useBlanking) {
         BlankingTest &b = frameBlanking(frame);
         if (b.active()) {
@@ -334,18 +367,57 @@ std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone,
     if (t->nodes > kMaxIndex || t->elements > kMaxIndex || t->nodes <= 0) {
         t->supported = t->nodes > 0 ? false : t->supported;
     } else {
-        if (blanking) {
-            t->shown.assign(static_cast<size_t>(t->elements), 1);
-            for (LgIndex_t e = 1; e <= t->elements; ++e)
-                t->shown[static_cast<size_t>(e - 1)] = blanking->shown(zone, e) ? 1 : 0;
-        }
+        if (blanking)
+            t->shown = blanking->zoneMask(zone);
         if (zone.ordered())
-            orderedTopology(*t, zone);
+            orderedTopology(*t, zone, choice);
         else
-            finiteElementTopology(*t, zone);
+            finiteElementTopology(*t, zone, choice);
     }
     c[id] = {key, t};
     return t;
+}
+
+bool SurfaceChoice::planes() const
+{
+    return surfaces >= SurfacesToPlot_IPlanes && surfaces <= SurfacesToPlot_IJKPlanes;
+}
+
+bool SurfaceChoice::showsPlanes(int direction) const
+{
+    static const int kPlanes[3][4] = {{SurfacesToPlot_IPlanes, SurfacesToPlot_IJPlanes, SurfacesToPlot_IKPlanes,
+                                       SurfacesToPlot_IJKPlanes},
+                                      {SurfacesToPlot_JPlanes, SurfacesToPlot_IJPlanes, SurfacesToPlot_JKPlanes,
+                                       SurfacesToPlot_IJKPlanes},
+                                      {SurfacesToPlot_KPlanes, SurfacesToPlot_JKPlanes, SurfacesToPlot_IKPlanes,
+                                       SurfacesToPlot_IJKPlanes}};
+    if (direction < 0 || direction > 2)
+        return false;
+    const int *p = kPlanes[direction];
+    return std::find(p, p + 4, surfaces) != p + 4;
+}
+
+std::vector<LgIndex_t> SurfaceChoice::planeIndices(int direction, LgIndex_t nodes) const
+{
+    std::vector<LgIndex_t> out;
+    if (direction < 0 || direction > 2 || nodes < 1)
+        return out;
+    // 1-based; 0 and below count back from the last node.
+    auto place = [nodes](LgIndex_t v) { return v >= 1 ? std::min(v, nodes) : std::max<LgIndex_t>(nodes + v, 1); };
+    const LgIndex_t first = place(range[direction][0]), last = place(range[direction][1]);
+    const LgIndex_t step = std::max<LgIndex_t>(range[direction][2], 1);
+    for (LgIndex_t p = first; p <= last; p += step)
+        out.push_back(p - 1);
+    return out;
+}
+
+std::string SurfaceChoice::key() const
+{
+    std::string k = std::to_string(surfaces);
+    if (planes())
+        for (const auto &r : range)
+            k += ',' + std::to_string(r[0]) + ',' + std::to_string(r[1]) + ',' + std::to_string(r[2]);
+    return k;
 }
 
 void clearZoneTopologies()

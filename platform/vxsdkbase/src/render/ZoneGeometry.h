@@ -1,7 +1,8 @@
 // What a zone shows of itself, found from its connectivity and the frame's
 // value blanking (coordinates play no part):
 //   volumes (ordered IJK zones, tetrahedra, bricks): the exposed faces, the
-//     faces without a neighbour element or whose neighbour is blanked;
+//     faces without a neighbour element or whose neighbour is blanked (or
+//     the surfaces a SurfaceChoice names);
 //   surfaces (ordered IJ, IK or JK zones, triangles, quadrilaterals): every
 //     element shown;
 //   lines (ordered zones with one dimension, line segments): every segment
@@ -14,6 +15,8 @@
 // the zone's size or connectivity, its node map, the blanking constraints or
 // the values they read change.
 #pragma once
+
+#include "model/Elements.h"
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -73,14 +76,30 @@ private:
     mutable bool edgesMade_ = false;
 };
 
-// The 0-based nodes of an element and its 0-based value index for
-// cell-centred values (as model/Blanking.h elementNodes, without
-// allocating): up to eight nodes.
-int elementCorners(const Zone &zone, LgIndex_t element, LgIndex_t corners[8], LgIndex_t &cellIndex);
+// Which surfaces of a volume zone are shown ("Surfaces" "SurfacesToPlot"
+// of its field map): boundary and exposed cell faces alike are the exposed
+// faces; every surface adds the faces between shown cells; the I, J and K
+// planes of ordered volume zones are the planes of their "IRange",
+// "JRange" and "KRange" ("Min", "Max", "Skip": 1-based node indices, 0 and
+// below counting back from the last node, 0 the last) through the zone,
+// and the exposed faces for other zones.
+struct SurfaceChoice {
+    int surfaces = SurfacesToPlot_BoundaryFaces;
+    LgIndex_t range[3][3] = {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}};
+
+    bool planes() const;
+    // Direction 0 I, 1 J, 2 K.
+    bool showsPlanes(int direction) const;
+    // The 0-based node indices of the planes of a direction with this many
+    // nodes.
+    std::vector<LgIndex_t> planeIndices(int direction, LgIndex_t nodes) const;
+    std::string key() const;
+};
 
 // The topology of a zone as the frame shows it; useBlanking applies the
 // frame's value blanking. Never null.
-std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone, bool useBlanking);
+std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone, bool useBlanking,
+                                                 const SurfaceChoice &choice = SurfaceChoice());
 
 // Forgets every cached topology (tests and engine reset).
 void clearZoneTopologies();

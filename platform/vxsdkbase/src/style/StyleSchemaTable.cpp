@@ -63,10 +63,76 @@ void appendSurfaceStyles(std::vector<SchemaEntry> &table, const std::string &gro
     add(I("", 10, 0, 100), "Effects/SurfaceTranslucency");
     add(B("", false), "Effects/UseTranslucency");
     add(B("", true), "Effects/UseValueBlanking");
+    add(B("", false), "Mesh/Show");
+    add(C("", 0), "Mesh/Color");
+    add(D("", 0.1, 0.0001, 100.0), "Mesh/LineThickness");
     if (group == "SliceAttributes") {
         add(E("", 1, "0 1 2 3"), "SliceSource");
         add(B("", false), "EdgeLayer/Show");
+        add(C("", 0), "EdgeLayer/Color");
+        add(D("", 0.1, 0.0001, 100.0), "EdgeLayer/LineThickness");
+        add(B("", true), "ObeySourceZoneBlanking");
+    } else {
+        // Which groups show, which contour group's variable defines them
+        // and at which values: 0 every level of that group, 1 to 3 the
+        // first one to three iso-values.
+        add(B("", false), "ShowGroup");
+        add(I("", 1, 1, 8), "DefinitionContourGroup");
+        add(E("", 1, "0 1 2 3"), "IsoSurfaceSelection");
+        add(D("", 0.0, kNoMin, kNoMax), "Isovalue1");
+        add(D("", 0.0, kNoMin, kNoMax), "Isovalue2");
+        add(D("", 0.0, kNoMin, kNoMax), "Isovalue3");
     }
+}
+
+// The styles of the three axes of 3D plots and of the orientation axis
+// (render/Axes3D.h).
+void appendThreeDAxisStyles(std::vector<SchemaEntry> &table)
+{
+    static std::deque<std::string> paths;
+    auto add = [&](SchemaEntry e, const std::string &path) {
+        paths.push_back(path);
+        e.path = paths.back().c_str();
+        table.push_back(e);
+    };
+    for (const char *axis : {"XDetail", "YDetail", "ZDetail"}) {
+        const std::string p = std::string("ThreeDAxis/") + axis + "/";
+        add(B("", false), p + "ShowAxis");
+        add(B("", true), p + "AutoGrid");
+        add(D("", 0.0, kNoMin, kNoMax), p + "GRSpacing");
+        add(D("", 0.0, kNoMin, kNoMax), p + "GRAnchor");
+        add(B("", true), p + "Ticks/ShowOnAxisLine");
+        add(I("", 0, 0, 100), p + "Ticks/NumMinOrTicks");
+        add(B("", true), p + "TickLabel/Show");
+        add(C("", 0), p + "TickLabel/Color");
+        add(E("", 0, kFonts), p + "TickLabel/TextShape/Font");
+        add(D("", 2.5, 0.0, 1000.0), p + "TickLabel/TextShape/Height");
+        add(E("", 1, "0 1 2"), p + "TickLabel/TextShape/SizeUnits");
+        add(E("", 3, "0 1 2 3 4 5 6 7 8 9"), p + "TickLabel/NumFormat/Formatting");
+        add(I("", 6, 0, 15), p + "TickLabel/NumFormat/Precision");
+        add(E("", 1, "0 1 2"), p + "Title/TitleMode");
+        add(T("", ""), p + "Title/Text");
+        add(C("", 0), p + "Title/Color");
+        add(E("", 0, kFonts), p + "Title/TextShape/Font");
+        add(D("", 3.0, 0.0, 1000.0), p + "Title/TextShape/Height");
+        add(E("", 1, "0 1 2"), p + "Title/TextShape/SizeUnits");
+        add(C("", 0), p + "AxisLine/Color");
+        add(D("", 0.1, 0.0, 100.0), p + "AxisLine/LineThickness");
+        for (const char *lines : {"Gridlines", "MinorGridlines"}) {
+            const std::string g = p + lines + "/";
+            add(B("", false), g + "Show");
+            add(C("", 0), g + "Color");
+            add(E("", std::string(lines) == "Gridlines" ? 0 : 3, "0 1 2 3 4 5"), g + "LinePattern");
+            add(D("", 2.0, 0.0, 100.0), g + "PatternLength");
+            add(D("", 0.1, 0.0, 100.0), g + "LineThickness");
+        }
+    }
+    add(B("", false), "ThreeDAxis/FrameAxis/Show");
+    add(C("", 0), "ThreeDAxis/FrameAxis/Color");
+    add(D("", 8.0, 0.0, 100.0), "ThreeDAxis/FrameAxis/Size");
+    add(D("", 0.2, 0.0, 100.0), "ThreeDAxis/FrameAxis/LineThickness");
+    add(D("", 10.0, -1000.0, 1000.0), "ThreeDAxis/FrameAxis/XYPos/X");
+    add(D("", 10.0, -1000.0, 1000.0), "ThreeDAxis/FrameAxis/XYPos/Y");
 }
 
 // A text box and two text shapes of each contour group's legend.
@@ -565,6 +631,17 @@ std::vector<SchemaEntry> buildTable()
         B("FieldMap/Boundary/Show", false),
         E("FieldMap/Points/PointsToPlot", 0, "0 1 2 3 4"),
         E("FieldMap/Surfaces/SurfacesToPlot", 0, "0 1 2 3 4 5 6 7 8 9 10"),
+        // The planes of ordered volume zones: 1-based node indices, 0 and
+        // below counting back from the last (render/ZoneGeometry.h).
+        I("FieldMap/Surfaces/IRange/Min", 1, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/IRange/Max", 0, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/IRange/Skip", 1, 1, 1.0e9),
+        I("FieldMap/Surfaces/JRange/Min", 1, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/JRange/Max", 0, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/JRange/Skip", 1, 1, 1.0e9),
+        I("FieldMap/Surfaces/KRange/Min", 1, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/KRange/Max", 0, -1.0e9, 1.0e9),
+        I("FieldMap/Surfaces/KRange/Skip", 1, 1, 1.0e9),
         B("FieldMap/Effects/UseValueBlanking", true),
         B("FieldMap/Effects/UseTranslucency", false),
         I("FieldMap/Effects/SurfaceTranslucency", 50, 0, 100),
@@ -583,6 +660,14 @@ std::vector<SchemaEntry> buildTable()
         withOffset(I("GlobalContour/Labels/AutoLevelSkip", 1, 1, 1000), 8),
         withOffset(E("GlobalContour/Labels/NumFormat/Formatting", 3, "0 1 2 3 4 5 6 7 8 9"), 8),
         withOffset(I("GlobalContour/Labels/NumFormat/Precision", 3, 0, 15), 8),
+        // Labels on the contour lines of a group (render/Contours.h); a
+        // colour below 0 takes the colour of the line.
+        withOffset(B("GlobalContour/Labels/Show", false), 8),
+        withOffset(C("GlobalContour/Labels/Color", 0), 8),
+        withOffset(E("GlobalContour/Labels/TextShape/Font", 0, kFonts), 8),
+        withOffset(D("GlobalContour/Labels/TextShape/Height", 2.5, 0.01, 1000.0), 8),
+        withOffset(E("GlobalContour/Labels/TextShape/SizeUnits", 1, "0 1 2"), 8),
+        withOffset(D("GlobalContour/Labels/Spacing", 25.0, 1.0, 1000.0), 8),
         // The contour legend: a colour bar with the level labels
         // (render/ContourLegend.h).
         withOffset(B("GlobalContour/Legend/IsVertical", true), 8),
@@ -633,6 +718,22 @@ std::vector<SchemaEntry> buildTable()
 
         // The slice layer, and the stream type new 3D streamtraces get.
         B("SliceLayers/Show", false),
+        // The slices of 3D plots (render/Slices.cpp): planes normal to X,
+        // Y or Z, the primary one at Position1, the start and end ones at
+        // Position1 and Position2 with the intermediate ones evenly between.
+        E("GlobalSlice/SliceSurface", 0, "0 1 2"),
+        D("GlobalSlice/Position1/X", 0.0, kNoMin, kNoMax),
+        D("GlobalSlice/Position1/Y", 0.0, kNoMin, kNoMax),
+        D("GlobalSlice/Position1/Z", 0.0, kNoMin, kNoMax),
+        D("GlobalSlice/Position2/X", 0.0, kNoMin, kNoMax),
+        D("GlobalSlice/Position2/Y", 0.0, kNoMin, kNoMax),
+        D("GlobalSlice/Position2/Z", 0.0, kNoMin, kNoMax),
+        B("GlobalSlice/ShowPrimarySlice", true),
+        B("GlobalSlice/ShowStartEndSlice", false),
+        B("GlobalSlice/ShowIntermediateSlices", false),
+        I("GlobalSlice/NumIntermediateSlices", 1, 1, 1000),
+        // The iso-surface layer (render/IsoSurfaces.cpp).
+        B("IsoSurfaceLayers/Show", false),
         E("FrameSetup/Default3DStreamtrace/StreamType", 0, "0 1 2 3 4"),
 
         // The point the 3D view rotates about.
@@ -644,6 +745,7 @@ std::vector<SchemaEntry> buildTable()
     appendSurfaceStyles(table, "SliceAttributes", 8);
     appendSurfaceStyles(table, "IsoSurfaceAttributes", 8);
     appendLegendTextStyles(table);
+    appendThreeDAxisStyles(table);
     return table;
 }
 

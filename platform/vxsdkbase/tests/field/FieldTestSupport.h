@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -208,13 +209,15 @@ protected:
         ASSERT_EQ(VexUtilViewFit(), TRUE);
     }
 
-    // Data set "Block" (X, Y, Z, R nodal... R cell-centred): an ordered
-    // zone of ni x nj x nk nodes with X = i, Y = j, Z = k and the ramp
-    // R = i + (ni - 1) * j in cell (i, j, k), flooded by R without a legend.
-    void makeBlock(int ni, int nj, int nk, PlotType_e plotType)
+    // Data set title (X, Y, Z nodal, R cell-centred): an ordered zone of
+    // ni x nj x nk nodes with X = i, Y = j, Z = k and R = cell(i, j, k) in
+    // each cell, in a frame of the plot type flooded by R without a legend
+    // (3D: seen from +Z).
+    void makeOrderedBlock(const char *title, int ni, int nj, int nk, PlotType_e plotType,
+                          const std::function<double(int i, int j, int k)> &cell)
     {
-        ASSERT_TRUE(vxtest::createDataSet("Block", {"X", "Y", "Z", "R"}));
-        ASSERT_TRUE(vxtest::addZoneX("Block", ZoneType_Ordered, ni, nj, nk, {1, 1, 1, 2}, {1, 1, 1, 0}));
+        ASSERT_TRUE(vxtest::createDataSet(title, {"X", "Y", "Z", "R"}));
+        ASSERT_TRUE(vxtest::addZoneX(title, ZoneType_Ordered, ni, nj, nk, {1, 1, 1, 2}, {1, 1, 1, 0}));
         std::vector<double> x, y, z, r(static_cast<size_t>(ni * nj * nk), 0.0);
         for (int k = 0; k < nk; ++k)
             for (int j = 0; j < nj; ++j)
@@ -223,7 +226,7 @@ protected:
                     y.push_back(j);
                     z.push_back(k);
                     if (i < ni - 1 && j < nj - 1 && k < nk - 1)
-                        r[static_cast<size_t>(i + j * ni + k * ni * nj)] = i + (ni - 1) * j;
+                        r[static_cast<size_t>(i + j * ni + k * ni * nj)] = cell(i, j, k);
                 }
         vxtest::setValues(1, 1, x);
         vxtest::setValues(1, 2, y);
@@ -238,6 +241,12 @@ protected:
             ASSERT_EQ(VexUtilRotateToSpecificAngles(0, 0, 0), TRUE);
         }
         ASSERT_EQ(VexUtilViewFit(), TRUE);
+    }
+
+    // Data set "Block": makeOrderedBlock with the ramp R = i + (ni - 1) * j.
+    void makeBlock(int ni, int nj, int nk, PlotType_e plotType)
+    {
+        makeOrderedBlock("Block", ni, nj, nk, plotType, [ni](int i, int j, int) { return i + (ni - 1) * j; });
     }
 
     // The two-brick fixture (X, Y, Z nodal, W cell-centred 1 and 2) in a 3D

@@ -45,6 +45,25 @@ EngineSet::~EngineSet()
     VexUtilSetDealloc(&m_set);
 }
 
+SetValueReturnCode_e setFrameStyle(const std::vector<const char*>& path, LgIndex_t offset, double value, bool integer)
+{
+    ArgList_s* args = VexUtilArgListAlloc();
+    static const char* const keys[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
+    for (size_t k = 0; k < path.size() && k < 7; ++k)
+        VexUtilArgListAppendInt(args, keys[k], VexUtilStyleNameGetID(path[k]));
+    if (path.size() < 7)
+        VexUtilArgListAppendInt(args, keys[path.size()], -1);
+    VexUtilArgListAppendInt(args, "Offset1", offset);
+    VexUtilArgListAppendInt(args, "Offset2", -1);
+    VexUtilArgListAppendInt(args, "AssignOp", AssignOp_SetAll);
+    if (integer)
+        VexUtilArgListAppendInt(args, "IValue", static_cast<LgIndex_t>(value));
+    VexUtilArgListAppendDouble(args, "DValue", value);
+    const SetValueReturnCode_e code = VexUtilStyleSetLowLevelX(args);
+    VexUtilArgListDealloc(&args);
+    return code;
+}
+
 int32_t pickZonesInGridRect(double x1, double y1, double x2, double y2)
 {
     VexUtilPickDeselectAll();

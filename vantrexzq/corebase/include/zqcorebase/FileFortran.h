@@ -38,6 +38,14 @@ public:
     // progress wish. 1 when that fails (the object stays closed, fileName
     // unchanged); else fileName := path and 0.
     int open(const std::string& path, const char* mode, bool showProgress);
+    // Closes an open file, then opens a new file beside path, big-endian,
+    // that commit() renames to path (FileAbstract::openReplacing). 1 when it
+    // cannot be made; else fileName := path and 0.
+    int openReplacing(const std::string& path);
+    // Ends a file opened with openReplacing: true when every write
+    // succeeded and it took the place of its destination; the object is
+    // closed either way.
+    bool commit();
     void close();
     bool isOpen() const;
     void rewind();

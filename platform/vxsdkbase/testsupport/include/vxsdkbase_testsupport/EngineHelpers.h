@@ -1,5 +1,5 @@
 // Small helpers the test programs over the engine share: file contents,
-// engine sets, and picking the zones inside a rectangle.
+// engine sets, frame style values, and picking the zones inside a rectangle.
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>
@@ -34,6 +34,13 @@ public:
 private:
     Set_s* m_set;
 };
+
+// Writes a style value of the current frame by its names (offset names the
+// object: contour group, field map, ...; -1 none) through
+// VexUtilStyleSetLowLevelX; integers go as "IValue" and "DValue". The
+// engine's return code.
+SetValueReturnCode_e setFrameStyle(const std::vector<const char*>& path, LgIndex_t offset, double value,
+                                   bool integer = true);
 
 // Empties the pick list, then picks the zones wholly inside a rectangle
 // given in grid coordinates of the current frame (VexUtilPickAddAllInRectX);

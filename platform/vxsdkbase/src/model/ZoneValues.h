@@ -1,4 +1,5 @@
-// Reading the values of a zone variable for drawing and probing.
+// Reading the values of a zone variable for drawing, probing and the
+// surfaces and traces computed from them.
 #pragma once
 
 #include "model/FieldData.h"

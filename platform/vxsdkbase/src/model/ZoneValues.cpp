@@ -1,4 +1,4 @@
-#include "render/FieldPlotValues.h"
+#include "model/ZoneValues.h"
 
 #include "core/StateBus.h"
 #include "model/DataSet.h"

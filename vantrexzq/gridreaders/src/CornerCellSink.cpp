@@ -1,0 +1,7 @@
+#include <zqgridreaders/CornerCellSink.h>
+
+namespace vantrexzq {
+
+CornerCellSink::~CornerCellSink() = default;
+
+} // namespace vantrexzq

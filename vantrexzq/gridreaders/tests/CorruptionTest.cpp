@@ -1,0 +1,414 @@
+// Damaged files end in a clear error or a valid load: never a crash, a hang
+// or an allocation the file cannot justify. Each reader walks its fixture
+// truncated around every record (or line) boundary and with seeded random
+// byte flips.
+#include "CollectingCellSink.h"
+#include "EGridFixture.h"
+#include "EGridWalk.h"
+#include "RestartFixture.h"
+
+#include <zqgridreaders/FileEclipseGrid.h>
+#include <zqgridreaders/FileEclipseRST.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+// The largest single allocation while tracking is on.
+namespace {
+std::atomic<bool> g_tracking{false};
+std::atomic<std::size_t> g_largest{0};
+
+void* allocate(std::size_t size)
+{
+    if (g_tracking.load(std::memory_order_relaxed)) {
+        std::size_t largest = g_largest.load(std::memory_order_relaxed);
+        while (size > largest && !g_largest.compare_exchange_weak(largest, size)) {
+        }
+    }
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+using namespace vantrexzq;
+using namespace zqgridreaderstest;
+
+namespace {
+
+constexpr int flipCases = 3000;
+
+struct Outcome {
+    int valid = 0;
+    int failed = 0;
+    int truncatedValid = 0;
+    std::size_t largest = 0;
+};
+
+// Loads the copies cut around every boundary and the copies with random
+// byte flips; load gives 0 for a complete, valid load.
+template <typename Load>
+Outcome runDamagedCopies(const std::string& bytes, const std::vector<std::int64_t>& cuts, const std::string& path,
+                         Load&& load)
+{
+    Outcome outcome;
+    g_largest = 0;
+    auto run = [&](const std::string& copy, bool truncated) {
+        writeBytes(path, copy);
+        g_tracking = true;
+        const bool valid = load() == 0;
+        g_tracking = false;
+        (valid ? outcome.valid : outcome.failed) += 1;
+        if (valid && truncated)
+            ++outcome.truncatedValid;
+    };
+    for (const std::int64_t cut : cuts) {
+        for (const std::int64_t delta : {-5, -1, 0, 1, 4}) {
+            const std::int64_t at = cut + delta;
+            if (at >= 0 && at < static_cast<std::int64_t>(bytes.size()))
+                run(bytes.substr(0, static_cast<std::size_t>(at)), true);
+        }
+    }
+    std::mt19937 random(20251218);
+    std::uniform_int_distribution<std::size_t> position(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> flips(1, 4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int i = 0; i < flipCases; ++i) {
+        std::string copy = bytes;
+        for (int f = flips(random); f > 0; --f)
+            copy[position(random)] = static_cast<char>(byte(random));
+        run(copy, false);
+    }
+    outcome.largest = g_largest.load();
+    return outcome;
+}
+
+// ---- loaders: each walks its file as a loader of the program does -------------
+
+class CountingSink : public CornerCellSink {
+public:
+    int beginLayer(std::int32_t) override { return 0; }
+    int placeCell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const float corners[24]) override
+    {
+        sum += corners[0] + corners[23];
+        ++cells;
+        return 0;
+    }
+    int endLayers() override { return 0; }
+    std::int64_t cells = 0;
+    double sum = 0;
+};
+
+int loadEGrid(const std::string& path, std::int64_t expectedCells)
+{
+    CountingSink sink;
+    std::vector<std::int32_t> actnum;
+    const int code = walkEGrid(path, sink, actnum);
+    return code != 0 ? code : (sink.cells == expectedCells ? 0 : 2);
+}
+
+int loadGrid(const std::string& path, int expectedCells)
+{
+    FileEclipseGrid grid;
+    if (const int code = grid.open(path))
+        return code;
+    std::int32_t nx = 0, ny = 0, nz = 0;
+    if (const int code = grid.readDimensions(nx, ny, nz))
+        return code;
+    int cells = 0;
+    while (true) {
+        int code = 0;
+        std::int32_t count = 0;
+        int type = 0;
+        if (const int result = grid.readRecordHeader(code, count, type))
+            return result;
+        int result = 0;
+        if (code == EclNoHeader) {
+            return cells == expectedCells ? 0 : 2;
+        } else if (code == EclRADIAL) {
+            bool radial = false;
+            result = grid.readRadialFlag(count, radial);
+        } else if (code == EclCOORD) {
+            FileEclipseGrid::CellCoords cell;
+            float corners[24];
+            int keyword = 0;
+            result = grid.readCoords(count, cell);
+            if (result == 0)
+                result = grid.readCorners(corners, &keyword);
+            if (result == 0 && keyword == EclCORNERS)
+                ++cells;
+        } else if (code == EclUnknown && count == 11) {
+            std::array<std::int32_t, 10> items{};
+            result = grid.readLgrHeader(count, items);
+        } else {
+            result = grid.skipData(count, type);
+        }
+        if (result != 0)
+            return result;
+    }
+}
+
+// Walks every step: headers, wells (nodes of every well read), solution
+// arrays as a loader reads them. 0 when all the keywords expected were read.
+int loadRestart(const std::string& path, int expectedKeywords, bool init)
+{
+    FileEclipseRST file;
+    int order = 0;
+    if (const int code = init ? file.openInit(path, order) : file.openRestart(path, order))
+        return code;
+    int keywords = 0;
+    while (true) {
+        int code = 0;
+        std::int32_t count = 0;
+        int type = 0;
+        std::string name;
+        if (const int result = file.readRecordHeader(code, count, type, &name))
+            return result;
+        if (code == EclNoHeader)
+            break;
+        ++keywords;
+        int result = 0;
+        switch (code) {
+        case EclSEQNUM: {
+            std::int32_t step = 0;
+            result = file.readSeqnum(count, step);
+            break;
+        }
+        case EclINTEHEAD:
+            result = file.readIntehead(count);
+            break;
+        case EclLOGIHEAD: {
+            bool radial = false, dual = false;
+            result = file.readLogihead(count, radial, dual);
+            break;
+        }
+        case EclDOUBHEAD: {
+            double time = 0;
+            result = file.readDoubhead(count, time);
+            break;
+        }
+        case EclIWEL:
+            result = file.readIwel(count);
+            break;
+        case EclZWEL:
+            result = file.readZwel(count, type);
+            break;
+        case EclICON: {
+            result = file.readIcon(count);
+            const int wells = static_cast<int>(file.wellData().size() / FileEclipseRST::wellRecordSize);
+            for (int w = 0; w < wells && result == 0; ++w) {
+                RestartWellNode node;
+                file.fillWellNode(w, 0, node);
+            }
+            break;
+        }
+        default:
+            if (name == "PRESSURE" || name == "PORO    ") {
+                std::vector<float> values;
+                result = file.readValuesAsFloat(values, count, type) == count ? 0 : 2;
+            } else if (name == "SWAT    " || name == "PERMX   ") {
+                std::vector<float> values;
+                result = file.readPorositySlice(values, count / 2, count / 2, count, type, 2) == count - count / 2 ? 0 : 2;
+            } else {
+                result = file.skipData(count, type);
+            }
+            break;
+        }
+        if (result != 0)
+            return result;
+    }
+    return keywords == expectedKeywords ? 0 : 2;
+}
+
+// The text form of keywords as the simulators print it.
+std::string formattedText(const std::vector<Keyword>& keywords)
+{
+    std::string text;
+    char line[64];
+    const char* typeText[] = {"INTE", "REAL", "LOGI", "DOUB", "CHAR", "C010", "MESS"};
+    for (const Keyword& k : keywords) {
+        std::string name = k.name;
+        name.resize(8, ' ');
+        std::snprintf(line, sizeof line, " '%s' %11d '%s'\n", name.c_str(), k.count, typeText[k.type]);
+        text += line;
+        for (std::int32_t i = 0; i < k.count; ++i) {
+            switch (k.type) {
+            case EclInte: std::snprintf(line, sizeof line, " %11d", k.ints[static_cast<std::size_t>(i)]); break;
+            case EclLogi: std::snprintf(line, sizeof line, "  %c", k.ints[static_cast<std::size_t>(i)] ? 'T' : 'F'); break;
+            case EclReal: std::snprintf(line, sizeof line, " %16.8E", static_cast<double>(k.reals[static_cast<std::size_t>(i)])); break;
+            case EclDoub: std::snprintf(line, sizeof line, " %22.14E", k.doubles[static_cast<std::size_t>(i)]); break;
+            default: {
+                std::string s = k.strings[static_cast<std::size_t>(i)];
+                s.resize(k.type == EclCharN ? 10 : 8, ' ');
+                std::snprintf(line, sizeof line, " '%s'", s.c_str());
+                break;
+            }
+            }
+            text += line;
+            if ((i + 1) % 4 == 0 || i + 1 == k.count)
+                text += "\n";
+        }
+    }
+    return text;
+}
+
+std::vector<std::int64_t> lineStarts(const std::string& text)
+{
+    std::vector<std::int64_t> starts = {0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            starts.push_back(static_cast<std::int64_t>(i + 1));
+    }
+    return starts;
+}
+
+void expectDamageHandled(const Outcome& outcome, std::size_t fileSize, std::size_t allocationFactor)
+{
+    EXPECT_LT(outcome.largest, allocationFactor * fileSize + 4096) << "nothing beyond what the file holds is allocated";
+    EXPECT_EQ(outcome.truncatedValid, 0) << "every truncated copy is refused";
+    EXPECT_GT(outcome.failed, 100);
+    EXPECT_GT(outcome.valid, 0) << "flips inside the values still load";
+}
+
+} // namespace
+
+TEST(EclipseCorruption, EGridFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    EGridSpec spec;
+    spec.nx = 4;
+    spec.ny = 3;
+    spec.nz = 2;
+    spec.layerRanges = {{1, 2}};
+    for (const int order : {ByteOrderBigEndian, ByteOrderLittleEndian}) {
+        const std::string fixture = folder.file("FIXTURE.EGRID");
+        ASSERT_EQ(writeKeywordFile(fixture, fixtureEGrid(spec), order), 0);
+        ASSERT_EQ(loadEGrid(fixture, 24), 0);
+        const std::string bytes = readBytes(fixture);
+        const std::string damaged = folder.file("DAMAGED.EGRID");
+        const Outcome outcome = runDamagedCopies(bytes, recordBoundaries(bytes, order == ByteOrderBigEndian), damaged,
+                                                 [&] { return loadEGrid(damaged, 24); });
+        expectDamageHandled(outcome, bytes.size(), 2);
+    }
+}
+
+TEST(EclipseCorruption, GridFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    std::vector<Keyword> keywords = {intKeyword("DIMENS", {2, 2, 1}), charKeyword("RADIAL", {"FALSE"}),
+                                     intKeyword("LGRHEAD", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})};
+    for (int cell = 0; cell < 4; ++cell) {
+        keywords.push_back(intKeyword("COORDS", {cell % 2 + 1, cell / 2 + 1, 1, cell + 1, 1}));
+        std::vector<float> corners(24);
+        for (std::size_t n = 0; n < corners.size(); ++n)
+            corners[n] = static_cast<float>(cell * 100 + static_cast<int>(n));
+        keywords.push_back(realKeyword("CORNERS", corners));
+    }
+    const std::string fixture = folder.file("FIXTURE.GRID");
+    ASSERT_EQ(writeKeywordFile(fixture, keywords), 0);
+    ASSERT_EQ(loadGrid(fixture, 4), 0);
+    const std::string bytes = readBytes(fixture);
+    const std::string damaged = folder.file("DAMAGED.GRID");
+    const Outcome outcome =
+        runDamagedCopies(bytes, recordBoundaries(bytes, true), damaged, [&] { return loadGrid(damaged, 4); });
+    expectDamageHandled(outcome, bytes.size(), 2);
+}
+
+TEST(EclipseCorruption, RestartFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    for (const int order : {ByteOrderBigEndian, ByteOrderLittleEndian}) {
+        const std::string fixture = folder.file("FIXTURE.UNRST");
+        ASSERT_EQ(writeKeywordFile(fixture, unifiedRestart(2), order), 0);
+        const int expected = static_cast<int>(unifiedRestart(2).size());
+        ASSERT_EQ(loadRestart(fixture, expected, false), 0);
+        const std::string bytes = readBytes(fixture);
+        const std::string damaged = folder.file("DAMAGED.UNRST");
+        const Outcome outcome = runDamagedCopies(bytes, recordBoundaries(bytes, order == ByteOrderBigEndian), damaged,
+                                                 [&] { return loadRestart(damaged, expected, false); });
+        expectDamageHandled(outcome, bytes.size(), 2);
+    }
+}
+
+TEST(EclipseCorruption, InitFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    std::vector<float> poro(150);
+    for (std::size_t n = 0; n < poro.size(); ++n)
+        poro[n] = 0.1f + 0.001f * static_cast<float>(n);
+    const std::vector<Keyword> keywords = {
+        intKeyword("INTEHEAD", inteHead({{9, 5}, {10, 5}, {11, 6}, {12, 150}, {95, 100}})),
+        intKeyword("LOGIHEAD", std::vector<std::int32_t>(121, 0), EclLogi),
+        doubleKeyword("DOUBHEAD", std::vector<double>(229, 0.5)),
+        realKeyword("PORO", poro),
+        realKeyword("PERMX", poro),
+        intKeyword("SATNUM", std::vector<std::int32_t>(150, 1)),
+        charKeyword("TABNAMES", {"A", "B"}),
+    };
+    const std::string fixture = folder.file("FIXTURE.INIT");
+    ASSERT_EQ(writeKeywordFile(fixture, keywords), 0);
+    const int expected = static_cast<int>(keywords.size());
+    ASSERT_EQ(loadRestart(fixture, expected, true), 0);
+    const std::string bytes = readBytes(fixture);
+    const std::string damaged = folder.file("DAMAGED.INIT");
+    const Outcome outcome = runDamagedCopies(bytes, recordBoundaries(bytes, true), damaged,
+                                             [&] { return loadRestart(damaged, expected, true); });
+    expectDamageHandled(outcome, bytes.size(), 2);
+}
+
+TEST(EclipseCorruption, FormattedFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    std::vector<Keyword> keywords = unifiedRestart(2);
+    keywords.push_back(charKeyword("NAMES", {"ABCDEFGHIJ", "KLMNOPQRST"}, EclCharN));
+    const std::string text = formattedText(keywords);
+    const std::string path = folder.file("CASE.FUNRST");
+    writeBytes(path, text);
+    int result = -1;
+    ASSERT_EQ(readKeywordFile(path, true, result).size(), keywords.size());
+    ASSERT_EQ(result, 0);
+    const auto load = [&] {
+        int code = -1;
+        const std::size_t read = readKeywordFile(path, true, code).size();
+        return code != 0 ? code : (read == keywords.size() ? 0 : 2);
+    };
+    const Outcome outcome = runDamagedCopies(text, lineStarts(text), path, load);
+    EXPECT_LT(outcome.largest, 5 * text.size() + 4096);
+    EXPECT_GT(outcome.failed, 100);
+    EXPECT_GT(outcome.valid, 0);
+}
