@@ -15,6 +15,7 @@ extern "C" {
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ struct MovieWriter::Impl {
     AVCodecContext *codec = nullptr;
     AVStream *stream = nullptr;
     AVFrame *frame = nullptr;
+    AVFrame *rgb = nullptr; // the picture in FFmpeg's row alignment
     AVPacket *packet = nullptr;
     SwsContext *scaler = nullptr;
     int pictureWidth = 0; // of the first picture
@@ -76,6 +78,7 @@ struct MovieWriter::Impl {
         stream = nullptr;
         avcodec_free_context(&codec);
         av_frame_free(&frame);
+        av_frame_free(&rgb);
         av_packet_free(&packet);
         sws_freeContext(scaler);
         scaler = nullptr;
@@ -148,6 +151,14 @@ struct MovieWriter::Impl {
         frame->width = width;
         frame->height = height;
         if ((code = av_frame_get_buffer(frame, 0)) < 0)
+            return fail(error, "there is not enough memory for a movie frame (" + avError(code) + ").");
+        rgb = av_frame_alloc();
+        if (!rgb)
+            return fail(error, "there is not enough memory for the movie.");
+        rgb->format = AV_PIX_FMT_BGRA;
+        rgb->width = width;
+        rgb->height = height;
+        if ((code = av_frame_get_buffer(rgb, 0)) < 0)
             return fail(error, "there is not enough memory for a movie frame (" + avError(code) + ").");
         scaler = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
                                 nullptr, nullptr, nullptr);
@@ -226,9 +237,15 @@ bool MovieWriter::addFrame(const QImage &picture, std::string &error)
     int code = av_frame_make_writable(m.frame);
     if (code < 0)
         return m.fail(error, "a movie frame cannot be written (" + avError(code) + ").");
-    const uint8_t *source[1] = {image.constBits()};
-    const int sourceStride[1] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(m.scaler, source, sourceStride, 0, m.height, m.frame->data, m.frame->linesize);
+    // Through a buffer of FFmpeg's row alignment: the converter's fast paths
+    // read whole blocks of a row.
+    int code0 = av_frame_make_writable(m.rgb);
+    if (code0 < 0)
+        return m.fail(error, "a movie frame cannot be written (" + avError(code0) + ").");
+    for (int y = 0; y < m.height; ++y)
+        std::memcpy(m.rgb->data[0] + static_cast<ptrdiff_t>(y) * m.rgb->linesize[0], image.constScanLine(y),
+                    static_cast<size_t>(m.width) * 4);
+    sws_scale(m.scaler, m.rgb->data, m.rgb->linesize, 0, m.height, m.frame->data, m.frame->linesize);
     m.frame->pts = m.frames;
     if (!m.encode(m.frame, error))
         return false;

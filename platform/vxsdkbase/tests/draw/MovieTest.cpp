@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
 #include <fstream>
 
 using namespace drawtest;
@@ -44,14 +45,22 @@ Decoded decode(const std::string &path)
         if (avcodec_open2(codec, decoder, nullptr) >= 0) {
             auto take = [&] {
                 while (avcodec_receive_frame(codec, frame) >= 0) {
-                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+                    // Converted into a frame of FFmpeg's own row alignment.
+                    AVFrame *rgb = av_frame_alloc();
+                    rgb->format = AV_PIX_FMT_BGRA;
+                    rgb->width = frame->width;
+                    rgb->height = frame->height;
+                    av_frame_get_buffer(rgb, 0);
                     toRgb = sws_getCachedContext(toRgb, frame->width, frame->height,
                                                  static_cast<AVPixelFormat>(frame->format), frame->width,
                                                  frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
                                                  nullptr);
-                    uint8_t *data[1] = {image.bits()};
-                    const int stride[1] = {static_cast<int>(image.bytesPerLine())};
-                    sws_scale(toRgb, frame->data, frame->linesize, 0, frame->height, data, stride);
+                    sws_scale(toRgb, frame->data, frame->linesize, 0, frame->height, rgb->data, rgb->linesize);
+                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+                    for (int y = 0; y < frame->height; ++y)
+                        std::memcpy(image.scanLine(y), rgb->data[0] + static_cast<ptrdiff_t>(y) * rgb->linesize[0],
+                                    static_cast<size_t>(frame->width) * 4);
+                    av_frame_free(&rgb);
                     out.frames.push_back(image);
                 }
             };
@@ -146,7 +155,9 @@ TEST_F(MovieTest, EachFrameOfAMovieIsThePictureOfItsMoment)
 
 TEST_F(MovieTest, OddSizesArePaddedToEvenOnes)
 {
+    // A frame of one colour to its edges: the padding must show it too.
     ASSERT_NO_FATAL_FAILURE(background(3));
+    ASSERT_LE(setStyle({"FrameLayout", "ShowBorder"}, 0, 0), SetValueReturnCode_DuplicateValue);
     ASSERT_NO_FATAL_FAILURE(setup(ExportFormat_PNG, 101, file("odd.png")));
     ASSERT_EQ(VexUtilExport(FALSE), TRUE) << lastError();
     const QImage picture(QString::fromStdString(file("odd.png")));
@@ -161,9 +172,11 @@ TEST_F(MovieTest, OddSizesArePaddedToEvenOnes)
     EXPECT_EQ(movie.frames[0].size(), even);
     EXPECT_EQ(even.width(), 102);
     const int y = size.height() / 2;
-    EXPECT_LT(distance(movie.frames[0].pixelColor(even.width() - 1, y), picture.pixelColor(size.width() - 1, y)), 60)
+    ASSERT_LT(distance(picture.pixelColor(size.width() - 1, y), basic(3)), 30);
+    EXPECT_LT(distance(movie.frames[0].pixelColor(even.width() - 1, y), basic(3)), 40)
         << "the padding repeats the last column";
-    EXPECT_LT(distance(movie.frames[0].pixelColor(even.width() / 2, y), basic(3)), 40);
+    EXPECT_LT(distance(movie.frames[0].pixelColor(even.width() / 2, even.height() - 1), basic(3)), 40)
+        << "and the last row";
 }
 
 TEST_F(MovieTest, ACancelledOrEmptyMovieLeavesNoFileAndAnOlderOneStands)
