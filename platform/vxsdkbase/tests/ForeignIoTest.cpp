@@ -169,14 +169,6 @@ protected:
         initWithFrame();
     }
     std::string path(const std::string &name) const { return (fs::path(home_) / name).string(); }
-    bool write(const std::string &file)
-    {
-        ArgList_s *a = VexUtilArgListAlloc();
-        VexUtilArgListAppendString(a, "FName", file.c_str());
-        const bool ok = VexUtilDataSetWriteX(a) == TRUE;
-        VexUtilArgListDealloc(&a);
-        return ok;
-    }
     bool load(const std::vector<std::string> &files)
     {
         StringList_s *list = names(files);
@@ -191,7 +183,7 @@ TEST_F(ClassicLoader, LoadsTheEnginesOwnDataFilesIntoTheCurrentFrame)
     makeOrderedFixture();
     const std::vector<double> values = getValues(1, 4);
     const std::string file = path("case.plt");
-    ASSERT_TRUE(write(file));
+    ASSERT_TRUE(writeDataSet(file));
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
     ASSERT_EQ(VexUtilDataSetIsAvailable(), FALSE);
 

@@ -5,6 +5,7 @@
 #include "io/Export.h"
 #include "io/LayoutCodec.h"
 #include "io/LayoutFile.h"
+#include "io/StagingFile.h"
 #include "macro/MacroText.h"
 #include "model/DataFile.h"
 #include "model/DataSet.h"
@@ -17,13 +18,10 @@
 #include <QImage>
 #include <QJsonDocument>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace vx {
@@ -47,17 +45,7 @@ void discard(const std::vector<Staged> &staged)
 // targetName.
 bool reserve(const fs::path &folder, const std::string &targetName, std::string &out, std::string &error)
 {
-    std::string pattern = (folder / ("." + targetName + ".saving.XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno) + ".";
-        return false;
-    }
-    ::close(fd);
-    out = name.data();
-    return true;
+    return reserveStagingFile((folder / targetName).string(), out, error);
 }
 
 QJsonObject frameObject(const Frame &f, const std::map<const DataSet *, int> &dataSets)

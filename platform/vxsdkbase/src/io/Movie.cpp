@@ -1,5 +1,7 @@
 #include "io/Movie.h"
 
+#include "io/StagingFile.h"
+
 #include <QImage>
 
 extern "C" {
@@ -12,12 +14,10 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 namespace vx {
 namespace {
@@ -27,13 +27,6 @@ std::string avError(int code)
     char text[AV_ERROR_MAX_STRING_SIZE] = {0};
     av_strerror(code, text, sizeof text);
     return text;
-}
-
-// A name beside the destination that no other writer of this process uses.
-std::string stagingName(const std::string &fileName)
-{
-    static std::atomic<unsigned> counter{0};
-    return fileName + ".part-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++counter);
 }
 
 } // namespace
@@ -100,7 +93,11 @@ struct MovieWriter::Impl {
         width = pictureWidth + (pictureWidth & 1);
         height = pictureHeight + (pictureHeight & 1);
         const bool mp4 = format == ExportFormat_MPEG4;
-        staging = stagingName(fileName);
+        if (!reserveStagingFile(fileName, staging, error)) {
+            error = fileName + ": " + error;
+            failed = true;
+            return false;
+        }
         int code = avformat_alloc_output_context2(&output, nullptr, mp4 ? "mp4" : "avi", staging.c_str());
         if (code < 0 || !output)
             return fail(error, "the movie file cannot be made (" + avError(code) + ").");

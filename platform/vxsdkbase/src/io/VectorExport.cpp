@@ -1,6 +1,7 @@
 #include "io/VectorExport.h"
 
 #include "core/Status.h"
+#include "io/StagingFile.h"
 #include "render/ForwardingGl.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
@@ -13,12 +14,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 #include <vector>
 
 namespace vx {
@@ -489,12 +488,6 @@ private:
     GLint state_ = GL2PS_SUCCESS;
 };
 
-std::string stagingName(const std::string &fileName)
-{
-    static std::atomic<unsigned> counter{0};
-    return fileName + ".part-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++counter);
-}
-
 // One recording of the picture into the open file; GL2PS_OVERFLOW asks for
 // a larger buffer.
 GLint record(OpenGLInterface &gl, const PictureSpec &spec, GLint format, GLint buffer, FILE *file, bool &drawn)
@@ -529,7 +522,9 @@ bool writeVectorPicture(ExportRegion_e region, ExportFormat_e format, const std:
         if (!regionPicture(region, width, spec, error))
             return false;
     }
-    const std::string staging = stagingName(fileName);
+    std::string staging;
+    if (!reserveStagingFile(fileName, staging, error))
+        return false;
     const GLint kind = format == ExportFormat_EPS ? GL2PS_EPS : GL2PS_PS;
     bool written = false;
     BusyScope busy;

@@ -26,24 +26,7 @@ protected:
     // One map of X against Y, blue and thick, with W as a third variable.
     void makeMap(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &w)
     {
-        StringList_s *vars = VexUtilStringListAlloc();
-        for (const char *name : {"X", "Y", "W"})
-            VexUtilStringListAppendString(vars, name);
-        ASSERT_EQ(VexUtilDataSetCreate("Fits", vars, TRUE), TRUE);
-        VexUtilStringListDealloc(&vars);
-        ASSERT_EQ(VexUtilDataSetAddZone("Points", static_cast<LgIndex_t>(x.size()), 1, 1, ZoneType_Ordered, nullptr),
-                  TRUE);
-        for (VexEntIndex_t var = 1; var <= 3; ++var) {
-            FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
-            ASSERT_NE(ref, nullptr);
-            const auto &values = var == 1 ? x : var == 2 ? y : w;
-            for (size_t k = 0; k < values.size(); ++k)
-                VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
-        }
-        ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
-        ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
-        const testsupport::EngineSet maps{1};
-        ASSERT_EQ(VexUtilLineMapSetActive(maps.get(), AssignOp_PlusEquals), SetValueReturnCode_Ok);
+        ASSERT_NO_FATAL_FAILURE(makeXYFrame(x, y, w));
         ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
         ASSERT_EQ(mapStyle({"LineMap", "Lines", "Color"}, 0, 3), SetValueReturnCode_Ok);
         ASSERT_EQ(mapStyle({"LineMap", "Lines", "LineThickness"}, 0.8, 0), SetValueReturnCode_Ok);

@@ -27,11 +27,7 @@ protected:
 
     void setup(ExportFormat_e format, ExportRegion_e region, int width, const std::string &file)
     {
-        ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, format), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, region), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, width), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(file.c_str())),
-                  SetValueReturnCode_DuplicateValue);
+        exportSetup(format, region, width, file);
     }
     void superSample(int factor)
     {

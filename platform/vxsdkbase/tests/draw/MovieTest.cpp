@@ -85,12 +85,7 @@ class MovieTest : public DrawTest {
 protected:
     void setup(ExportFormat_e format, int width, const std::string &name)
     {
-        ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, format), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame),
-                  SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, width), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(name.c_str())),
-                  SetValueReturnCode_DuplicateValue);
+        exportSetup(format, ExportRegion_CurrentFrame, width, name);
     }
     void background(int color)
     {

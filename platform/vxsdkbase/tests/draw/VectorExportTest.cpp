@@ -35,14 +35,21 @@ protected:
 
     void setup(ExportFormat_e format, int width, const std::string &name)
     {
-        ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, format), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame),
-                  SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, width), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(name.c_str())),
-                  SetValueReturnCode_DuplicateValue);
+        exportSetup(format, ExportRegion_CurrentFrame, width, name);
     }
     std::string file(const std::string &name) const { return (dir / name).string(); }
+
+    // The frame's cells flooded by the variable, without a legend.
+    void floodBy(VexEntIndex_t var)
+    {
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendInt(a, "ContourGroup", 1);
+        VexUtilArgListAppendInt(a, "Var", var);
+        VexUtilArgListAppendInt(a, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
+        EXPECT_LE(VexUtilContourSetVariableX(a), SetValueReturnCode_DuplicateValue);
+        VexUtilArgListDealloc(&a);
+        ASSERT_LE(setStyle({"GlobalContour", "Legend", "Show"}, 0, 0, 1), SetValueReturnCode_DuplicateValue);
+    }
 
     // The EPS of the current frame, rendered by Ghostscript at one pixel a
     // point, and the PNG export of the frame at that width.
@@ -149,37 +156,11 @@ TEST_F(VectorExportTest, AnXYPlotAsEPSLooksLikeItsPNG)
 
 TEST_F(VectorExportTest, FloodedCellsKeepTheirColours)
 {
-    StringList_s *vars = VexUtilStringListAlloc();
-    for (const char *name : {"X", "Y", "P"})
-        VexUtilStringListAppendString(vars, name);
-    ASSERT_EQ(VexUtilDataSetCreate("Grid", vars, TRUE), TRUE);
-    VexUtilStringListDealloc(&vars);
-    ArgList_s *a = VexUtilArgListAlloc();
-    VexUtilArgListAppendString(a, "Name", "Cells");
-    VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
-    VexUtilArgListAppendInt(a, "IMax", 4);
-    VexUtilArgListAppendInt(a, "JMax", 2);
-    VexUtilArgListAppendInt(a, "KMax", 1);
-    const int32_t locations[3] = {ValueLocation_Nodal, ValueLocation_Nodal, ValueLocation_CellCentered};
-    VexUtilArgListAppendArray(a, "ValueLocation", locations);
-    ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
-    VexUtilArgListDealloc(&a);
-    const std::vector<double> x{0, 1, 2, 3, 0, 1, 2, 3}, y{0, 0, 0, 0, 1, 1, 1, 1}, p{0, 1, 2, 0, 0, 0, 0, 0};
-    for (VexEntIndex_t var = 1; var <= 3; ++var) {
-        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
-        ASSERT_NE(ref, nullptr);
-        const auto &values = var == 1 ? x : var == 2 ? y : p;
-        for (size_t k = 0; k < values.size(); ++k)
-            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
-    }
+    ASSERT_NO_FATAL_FAILURE(makeOrderedDataSet("Grid", "Cells", {"X", "Y", "P"}, 4, 2, 1,
+                                               {ValueLocation_Nodal, ValueLocation_Nodal, ValueLocation_CellCentered},
+                                               {{0, 1, 2, 3, 0, 1, 2, 3}, {0, 0, 0, 0, 1, 1, 1, 1}, {0, 1, 2, 0, 0, 0, 0, 0}}));
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
-    a = VexUtilArgListAlloc();
-    VexUtilArgListAppendInt(a, "ContourGroup", 1);
-    VexUtilArgListAppendInt(a, "Var", 3);
-    VexUtilArgListAppendInt(a, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
-    EXPECT_LE(VexUtilContourSetVariableX(a), SetValueReturnCode_DuplicateValue);
-    VexUtilArgListDealloc(&a);
-    ASSERT_LE(setStyle({"GlobalContour", "Legend", "Show"}, 0, 0, 1), SetValueReturnCode_DuplicateValue);
+    ASSERT_NO_FATAL_FAILURE(floodBy(3));
     ASSERT_EQ(VexUtilViewFit(), TRUE);
 
     QImage eps, png;
@@ -206,22 +187,6 @@ TEST_F(VectorExportTest, FloodedCellsKeepTheirColours)
 // its sides show: the faces in front cover those behind in the EPS too.
 TEST_F(VectorExportTest, A3DPlotKeepsItsFacesInDepthOrder)
 {
-    StringList_s *vars = VexUtilStringListAlloc();
-    for (const char *name : {"X", "Y", "Z", "R"})
-        VexUtilStringListAppendString(vars, name);
-    ASSERT_EQ(VexUtilDataSetCreate("Block", vars, TRUE), TRUE);
-    VexUtilStringListDealloc(&vars);
-    ArgList_s *a = VexUtilArgListAlloc();
-    VexUtilArgListAppendString(a, "Name", "Block");
-    VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
-    VexUtilArgListAppendInt(a, "IMax", 3);
-    VexUtilArgListAppendInt(a, "JMax", 3);
-    VexUtilArgListAppendInt(a, "KMax", 2);
-    const int32_t locations[4] = {ValueLocation_Nodal, ValueLocation_Nodal, ValueLocation_Nodal,
-                                  ValueLocation_CellCentered};
-    VexUtilArgListAppendArray(a, "ValueLocation", locations);
-    ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
-    VexUtilArgListDealloc(&a);
     std::vector<double> x, y, z, r(18, 0.0);
     for (int k = 0; k < 2; ++k)
         for (int j = 0; j < 3; ++j)
@@ -232,21 +197,12 @@ TEST_F(VectorExportTest, A3DPlotKeepsItsFacesInDepthOrder)
                 if (i < 2 && j < 2 && k < 1)
                     r[static_cast<size_t>(i + 3 * j)] = i + 2 * j;
             }
-    for (VexEntIndex_t var = 1; var <= 4; ++var) {
-        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
-        ASSERT_NE(ref, nullptr);
-        const auto &values = var == 1 ? x : var == 2 ? y : var == 3 ? z : r;
-        for (size_t k = 0; k < values.size(); ++k)
-            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
-    }
+    ASSERT_NO_FATAL_FAILURE(makeOrderedDataSet("Block", "Block", {"X", "Y", "Z", "R"}, 3, 3, 2,
+                                               {ValueLocation_Nodal, ValueLocation_Nodal, ValueLocation_Nodal,
+                                                ValueLocation_CellCentered},
+                                               {x, y, z, r}));
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian3D), SetValueReturnCode_Ok);
-    a = VexUtilArgListAlloc();
-    VexUtilArgListAppendInt(a, "ContourGroup", 1);
-    VexUtilArgListAppendInt(a, "Var", 4);
-    VexUtilArgListAppendInt(a, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
-    EXPECT_LE(VexUtilContourSetVariableX(a), SetValueReturnCode_DuplicateValue);
-    VexUtilArgListDealloc(&a);
-    ASSERT_LE(setStyle({"GlobalContour", "Legend", "Show"}, 0, 0, 1), SetValueReturnCode_DuplicateValue);
+    ASSERT_NO_FATAL_FAILURE(floodBy(4));
     ASSERT_EQ(VexUtilReset3DAxes(), TRUE);
     ASSERT_EQ(VexUtilRotateToSpecificAngles(200, 60, 0), TRUE);
     ASSERT_EQ(VexUtilViewFit(), TRUE);
