@@ -1,10 +1,12 @@
 // Open time, a fetch of every well's series, and one spatial property of a
-// million cells against a bare HDF5 read of the same data set.
+// million cells against a bare HDF5 read of the same data set; the same
+// through the exported functions, and the geometry of a million cells.
 
 #include <sr3access/core/GridDefinition.h>
 #include <sr3access/core/SR3DataFile.h>
 #include <sr3access/core/SR3File.h>
 #include <sr3access/core/TimeSeries.h>
+#include <sr3access/sr3access.h>
 
 #include "SR3Fixtures.h"
 
@@ -166,5 +168,112 @@ void BM_BareH5DreadOfTheProperty(benchmark::State& state)
 }
 BENCHMARK(BM_BareH5DreadOfTheProperty)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// Through the exported functions, as a caller does it: the property's values
+// handed to a handler and spread into the caller's spatial array with the
+// matrix spatial-to-packed table (taken once).
+void BM_ExportedPropertyToSpatialStorage(benchmark::State& state)
+{
+    sr3_error* error = sr3_error_create();
+    sr3_file* file = sr3_open_file(files().cells.c_str(), 0, error, nullptr);
+    sr3_grid_definition* grid = sr3_load_grid_at_timestep(file, 0, error);
+    sr3_spatial_property* pressure = sr3_get_spatial_property(file, "Pressure", error);
+    const uint64_t cells = sr3_get_spatial_storage_size(grid, error);
+    std::vector<int32_t> table(cells);
+    sr3_get_spatial_to_packed_storage_tables(grid, cells, table.data(), 0, nullptr, error);
+    struct Target {
+        const std::vector<int32_t>* table;
+        std::vector<float> spatial;
+    } target{&table, {}};
+    for (auto _ : state) {
+        target.spatial.assign(cells, 0.0f);
+        sr3_get_spatial_property_data(
+            pressure, 0,
+            [](void* t, uint64_t n, const float* values) {
+                auto* target = static_cast<Target*>(t);
+                const std::vector<int32_t>& map = *target->table;
+                for (size_t s = 0; s < map.size(); ++s)
+                    if (map[s] >= 0 && static_cast<uint64_t>(map[s]) < n)
+                        target->spatial[s] = values[map[s]];
+            },
+            &target, error);
+        benchmark::DoNotOptimize(target.spatial.data());
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    if (sr3_error_has_error(error))
+        state.SkipWithError(sr3_error_get_message(error));
+    sr3_destruct_spatial_property(pressure);
+    sr3_destruct_grid_definition(grid);
+    sr3_close_file(file);
+    sr3_error_destruct(error);
+}
+BENCHMARK(BM_ExportedPropertyToSpatialStorage)->Unit(benchmark::kMillisecond);
 
+// Every (well, variable) pair over all steps in one queued fetch through the
+// exported functions, on the caller's thread or through a store.
+void BM_ExportedFetchAllWells(benchmark::State& state)
+{
+    sr3_error* error = sr3_error_create();
+    sr3_store* store = state.range(0) == 1 ? sr3_create_store() : nullptr;
+    sr3_file* file = sr3_open_file(files().wells.c_str(), 0, error, store);
+    sr3_timeseries* wells = sr3_get_timeseries(file, 1, error);
+    int32_t origins = 0, variables = 0;
+    sr3_timeseries_get_origins(wells, [](void* n, const char*, int32_t) { ++*static_cast<int32_t*>(n); }, &origins,
+                               error);
+    sr3_timeseries_get_variables(
+        wells,
+        [](void* n, const char*, int32_t, const char*, int32_t, const int8_t*, int32_t, int32_t) {
+            ++*static_cast<int32_t*>(n);
+        },
+        &variables, error);
+    uint64_t values = 0;
+    for (auto _ : state) {
+        for (int32_t o = 0; o < origins; ++o)
+            for (int32_t v = 0; v < variables; ++v)
+                sr3_timeseries_queue_timevalues_by_index(wells, o, v, o * variables + v, error);
+        values = 0;
+        sr3_timeseries_fetch_queue(
+            wells,
+            [](void* total, int32_t, uint64_t n, const double*, const double*, const double*) {
+                *static_cast<uint64_t*>(total) += n;
+            },
+            &values, error);
+        benchmark::DoNotOptimize(values);
+    }
+    state.counters["values"] = static_cast<double>(values);
+    state.SetLabel(store ? "asynchronous store" : "synchronous");
+    if (sr3_error_has_error(error))
+        state.SkipWithError(sr3_error_get_message(error));
+    sr3_destruct_timeseries(wells);
+    sr3_close_file(file);
+    sr3_destruct_store(store);
+    sr3_error_destruct(error);
+}
+BENCHMARK(BM_ExportedFetchAllWells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Nodes and octets of the million-cell Cartesian grid, shared corners merged.
+void BM_GridGeometry(benchmark::State& state)
+{
+    sr3_error* error = sr3_error_create();
+    sr3_file* file = sr3_open_file(files().cells.c_str(), 0, error, nullptr);
+    sr3_grid_definition* grid = sr3_load_grid_at_timestep(file, 0, error);
+    uint64_t nodesSize = 0, octetsSize = 0;
+    sr3_get_grid_buffer_sizes(grid, &nodesSize, &octetsSize, error);
+    std::vector<double> nodes(nodesSize);
+    std::vector<uint32_t> octets(octetsSize);
+    uint64_t written = 0;
+    for (auto _ : state) {
+        written = nodesSize;
+        sr3_get_grid_geometry(grid, &written, nodes.data(), octetsSize, octets.data(), error);
+        benchmark::DoNotOptimize(nodes.data());
+    }
+    state.counters["cells"] = static_cast<double>(octetsSize / 8);
+    state.counters["nodes"] = static_cast<double>(written / 3);
+    if (sr3_error_has_error(error))
+        state.SkipWithError(sr3_error_get_message(error));
+    sr3_destruct_grid_definition(grid);
+    sr3_close_file(file);
+    sr3_error_destruct(error);
+}
+BENCHMARK(BM_GridGeometry)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <sr3access/core/SR3File.h>
 #include <sr3access/core/UnitTable.h>
 
+#include "GridTestSupport.h"
 #include "SR3Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,6 @@ using sr3fixtures::GridDefinitionSpec;
 using sr3fixtures::GridSpec;
 
 namespace {
-
-std::shared_ptr<GridDefinition> openGrid(const std::string& path, const GridDefinitionSpec& spec,
-                                         const std::string& groupPath = "SpatialProperties/000000")
-{
-    {
-        sr3fixtures::FixtureWriter w(path);
-        w.gridDefinition(0, spec);
-    }
-    auto dataFile = std::make_shared<SR3DataFile>(SR3DataFile::Mode::Synchronous);
-    const uint32_t id = dataFile->openFile(path, 0);
-    return std::make_shared<GridDefinition>(groupPath, dataFile, id);
-}
 
 TEST(GridDefinitionTest, CartesianGridWithAnInactiveBlock)
 {
@@ -66,6 +55,16 @@ TEST(GridDefinitionTest, CartesianGridWithAnInactiveBlock)
     std::vector<float> spatial = packedToSpatial(*grid, packed);
     EXPECT_EQ(spatial, (std::vector<float>{0, 1, 2, 3, 4, 0, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(spatialToPacked(*grid, spatial), packed);
+    // Values with room for the spatial storage are spread in place.
+    std::vector<float> roomy = packed;
+    roomy.reserve(12);
+    const float* room = roomy.data();
+    const std::vector<float> inPlace = packedToSpatial(*grid, std::move(roomy));
+    EXPECT_EQ(inPlace, spatial);
+    EXPECT_EQ(inPlace.data(), room);
+    std::vector<float> tight = packed;
+    tight.shrink_to_fit();
+    EXPECT_EQ(packedToSpatial(*grid, std::move(tight)), spatial);
 }
 
 TEST(GridDefinitionTest, RefinedAndDualPorosityGrids)
@@ -102,6 +101,15 @@ TEST(GridDefinitionTest, RefinedAndDualPorosityGrids)
     EXPECT_EQ(grid->CompleteToSpatialIndex(9), 5u);
     EXPECT_EQ(grid->matrixSpatialToPacked().size(), 10u);
     EXPECT_EQ(grid->fractureSpatialToPacked().size(), 4u);
+    // Refined blocks come after the root's fracture blocks in packed storage:
+    // their values cannot be spread in place, and are copied instead.
+    EXPECT_FALSE(grid->matrixRunsSpreadInPlace());
+    std::vector<float> packed(grid->packedSize());
+    for (size_t i = 0; i < packed.size(); ++i)
+        packed[i] = static_cast<float>(i + 1);
+    std::vector<float> roomy = packed;
+    roomy.reserve(grid->spatialSize());
+    EXPECT_EQ(packedToSpatial(*grid, std::move(roomy)), packedToSpatial(*grid, packed));
 }
 
 TEST(GridDefinitionTest, KindsAreChecked)
@@ -271,6 +279,20 @@ TEST_F(StandardRunTest, DerivedGridAndFormulaProperties)
     EXPECT_EQ(netPay.formulaNumber, 1131); // 1130 has no calculator
     EXPECT_EQ(netPay.formulaParameters, (std::vector<std::string>{"NET/GROSS", "GRIDTHICKNESS"}));
     EXPECT_EQ(netPay.timesteps, std::vector<uint32_t>{0});
+}
+
+TEST_F(StandardRunTest, DerivedGridPropertiesComeFromTheGeometry)
+{
+    SpatialProperty top = property("Grid Top");
+    const std::vector<float> tops = file_->getSpatialPropertyData(top, 0);
+    ASSERT_EQ(tops.size(), 12u); // one per cell, the inactive one included
+    EXPECT_EQ(tops[0], 1000.0f);
+    EXPECT_EQ(tops[6], 1005.0f);
+    SpatialProperty volume = property("Gross Block Volume");
+    EXPECT_EQ(file_->getSpatialPropertyData(volume, 0), std::vector<float>(12, 1000.0f));
+    // Net pay = net to gross x thickness, in packed storage.
+    SpatialProperty netPay = property("Net Pay");
+    EXPECT_EQ(file_->getSpatialPropertyData(netPay, 0), std::vector<float>(11, 2.5f));
 }
 
 // Runs of version 1.0.3 are discovered by scanning the groups.

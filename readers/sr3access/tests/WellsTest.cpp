@@ -37,7 +37,8 @@ TEST(WellsTest, WellsFromTheWellAndLayerTables)
     EXPECT_EQ(path.layers[0].entry[2], 1000.0);
     EXPECT_FALSE(path.layers[1].hasGeometry);
     EXPECT_EQ(path.layers[1].connectTo, 1);
-    EXPECT_EQ(path.layers[1].address, "1,1,2");
+    EXPECT_EQ(path.layers[1].address.text, "1,1,2");
+    EXPECT_EQ(path.layers[1].address.triples, (std::vector<BlockTriple>{{1, 1, 2}}));
     EXPECT_EQ(path.grid, file.getGridDefinitionAtTimestep(0));
     EXPECT_EQ(path.metaInformation, file.gridMetaInformation());
     EXPECT_EQ(file.getWellByName("I1")->operatingMode(), 1);  // last WELLOPMO value
@@ -208,6 +209,11 @@ TEST(FlexWellTest, EntriesConnectOverlappingWindows)
     EXPECT_EQ(flex.entries()[0].connectsTo, -1);
     EXPECT_EQ(flex.entries()[1].wellIndex, 5);
     EXPECT_EQ(flex.entries()[1].connectsTo, 4); // the inner entry overlaps nothing and is left out
+    EXPECT_EQ(flex.getPathRecords(),
+              (std::vector<std::array<int32_t, 5>>{{4, 0, -1, 0, 9}, {5, 2, 4, 0, 5}}));
+    EXPECT_EQ(flex.getOriginIdsAtTimestep(3), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(flex.getOriginIdsAtTimestep(8), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(flex.getOriginIdsAtTimestep(10).empty());
 }
 
 TEST(FlexWellTest, SegmentsFromStoredLayerValues)

@@ -2,6 +2,8 @@
 // non-neighbour connection) and the engine zones that draw one side of them.
 #include <zqgrid/GridGeometry.h>
 
+#include <zqgrid/GridFaceZones.h>
+
 #include "ZoneValueAccess.h"
 
 #include <zqcore/Zones.h>
@@ -19,10 +21,8 @@ namespace {
 constexpr std::int16_t kFaceDrawn = 64;
 constexpr std::int16_t kFaceDuplicate = 128;
 
-// The four corners that draw a face (bit 1 I-, 2 J-, 4 K-, 8 I+, 16 J+,
-// 32 K+); axis 0 in space, 1 to 3 on an I, J or K plane where a face across
-// the plane's axis shows as the edge it has on the plane. False when the
-// face is not drawn.
+} // namespace
+
 bool faceCorners(int face, int axis, std::array<int, 4>& corners)
 {
     struct Row {
@@ -47,8 +47,6 @@ bool faceCorners(int face, int axis, std::array<int, 4>& corners)
         }
     return false;
 }
-
-} // namespace
 
 void makeZoneEmpty(int zone)
 {

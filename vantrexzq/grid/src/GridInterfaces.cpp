@@ -3,7 +3,6 @@
 #include <zqgrid/GridFactoryInterface.h>
 #include <zqgrid/GridOwnerInterface.h>
 #include <zqgrid/GridPlotOptionsInterface.h>
-#include <zqgrid/SolutionFileData.h>
 
 namespace vantrexzq {
 
@@ -15,6 +14,5 @@ GridOwnerInterface::~GridOwnerInterface() = default;
 
 GridPlotOptionsInterface::~GridPlotOptionsInterface() = default;
 
-SolutionFileData::~SolutionFileData() = default;
 
 } // namespace vantrexzq

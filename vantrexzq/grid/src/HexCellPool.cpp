@@ -58,6 +58,22 @@ HexNode HexCellPool::addNode(double x, double y, double z)
     return node;
 }
 
+void HexCellPool::appendNodes(const float* xyz, std::size_t count)
+{
+    const std::size_t first = m_xyz.size();
+    checkRoom(first + count);
+    m_xyz.resize(first + count);
+    for (std::size_t n = 0; n < count; ++n)
+        m_xyz[first + n] = {clampCoordinate(xyz[3 * n]), clampCoordinate(xyz[3 * n + 1]),
+                            clampCoordinate(xyz[3 * n + 2])};
+    if (!m_cylindrical.empty())
+        m_cylindrical.resize(first + count, 0);
+    if (!m_number.empty())
+        m_number.resize(first + count, 0);
+    if (!m_baseZ.empty())
+        m_baseZ.resize(first + count, 0.0f);
+}
+
 void HexCellPool::reserveNodes(std::size_t count)
 {
     checkRoom(count);

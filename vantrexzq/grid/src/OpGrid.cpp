@@ -3,11 +3,14 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqgrid/CompanionVariableRegistry.h>
+#include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
 #include <zqcorebase/PathUtils.h>
+
+#include <exception>
 
 namespace vantrexzq {
 
@@ -20,6 +23,13 @@ OpGrid::OpGrid() : dataRecord(std::make_unique<GridDataRecord>(*this))
 
 OpGrid::~OpGrid()
 {
+    // A loaded grid keeps its view for the next time it is opened.
+    if (!geometryDisplayPosition.empty()) {
+        try {
+            saveStateFile();
+        } catch (const std::exception&) {
+        }
+    }
     unregisterLiveGrid(this);
 }
 
@@ -165,7 +175,7 @@ std::string OpGrid::getPreprocessedWellFileName(const std::string& path) const
 
 std::string OpGrid::getPreprocessedGridFileName(const std::string& path) const
 {
-    return replaceExtension(path, "zqgrid");
+    return derivedFileLocation(replaceExtension(path, "zqgrid"));
 }
 
 bool OpGrid::isPreprocessedGridValid(const GridLoadOptions&, int) const

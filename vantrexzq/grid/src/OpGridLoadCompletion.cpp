@@ -10,7 +10,7 @@
 
 namespace vantrexzq {
 
-void OpGrid::finishLoad(const std::string&)
+void OpGrid::finishLoad(const std::string& sourcePath)
 {
     if (timeStepCount == 0) {
         times.assign(1, 0.0);
@@ -41,6 +41,7 @@ void OpGrid::finishLoad(const std::string&)
     if (wellCount > 0) {
         wellShown.assign(static_cast<std::size_t>(wellCount), true);
         wellSelected.assign(static_cast<std::size_t>(wellCount), true);
+        restoreOrFlagWellCells(sourcePath);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridGeometry.h>
 #include <zqgrid/GridPlotOptionsInterface.h>
-#include <zqgrid/SolutionFileData.h>
+#include <zqgrid/SolutionFileMaps.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/Services.h>
@@ -163,33 +163,39 @@ bool OpGrid::hasSaturationVariables() const
 
 void OpGrid::registerStaticVariables(const SolutionFileData& index, bool match)
 {
-    for (const SolutionFileData::Variable& variable : index.staticVariables) {
-        if (match)
-            matchVariable(variable.name, false);
-        else
-            addStaticVariable(variable.name, variable.minimum, variable.maximum);
+    for (int v = 0; v < index.variableCount(); ++v) {
+        if (match) {
+            matchVariable(index.variableName(v), false);
+            continue;
+        }
+        double minimum, maximum, lower, upper;
+        index.variableRange(v, minimum, maximum, lower, upper);
+        addStaticVariable(index.variableName(v), minimum, maximum);
     }
 }
 
 void OpGrid::registerVariables(const SolutionFileData& index, bool match)
 {
-    for (const SolutionFileData::Variable& variable : index.dynamicVariables) {
-        if (match)
-            matchVariable(variable.name, true);
-        else
-            addDynamicVariable(variable.name, variable.minimum, variable.maximum, variable.deltaMinimum,
-                               variable.deltaMaximum);
+    for (int v = 0; v < index.variableCount(); ++v) {
+        if (match) {
+            matchVariable(index.variableName(v), true);
+            continue;
+        }
+        // The excursions of later steps beyond the range are the deltas.
+        double minimum, maximum, lower, upper;
+        index.variableRange(v, minimum, maximum, lower, upper);
+        addDynamicVariable(index.variableName(v), minimum, maximum, lower, upper);
     }
 }
 
 void OpGrid::registerTimeSteps(const SolutionFileData& index, bool match)
 {
     lastMatchedStep = -1;
-    const int steps = index.getTimeStepCount(match);
+    const int steps = index.timeStepCount(match);
     for (int step = 0; step < steps; ++step) {
         double time = 0.0;
         double date = 0.0;
-        index.getTimeStep(step, time, date);
+        index.stepTime(step, time, date);
         if (match)
             matchTimeStep(step, date);
         else
@@ -199,8 +205,11 @@ void OpGrid::registerTimeSteps(const SolutionFileData& index, bool match)
 
 void OpGrid::recordVariableRanges(const SolutionFileData& index)
 {
-    for (const SolutionFileData::Variable& range : index.ranges)
-        recordVariableRange(range.name, range.minimum, range.maximum);
+    for (int v = 0; v < index.nncVariableCount(); ++v) {
+        double minimum, maximum;
+        index.nncVariableRange(v, minimum, maximum);
+        recordVariableRange(index.nncVariableName(v), minimum, maximum);
+    }
 }
 
 void OpGrid::recordInactiveCellCondition()

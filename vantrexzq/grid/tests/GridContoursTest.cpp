@@ -4,7 +4,7 @@
 
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridStyleSetters.h>
-#include <zqgrid/SolutionFileData.h>
+#include <zqgrid/SolutionFileMaps.h>
 
 #include <zqcore/Services.h>
 
@@ -225,14 +225,13 @@ TEST(GridSmallOps, NamesQueriesAndLabelDepth)
 
 namespace {
 
-class FakeIndex : public SolutionFileData {
+class FakeIndex : public SolutionFileMap {
 public:
-    int getTimeStepCount(bool match) const override { return match ? 1 : 2; }
-    bool getTimeStep(int step, double& time, double& date) const override
+    int timeStepCount(bool match) const override { return match ? 1 : 2; }
+    void stepTime(int step, double& time, double& date) const override
     {
         time = 10.0 * step;
         date = 2450000.0 + step;
-        return true;
     }
 };
 
@@ -243,6 +242,10 @@ public:
     void recordCommand(const std::string& command, const std::string& keyword, const std::string& value) override
     {
         recorded.push_back(command + " " + keyword + " " + value);
+    }
+    void recordCommandWithLists(const std::string& command, const std::vector<Attribute>&) override
+    {
+        recorded.push_back(command);
     }
 };
 
@@ -256,12 +259,15 @@ public:
 TEST(GridSmallOps, SolutionIndexAndMacroRecord)
 {
     FakeIndex index;
-    index.dynamicVariables = {{"SWAT", 0, 1, -1, 1}, {"PRESSURE", 100, 200, 0, 0}};
-    index.staticVariables = {{"PORO", 0, 0.3}};
-    index.ranges = {{"TRANNNC", 1, 2}};
+    index.addVariableRange("SWAT", 0, 1);
+    index.addVariableRange("PRESSURE", 100, 200);
+    index.addNncVariableRange("TRANNNC", 1, 2);
+    SolutionFileMap statics;
+    statics.markInitial();
+    statics.addVariableRange("PORO", 0, 0.3);
     ValueGrid grid;
     grid.registerVariables(index, false);
-    grid.registerStaticVariables(index, false);
+    grid.registerStaticVariables(statics, false);
     grid.registerTimeSteps(index, false);
     grid.recordVariableRanges(index);
     EXPECT_EQ((Names{"PRESSURE", "SWAT"}), grid.getDynamicVariableNames());

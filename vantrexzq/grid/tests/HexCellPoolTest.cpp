@@ -1,6 +1,11 @@
 #include "CellFixtures.h"
 
+#include <zqgrid/NodeCoordinates.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 using namespace vantrexzq;
 
@@ -79,4 +84,26 @@ TEST(HexCellPool, ClearEmptiesThePool)
     const HexCell cell = pool.addCell(1, 1, 1);
     EXPECT_EQ(0, cell.getActivity());
     EXPECT_FALSE(pool.addNode().isCylindrical());
+}
+
+TEST(HexCellPool, AppendedNodesAreClampedAndPlain)
+{
+    HexCellPool pool;
+    pool.addNode(1.0, 2.0, 3.0).setCylindrical(1.0, 2.0, 3.0);
+    pool.node(0).setNumber(7);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float xyz[6] = {4.0f, std::nanf(""), -inf, inf, 5.5f, -6.0f};
+    pool.appendNodes(xyz, 2);
+    ASSERT_EQ(3u, pool.nodeCount());
+    EXPECT_EQ(4.0f, pool.node(1).x());
+    EXPECT_EQ(kUnsetCoordinate, pool.node(1).y());
+    EXPECT_EQ(-kUnsetCoordinate, pool.node(1).z());
+    EXPECT_EQ(kUnsetCoordinate, pool.node(2).x());
+    EXPECT_EQ(-6.0f, pool.node(2).z());
+    EXPECT_TRUE(pool.node(0).isCylindrical());
+    EXPECT_EQ(7, pool.node(0).getNumber());
+    for (std::uint32_t n : {1u, 2u}) {
+        EXPECT_FALSE(pool.node(n).isCylindrical());
+        EXPECT_EQ(0, pool.node(n).getNumber());
+    }
 }

@@ -43,6 +43,7 @@ FilePtr openReadOnly(const std::string& path)
 struct FileRegistry::Entry {
     bool reading = true;
     bool locked = false;
+    int32_t counter = 0;
     uint32_t peerKind = 0;
     int64_t timeoutSeconds = 0;
     std::string path;
@@ -57,12 +58,18 @@ FileRegistry::~FileRegistry()
 {
     for (auto& [handle, e] : entries_) {
         std::lock_guard<std::mutex> access(e->accessMutex);
-        if (e->locked) {
-            LockFiles::remove(LockFiles::readerLockPath(e->path));
+        if (!e->locked)
+            continue;
+        LockFiles::remove(ownLockPath(*e));
+        if (e->reading)
             LockFiles::readerRelease(e->path, e->peerKind);
-            e->locked = false;
-        }
+        e->locked = false;
     }
+}
+
+std::string FileRegistry::ownLockPath(const Entry& e)
+{
+    return e.reading ? LockFiles::readerLockPath(e.path) : LockFiles::writerLockPath(e.path);
 }
 
 std::shared_ptr<FileRegistry::Entry> FileRegistry::entry(uint32_t handle) const
@@ -74,7 +81,7 @@ std::shared_ptr<FileRegistry::Entry> FileRegistry::entry(uint32_t handle) const
     return it == entries_.end() ? nullptr : it->second;
 }
 
-uint32_t FileRegistry::open(const std::string& path, int64_t timeoutSeconds)
+uint32_t FileRegistry::open(const std::string& path, Access mode, int64_t timeoutSeconds)
 {
     uint32_t handle = 0;
     bool firstUse = false;
@@ -93,6 +100,7 @@ uint32_t FileRegistry::open(const std::string& path, int64_t timeoutSeconds)
         } else {
             handle = nextHandle_++;
             e = std::make_shared<Entry>();
+            e->reading = mode == Access::Read;
             e->timeoutSeconds = timeoutSeconds;
             e->path = path;
             e->useCount = 1;
@@ -136,7 +144,10 @@ void FileRegistry::close(uint32_t handle)
     std::shared_ptr<Entry> e = entry(handle);
     if (!e)
         return;
-    releaseEntry(*e);
+    if (e->reading)
+        releaseEntry(*e);
+    else
+        removeLock(handle);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (--e->useCount == 0)
@@ -191,7 +202,10 @@ void FileRegistry::acquireEntry(Entry& e)
     std::lock_guard<std::mutex> access(e.accessMutex);
     if (e.locked)
         return;
-    LockFiles::readerAcquire(e.path, e.timeoutSeconds, e.peerKind);
+    if (e.reading)
+        LockFiles::readerAcquire(e.path, e.timeoutSeconds, e.peerKind);
+    else
+        LockFiles::writerAcquire(e.path, e.timeoutSeconds, e.counter);
     e.locked = true;
 }
 
@@ -200,8 +214,30 @@ void FileRegistry::releaseEntry(Entry& e)
     std::lock_guard<std::mutex> access(e.accessMutex);
     if (!e.locked)
         return;
-    LockFiles::readerRelease(e.path, e.peerKind);
+    if (e.reading)
+        LockFiles::readerRelease(e.path, e.peerKind);
+    else
+        LockFiles::writerRelease(e.path, e.counter);
     e.locked = false;
+}
+
+void FileRegistry::removeLock(uint32_t handle)
+{
+    std::shared_ptr<Entry> e = entry(handle);
+    if (!e)
+        return;
+    std::lock_guard<std::mutex> access(e->accessMutex);
+    if (e->locked)
+        LockFiles::remove(ownLockPath(*e));
+}
+
+int32_t FileRegistry::counter(uint32_t handle) const
+{
+    std::shared_ptr<Entry> e = entry(handle);
+    if (!e)
+        return 0;
+    std::lock_guard<std::mutex> access(e->accessMutex);
+    return e->counter;
 }
 
 void FileRegistry::acquire(uint32_t handle)

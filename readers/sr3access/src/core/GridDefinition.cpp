@@ -3,13 +3,16 @@
 #include <sr3access/core/Exceptions.h>
 #include <sr3access/core/Hdf5Access.h>
 #include <sr3access/core/SR3DataFile.h>
+#include <sr3access/core/StructuralProperties.h>
 
 #include "Format.h"
+#include "GridDataChecks.h"
 
 #include <boost/crc.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace SR3Core {
 
@@ -36,15 +39,14 @@ uint32_t mapKind(int32_t value)
     return value >= 1 && value <= 12 ? static_cast<uint32_t>(value) : 0u;
 }
 
-// A data set of the grid group must hold at least `expected` entries.
-void requireEntries(const std::string& name, size_t held, size_t expected)
+} // namespace
+
+void requireGridEntries(const std::string& name, uint64_t held, uint64_t expected)
 {
     if (held < expected)
-        throw SR3Exception(format("Grid data set %s holds %zu entries where %zu were expected", name.c_str(), held,
-                                  expected));
+        throw SR3Exception(format("Grid data set %s holds %llu entries where %llu were expected", name.c_str(),
+                                  static_cast<unsigned long long>(held), static_cast<unsigned long long>(expected)));
 }
-
-} // namespace
 
 GridDefinition::GridDefinition(const std::string& groupPath, std::shared_ptr<SR3DataFile> dataFile, uint32_t fileId)
     : groupPath_(withTrailingSlash(groupPath))
@@ -133,9 +135,9 @@ void GridDefinition::ReadGridInfo()
     for (const auto& [name, values] : {std::pair<const char*, const std::vector<int32_t>*>{"IGNTID", &ni},
                                        {"IGNTJD", &nj}, {"IGNTKD", &nk}, {"IGNTZA", &za}, {"IGNTFR", &fr},
                                        {"IGNTGT", &gt}})
-        requireEntries(name, values->size(), n);
-    requireEntries("IGNTNS", ns.size(), n + 1);
-    requireEntries("IGNTNC", nc.size(), n + 1);
+        requireGridEntries(name, values->size(), n);
+    requireGridEntries("IGNTNS", ns.size(), n + 1);
+    requireGridEntries("IGNTNC", nc.size(), n + 1);
 
     if (n > 1)
         hybridModel_ = mapKind(gt[1]) == 4 && mapKind(gt[0]) == 1;
@@ -172,7 +174,7 @@ void GridDefinition::ReadGridInfo()
     refinedBlocks_.clear();
     for (size_t g = 1; g < n; ++g) {
         GridInfo& info = grids[g];
-        requireEntries("ICSTPB", parents.size(), static_cast<size_t>(info.lastCompleteIndex) + 1);
+        requireGridEntries("ICSTPB", parents.size(), static_cast<size_t>(info.lastCompleteIndex) + 1);
         info.parentBlock = static_cast<uint32_t>(parents[info.lastCompleteIndex] - 1);
         size_t k = g - 1;
         for (size_t candidate = 0; candidate < g; ++candidate) {
@@ -214,7 +216,7 @@ void GridDefinition::LoadCompleteToPackedStorageTable()
     if (!completeToPacked_.empty())
         return;
     std::vector<uint32_t> table = dataFile_->readOneDimDataSet<uint32_t>(fileId_, groupPath_ + "ICSTPS");
-    requireEntries("ICSTPS", table.size(), completeSize_);
+    requireGridEntries("ICSTPS", table.size(), completeSize_);
     table.resize(completeSize_);
     for (uint32_t& v : table)
         v -= 1; // 0 (not packed) becomes noIndex
@@ -274,7 +276,15 @@ const std::vector<StorageRun>& GridDefinition::matrixStorageRuns()
         }
         matrixRuns_.push_back({i, p, 1});
     }
+    runsSpreadInPlace_ = std::all_of(matrixRuns_.begin(), matrixRuns_.end(),
+                                     [](const StorageRun& run) { return run.packed <= run.spatial; });
     return matrixRuns_;
+}
+
+bool GridDefinition::matrixRunsSpreadInPlace()
+{
+    matrixStorageRuns();
+    return runsSpreadInPlace_;
 }
 
 const std::vector<uint32_t>& GridDefinition::fractureSpatialToPacked()
@@ -406,16 +416,22 @@ uint32_t GridDefinition::structureKey()
     return crc32({topologyChecksum_, storageChecksum_, completeSize_, packedSize_});
 }
 
-void GridDefinition::GetStructuralProperty(const std::string& name, std::vector<float>& values) const
+void GridDefinition::GetStructuralProperty(const std::string& name, std::vector<float>& values)
 {
+    const std::vector<DerivedGridProperty>& table = derivedGridPropertyTable();
+    if (std::none_of(table.begin(), table.end(), [&name](const DerivedGridProperty& p) { return name == p.keyword; }))
+        return;
+    if (structuralProperties_.find(name) == structuralProperties_.end()) {
+        uint64_t nodesSize = 0;
+        uint64_t octetsSize = 0;
+        GetGridBufferSizes(nodesSize, octetsSize);
+        std::vector<double> nodes(nodesSize);
+        std::vector<uint32_t> octets(octetsSize);
+        LoadGeometry(nodesSize, nodes.data(), octetsSize, octets.data());
+    }
     auto it = structuralProperties_.find(name);
     if (it != structuralProperties_.end())
         values = it->second;
-}
-
-void GridDefinition::setStructuralProperty(const std::string& name, std::vector<float> values)
-{
-    structuralProperties_[name] = std::move(values);
 }
 
 std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float>& values)
@@ -434,6 +450,29 @@ std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float
         spatial.insert(spatial.end(), run.length - length, 0.0f);
     }
     spatial.resize(n, 0.0f);
+    return spatial;
+}
+
+std::vector<float> packedToSpatial(GridDefinition& grid, std::vector<float>&& values)
+{
+    const size_t n = grid.spatialSize();
+    const std::vector<StorageRun>& runs = grid.matrixStorageRuns();
+    const bool whole = runs.empty() || (runs.back().spatial + static_cast<size_t>(runs.back().length) <= n
+                                        && runs.back().packed + static_cast<size_t>(runs.back().length) <= values.size());
+    if (values.capacity() < n || !whole || !grid.matrixRunsSpreadInPlace())
+        return packedToSpatial(grid, static_cast<const std::vector<float>&>(values));
+    std::vector<float> spatial = std::move(values);
+    spatial.resize(n, 0.0f);
+    float* data = spatial.data();
+    // Last run first: a run's destination never overlaps an earlier run's source.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        std::memmove(data + run->spatial, data + run->packed, run->length * sizeof(float));
+    size_t filled = 0;
+    for (const StorageRun& run : runs) {
+        std::fill(data + filled, data + run.spatial, 0.0f);
+        filled = static_cast<size_t>(run.spatial) + run.length;
+    }
+    std::fill(data + filled, data + n, 0.0f);
     return spatial;
 }
 

@@ -41,6 +41,11 @@ double GridMetaInformation::internalToOutputLengthGain() const
     return unitTable ? unitTable->getConversion({4}).gain : 1.0;
 }
 
+double GridMetaInformation::volumeGain() const
+{
+    return unitTable ? unitTable->getConversion({5}).gain : 1.0;
+}
+
 double GridMetaInformation::refreshLengthGain()
 {
     if (!unitTable || !unitTable->isModified())

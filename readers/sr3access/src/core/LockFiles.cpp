@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int removeAttempts = 50;
 constexpr auto removeRetryDelay = std::chrono::milliseconds(20);
 constexpr auto readerPoll = std::chrono::milliseconds(20);
+constexpr auto writerPoll = std::chrono::milliseconds(10);
 constexpr int64_t staleSeconds = 600;
 constexpr int64_t idleWithoutHistoryMs = 1500;
 
@@ -186,6 +187,40 @@ void readerRelease(const std::string& path, uint32_t peerKind)
         write(readerLock, ourKind, 0, 0);
     else
         remove(readerLock);
+}
+
+void writerAcquire(const std::string& path, int64_t timeoutSeconds, int32_t counter)
+{
+    const std::string readerLock = readerLockPath(path);
+    const std::string writerLock = writerLockPath(path);
+    const uint32_t ownCounter = static_cast<uint32_t>(counter);
+    bool toldToProceed = false;
+    while (isPresent(readerLock)) {
+        LockWords words;
+        const bool readable = read(readerLock, words);
+        const uint32_t kind = readable ? words.kind() : 0;
+        const uint32_t state = readable ? words.state() : 0;
+        if (kind == ourKind) {
+            if (state == 0)
+                break;
+            if (state == 1 && !toldToProceed) {
+                write(writerLock, ourKind, ownCounter, 2);
+                toldToProceed = true;
+            }
+        }
+        int64_t lockTime = 0;
+        const int64_t age = modificationTime(readerLock, lockTime) ? static_cast<int64_t>(std::time(nullptr)) - lockTime : 0;
+        if (age > timeoutSeconds)
+            remove(readerLock); // left behind by a reader that went away
+        std::this_thread::sleep_for(writerPoll);
+    }
+    write(writerLock, ourKind, ownCounter, 1);
+}
+
+void writerRelease(const std::string& path, int32_t& counter)
+{
+    counter = static_cast<int32_t>((static_cast<uint32_t>(counter) + 1) & 0xFFFFFFu);
+    write(writerLockPath(path), ourKind, static_cast<uint32_t>(counter), isPresent(readerLockPath(path)) ? 2 : 0);
 }
 
 } // namespace SR3Core::LockFiles

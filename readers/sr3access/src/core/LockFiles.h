@@ -39,4 +39,11 @@ void readerAcquire(const std::string& path, int64_t timeoutSeconds, uint32_t& pe
 // Marks the reader done: state 0 for a writer of our kind, else the file goes.
 void readerRelease(const std::string& path, uint32_t peerKind);
 
+// Waits for readers of `path` to finish (a reader that waits is told to
+// proceed once), deleting a reader's lock file left unchanged for more than
+// `timeoutSeconds`; then marks the writer writing with its `counter`.
+void writerAcquire(const std::string& path, int64_t timeoutSeconds, int32_t counter);
+// Counts one release and marks the writer idle (state 2 when a reader waits).
+void writerRelease(const std::string& path, int32_t& counter);
+
 } // namespace SR3Core::LockFiles

@@ -185,11 +185,11 @@ void SR3DataFile::workerLoop()
     }
 }
 
-uint32_t SR3DataFile::openFile(const std::string& path, int64_t timeoutSeconds)
+uint32_t SR3DataFile::openFile(const std::string& path, int64_t timeoutSeconds, FileRegistry::Access access)
 {
     std::lock_guard<std::recursive_mutex> io(ioMutex_);
     try {
-        return files_->open(path, timeoutSeconds);
+        return files_->open(path, access, timeoutSeconds);
     } catch (const H5::Exception& e) {
         throw SR3Exception(format("Unable to open %s [%s]", path.c_str(), e.getDetailMsg().c_str()));
     }

@@ -57,20 +57,6 @@ std::vector<uint32_t> truncatedBefore(const std::vector<uint32_t>& steps, uint32
 
 } // namespace
 
-const std::vector<DerivedGridProperty>& derivedGridPropertyTable()
-{
-    static const std::vector<DerivedGridProperty> table = {
-        {"GRIDTOP", "Grid Top"},
-        {"GRIDBOTTOM", "Grid Bottom"},
-        {"PAYDEPTH", "Grid Paydepth"},
-        {"GRIDTHICKNESS", "Grid Thickness"},
-        {"GRIDCENTROIDX", "Grid Centroid X"},
-        {"GRIDCENTROIDY", "Grid Centroid Y"},
-        {"GRIDBLOCKVOLUME", "Gross Block Volume"},
-    };
-    return table;
-}
-
 std::string escapeDataSetName(const std::string& keyword)
 {
     std::string result;
@@ -334,7 +320,22 @@ std::vector<float> SR3File::readStoredPropertyData(const SpatialProperty& proper
             const std::vector<int32_t> integers = dataFile_->readOneDimDataSet<int32_t>(fileId_, path);
             return std::vector<float>(integers.begin(), integers.end());
         }
-        return dataFile_->readOneDimDataSet<float>(fileId_, path);
+        // Read into room for the spatial storage of the grid, so that the values
+        // can be spread to it in place.
+        size_t room = 0;
+        try {
+            if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(timestep))
+                room = std::max(grid->spatialSize(), grid->completeSize());
+        } catch (const SR3Exception&) {
+        }
+        if (room == 0)
+            return dataFile_->readOneDimDataSet<float>(fileId_, path);
+        std::vector<float> values(room);
+        const uint64_t length = dataFile_->readOneDimDataSet<float>(fileId_, path, values.data(), room);
+        if (length > room)
+            return dataFile_->readOneDimDataSet<float>(fileId_, path);
+        values.resize(static_cast<size_t>(length));
+        return values;
     } catch (const SR3Exception&) {
         throw SR3Exception(format("Property %s does not exist at timestep %d", property.name.c_str(),
                                   static_cast<int>(timestep)));

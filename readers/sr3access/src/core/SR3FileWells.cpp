@@ -56,14 +56,14 @@ void SR3File::loadWells()
         }
     }
     for (const std::shared_ptr<Well>& well : wells_) {
+        well->orderPaths();
         well->dropEmptyPaths();
-        for (uint32_t t : well->getPathTimesteps()) {
-            if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(t)) {
-                well->setPathGrid(t, grid);
-                well->setPathMetaInformation(t, grid);
-            }
-        }
+        for (uint32_t t : well->getPathTimesteps())
+            if (std::shared_ptr<GridDefinition> grid = getGridDefinitionForTimestep(t))
+                well->bindPath(t, grid);
     }
+    // Status lists first, so that a restart merges them with the parent's.
+    wellStatusAttached_ = attachStatusLists();
     if (parentRun_) {
         parentRun_->loadWells();
         const uint32_t r = static_cast<uint32_t>(getRestartIndex());
@@ -129,6 +129,11 @@ std::shared_ptr<Well> SR3File::getWellByName(const std::string& name)
 bool SR3File::attachWellStatus()
 {
     loadWells();
+    return wellStatusAttached_;
+}
+
+bool SR3File::attachStatusLists()
+{
     auto wellSeries = std::dynamic_pointer_cast<WellTimeSeries>(getTimeSeries(OriginWells));
     if (!wellSeries || !wellSeries->ensureStatusHistory())
         return false;

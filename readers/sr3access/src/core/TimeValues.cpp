@@ -1,5 +1,6 @@
 #include <sr3access/core/TimeValues.h>
 
+#include <sr3access/core/Exceptions.h>
 #include <sr3access/core/TimeTable.h>
 
 namespace SR3Core {
@@ -83,6 +84,23 @@ void TimeValues::reserve(size_t n)
 {
     values.reserve(n);
     timesteps.reserve(n);
+}
+
+void TimeValues::datesAndTimes(std::vector<double>& dates, std::vector<double>& times) const
+{
+    dates.clear();
+    times.clear();
+    if (timesteps.empty())
+        return;
+    if (!masterTimeTable)
+        throw SR3Exception("Empty time table");
+    const std::vector<TimeStep> steps = masterTimeTable->getTimesteps(timesteps);
+    dates.reserve(steps.size());
+    times.reserve(steps.size());
+    for (const TimeStep& step : steps) {
+        dates.push_back(step.date);
+        times.push_back(step.time());
+    }
 }
 
 } // namespace SR3Core

@@ -1,8 +1,11 @@
 #include <sr3access/core/Well.h>
 
+#include <sr3access/core/Exceptions.h>
 #include <sr3access/core/FlexWellTimeSeries.h>
 #include <sr3access/core/GridDefinition.h>
 #include <sr3access/core/GridMetaInformation.h>
+
+#include "Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +32,7 @@ void Well::addLayer(const LayerStruct& row)
     WellLayer layer;
     layer.number = static_cast<int32_t>(row.number);
     layer.unperforated = row.type != 0;
-    layer.address = row.getName();
+    layer.address = parseBlockAddress(row.getName());
     layer.connectTo = static_cast<int32_t>(row.connectTo);
     layer.completeStorageIndex = static_cast<int32_t>(row.csIndex);
     layer.hasGeometry = !std::isnan(row.xEntry) && !std::isnan(row.xExit) && !std::isnan(row.perfLength);
@@ -42,7 +45,49 @@ void Well::addLayer(const LayerStruct& row)
         layer.exit[2] = row.zExit;
         layer.perforationLength = row.perfLength;
     }
-    paths_[row.timestep].layers.push_back(layer);
+    addLayer(row.timestep, layer);
+}
+
+void Well::addLayer(uint32_t timestep, const WellLayer& layer)
+{
+    WellPath& path = paths_[timestep];
+    path.layers.push_back(layer);
+    const BlockTriple first = layer.address.triples.empty() ? BlockTriple{0, 0, 0} : layer.address.triples.front();
+    for (size_t a = 0; a < 3; ++a) {
+        const uint32_t v = static_cast<uint32_t>(first[a]);
+        path.minimum[a] = std::min(path.minimum[a], v);
+        path.maximum[a] = std::max(path.maximum[a], v);
+    }
+}
+
+void Well::orderPaths()
+{
+    for (auto it = paths_.begin(); it != paths_.end();) {
+        std::vector<WellLayer>& layers = it->second.layers;
+        // Connect-to plus one (unsigned, so -1 first), then number; repeats dropped.
+        std::map<std::pair<uint32_t, int32_t>, WellLayer> ordered;
+        for (const WellLayer& layer : layers)
+            ordered.emplace(std::make_pair(static_cast<uint32_t>(layer.connectTo) + 1u, layer.number), layer);
+        layers.clear();
+        for (auto& [key, layer] : ordered)
+            layers.push_back(std::move(layer));
+        auto head = std::find_if(layers.begin(), layers.end(), [](const WellLayer& l) { return l.connection() == -1; });
+        if (head == layers.end()) {
+            it = paths_.erase(it);
+            continue;
+        }
+        std::iter_swap(layers.begin(), head);
+        for (size_t place = 1; place < layers.size(); ++place) {
+            const int32_t previous = layers[place - 1].number;
+            if (layers[place].connection() == previous)
+                continue;
+            auto next = std::find_if(layers.begin(), layers.end(),
+                                     [previous](const WellLayer& l) { return l.connection() == previous; });
+            if (next != layers.end())
+                std::iter_swap(layers.begin() + static_cast<ptrdiff_t>(place), next);
+        }
+        ++it;
+    }
 }
 
 void Well::dropEmptyPaths()
@@ -67,21 +112,67 @@ std::vector<uint32_t> Well::getPathTimesteps() const
     return steps;
 }
 
-void Well::setPathGrid(uint32_t timestep, std::shared_ptr<GridDefinition> grid)
-{
-    auto it = paths_.find(timestep);
-    if (it != paths_.end())
-        it->second.grid = std::move(grid);
-}
-
-void Well::setPathMetaInformation(uint32_t timestep, const std::shared_ptr<GridDefinition>& grid)
+void Well::bindPath(uint32_t timestep, const std::shared_ptr<GridDefinition>& grid)
 {
     auto it = paths_.find(timestep);
     if (it == paths_.end() || !grid)
         return;
-    if (const std::shared_ptr<GridMetaInformation>& meta = grid->metaInformation())
-        meta->refreshLengthGain();
-    it->second.metaInformation = grid->metaInformation();
+    WellPath& path = it->second;
+    path.grid = grid;
+    path.metaInformation = grid->metaInformation();
+    if (path.metaInformation)
+        path.metaInformation->refreshLengthGain();
+    for (WellLayer& layer : path.layers) {
+        int32_t block = -1;
+        const int32_t cs = layer.completeStorageIndex;
+        if (cs != 0 && cs != -1 && static_cast<uint32_t>(cs - 1) < grid->completeSize()) {
+            const uint32_t spatial = grid->CompleteToSpatialIndex(static_cast<uint32_t>(cs - 1));
+            block = spatial == noIndex ? -1 : static_cast<int32_t>(spatial);
+        }
+        if (block == -1)
+            block = grid->SpatialIndexFromUba(layer.address.triples);
+        layer.block = block;
+        if (layer.hasGeometry && path.metaInformation) {
+            path.metaInformation->transform(layer.entry[0], layer.entry[1], layer.entry[2]);
+            path.metaInformation->transform(layer.exit[0], layer.exit[1], layer.exit[2]);
+        }
+    }
+}
+
+std::string Well::getParentAtTimestep(uint32_t timestep) const
+{
+    auto it = parents_.find(timestep);
+    if (it == parents_.end())
+        throw SR3Exception(format("GetParentAtTimestep: unknown timestep [%d]", static_cast<int>(timestep)));
+    return it->second;
+}
+
+const WellPath& Well::getPathAtTimestep(uint32_t timestep) const
+{
+    auto it = paths_.find(timestep);
+    if (it == paths_.end())
+        throw SR3Exception(format("GetWellPathAtTimestep: unknown timestep [%d]", static_cast<int>(timestep)));
+    return it->second;
+}
+
+std::vector<uint32_t> Well::getStatusChangeTimesteps() const
+{
+    std::vector<uint32_t> steps;
+    if (status_)
+        for (uint32_t entry : *status_)
+            steps.push_back(entry >> 8);
+    return steps;
+}
+
+std::optional<int32_t> Well::getStatusAtTimestep(uint32_t timestep) const
+{
+    if (!status_ || status_->empty())
+        return std::nullopt;
+    auto after = std::upper_bound(status_->begin(), status_->end(), timestep,
+                                  [](uint32_t t, uint32_t entry) { return t < (entry >> 8); });
+    if (after == status_->begin())
+        return std::nullopt;
+    return static_cast<int32_t>(*std::prev(after) & 0xFF);
 }
 
 void mergeParentWell(Well& child, const Well& parent, uint32_t restartIndex)
@@ -167,6 +258,27 @@ void FlexWell::finish()
         connect(*e, annulus);
     for (const FlexWellEntry* e : others)
         connect(*e, e->kind == 1 ? outer : annulus);
+}
+
+std::vector<std::array<int32_t, 5>> FlexWell::getPathRecords() const
+{
+    std::vector<std::array<int32_t, 5>> records;
+    for (const FlexWellEntry& e : entries_)
+        records.push_back({e.wellIndex, e.kind, e.connectsTo, e.first, e.last});
+    return records;
+}
+
+std::vector<uint32_t> FlexWell::getOriginIdsAtTimestep(int32_t timestep) const
+{
+    std::vector<uint32_t> ids;
+    for (const FlexWellEntry& e : entries_) {
+        if (timestep < e.first || timestep > e.last)
+            continue;
+        for (uint32_t o : e.origins)
+            if (std::find(ids.begin(), ids.end(), o) == ids.end())
+                ids.push_back(o);
+    }
+    return ids;
 }
 
 } // namespace SR3Core

@@ -78,6 +78,14 @@ public:
     // while macro recording is active and no project is being loaded).
     virtual void recordCommand(const std::string& command, const std::string& keyword,
                                const std::string& value) = 0;
+    // One keyword of a recorded command with its list of values.
+    struct Attribute {
+        std::string keyword;
+        std::vector<std::string> values;
+    };
+    // Records a program macro command with several keywords, each with a
+    // list of values (same conditions).
+    virtual void recordCommandWithLists(const std::string& command, const std::vector<Attribute>& attributes) = 0;
 };
 
 // The runner of macro files: its recent-macro list and whether it runs.
@@ -96,6 +104,14 @@ public:
     static constexpr const char* serviceName = "The project data";
     virtual ~ProjectDataInterface();
     virtual std::vector<std::string> recentProjects() const = 0;
+    // The folder of the current project file, with its trailing separator;
+    // empty when no project file is set.
+    virtual std::string projectFolder() const = 0;
+    // True while a project file is being read.
+    virtual bool isReadingProject() const = 0;
+    // The option that rebuilds the probed cell's column even when the cell
+    // did not change.
+    virtual bool forceQuickCellRefresh() const = 0;
 };
 
 // The plot style options of grid and XY frames.
@@ -179,7 +195,7 @@ public:
     virtual boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>& slot) = 0;
     // The key-frame collection of the current grid changed.
     virtual boost::signals2::connection connectKeyFrameCollectionChanged(
-        const std::function<void(const std::shared_ptr<KeyFrameCollection>&)>& slot) = 0;
+        const std::function<void(const std::shared_ptr<::KeyFrameCollection>&)>& slot) = 0;
     // The grid notification (the current grid changed or was updated).
     virtual boost::signals2::connection connectGridChanged(const std::function<void()>& slot) = 0;
 };

@@ -22,6 +22,8 @@
 namespace vantrexzq {
 
 class DataSetCompareManager;
+class FileAbstract;
+class XMLFile;
 
 class ZQDATACORE_EXPORT MultiFileManager {
 public:
@@ -178,6 +180,14 @@ public:
     void applyCompareOrder(std::vector<int> ranks, const std::vector<int>& ordering);
 
     const std::vector<int>& getCompareOrder() const { return compareOrder; }
+
+    // The "CompareFiles" element: "Show" (the compare mode), one
+    // "CompareOrder" per data set and one "CompareOrdering" per entry of the
+    // display order.
+    void writeCompareFiles(FileAbstract& file) const;
+    // Reads the element up to its end (the caller consumed its opening tag
+    // and pushed it); false, with "XML error on line <n>", on a nesting error.
+    bool readCompareFiles(XMLFile& file);
     bool isCompareCacheValid() const { return compareCacheValid; }
     void setCompareCacheValid() { compareCacheValid = true; }
 
@@ -186,6 +196,13 @@ public:
     int getEquationCount() const { return equationCount; }
     // Resets every used record (text emptied) and sets the count to 0.
     void clearEquations();
+    // The "EquationList" element: each record's text as "Equation" (CDATA);
+    // for XY equations first "EquationIgnoreDivideByZeroErrorsXY" and after
+    // each equation "EquationAttributesXY" ("<active files only>,<kinds>").
+    void writeEquations(FileAbstract& file, bool xy) const;
+    // Reads the element up to its end (opening tag consumed and pushed),
+    // appending records (at most 50); false on a nesting error.
+    bool readEquations(XMLFile& file);
 
 protected:
     int activeIndex = -1;

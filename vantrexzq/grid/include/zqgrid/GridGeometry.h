@@ -26,11 +26,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrexzq {
 
 class CellKeyMap;
+class FileAbstract;
 class GridOwnerInterface;
 
 class ZQGRID_EXPORT GridGeometry {
@@ -127,6 +129,11 @@ public:
                       std::int32_t k2);
     // First and last parent index along axis 1, 2 or 3.
     void getParentRange(int axis, std::int32_t& first, std::int32_t& last) const;
+    // Appends (geometryIndex, cell number of the porosity) for k = 1 .. nk
+    // where the column (i, j) has a cell of the porosity; false when i or j
+    // lies outside the geometry.
+    bool appendColumnCells(int geometryIndex, std::int32_t i, std::int32_t j, int porosity,
+                           std::vector<std::pair<std::int32_t, std::int32_t>>& cells);
 
     // =========================================================================
     // Bounds, transforms and the layer table
@@ -220,6 +227,23 @@ public:
     // Y and Z of the source zone; marks the faces drawn.
     void fillConnectionFaceZone(int axis, int index, int faceZone, int sourceZone, bool firstSide);
 
+    // --- fault faces ------------------------------------------------------------
+    // Face masks: one set of face bits (1 I-, 2 J-, 4 K-, 8 I+, 16 J+, 32 K+)
+    // per slot, drawn by the face zone writers (GridFaceZones.h).
+
+    // Marks the face of every cell of the porosity whose neighbour across
+    // it holds a cell of the porosity and whose value (one per cell of the
+    // porosity, by its number) satisfies the condition (relOp 0 <=, 1 >=,
+    // 2 <, 3 >, 4 ==, 5 !=); a face already marked is skipped, and a face
+    // code that is not one face marks nothing. Frees the values; the number
+    // marked.
+    std::int32_t markValueFaces(std::vector<float>& values, int relOp, float value, std::int16_t faceCode,
+                                int porosity, std::vector<std::int16_t>& masks);
+    // The faces of the first or second connection face list of the
+    // porosity, added to a cell of the porosity none of whose bits is set
+    // yet; the number of faces added.
+    std::int32_t markConnectionFaces(bool firstList, int porosity, std::vector<std::int16_t>& masks);
+
     // =========================================================================
     // Values by cell
     // =========================================================================
@@ -280,6 +304,132 @@ public:
     void writeBlankByWells(int zone, bool includeNegative, int porosity, bool withFlags);
     void writeBlankByFlags(int zone, int porosity, bool writeZeros);
     void writePlaneBlankByFlags(int zone, int porosity);
+    // "BLANK" (by name) of the zone's cells of the porosity: 1 when all eight
+    // corners lie left of xmin, right of xmax, below ymin or above ymax (X
+    // tests only when xmin < xmax, Y tests only when ymin < ymax), else 0.
+    void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax, int zone, int porosity);
+
+    // =========================================================================
+    // Bounds, columns and box fills (GridGeometrySearch.cpp); the cell that
+    // holds a point is found through CellSearchIndex
+    // =========================================================================
+
+    // Inside the closed bounding box of the active cells.
+    bool boundsContain(double x, double y, double z);
+    // The mean cell size from the bounds, 50 when it is not in (0, 50].
+    double averageCellSize();
+    // The top depth of the first active cell of the column (a refinement
+    // below its parent's first layer also asks the parent's column); 0 when
+    // none.
+    double getColumnTopDepth(std::int32_t i, std::int32_t j);
+    void getColumnDepthRange(std::int32_t i, std::int32_t j, double& minimum, double& maximum);
+    // Centroid x and y of the deepest cell of each column (i fastest).
+    void getColumnPositions(std::vector<float>& x, std::vector<float>& y);
+    // The value of the deepest cell of the porosity in each column (values
+    // by the porosity's cell number); -999999 for an empty column.
+    std::vector<float> projectToColumns(const std::vector<float>& values, int porosity);
+    // Every node's cylindrical flag set.
+    void markNodesCylindrical();
+    // Takes the other geometry's layer table when this one has none.
+    void copyLayerTable(const GridGeometry& from);
+    // Fits a refinement's table into its parent's layers (the first layer
+    // when the parent's layers are collapsed); false while the parent has
+    // no ready table.
+    bool fitLayerTableToParent();
+    bool isLayersCollapsed() const { return layersCollapsed; }
+    void setLayersCollapsed(bool on) { layersCollapsed = on; }
+    // Cells carrying a well number (their tag, else the first of their well
+    // set).
+    std::int32_t countWellCells() const;
+    // The well number of the first cell within one column of (i, j); 0.
+    std::int32_t findWellNear(std::int32_t i, std::int32_t j) const;
+    void clearCellWells();
+    // value into every slot of the box (bounds ordered and limited to the
+    // grid), except refined cells when the owner skips them; out is sized
+    // to the slots first when shorter.
+    void fillBoxValues(std::vector<std::int16_t>& out, std::int16_t value, std::int32_t i1, std::int32_t i2,
+                       std::int32_t j1, std::int32_t j2, std::int32_t k1, std::int32_t k2);
+    // One entry per cell of non-zero type in list order: value for those in
+    // the box that are not refined.
+    void fillBoxCellValues(std::vector<float>& out, float value, std::int32_t i1, std::int32_t i2, std::int32_t j1,
+                           std::int32_t j2, std::int32_t k1, std::int32_t k2);
+
+    // =========================================================================
+    // Slots, neighbours and refinement mapping (GridGeometryIndexing.cpp)
+    // =========================================================================
+
+    // An ni x nj x nk lattice of cells over shared nodes at the origin (node
+    // of lattice point (a, b, c) at index a + b (ni + 1) + c (ni + 1)(nj + 1)),
+    // added K, J, I and linked to every neighbour.
+    void initializeLattice(std::int32_t cellsI, std::int32_t cellsJ, std::int32_t cellsK, GridOwnerInterface* grid);
+    // The cell at a 1-based slot; null outside or for an empty slot.
+    HexCell getCellByIndex(std::int64_t slot);
+    // The 0-based slot holds a cell.
+    bool hasCell(std::int64_t slot) const;
+    // I, J, K of a 1-based slot (fracture slots beyond ni nj nk fold back);
+    // true for a fracture slot.
+    bool decomposeIndex(std::int64_t slot, std::int32_t& i, std::int32_t& j, std::int32_t& k) const;
+    // The 0-based slot lies on the grid's side of the face (1 I-, 2 J-, 4 K-,
+    // 8 I+, 16 J+, 32 K+).
+    bool isOnGridBoundary(std::int64_t slot, int face) const;
+    // The neighbour's cell number - 1 across the face; -1 on the boundary
+    // or for an empty neighbour.
+    std::int64_t neighbourAcross(std::int64_t slot, int face) const;
+    // (value, cell number) for every cell of the porosity in the column;
+    // false outside the grid.
+    bool collectColumn(std::int32_t value, std::int32_t i, std::int32_t j, int porosity,
+                       std::vector<std::pair<std::int32_t, std::int32_t>>& out);
+    // Cells of one plane across the axis, and the node count.
+    void getPlaneSize(int axis, std::int64_t& cells, std::int64_t& nodes) const;
+    // The parent column of a refinement column; false for a main grid.
+    bool childToParent(std::int32_t i, std::int32_t j, std::int32_t& parentI, std::int32_t& parentJ,
+                       GridGeometry*& parentGeometry) const;
+    // The refinement column of a parent column inside the parent box; false
+    // for another geometry or outside the box.
+    bool parentToChild(const GridGeometry* parentGeometry, std::int32_t i, std::int32_t j, std::int32_t& childI,
+                       std::int32_t& childJ) const;
+
+    // =========================================================================
+    // Grid cache sections (GridGeometryCache.cpp)
+    // =========================================================================
+    // A section: the names (int32 length and bytes, or 16-byte fields for
+    // version 2741), 12 int32 (ni, nj, nk, cell count twice, parent box,
+    // node count), the nodes (x, y, z floats) and the cells (13 int32: I, J,
+    // K, node numbers of corners 0..7 within the section, type, neighbour
+    // flags).
+
+    // Names, cells, nodes and every list emptied; counts and boxes 0.
+    void clear();
+    // Node coincidence tolerances (0.005 each by default).
+    void setTolerances(double xy, double z);
+    void getTolerances(double& xy, double& z) const;
+    // Reads one section into this geometry: its name, parent (looked up in
+    // the owner by name for a refinement, index > 0), parent box, nodes and
+    // cells; the owner's tolerances become the geometry's. 0; 2 for a bad
+    // name, bad or oversized counts (checked against what is left of the
+    // file before anything is allocated), a cell outside the grid or
+    // naming a node outside the section, or a short read; 13 when the load
+    // was cancelled. The geometry is left partly filled on failure.
+    int read(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner);
+    // The section's layer map only: each cell's slot gets its 0-based place
+    // among the section's cell records (the nodes are skipped). 0, 2 or 13.
+    int readCellPositions(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner);
+    // Writes the geometry as one section: every node of the pool and the
+    // cells of non-zero type. False when a write failed.
+    bool write(FileAbstract& file) const;
+
+    // The face bits of the connection pairs (1-based slots, above the slot
+    // count the fracture half): a pair of cells of one half in neighbouring
+    // positions shows the faces that meet (1 I-, 2 J-, 4 K-, 8 I+, 16 J+,
+    // 32 K+); other pairs show none. A later pair repeating a cell and face
+    // of an earlier one gets 128 (a duplicate) on that side.
+    void classifyFaces();
+
+    // Per refinement cell (I fastest, then J, then K) the natural index of
+    // the parent cell that holds it, 0 for a dropped cell; empty for a main
+    // grid.
+    std::vector<std::int32_t>& getParentCells() { return parentCells; }
+    const std::vector<std::int32_t>& getParentCells() const { return parentCells; }
 
 private:
     std::int32_t ni = 0;
@@ -346,6 +496,15 @@ private:
 
     // Cell flags.
     std::vector<bool> cellFlags;
+
+    bool layersCollapsed = false;
+
+    // Cache sections.
+    bool readSectionHead(FileAbstract& file, int index, bool lengthPrefixed, GridOwnerInterface* owner,
+                         std::int32_t counts[12]);
+    double xyTolerance = 0.005;
+    double zTolerance = 0.005;
+    std::vector<std::int32_t> parentCells;
 };
 
 // Leaves an engine zone one element on node 1 (a zone with nothing to draw).

@@ -52,6 +52,8 @@ public:
         return HexNode(this, index);
     }
     void reserveNodes(std::size_t count);
+    // Cartesian nodes from count x, y, z triples, with the clamp rule.
+    void appendNodes(const float* xyz, std::size_t count);
     bool hasCylindricalNodes() const { return !m_cylindrical.empty(); }
 
     // --- cells ----------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 #include <zqgrid/zqgrid_export.h>
 
+#include <zqgrid/ArbSliceManager.h>
+#include <zqgrid/CellSearchIndex.h>
 #include <zqgrid/GridLoadOptions.h>
 #include <zqgrid/GridOwnerInterface.h>
 #include <zqgrid/SaturationVarManager.h>
@@ -37,7 +39,14 @@ namespace vantrexzq {
 
 class CellKeyMap;
 class CompanionVariableRegistry;
+class BubbleWellsInterface;
+class CrossPlotInterface;
 class DetachedGridController;
+struct EquationRecord;
+class FaultData;
+class FileAbstract;
+class XMLFile;
+class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
@@ -120,6 +129,9 @@ public:
     virtual void setFilterOperator(int filterOperator);
     // The fixed leading engine variables of the "Grid" data set: 13.
     virtual int getFixedVariableCount() const;
+    // Rebuilds the derived variables from the engine variables the
+    // applicable equations' new targets make; their count.
+    virtual int collectDerivedVariables();
     // 11 on radial grids, 9 otherwise.
     int getGeometryVariableCount() const override;
     // fileNames entries 1, 2 and 6.
@@ -153,7 +165,8 @@ public:
     virtual void loadTimeStep(int index) = 0;
     // The inactive-cell filter of grid types that have one; ignored here.
     virtual void setFilter(const std::string& variable, double threshold, int comparison);
-    // The path with its extension replaced by "zqwell" / "zqgrid".
+    // The path with its extension replaced by "zqwell" / "zqgrid" (the cache
+    // relocated while derived files go to the private temporary folder).
     virtual std::string getPreprocessedWellFileName(const std::string& path) const;
     virtual std::string getPreprocessedGridFileName(const std::string& path) const;
     virtual bool isPreprocessedGridValid(const GridLoadOptions& options, int mode) const;
@@ -845,6 +858,12 @@ public:
     void addSaturationVariable();
     std::string getVantrexGridFileName(const std::string& path) const;
     SaturationVarManager& getSaturation() { return saturation; }
+    // The oil, water, gas and fourth saturation names, in this order.
+    void setSaturationNames(const std::string& oil, const std::string& water, const std::string& gas,
+                            const std::string& fourth)
+    {
+        saturation.setNames(oil, water, gas, fourth);
+    }
     const SaturationVarManager& getSaturation() const { return saturation; }
 
     // --- full-feature limit ---------------------------------------------------
@@ -858,6 +877,508 @@ public:
     // The one-time warning about the features turned off.
     void warnFeatureLimit();
     bool featuresAvailable();
+
+    // =========================================================================
+    // The grid cache files (OpGridCacheFiles.cpp, OpGridInactiveCells.cpp,
+    // OpGridCacheFreshness.cpp)
+    // =========================================================================
+    // The cache ("zqgrid") holds every geometry; beside it the flagged cells
+    // ("zqcrs"), the non-neighbour connections ("zqnnc"), the refinement
+    // parent maps ("zqparent") and the inactive cells (the cache name with
+    // "i" appended). Damaged or unreadable companions are reported as
+    // warnings (FileMessages.h); absent ones are normal.
+
+    // Empties the grid and reads the cache: 0; 1 when it cannot be opened;
+    // 2 for a rejected header, no grid, or a bad section; 13 when
+    // cancelled. The geometries read before a failure stay.
+    int loadPreprocessedGrid(const std::string& path);
+    // Writes every geometry as the cache at path (big-endian, version 2715,
+    // the merge mode, "DUMMY"), replacing the file only when complete. 0, or
+    // 18 (the path named for the error message).
+    int savePreprocessedGrid(const std::string& path, int mergeMode);
+    // The refinement parent maps beside the cache (per refinement its slot
+    // count and one entry per slot): 0 or 18.
+    int writeParentMap(const std::string& path);
+    // 0; 1 no file; 2 another grid count or a short read; 27 no 5501
+    // marker.
+    int readParentMap(const std::string& path);
+    // Flags the cells the "zqcrs" file beside the cache names.
+    void loadFlaggedCells(const std::string& path);
+    // The "zqnnc" file beside the cache: 0 (also without a file); 2 an
+    // unknown record; 4 a record that does not fit the geometry.
+    int loadNncFile(const std::string& path);
+    // Empties the grid before a load: geometries, variables, steps, matched
+    // source, file names, well bits; names, heads and transform stay.
+    void releaseGeometry();
+    void releasePlaneStates();
+
+    // The inactive-cell geometries from the companion of fileNames[5],
+    // brought into the grid's display state: 0; 1 no file; 19 a file of
+    // another grid; else the reader's code (nothing kept on failure).
+    int loadInactiveCells();
+    void releaseInactiveGeometry();
+    bool inactiveFileExists() const;
+
+    // Whether the cache of the source must be built again, by the user's
+    // preprocess mode, the ages of cache and source, the stored settings and
+    // isPreprocessedGridValid; hands the inactive-cell filter in force to
+    // setFilter. mergeMode may take the stored one (a rebuild decided while
+    // a macro runs). version (when given) receives the stored version, 0
+    // when the header was not read. Always true.
+    bool checkPreprocessedGrid(const std::string& sourcePath, bool skipHeaderCheck, int& mergeMode, bool& rebuild,
+                               const std::string& cacheWord, int* version = nullptr);
+
+
+    // =========================================================================
+    // Refinement order, well lists and point transform
+    // =========================================================================
+
+    // The geometries depth-first along the refinement tree (children in
+    // increasing geometry number) with their nesting levels; the refinement
+    // list then shows only the main grid.
+    void rebuildRefinementOrder();
+    // Geometry number at each position of the depth-first order.
+    const std::vector<std::int32_t>& getGeometryOrder() const { return geometryOrder; }
+    const std::vector<std::int32_t>& getGeometryDepth() const { return geometryDepth; }
+    // Per geometry: its 1-based position in the order while the refinement
+    // list shows it, else 0.
+    const std::vector<std::int32_t>& getGeometryDisplayPositions() const { return geometryDisplayPosition; }
+
+    // Simulator wells and survey wells as the readers register them: name
+    // and head cell (I, J, K, geometry); a name listed already (exact
+    // comparison) changes nothing. addSimWell answers the simulator well
+    // count.
+    void clearSimWells();
+    int addSimWell(const std::string& name, int i, int j, int k, int geometry);
+    void addSurveyWell(const std::string& name, int i, int j, int k, int geometry);
+    const std::vector<std::string>& getSimWellNames() const { return simWellNames; }
+    const std::vector<std::string>& getSurveyWellNames() const { return surveyWellNames; }
+
+    // A point in source coordinates placed over the transformed grid:
+    // scaled and translated, then turned clockwise about the rotation origin
+    // (a point within sqrt(5e-6) of the origin is not turned).
+    void transformPoint(double& x, double& y, double& z) const;
+    // The azimuth of the grid's I axis (from corner 0 of the first cell of
+    // the main grid to corner 1 of the last cell of its row) plus the
+    // rotation, modulo 360 (negative with a negative sum); 0 without cells.
+    double getIAxisAzimuth() const;
+
+    // =========================================================================
+    // Well states and well display
+    // =========================================================================
+
+    // A list of well names with its title.
+    struct WellNameList {
+        std::string title;
+        std::vector<std::string> names;
+    };
+    // The wells of a 0-based step: the grid type's (when it has simulator
+    // wells; none when it cannot read them) and a copy of each survey well,
+    // every well without the path nodes that have no cell.
+    std::shared_ptr<WellStates> getWellStates(int step);
+    std::shared_ptr<WellStates> getWellStatesAtLastStep() { return getWellStates(timeStepCount - 1); }
+    std::shared_ptr<WellStates> getWellStatesAtCurrentStep() { return getWellStates(currentStep); }
+    // The grid type's wells of the step; false when it cannot read them.
+    bool getWells(int step, WellNodesList& wells);
+    // Wells of more than one node shown with all their nodes; then each well
+    // of the grid that is hidden is marked not shown, each shown one
+    // filtered by porosity (mode) with strict; the counts by state.
+    int applyWellDisplay(WellStates& states, int counts[9], int mode, bool strict);
+    // The names of the shown wells in well order; none when no well is shown.
+    std::unique_ptr<WellNameList> getShownWellNames() const;
+    // Mode 2 hides the listed wells, mode 3 shows only them, any other mode
+    // shows them too; names of no well are skipped.
+    void setWellsShown(const WellNameList& list, int mode);
+    // The same from the engine's pick list: every picked text less its last
+    // character names a well. Returns the pick count (nothing done below 1).
+    int setWellsShownFromPickList(int mode);
+
+    // =========================================================================
+    // Bubble plots
+    // =========================================================================
+    // Zones of kind 7 in the engine data set: one point per well of the
+    // states (variable 4 its number in the list), variables 5 to 12 the
+    // wedges, 13 the relative bubble size. The XY values come through
+    // BubbleDataInterface.
+
+    // Production, injection and (unless bubbles have one size) range
+    // bubbles for one dual-porosity part (1 matrix, 2 fracture) in a frame
+    // of the view (3 for 3D).
+    void createBubbleZones(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view, bool is2D);
+    // "Prod Bubbles" or "Inj Bubbles"; the number of bubbles (0 when no zone
+    // was kept).
+    long long createWellBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                                   bool production, int dualPorosityPart, int view, bool is2D);
+    // "Range Bubbles": a full-size outline per well.
+    void createRangeBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                               int dualPorosityPart, int view, bool is2D);
+    // "Delta Bubbles": wedge 1's variable against the reference data set.
+    long long createDeltaBubbleZone(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view,
+                                    bool is2D);
+    // The engine's global scatter style for bubbles.
+    void applyBubbleStyle(int view, bool is2D, bool delta);
+    double getProductionBubbleMax() const { return productionBubbleMax; }
+    double getInjectionBubbleMax() const { return injectionBubbleMax; }
+    // The position of a well's bubble from its wellhead.
+    void bubblePosition(const WellNodes& well, int view, bool is2D, double& x, double& y, double& z) const;
+
+    // =========================================================================
+    // Cell search, well path tagging and well-cell flagging
+    // =========================================================================
+    // A cell's well tag names the well (numbered from 1: simulator wells,
+    // then survey wells): +n in the cells that hold its nodes, -n in the
+    // cells its path crosses between them. Wells whose every node carries
+    // its own position (coordinate wells) add their tags to the cells' tag
+    // sets; other wells set the single tag.
+
+    // (Re)builds the cell search index of every geometry.
+    void buildCellSearchIndex();
+    // Frees the cell chains of every index (build again before a lookup).
+    void releaseCellSearchIndex();
+    // The index of a geometry; null before the first build.
+    const CellSearchIndex* getCellSearchIndex(int geometry) const;
+    // The cell that holds the point, searched from the last geometry to the
+    // first (refinements before their parents), with the geometry's index;
+    // null (geometry -1) when none.
+    HexCell findCellAt(double x, double y, double z, int& geometry);
+
+    // Tags the cells of every well of the states, well k with firstTag + k -
+    // 1 (wells named alike ignoring case share the first one's nodes), under
+    // a cancellable progress monitor. True when the user cancelled, false
+    // when all wells were processed or there were none.
+    bool flagWellCells(const WellStates& states, int firstTag);
+    // Tags the node cells of one well with tag and the cells its path
+    // crosses with -tag: along a column between nodes of one column, else at
+    // the midpoints of the segment halved until its pieces are shorter than
+    // the step.
+    void tagWellPathCells(const std::shared_ptr<WellNodes>& well, int tag, double step);
+    // Gives the untagged cells at the midpoints of the segment A-B (other
+    // than cellA and cellB) the single tag.
+    void tagSegmentCells(HexCell cellA, HexCell cellB, double xA, double yA, double zA, double xB, double yB,
+                         double zB, int tag, double stepSquared);
+
+    // The well-cell file beside the source ("zqwell"): the primary tags of
+    // the tagged cells per geometry. Reading restores them and answers false
+    // when the file is missing, older than the source or made for another
+    // grid; a file that exists but cannot be read is reported. Writing
+    // answers false (and reports) when the file cannot be created.
+    bool readWellCellFile(const std::string& sourcePath);
+    bool writeWellCellFile(const std::string& sourcePath);
+    // The well cells of a loaded grid: read from the well-cell file, else
+    // flagged from the wells of the last step and written (after a cancel
+    // only when the user asks to skip the flagging in future); without a
+    // source path nothing is read or written.
+    void restoreOrFlagWellCells(const std::string& sourcePath);
+
+    // =========================================================================
+    // Survey wells
+    // =========================================================================
+
+    // Adds the wells of a survey-well text file located by their positions
+    // (names already loaded, ignoring case, are skipped with one message);
+    // 0 on success, 1 when the file cannot be opened, 25 when it holds no
+    // well. The path becomes the grid's survey-well file.
+    int importSurveyWells(const std::string& path);
+    std::string getSurveyWellFileName() const { return fileNames[4]; }
+
+    // =========================================================================
+    // Arbitrary slices
+    // =========================================================================
+
+    ArbSliceManager& getArbSlices() { return arbSlices; }
+    const ArbSliceManager& getArbSlices() const { return arbSlices; }
+    SlicePointNaming& getSlicePointNaming() { return *slicePointNaming; }
+    // The slice being drawn; null between slices.
+    std::shared_ptr<SliceDef> getSliceInProgress() const { return sliceInProgress; }
+    void clearSliceInProgress() { sliceInProgress.reset(); }
+    // One pick of the drawing, in the controller's drawing mode (0 chain,
+    // 1 radial, 2 pairs): stores the first point of a slice or completes
+    // it (its segment drawn, the command recorded, the slice appended).
+    void addSlicePoint(const std::string& pointName, double x, double y, double z);
+    void addSlice(const std::string& name, double x1, double y1, double x2, double y2, bool shown, bool selected);
+    void addSliceCopy(const SliceDef& slice);
+    // Deletes the drawn segments.
+    void deleteSliceSegments();
+    const std::vector<VexGeomID_t>& getSliceSegmentGeometries() const { return sliceSegmentGeometries; }
+    // Selection: by index (indices outside the list are passed over) or by
+    // name; every other slice is deselected.
+    void selectSlicesByIndex(const std::vector<int>& indices);
+    void selectSlicesByName(const std::set<std::string>& names);
+    bool isSliceSelected(int index) const;
+    // The selected slices shown or hidden, then their zones switched.
+    void showSelectedSlices();
+    void hideSelectedSlices();
+    // The zones of the shown slices on, of the hidden ones off.
+    void applySliceVisibility();
+    // The slices as "Data" elements of the element (nothing for no slice):
+    // "ArbSlices" the six-field form, any other element the seven-field one.
+    void writeSlices(FileAbstract& file, int elementId) const;
+    // The macro command "ARBSLICES" with "CREATE" (the slice's text list),
+    // "DELETE" (the selected names), "SELECT" or "HIDE" (the names).
+    void recordSliceCreate(const SliceDef& slice) const;
+    void recordSliceDelete() const;
+    void recordSliceVisibility(bool show, const std::set<std::string>& names) const;
+    // Rebuilds the slice zones of the shown porosities from copies of the
+    // grid zones (clipped to each segment's box with clip; flood colouring
+    // off with floodFlag); the number made. A slice that gets no zone ends
+    // the slices of that porosity.
+    int createSliceZones(bool clip, bool floodFlag);
+    // The zone of one slice and porosity ("ARBSLICE_MATRX:%03d" or
+    // "ARBSLICE_FRACT:%03d"); its number, 0 when none.
+    int createSliceZone(int sliceIndex, bool clip, int porosity, std::uint8_t& shownOut);
+    // "BLANK" of every geometry's zones: the cells outside the X-Y box.
+    virtual void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax);
+    // Removes the selected slices and their zones.
+    void deleteSelectedSlices();
+
+    // =========================================================================
+    // The probed cell and the cell column plot
+    // =========================================================================
+
+    int getQuickGeometry() const { return quickGeometry; }
+    int getQuickI() const { return quickI; }
+    int getQuickJ() const { return quickJ; }
+    int getQuickK() const { return quickK; }
+    int getQuickPorosity() const { return quickPorosity; }
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& getQuickColumnCells() const { return quickColumnCells; }
+    // Makes the cell (of the porosity) the probed cell and, when it changed
+    // (or the project asks for it), collects its column; false when the
+    // cell does not exist.
+    bool selectQuickCell(int geometry, int i, int j, int k, int porosity);
+    // A variable has a cell plot: a time-dependent grid variable.
+    bool isCellPlotVariable(int index) const;
+    // The probed cell's value of the variable at every step (less its value
+    // at the delta step with delta) with their range; false without a
+    // probed cell or for a variable without a cell plot.
+    bool getCellValueHistory(int variable, int porosity, bool delta, std::vector<float>& values, double& minimum,
+                             double& maximum);
+    // The data set "QuickBrickPlot" in the special frame of kind 3: the
+    // variables of the grid frames in the probed cell against time or date
+    // (saturations on Y axis 1, at most five Y axes); in a comparison the
+    // current variable of every compared grid, for both porosities of a
+    // grid showing both the variable of frame 1 in the matrix and the
+    // fracture.
+    void plotCellValues(bool delta);
+    void plotCellValuesAt(bool delta, int geometry, int i, int j, int k, int porosity);
+    void plotDualPorosityCellValues(bool delta);
+    void plotComparedCellValues(bool delta);
+    // The time marker of the cell plot at the current step.
+    void updateCellPlotTimeMarker();
+    // The cells of the column (i, j) of a geometry for the porosity, then
+    // those of the refinements inside the column and of the enclosing
+    // parents, as (geometry index, cell number) pairs; false when the
+    // geometry or the column does not exist.
+    bool collectColumnCells(int geometryIndex, int i, int j, int porosity);
+    // The child columns holding the centre of the column, recursively.
+    void addChildColumnCells(GridGeometry* geometry, int i, int j);
+    // The parent columns holding the centre of the column, up to the main
+    // grid.
+    void addParentColumnCells(GridGeometry* geometry, int i, int j);
+    // The index of the geometry; -1 when it is not one of the grid's.
+    int getGeometryIndex(const GridGeometry* geometry) const;
+    // Depth (absolute Z) and contour value of each unrefined column cell in
+    // the 3D grid plot; the contour variable's number, 0 when there is none.
+    int collectColumnValues(std::vector<double>& depths, std::vector<double>& values);
+    // The data set "QuickCellColumn" in the special frame of kind 4: the
+    // contour variable against depth over the column cells.
+    void showCellColumnPlot();
+
+    // =========================================================================
+    // Distribution plots
+    // =========================================================================
+
+    // The settings of the histogram and the cross plot (kept in the grid
+    // state file).
+    struct DistributionSettings {
+        // 1 or 2 (kept only).
+        int histogramType = 1;
+        // 0 to 2; 1 and 2 are handed to the plots as their cell selection.
+        int plotCellMode = 2;
+        int histogramBinCount = 20;
+        // 0 bins from the frame's contour levels, 1 the variable's stored
+        // range, 2 the range of the plotted values, 3 the user range.
+        int histogramRangeMode = 0;
+        // 0 to 3; 3 asks for quartiles too.
+        int histogramStatistics = 2;
+        bool histogramNiceBins = true;
+        bool histogramScale = false;
+        // 1-based grid variable numbers of X, Y, Z and colour.
+        std::array<int, 4> crossPlotVariables{1, 2, 3, 3};
+        bool crossPlotColorByVariable = false;
+        int crossPlotColorIndex = 1;
+        int crossPlotSymbolIndex = 1;
+        double crossPlotSymbolSize = 2.0;
+        bool crossPlotFilled = true;
+        double histogramUserMin = 0.0;
+        double histogramUserMax = 1.0;
+        bool crossPlot3D = false;
+        bool histogramOption = false;
+    };
+    DistributionSettings& getDistributionSettings() { return distribution; }
+    const DistributionSettings& getDistributionSettings() const { return distribution; }
+    // Clamped to 1 .. the list length (1 for a value below 1).
+    void setCrossPlotColorIndex(int index);
+    void setCrossPlotSymbolIndex(int index);
+    // Axis 0 to 3; clamped to 1 .. the grid and derived variable count.
+    void setCrossPlotVariable(int axis, int number);
+    // The other bound moves when they would cross (the maximum to minimum +
+    // 1, the minimum to maximum - 1); true when it moved.
+    bool setHistogramUserMin(double value);
+    bool setHistogramUserMax(double value);
+    // The histogram and cross plot objects; null before their first use.
+    HistogramInterface* getHistogram() const { return distributionPlot1.get(); }
+    CrossPlotInterface* getCrossPlot() const { return distributionPlot2.get(); }
+    // The active grid zones and arbitrary-slice zones (with the
+    // controller's plot flag bit 7 also the connection and fault zones) of
+    // the engine data set, with the cell count and the range of each
+    // variable over them; the number of zones.
+    int collectPlotZones(int count, const int variables[], double minima[], double maxima[],
+                         vantrex::toolbox::Set& zones, int& cellCount);
+    // The grid variable name of a 1-based number (time-dependent, static,
+    // derived); empty beyond them.
+    std::string getDistributionVariableName(int number) const;
+    // Fills the cross plot from the plotted zones (offset by the column
+    // statistic variables when K sums or averages are shown); true when a
+    // point was collected.
+    bool buildCrossPlot(bool columnStatistics);
+    // Fills the histogram with the engine's contour variable over the
+    // plotted zones, its bins from the contour levels, the stored, the
+    // plotted or the user range; true when filled.
+    bool buildHistogram();
+    // The range of a cross-plot axis (0 X, 1 Y, 2 Z, 3 colour), from the
+    // cross plot itself for a variable that is not a grid variable or with
+    // either flag, else the stored range; adjusted like a contour range and,
+    // without a user range, widened to round steps; the step (0 for a user
+    // range).
+    double getCrossPlotAxisRange(int axis, bool unclamped, bool layerSum, bool* hasUserRange, double* minimum,
+                                 double* maximum);
+    // Flags 1, 16 and 32 make the cross plot's data set with its axis titles
+    // and a cell count text (32, or 1 with data ranges or K sums, also set
+    // the axis ranges); then the symbols of zone 1 and, for a 2D cross plot,
+    // the Y axis reversed for a depth variable.
+    void styleCrossPlot(int flags, bool dataRanges, bool kSum, bool kAverage);
+    // One of the four saturation names; the water saturation name.
+    bool isSaturationName(const std::string& name) const;
+    bool isWaterSaturationName(const std::string& name) const;
+
+    // =========================================================================
+    // View selections, slice positions and well selection macros
+    // =========================================================================
+
+    // The decimals (0 to 3) of the grid's time labels, found once from the
+    // time values and kept.
+    int computeTimeDecimals();
+    // The two global slices along axis 1 X, 2 Y, 3 Z at percentages of the
+    // grid's extent (another axis: at 0).
+    void setSlicePositions(int axis, int percent1, int percent2);
+    void slicePositions(int axis, int percent1, int percent2, double& position1, double& position2) const;
+    // The refinement list's selection: by LGR number (1-based position in
+    // the refinement order; numbers outside 1 .. geometry count ignored) or
+    // by geometry name.
+    void selectLgrsByNumber(const std::vector<int>& numbers);
+    void selectLgrsByName(const std::vector<std::string>& names);
+    std::vector<int> selectedLgrNumbers() const;
+    std::vector<std::string> selectedLgrNames() const;
+    bool isLgrSelected(int geometry) const;
+    // Record "WELLOPTIONS" (shown wells) or "WELLBLANKING" (wells used for
+    // well blanking): "DISPLAYOPTION" "ALL", or "SELECTED" with the names.
+    void recordWellDisplayMacro() const;
+    void recordWellBlankingMacro() const;
+    // Makes a non-neighbour-connection property current: 6 for an empty or
+    // unknown name (an index beyond the list gives an empty name), 1 when it
+    // is current already (no current name counts as the first), 0 after
+    // the change.
+    int selectNncProperty(int index);
+    int selectNncProperty(const std::string& name);
+    // Makes the variable of the name (or alias) the variable of contour
+    // group 4; false for an empty or unknown name.
+    bool setContourGroup4Variable(const std::string& name);
+
+    // =========================================================================
+    // Grid equations
+    // =========================================================================
+
+    // Decides which of the controller's equations apply to this grid (a
+    // target that is no fixed variable, every variable read known to the
+    // engine, as a step of a time-dependent variable or as an earlier
+    // target); asks the controller to add the new targets as engine
+    // variables and returns their number.
+    int resolveEquations();
+    // Evaluates the applicable equations over the grid's zones; an equation
+    // that fails is not evaluated again until the next decision.
+    void applyEquations();
+    bool doesEquationApply(int position) const
+    {
+        return position >= 0 && position < kMaxEquations && equationApplies[static_cast<std::size_t>(position)] != 0;
+    }
+    int getLastEquationIndex() const { return lastEquationIndex; }
+
+    // =========================================================================
+    // Faults and fault zones
+    // =========================================================================
+
+    // The grid's named faults, made on first use.
+    FaultData* getFaultData();
+    bool hasFaultData() const { return faultData != nullptr; }
+    // Deletes the fault zones and makes one zone "FAULT:" + geometry name per
+    // geometry and shown porosity with faces: those of the active
+    // constraints, of the active named faults and, as asked, of the first
+    // and second connection face lists. Returns 0.
+    int addFaultZones(bool firstConnections, bool secondConnections);
+    // Face masks: one per slot of the geometry (see GridGeometry). Each
+    // returns the number of faces it added.
+    int markConstraintFaces(int geometryIndex, int porosity, std::vector<std::int16_t>& masks);
+    int markFaultFaces(int geometryIndex, std::vector<std::int16_t>& masks);
+    int markConnectionFaces(int geometryIndex, int porosity, bool first, bool second,
+                            std::vector<std::int16_t>& masks);
+    // The first entry of the zone kind list with the tag's kind, grid,
+    // activity and porosity and its data id (any id when the tag's is
+    // negative); 0 when none.
+    int findZoneByTag(const ZoneTag& tag) const;
+    // The grid index of a listed zone.
+    int getZoneGridIndex(int zone) const;
+    // Appends an entry; the new entry count.
+    int addZoneKind(const ZoneTag& tag);
+
+    // =========================================================================
+    // The grid state file
+    // =========================================================================
+    // The "State" element: transform, shown and blanking wells, IJK slices
+    // and blanking windows, arbitrary slices, refinements, faults, connection
+    // options, the probed cell, the distribution plots, probe variables, the
+    // porosity view and the delta step; it records the full path of the
+    // grid's source first ("GridFile"). The state file is the source name
+    // with the extension "zqgsx" in the first of the state folders that
+    // holds it (GridStateFolders.h); a file recording another source, or
+    // none, is not restored.
+
+    // The state file's name (without folder).
+    std::string getStateFileBaseName() const;
+    const std::string& getStateFileName() const { return stateFileName; }
+    // Writes the state file (to the file last read or written, else into
+    // the first writable state folder); silent on failure; nothing in
+    // exerciser mode.
+    void saveStateFile();
+    // Reads the state file of this grid's source when one is found.
+    void loadStateFile();
+    // Reads only the transform of the state file into the controller's
+    // pending transform; false without a file of this source or on an XML
+    // error.
+    bool preloadStateTransform();
+    void writeState(FileAbstract& file);
+    // Reads the children of a "State" element whose opening tag was just
+    // read, to its closing tag; false after an XML error (reported).
+    bool readState(XMLFile& file);
+    // The planes of the 2D plot orientation (1 I, 2 J, 3 K) as "2dPlot"
+    // with one "2dPlane" per geometry.
+    void write2DPlotState(FileAbstract& file, int orientation);
+    bool read2DPlotState(XMLFile& file, int orientation);
+
+    // The plain-text summary of the grid (out is replaced): file or case
+    // name and solution files, time steps, wells, per geometry its planes
+    // and cells (with a total for several), streamline sets, faults and the
+    // state file.
+    void getSummaryText(std::string& out) const;
 
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
@@ -1015,8 +1536,30 @@ protected:
     std::set<int> statisticVariableSet;
     std::set<int> snapshotVariableSet;
     std::unique_ptr<CompanionVariableRegistry> companionVariables;
+    std::shared_ptr<FaultData> faultData;
+
+    // Cell search index, one per geometry.
+    std::vector<CellSearchIndex> cellSearchIndexes;
+
+    // Arbitrary slices and their drawing.
+    ArbSliceManager arbSlices;
+    std::vector<VexGeomID_t> sliceSegmentGeometries;
+    std::unique_ptr<SlicePointNaming> slicePointNaming = std::make_unique<SlicePointNaming>();
+    std::shared_ptr<SliceDef> sliceInProgress;
+    std::shared_ptr<SliceDef> radialSliceAnchor;
+
+    // Distribution plots.
+    DistributionSettings distribution;
+    std::shared_ptr<HistogramInterface> distributionPlot1;
+    std::shared_ptr<CrossPlotInterface> distributionPlot2;
+
+    // The bubble zone's size, notice, tag and zone record (deleted when no
+    // point was written).
+    void finishBubbleZone(int zone, int count, int wellTotal, int dualPorosityPart, int dataId);
 
 private:
+    friend class GridDataRecord;
+
     // Values on demand.
     static void registerLiveGrid(OpGrid* grid);
     static void unregisterLiveGrid(OpGrid* grid);
@@ -1030,6 +1573,19 @@ private:
     void unloadValuesOfRange(int first, int last, bool faultZonesOnly, vantrex::toolbox::Set& zones,
                              vantrex::toolbox::Set& variables);
     int getApplicableEquationCount() const;
+    // State file readers, each up to its element's closing tag.
+    bool openStateFileAtState(XMLFile& file, std::string& path);
+    void applyStatePorosity(int value);
+    bool readStateWellSet(XMLFile& file, int element);
+    bool readStateSlicePlanes(XMLFile& file);
+    bool readStateBlanking(XMLFile& file);
+    bool readStateSlices(XMLFile& file, int element);
+    bool readStateRefinements(XMLFile& file);
+    bool readStateFaults(XMLFile& file);
+    bool readStateConnectionOptions(XMLFile& file);
+    bool readStateQuickOptions(XMLFile& file);
+    bool readStateHistogram(XMLFile& file);
+    bool readStateProbe(XMLFile& file);
     // Planes.
     LgrMap* planeMap(int direction) const;
     // Contours and blanking.
@@ -1050,6 +1606,15 @@ private:
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
+
+// An equation the controller marks failed (state 2) or refused by its check
+// (detail above 1) is evaluated on no grid.
+ZQGRID_EXPORT bool isEquationExcludedFromGrids(const EquationRecord& record);
+
+// The relative size 0 to 1 of a bubble: |value| up to the maximum over the
+// maximum, its square root for scale mode 1 (area); 0 for a maximum or
+// value within 5e-6 of 0.
+ZQGRID_EXPORT double relativeBubbleSize(double value, double maximum, int scaleMode);
 
 // The recorded matrix and fracture zones of the geometry whose alias (or
 // else name) is the name; 0 when none.

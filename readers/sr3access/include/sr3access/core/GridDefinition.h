@@ -4,8 +4,10 @@
 // (complete, packed, spatial) and the tables between them, the sectors and the
 // checksums that tell whether two grid definitions are alike.
 
+#include <sr3access/core/BlockAddress.h>
 #include <sr3access/sr3access_export.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@ namespace SR3Core {
 
 class SR3DataFile;
 class GridMetaInformation;
+class NodeTable;
 
 inline constexpr uint32_t noIndex = 0xFFFFFFFFu;
 
@@ -39,6 +42,13 @@ struct GridInfo {
     bool hasFractureBlocks = false;
     std::map<uint32_t, int32_t> children; // spatial index of a refined block -> grid index
     int32_t parent = -1;                  // grid index of the grid this one refines
+    // Filled with the geometry: for a refinement, the cumulative fractions of
+    // its parent block's I, J and K edges at the end of each of its blocks;
+    // the positions (0 to 1) of its own block boundaries along each axis, and
+    // those merged with the boundaries of its own refinements.
+    std::array<std::vector<double>, 3> cumulativeFractions;
+    std::array<std::vector<double>, 3> ownLines;
+    std::array<std::vector<double>, 3> mergedLines;
 };
 
 // A run of consecutive spatial indexes whose packed indexes are consecutive too.
@@ -68,10 +78,54 @@ public:
     const std::vector<uint32_t>& fractureSpatialToPacked();
     // The matrix spatial-to-packed table as runs, for fast copies between storages.
     const std::vector<StorageRun>& matrixStorageRuns();
+    // Whether no run's packed start lies beyond its spatial start (values can
+    // then be spread from packed to spatial storage in place, last run first).
+    bool matrixRunsSpreadInPlace();
     std::vector<int32_t> GetSector(int32_t sector);
     // The spatial index of a complete block; fracture blocks share the one of
     // their matrix block.
     uint32_t CompleteToSpatialIndex(uint32_t completeIndex);
+    // The same, telling whether the block is a matrix block; -1 for -1.
+    int32_t CompleteToSpatialIndexWithMatrixFlag(int32_t completeIndex, bool& matrix);
+    // The complete index of the fracture block of a cell; -1 for -1.
+    int32_t SpatialToCompleteIndex(int32_t spatialIndex);
+    // A copy of grid record n; an empty record beyond the last.
+    GridInfo GetGridInfoCopy(size_t n);
+
+    // The 0-based complete index of the first `count` packed blocks; returns
+    // how many the grid has.
+    uint64_t GetPackedToCompleteStorageTable(uint64_t count, int32_t* buffer);
+    // Copies the complete-to-packed table (-1: not packed) when `count` is its
+    // size; copies nothing otherwise. Returns the table's size.
+    uint64_t GetCompleteToPackedStorageTable(uint64_t count, int32_t* buffer);
+    // The spatial-to-packed tables of the matrix and fracture parts; only the
+    // part the fundamental grid has when it has one part. Buffers that cannot
+    // hold their table are refused ("%s: buffer size incompatible. Given %d,
+    // required %d") before anything is written.
+    void GetSpatialToPackedStorageTables(int32_t* matrix, uint64_t matrixCount, int32_t* fracture,
+                                         uint64_t fractureCount);
+    // The two blocks of every connection as 0-based complete indexes; `count`
+    // must be the connection count (std::length_error "Invalid buffer size
+    // for connections").
+    void GetConnections(uint64_t count, uint32_t* first, uint32_t* second);
+    bool hasConnectionData();
+    // The block type of every complete block (255: an inactive block).
+    void GetBlockTypes(uint64_t count, uint8_t* buffer);
+    // The pore volume of every packed block in the output volume unit.
+    void GetBlockPoreVolume(uint64_t count, double* buffer);
+    // The spatial index of the block the triples name; -1 when it has none.
+    int32_t SpatialIndexFromUba(const std::vector<BlockTriple>& triples);
+
+    // Doubles for the nodes and entries for the octets of the geometry.
+    void GetGridBufferSizes(uint64_t& nodesSize, uint64_t& octetsSize);
+    // Builds the geometry: nodes (x, y, z) and eight node indexes per spatial
+    // block; fills the structural properties. Returns the doubles written.
+    uint64_t LoadGeometry(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity, uint32_t* octets);
+    bool geometryLoaded() const { return geometryLoaded_; }
+    // The bounding box of the nodes after centring, and the centre taken off.
+    const std::array<double, 3>& minimum() const { return minimum_; }
+    const std::array<double, 3>& maximum() const { return maximum_; }
+    const std::array<double, 3>& centre() const { return centre_; }
 
     uint32_t completeSize() const { return completeSize_; }
     uint32_t packedSize() const { return packedSize_; }
@@ -101,14 +155,32 @@ public:
     const std::shared_ptr<GridMetaInformation>& metaInformation() const { return meta_; }
 
     // The values of a derived grid property (one float per spatial block) for
-    // its keyword, from the structural block properties of the geometry; empty
-    // for any other keyword and until the geometry has filled them.
-    void GetStructuralProperty(const std::string& name, std::vector<float>& values) const;
-    // The geometry code stores the structural properties it computes here.
-    void setStructuralProperty(const std::string& name, std::vector<float> values);
+    // its keyword; the geometry is built once when they are not known yet.
+    // Nothing for any other keyword.
+    void GetStructuralProperty(const std::string& name, std::vector<float>& values);
 
 private:
     void ReadGridInfo();
+    bool readQuietly(const std::string& name, std::vector<double>& values);
+    uint64_t copyNodes(const NodeTable& table, uint64_t capacity, double* nodes);
+    void checkOctets(const GridInfo& info, uint64_t capacity) const;
+    void readBlockSizesAndDepths(std::vector<double>& sizes, std::vector<double>& depths);
+    uint64_t CalculateCartesianCoords(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
+                                      uint32_t* octets);
+    uint64_t HandleRefinedHybridGrid(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
+                                     uint32_t* octets);
+    uint64_t HandleCornerPointGrid(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
+                                   uint32_t* octets);
+    uint64_t ReadNodeBasedGrid(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity, uint32_t* octets);
+    uint64_t ReadNodeTableFromCorners(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
+                                      uint32_t* octets);
+    uint64_t HandleCartesianConnectCornerPoint(uint64_t nodesCapacity, double* nodes, uint64_t octetsCapacity,
+                                               uint32_t* octets);
+    void TransformCoordinates(uint64_t nodeCount, double* nodes);
+    void CalculateStructuralProperties(uint64_t nodeCount, const double* nodes, const uint32_t* octets);
+    void DetermineGridPercentages(uint64_t nodeCount, const double* nodes, const uint32_t* octets);
+    void TranslateToCenter(uint64_t nodeCount, double* nodes, bool radial);
+    void placeLines(size_t g, int axis, double start, double width);
     std::vector<int32_t> readInts(const std::string& name, std::vector<uint32_t>* crcs);
     void buildSpatialTables();
 
@@ -122,6 +194,7 @@ private:
     std::vector<uint32_t> matrixSpatialToPacked_;
     std::vector<uint32_t> fractureSpatialToPacked_;
     std::vector<StorageRun> matrixRuns_;
+    bool runsSpreadInPlace_ = false;
     uint32_t completeSize_ = 0, packedSize_ = 0, spatialSize_ = 0;
     uint32_t fractureSpatialCount_ = 0;
     uint32_t connectionCount_ = 0;
@@ -138,11 +211,17 @@ private:
     uint32_t storageChecksum_ = 0;
     uint32_t topologyChecksum_ = 0;
     uint32_t geometryChecksum_ = 0;
+    bool geometryLoaded_ = false;
+    std::array<double, 3> centre_{0, 0, 0};
+    std::array<double, 3> minimum_{0, 0, 0};
+    std::array<double, 3> maximum_{0, 0, 0};
 };
 
 // Values of the destination grid's packed storage spread to spatial storage
 // (zeros for cells without a packed block), and the other way round.
 SR3ACCESS_EXPORT std::vector<float> packedToSpatial(GridDefinition& grid, const std::vector<float>& values);
+// The same reusing the values' own room when it holds the spatial storage.
+SR3ACCESS_EXPORT std::vector<float> packedToSpatial(GridDefinition& grid, std::vector<float>&& values);
 SR3ACCESS_EXPORT std::vector<float> spatialToPacked(GridDefinition& grid, const std::vector<float>& values);
 
 } // namespace SR3Core

@@ -22,6 +22,9 @@ public:
     // Recomputes the length gain and the output offsets when the unit table
     // was modified and returns the output x offset; 0 and no change otherwise.
     double refreshLengthGain();
+    // The gain of volumes from the internal to the output unit (1 without a
+    // unit table).
+    double volumeGain() const;
     // A node (x, y, z) in internal units to output coordinates.
     void transform(double& x, double& y, double& z) const;
 

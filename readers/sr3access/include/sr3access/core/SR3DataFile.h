@@ -31,9 +31,11 @@ public:
     SR3DataFile(const SR3DataFile&) = delete;
     SR3DataFile& operator=(const SR3DataFile&) = delete;
 
-    // Registers and opens an HDF5 file for reading; a path already open shares
-    // its identifier. HDF5 failures become "Unable to open %s [%s]".
-    uint32_t openFile(const std::string& path, int64_t timeoutSeconds);
+    // Registers and opens an HDF5 file (read-only, taking the readers' or the
+    // writer's side of the lock files); a path already open shares its
+    // identifier. HDF5 failures become "Unable to open %s [%s]".
+    uint32_t openFile(const std::string& path, int64_t timeoutSeconds,
+                      FileRegistry::Access access = FileRegistry::Access::Read);
     // Closes the HDF5 file when its last user closes it, then releases the
     // registration. Nothing for an identifier that is not open.
     void closeFile(uint32_t fileId);

@@ -4,6 +4,7 @@
 // restart records, discovered on first use and cached.
 
 #include <sr3access/core/SpatialProperty.h>
+#include <sr3access/core/StructuralProperties.h>
 #include <sr3access/core/Well.h>
 #include <sr3access/sr3access_export.h>
 
@@ -68,12 +69,6 @@ struct GridDefinitionEntry {
     std::shared_ptr<GridDefinition> definition;
 };
 
-// The derived grid properties, in table order: keyword and name.
-struct DerivedGridProperty {
-    const char* keyword;
-    const char* name;
-};
-SR3ACCESS_EXPORT const std::vector<DerivedGridProperty>& derivedGridPropertyTable();
 
 // "/" in a keyword is written "%2F" in data set names, and back.
 SR3ACCESS_EXPORT std::string escapeDataSetName(const std::string& keyword);
@@ -137,6 +132,8 @@ public:
     size_t getNumberOfWells();
     std::shared_ptr<Well> getWellByIndex(int32_t index);
     std::shared_ptr<Well> getWellByName(const std::string& name);
+    // Whether the file carries well status data (each well then holds its
+    // status changes).
     bool attachWellStatus();
     std::vector<uint32_t> getLayerStatusAtTimestep(uint32_t timestep);
     void loadFlexWells();
@@ -174,6 +171,7 @@ private:
     template <class T>
     void readTable(T& table, const std::string& group);
     void openParentFrom(const std::vector<std::string>& chain);
+    bool attachStatusLists();
 
     bool findGridDefinitionAtTimestep(uint32_t timestep, std::shared_ptr<GridDefinition>& out);
     void addParentPropertiesAtSharedGrids();
@@ -199,6 +197,7 @@ private:
     bool gridDefinitionsDiscovered_ = false;
     bool restartsDiscovered_ = false;
     bool wellsLoaded_ = false;
+    bool wellStatusAttached_ = false;
     bool flexWellsLoaded_ = false;
     std::unique_ptr<SR3File> parentRun_;
     int32_t restartIndex_ = -1;

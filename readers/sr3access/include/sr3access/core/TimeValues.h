@@ -25,6 +25,10 @@ struct SR3ACCESS_EXPORT TimeValues {
     // A leading 0 at the step before the first, when the table has that step.
     void prependZero();
     void reserve(size_t n);
+    // The date (YYYYMMDD plus the day's fraction) and the time (in the output
+    // time unit) of every time step, from the master time table ("One or more
+    // timesteps were not found" when it lacks one).
+    void datesAndTimes(std::vector<double>& dates, std::vector<double>& times) const;
 
     int32_t tag = 0;
     int32_t origin = -1;

@@ -2,8 +2,10 @@
 // A well of a results file: its identity, its parent group over time, its
 // path (the layers it perforates) over time and its status changes.
 
+#include <sr3access/core/BlockAddress.h>
 #include <sr3access/core/WellTables.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,17 +21,25 @@ class GridMetaInformation;
 struct WellLayer {
     int32_t number = 0;
     bool unperforated = false;
-    std::string address; // the block address text of the layer table's "Name"
-    int32_t connectTo = -1;
+    BlockAddress address; // the layer table's "Name"
+    // Takes the place of `connectTo` in the path order when set.
+    std::optional<int32_t> connectionOverride;
+    int32_t connectTo = -1; // the number of the layer before this one; -1 for the first
     double entry[3] = {0, 0, 0};
     double exit[3] = {0, 0, 0};
     double perforationLength = 0.0;
-    int32_t completeStorageIndex = 0;
+    int32_t block = -1;                // spatial index once bound to a grid
+    int32_t completeStorageIndex = 0; // 1-based; 0 when not given
     bool hasGeometry = false;
+
+    int32_t connection() const { return connectionOverride ? *connectionOverride : connectTo; }
 };
 
 struct WellPath {
     std::vector<WellLayer> layers;
+    // Bounding box of the layers' first address triples (compared unsigned).
+    uint32_t minimum[3] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    uint32_t maximum[3] = {0, 0, 0};
     std::shared_ptr<GridDefinition> grid;
     std::shared_ptr<GridMetaInformation> metaInformation;
 };
@@ -48,11 +58,24 @@ public:
     void addParent(uint32_t timestep, const std::string& group);
     // Adds one layer-table row to the path of its time step.
     void addLayer(const LayerStruct& row);
+    void addLayer(uint32_t timestep, const WellLayer& layer);
+    // Puts every path in chain order from the layer that connects to nothing;
+    // a path without such a layer is dropped.
+    void orderPaths();
     void dropEmptyPaths();
     std::vector<uint32_t> getParentTimesteps() const;
     std::vector<uint32_t> getPathTimesteps() const;
-    void setPathGrid(uint32_t timestep, std::shared_ptr<GridDefinition> grid);
-    void setPathMetaInformation(uint32_t timestep, const std::shared_ptr<GridDefinition>& grid);
+    // Binds the path of `timestep` to its grid: each layer's block, and its
+    // entry and exit points in the grid's output coordinates.
+    void bindPath(uint32_t timestep, const std::shared_ptr<GridDefinition>& grid);
+
+    // "GetParentAtTimestep: unknown timestep [%d]" without an exact entry.
+    std::string getParentAtTimestep(uint32_t timestep) const;
+    // "GetWellPathAtTimestep: unknown timestep [%d]" without an exact entry.
+    const WellPath& getPathAtTimestep(uint32_t timestep) const;
+    std::vector<uint32_t> getStatusChangeTimesteps() const;
+    // The status of the last change at or before `timestep`.
+    std::optional<int32_t> getStatusAtTimestep(uint32_t timestep) const;
 
     const std::map<uint32_t, std::string>& parents() const { return parents_; }
     const std::map<uint32_t, WellPath>& paths() const { return paths_; }
@@ -101,6 +124,12 @@ public:
     int32_t lastTimestep() const { return lastTimestep_; }
     const std::vector<FlexWellEntry>& rawEntries() const { return rawEntries_; }
     const std::vector<FlexWellEntry>& entries() const { return entries_; }
+    // One record per resolved entry: well index, segment kind, the well it
+    // connects to, first and last time step.
+    std::vector<std::array<int32_t, 5>> getPathRecords() const;
+    // The origins of the entries whose window holds `timestep`, each once, in
+    // entry order.
+    std::vector<uint32_t> getOriginIdsAtTimestep(int32_t timestep) const;
 
 private:
     std::string name_;

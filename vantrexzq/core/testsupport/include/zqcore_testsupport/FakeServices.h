@@ -33,6 +33,16 @@ struct FakeMacroEngine : vantrexzq::MacroEngineInterface {
     {
         recorded.push_back(command + " " + keyword + " = " + value);
     }
+    void recordCommandWithLists(const std::string& command, const std::vector<Attribute>& attributes) override
+    {
+        std::string line = command;
+        for (const Attribute& attribute : attributes) {
+            line += " " + attribute.keyword + " =";
+            for (const std::string& value : attribute.values)
+                line += " '" + value + "'";
+        }
+        recorded.push_back(line);
+    }
 };
 
 struct FakePlotOptions : vantrexzq::PlotOptionsInterface {
@@ -84,8 +94,14 @@ struct FakeCustomOptions : vantrexzq::CustomOptionsInterface {
 struct FakeRecentLists : vantrexzq::ProjectDataInterface, vantrexzq::MacroRunnerInterface {
     std::vector<std::string> projects;
     std::vector<std::string> macros;
+    std::string folder;
+    bool reading = false;
+    bool forceRefresh = false;
     bool running = false;
     std::vector<std::string> recentProjects() const override { return projects; }
+    std::string projectFolder() const override { return folder; }
+    bool isReadingProject() const override { return reading; }
+    bool forceQuickCellRefresh() const override { return forceRefresh; }
     std::vector<std::string> recentMacroFiles() const override { return macros; }
     bool isRunning() const override { return running; }
 };
