@@ -30,5 +30,16 @@ double hundredths(int number)
     return PlotOptionsXY::getInstance().getOption(number) / 100.0;
 }
 
+int variableCount()
+{
+    return PlotOptionsXY::getInstance().getVariableCount();
+}
+
+std::string variableLongName(int number)
+{
+    PlotOptionsXY& options = PlotOptionsXY::getInstance();
+    return number >= 1 && number <= options.getVariableCount() ? options.getVariableLongName(number) : std::string();
+}
+
 } // namespace plotoptions
 } // namespace vantrexzq

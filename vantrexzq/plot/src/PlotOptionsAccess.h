@@ -19,6 +19,10 @@ int fontCode(int option);
 int colorCode(int option);
 // Option value / 100 of a size option.
 double hundredths(int option);
+// The variable table: its entry count and the long name of entry n (empty
+// outside 1..count).
+int variableCount();
+std::string variableLongName(int number);
 
 } // namespace plotoptions
 } // namespace vantrexzq
