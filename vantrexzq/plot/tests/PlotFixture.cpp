@@ -12,6 +12,7 @@
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
+#include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/Set.h>
 
 #include <QString>
@@ -395,6 +396,47 @@ std::string PlotFixture::wellsText(double scale)
     text += "ENTITY FIELD\n" + row(0, 2451911, 150, 15, 0) + row(31, 2451942, 120, 30, 4650) +
             row(59, 2451970, 90, 45, 8010);
     return text;
+}
+
+VexEntIndex_t addCellZone(const std::string& name, int cells, int columns,
+                          const std::map<int, std::vector<double>>& cellValues)
+{
+    const int variables = static_cast<int>(VexUtilDataSetGetNumVars());
+    std::vector<std::int32_t> types(static_cast<std::size_t>(variables), FieldDataType_Float);
+    std::vector<std::int32_t> locations(static_cast<std::size_t>(variables), ValueLocation_CellCentered);
+    locations[0] = locations[1] = ValueLocation_Nodal;
+    vantrex::toolbox::ArgList args;
+    args.appendString("Name", name.c_str());
+    args.appendInt("ZoneType", ZoneType_FEQuad);
+    args.appendInt("IMax", 4 * cells);
+    args.appendInt("JMax", cells);
+    args.appendInt("KMax", 0);
+    args.appendArgArray("VarDataType", types.data());
+    args.appendArgArray("ValueLocation", locations.data());
+    if (!VexUtilDataSetAddZoneX(args.getRef()))
+        return 0;
+    const VexEntIndex_t zone = VexUtilDataSetGetNumZones();
+    NodeMap_s* nodes = VexUtilDataNodeGetWritableRef(zone);
+    FieldData_s* xs = VexUtilDataValueGetWritableNativeRef(zone, 1);
+    FieldData_s* ys = VexUtilDataValueGetWritableNativeRef(zone, 2);
+    for (int c = 0; c < cells; ++c) {
+        const double x = c % columns;
+        const double y = c / columns;
+        const double cornerX[4] = {x, x + 1, x + 1, x};
+        const double cornerY[4] = {y, y, y + 1, y + 1};
+        for (int corner = 0; corner < 4; ++corner) {
+            const LgIndex_t node = 4 * c + corner + 1;
+            VexUtilDataNodeSetByRef(nodes, c + 1, corner + 1, node);
+            VexUtilDataValueSetByRef(xs, node, cornerX[corner]);
+            VexUtilDataValueSetByRef(ys, node, cornerY[corner]);
+        }
+    }
+    for (const auto& [variable, values] : cellValues) {
+        FieldData_s* field = VexUtilDataValueGetWritableNativeRef(zone, variable);
+        for (std::size_t c = 0; c < values.size(); ++c)
+            VexUtilDataValueSetByRef(field, static_cast<LgIndex_t>(c + 1), values[c]);
+    }
+    return zone;
 }
 
 // ---- read-back ------------------------------------------------------------------------------

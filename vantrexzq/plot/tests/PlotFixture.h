@@ -123,6 +123,7 @@ public:
     std::string variableLabel(const std::string& name) override;
     void applyLegendStyles(bool) override { calls.push_back("legendStyles"); }
     bool setContourGroupStyle(int group, const std::string& variable, bool reverse, int, bool) override;
+    void applyFieldAxisStyle(bool threeD) override { calls.push_back(threeD ? "axisStyle 3D" : "axisStyle 2D"); }
 };
 
 class PlotFixture : public zqcoretest::EngineTest {
@@ -147,6 +148,13 @@ protected:
     std::unique_ptr<vantrexzq::XYData> data;
     vantrexzq::TimeDateAxisManager timeAxes;
 };
+
+// A quadrilateral zone of unit cells laid out in rows of `columns` cells in
+// the current data set: variables 1 and 2 (X, Y) at the nodes, the others
+// one value per cell (single precision) from the lists, by variable number.
+// The caller holds the engine lock; the zone number, 0 when refused.
+VexEntIndex_t addCellZone(const std::string& name, int cells, int columns,
+                          const std::map<int, std::vector<double>>& cellValues);
 
 // ---- engine read-back ---------------------------------------------------------------
 

@@ -46,6 +46,9 @@ public:
     virtual void applyLegendStyles(bool flag) = 0;
     virtual bool setContourGroupStyle(int group, const std::string& variable, bool reverseDefault, int labelSkip,
                                       bool showHeader) = 0;
+    // The axis style of a grid frame: the 3D axis and orientation-axis
+    // styles, or the 2D axis style.
+    virtual void applyFieldAxisStyle(bool threeD) = 0;
 };
 
 // The registered options, or null.
