@@ -318,8 +318,9 @@ TEST_F(HistogramPlot, BarsInAPicture)
     const std::vector<int> counts{1, 4, 2, 3};
     for (std::size_t a = 0; a < bands.size(); ++a) {
         for (std::size_t b = 0; b < bands.size(); ++b) {
-            if (counts[a] < counts[b])
+            if (counts[a] < counts[b]) {
                 EXPECT_LT(bands[a].height, bands[b].height) << "bar " << a << " against bar " << b;
+            }
         }
     }
     EXPECT_NEAR(static_cast<double>(bands[1].height) / bands[0].height, 4.0, 0.5);
