@@ -105,51 +105,37 @@ bool AxesStyles::readXML(XMLFile& file)
 {
     inUse.fill(false);
     int axis = 0;
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlAxisStyle)
-                return true;
-            break;
-        case plotxml::SectionReader::Text: {
-            const std::string word = plotxml::upperTrimmed(reader.text());
-            if (word.empty())
-                break;
-            switch (reader.current()) {
-            case XmlAxis:
-                if (word.size() >= 2) {
-                    const int number = std::clamp(word[1] - '0', 1, 5);
-                    axis = word[0] == 'Y' ? number + 4 : number - 1;
-                    inUse[axis] = true;
-                    keepStored = true;
-                }
-                break;
-            case XmlInvert:
-                isReversed[axis] = parseXMLBool(word);
-                break;
-            case XmlMin:
-                rangeMin[axis] = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlMax:
-                rangeMax[axis] = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlScale:
-                coordScale[axis] = plotxml::leadingInt(reader.text());
-                break;
-            default:
-                break;
+    plotxml::SectionHandlers handlers;
+    handlers.text = [this, &axis](const std::string& text, int element) {
+        const std::string word = plotxml::upperTrimmed(text);
+        if (word.empty())
+            return;
+        switch (element) {
+        case XmlAxis:
+            if (word.size() >= 2) {
+                const int number = std::clamp(word[1] - '0', 1, 5);
+                axis = word[0] == 'Y' ? number + 4 : number - 1;
+                inUse[axis] = true;
+                keepStored = true;
             }
             break;
+        case XmlInvert:
+            isReversed[axis] = parseXMLBool(word);
+            break;
+        case XmlMin:
+            rangeMin[axis] = plotxml::leadingDouble(text);
+            break;
+        case XmlMax:
+            rangeMax[axis] = plotxml::leadingDouble(text);
+            break;
+        case XmlScale:
+            coordScale[axis] = plotxml::leadingInt(text);
+            break;
+        default:
+            break;
         }
-        }
-    }
+    };
+    return plotxml::readSection(file, XmlAxisStyle, handlers);
 }
 
 } // namespace vantrexzq

@@ -260,42 +260,31 @@ bool CustomOptions::readXML(XMLFile& file)
     CustomPlotDefinition* target = nullptr;
     int axis = 1;
     int slot = 0;
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlFrame) {
-                axis = 1;
-                slot = 0;
-                if (count < kDefinitionCount) {
-                    ++count;
-                    ++current;
-                }
-                target = &definition(current);
+    plotxml::SectionHandlers handlers;
+    handlers.open = [&](int id) {
+        if (id == XmlFrame) {
+            axis = 1;
+            slot = 0;
+            if (count < kDefinitionCount) {
+                ++count;
+                ++current;
             }
-            break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlCustomOptions)
-                return true;
-            break;
-        case plotxml::SectionReader::Text: {
-            const std::string word = plotxml::upperTrimmed(reader.text());
-            if (word.empty() || !target)
-                break;
-            if (reader.current() == XmlYAxis)
-                axis = std::clamp(plotxml::leadingInt(word), 1, 5);
-            else if (reader.current() == XmlXVar)
-                target->xName = word;
-            else if (reader.current() == XmlYVar && slot < kYSlotCount)
-                setSlot(*target, ++slot, word, axis);
-            break;
+            target = &definition(current);
         }
-        }
-    }
+        return true;
+    };
+    handlers.text = [&](const std::string& text, int element) {
+        const std::string word = plotxml::upperTrimmed(text);
+        if (word.empty() || !target)
+            return;
+        if (element == XmlYAxis)
+            axis = std::clamp(plotxml::leadingInt(word), 1, 5);
+        else if (element == XmlXVar)
+            target->xName = word;
+        else if (element == XmlYVar && slot < kYSlotCount)
+            setSlot(*target, ++slot, word, axis);
+    };
+    return plotxml::readSection(file, XmlCustomOptions, handlers);
 }
 
 // ---- older files ------------------------------------------------------------------------

@@ -48,60 +48,43 @@ bool ZqMap::readXML(XMLFile& file)
 {
     needsDefaultStyle = false;
     int indexRead = 0;
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlMappingStyle && !style.readXML(file))
-                return false;
+    plotxml::SectionHandlers handlers;
+    handlers.open = [this, &file](int id) { return id != XmlMappingStyle || style.readXML(file); };
+    handlers.text = [this, &indexRead](const std::string& raw, int element) {
+        const std::string text = plotxml::trimmed(raw);
+        if (text.empty())
+            return;
+        switch (element) {
+        case XmlActiveXyIndex:
+            indexRead = plotxml::leadingInt(text);
+            setDataSetByIndex(indexRead);
             break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlMap)
-                return true;
+        case XmlXYFile:
+            // A saved index that binds no data set falls back on the name.
+            if (indexRead == 0 || !dataSet)
+                setDataSetByName(expandMacroVariables(text));
             break;
-        case plotxml::SectionReader::Text: {
-            const std::string text = plotxml::trimmed(reader.text());
-            if (text.empty())
-                break;
-            switch (reader.current()) {
-            case XmlActiveXyIndex:
-                indexRead = plotxml::leadingInt(text);
-                setDataSetByIndex(indexRead);
-                break;
-            case XmlXYFile:
-                // A saved index that binds no data set falls back on the name.
-                if (indexRead == 0 || !dataSet)
-                    setDataSetByName(expandMacroVariables(text));
-                break;
-            case XmlEntity: {
-                const std::size_t comma = text.find(',');
-                const std::string name = text.substr(0, comma);
-                const int level = comma == std::string::npos ? 0 : plotxml::leadingInt(text.substr(comma + 1));
-                entityName = name;
-                entityLevel = level;
-                setEntityByName(name, level);
-                break;
-            }
-            case XmlXVar:
-                xVariable = text;
-                break;
-            case XmlYVar:
-                yVariable = text;
-                break;
-            case XmlYAxis:
-                yAxis = plotxml::leadingInt(text);
-                break;
-            default:
-                break;
-            }
+        case XmlEntity: {
+            const std::size_t comma = text.find(',');
+            entityName = text.substr(0, comma);
+            entityLevel = comma == std::string::npos ? 0 : plotxml::leadingInt(text.substr(comma + 1));
+            setEntityByName(entityName, entityLevel);
             break;
         }
+        case XmlXVar:
+            xVariable = text;
+            break;
+        case XmlYVar:
+            yVariable = text;
+            break;
+        case XmlYAxis:
+            yAxis = plotxml::leadingInt(text);
+            break;
+        default:
+            break;
         }
-    }
+    };
+    return plotxml::readSection(file, XmlMap, handlers);
 }
 
 void ZqFrame::writeXML(FileAbstract& file) const
@@ -122,53 +105,40 @@ void ZqFrame::writeXML(FileAbstract& file) const
 
 bool ZqFrame::readXML(XMLFile& file)
 {
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlMap && !addMap()->readXML(file))
-                return false;
-            if (reader.id() == XmlAxisStyle && !axesStyles.readXML(file))
-                return false;
+    plotxml::SectionHandlers handlers;
+    handlers.open = [this, &file](int id) {
+        if (id == XmlMap)
+            return addMap()->readXML(file);
+        return id != XmlAxisStyle || axesStyles.readXML(file);
+    };
+    handlers.text = [this](const std::string& text, int element) {
+        const std::string word = plotxml::upperTrimmed(text);
+        if (word.empty())
+            return;
+        switch (element) {
+        case XmlXPos:
+            x = plotxml::leadingDouble(text);
             break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlFrame)
-                return true;
+        case XmlYPos:
+            y = plotxml::leadingDouble(text);
             break;
-        case plotxml::SectionReader::Text: {
-            const std::string word = plotxml::upperTrimmed(reader.text());
-            if (word.empty())
-                break;
-            switch (reader.current()) {
-            case XmlXPos:
-                x = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlYPos:
-                y = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlHeight:
-                height = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlWidth:
-                width = plotxml::leadingDouble(reader.text());
-                break;
-            case XmlLineLayer:
-                lineLayer = parseXMLBool(word);
-                break;
-            case XmlSymbolLayer:
-                symbolLayer = parseXMLBool(word);
-                break;
-            default:
-                break;
-            }
+        case XmlHeight:
+            height = plotxml::leadingDouble(text);
+            break;
+        case XmlWidth:
+            width = plotxml::leadingDouble(text);
+            break;
+        case XmlLineLayer:
+            lineLayer = parseXMLBool(word);
+            break;
+        case XmlSymbolLayer:
+            symbolLayer = parseXMLBool(word);
+            break;
+        default:
             break;
         }
-        }
-    }
+    };
+    return plotxml::readSection(file, XmlFrame, handlers);
 }
 
 void ZqPage::writeXML(FileAbstract& file) const
@@ -181,25 +151,9 @@ void ZqPage::writeXML(FileAbstract& file) const
 
 bool ZqPage::readXML(XMLFile& file)
 {
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlFrame && !addFrame()->readXML(file))
-                return false;
-            break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlPage)
-                return true;
-            break;
-        case plotxml::SectionReader::Text:
-            break;
-        }
-    }
+    plotxml::SectionHandlers handlers;
+    handlers.open = [this, &file](int id) { return id != XmlFrame || addFrame()->readXML(file); };
+    return plotxml::readSection(file, XmlPage, handlers);
 }
 
 } // namespace vantrexzq

@@ -76,65 +76,56 @@ bool HistoryMatchPlots::readXML(XMLFile& file)
     std::string pendingName;
     double pendingBand = 0.0;
     bool inRange = false;
-    plotxml::SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlRange) {
-                pendingName.clear();
-                pendingBand = 0.0;
-                inRange = true;
-            }
+    plotxml::SectionHandlers handlers;
+    handlers.open = [&](int id) {
+        if (id == XmlRange) {
+            pendingName.clear();
+            pendingBand = 0.0;
+            inRange = true;
+        }
+        return true;
+    };
+    handlers.close = [&](int id) {
+        if (id != XmlRange)
+            return;
+        if (!pendingName.empty())
+            deviationBands[pendingName] = std::clamp(pendingBand, 0.0, kBandMaximum);
+        inRange = false;
+    };
+    handlers.text = [&](const std::string& text, int element) {
+        const std::string word = plotxml::upperTrimmed(text);
+        if (word.empty())
+            return;
+        switch (element) {
+        case XmlXVar:
+            xVariable = word;
             break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlHistoryMatch)
-                return true;
-            if (reader.id() == XmlRange) {
-                if (!pendingName.empty())
-                    deviationBands[pendingName] = std::clamp(pendingBand, 0.0, kBandMaximum);
-                inRange = false;
-            }
+        case XmlYVar:
+            yVariable = word;
             break;
-        case plotxml::SectionReader::Text: {
-            const std::string word = plotxml::upperTrimmed(reader.text());
-            if (word.empty())
-                break;
-            switch (reader.current()) {
-            case XmlXVar:
-                xVariable = word;
-                break;
-            case XmlYVar:
-                yVariable = word;
-                break;
-            case XmlMin:
-                // Held like the setter holds it.
-                setMinLimit(plotxml::leadingDouble(word));
-                break;
-            case XmlMax:
-                setMaxLimit(plotxml::leadingDouble(word));
-                break;
-            case XmlFilter:
-                filterZeroObserved = parseXMLBool(word);
-                break;
-            case XmlVariable:
-                if (inRange)
-                    pendingName = word;
-                break;
-            case XmlWidth:
-                if (inRange)
-                    pendingBand = plotxml::leadingDouble(word);
-                break;
-            default:
-                break;
-            }
+        case XmlMin:
+            // Held like the setter holds it.
+            setMinLimit(plotxml::leadingDouble(word));
+            break;
+        case XmlMax:
+            setMaxLimit(plotxml::leadingDouble(word));
+            break;
+        case XmlFilter:
+            filterZeroObserved = parseXMLBool(word);
+            break;
+        case XmlVariable:
+            if (inRange)
+                pendingName = word;
+            break;
+        case XmlWidth:
+            if (inRange)
+                pendingBand = plotxml::leadingDouble(word);
+            break;
+        default:
             break;
         }
-        }
-    }
+    };
+    return plotxml::readSection(file, XmlHistoryMatch, handlers);
 }
 
 } // namespace vantrexzq

@@ -262,76 +262,66 @@ void MappingStyle::writeXML(FileAbstract& file) const
 
 bool MappingStyle::readXML(XMLFile& file)
 {
-    plotxml::SectionReader reader(file);
     // The group the element sits in: the style itself, its lines or its
     // symbols.
     int group = XmlMappingStyle;
-    while (true) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            return true;
-        case plotxml::SectionReader::Error:
-            return false;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlLines || reader.id() == XmlSymbols)
-                group = reader.id();
-            break;
-        case plotxml::SectionReader::Close:
-            if (reader.id() == XmlMappingStyle)
-                return true;
-            if (reader.id() == XmlLines || reader.id() == XmlSymbols)
-                group = XmlMappingStyle;
-            break;
-        case plotxml::SectionReader::Text: {
-            const std::string word = plotxml::upperTrimmed(reader.text());
-            if (word.empty())
-                break;
-            const int element = reader.current();
-            const double number = plotxml::leadingDouble(reader.text());
-            if (group == XmlMappingStyle) {
-                if (element == XmlShowInLegend)
-                    showInLegend = xmlValueOf(XmlValueTable::Legend, word);
-                else if (element == XmlSort)
-                    sort = xmlValueOf(XmlValueTable::Sort, word);
-            } else if (group == XmlLines) {
-                if (element == XmlColor)
-                    lineColor = xmlValueOf(XmlValueTable::Color, word);
-                else if (element == XmlPattern)
-                    linePattern = xmlValueOf(XmlValueTable::LinePattern, word);
-                else if (element == XmlShow)
-                    linesShow = parseXMLBool(word);
-                else if (element == XmlPatternLength)
-                    patternLength = clampHundredths(number, 1, 5000);
-                else if (element == XmlLineThickness)
-                    lineThickness = clampHundredths(number, 1, 200);
-            } else {
-                if (element == XmlColor)
-                    symbolColor = xmlValueOf(XmlValueTable::Color, word);
-                else if (element == XmlFillColor)
-                    fillColor = xmlValueOf(XmlValueTable::Color, word);
-                else if (element == XmlFillMode)
-                    fillMode = xmlValueOf(XmlValueTable::FillMode, word);
-                else if (element == XmlShape)
-                    geomShape = xmlValueOf(XmlValueTable::SymbolShape, word);
-                else if (element == XmlSkipMode)
-                    skipMode = xmlValueOf(XmlValueTable::SkipMode, word);
-                else if (element == XmlShow)
-                    symbolsShow = parseXMLBool(word);
-                else if (element == XmlIsAscii)
-                    isASCII = parseXMLBool(word);
-                else if (element == XmlLineThickness)
-                    symbolLineThickness = clampHundredths(number, 1, 200);
-                else if (element == XmlSize)
-                    symbolSize = clampHundredths(number, 1, 2000);
-                else if (element == XmlSpacing)
-                    skipping = clampHundredths(number, 1, 5000);
-                else if (element == XmlString)
-                    asciiChar = word.substr(0, 1);
-            }
-            break;
+    plotxml::SectionHandlers handlers;
+    handlers.open = [&group](int id) {
+        if (id == XmlLines || id == XmlSymbols)
+            group = id;
+        return true;
+    };
+    handlers.close = [&group](int id) {
+        if (id == XmlLines || id == XmlSymbols)
+            group = XmlMappingStyle;
+    };
+    handlers.text = [this, &group](const std::string& text, int element) {
+        const std::string word = plotxml::upperTrimmed(text);
+        if (word.empty())
+            return;
+        const double number = plotxml::leadingDouble(text);
+        if (group == XmlMappingStyle) {
+            if (element == XmlShowInLegend)
+                showInLegend = xmlValueOf(XmlValueTable::Legend, word);
+            else if (element == XmlSort)
+                sort = xmlValueOf(XmlValueTable::Sort, word);
+        } else if (group == XmlLines) {
+            if (element == XmlColor)
+                lineColor = xmlValueOf(XmlValueTable::Color, word);
+            else if (element == XmlPattern)
+                linePattern = xmlValueOf(XmlValueTable::LinePattern, word);
+            else if (element == XmlShow)
+                linesShow = parseXMLBool(word);
+            else if (element == XmlPatternLength)
+                patternLength = clampHundredths(number, 1, 5000);
+            else if (element == XmlLineThickness)
+                lineThickness = clampHundredths(number, 1, 200);
+        } else {
+            if (element == XmlColor)
+                symbolColor = xmlValueOf(XmlValueTable::Color, word);
+            else if (element == XmlFillColor)
+                fillColor = xmlValueOf(XmlValueTable::Color, word);
+            else if (element == XmlFillMode)
+                fillMode = xmlValueOf(XmlValueTable::FillMode, word);
+            else if (element == XmlShape)
+                geomShape = xmlValueOf(XmlValueTable::SymbolShape, word);
+            else if (element == XmlSkipMode)
+                skipMode = xmlValueOf(XmlValueTable::SkipMode, word);
+            else if (element == XmlShow)
+                symbolsShow = parseXMLBool(word);
+            else if (element == XmlIsAscii)
+                isASCII = parseXMLBool(word);
+            else if (element == XmlLineThickness)
+                symbolLineThickness = clampHundredths(number, 1, 200);
+            else if (element == XmlSize)
+                symbolSize = clampHundredths(number, 1, 2000);
+            else if (element == XmlSpacing)
+                skipping = clampHundredths(number, 1, 5000);
+            else if (element == XmlString)
+                asciiChar = word.substr(0, 1);
         }
-        }
-    }
+    };
+    return plotxml::readSection(file, XmlMappingStyle, handlers);
 }
 
 } // namespace vantrexzq

@@ -38,6 +38,33 @@ SectionReader::Event SectionReader::next()
     return EndOfFile;
 }
 
+bool readSection(XMLFile& file, int section, const SectionHandlers& handlers)
+{
+    SectionReader reader(file);
+    while (true) {
+        switch (reader.next()) {
+        case SectionReader::EndOfFile:
+            return true;
+        case SectionReader::Error:
+            return false;
+        case SectionReader::Open:
+            if (handlers.open && !handlers.open(reader.id()))
+                return false;
+            break;
+        case SectionReader::Close:
+            if (reader.id() == section)
+                return true;
+            if (handlers.close)
+                handlers.close(reader.id());
+            break;
+        case SectionReader::Text:
+            if (handlers.text)
+                handlers.text(reader.text(), reader.current());
+            break;
+        }
+    }
+}
+
 std::string trimmed(std::string_view text)
 {
     return trimmedCopy(text, " \t\r\n");

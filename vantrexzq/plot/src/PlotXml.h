@@ -9,6 +9,7 @@
 
 #include <zqcorebase/XMLFile.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,22 @@ private:
     int m_id = 0;
     std::string m_text;
 };
+
+// What a section reader does with the events inside its section; a missing
+// handler passes the events over.
+struct SectionHandlers {
+    // An opening tag, its id pushed; false ends the read with false.
+    std::function<bool(int id)> open;
+    // A closing tag inside the section, popped.
+    std::function<void(int id)> close;
+    // A text inside the innermost open element.
+    std::function<void(const std::string& text, int element)> text;
+};
+
+// Reads the section just opened (its id pushed by the caller) up to its
+// closing tag: true there and at the end of the input, false after a tag
+// mismatch (reported) or a refused opening tag.
+bool readSection(XMLFile& file, int section, const SectionHandlers& handlers);
 
 // Blanks, tabs, CR and LF removed at both ends.
 std::string trimmed(std::string_view text);

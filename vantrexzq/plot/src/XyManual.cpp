@@ -656,33 +656,9 @@ void XyManual::writeXML(FileAbstract& file) const
 
 bool XyManual::readXML(XMLFile& file)
 {
-    bool ok = true;
-    plotxml::SectionReader reader(file);
-    bool done = false;
-    while (!done) {
-        switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
-            done = true;
-            break;
-        case plotxml::SectionReader::Error:
-            ok = false;
-            done = true;
-            break;
-        case plotxml::SectionReader::Open:
-            if (reader.id() == XmlPage && active) {
-                if (!addPage()->readXML(file)) {
-                    ok = false;
-                    done = true;
-                }
-            }
-            break;
-        case plotxml::SectionReader::Close:
-            done = reader.id() == XmlXYFreestyle;
-            break;
-        case plotxml::SectionReader::Text:
-            break;
-        }
-    }
+    plotxml::SectionHandlers handlers;
+    handlers.open = [this, &file](int id) { return id != XmlPage || !active || addPage()->readXML(file); };
+    const bool ok = plotxml::readSection(file, XmlXYFreestyle, handlers);
     if (active)
         validate();
     return ok;
