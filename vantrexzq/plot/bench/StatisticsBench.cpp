@@ -121,13 +121,25 @@ private:
     bool m_ready = false;
 };
 
+// The zone, or null with the benchmark marked as skipped.
+bool zoneReady(const CellZone& zone, benchmark::State& state)
+{
+    if (!zone.ready())
+        state.SkipWithError("the engine or the zone could not be made");
+    return zone.ready();
+}
+
+void reportRate(benchmark::State& state, double cells)
+{
+    state.counters["cells_per_s"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
 void HistogramOfCells(benchmark::State& state)
 {
     CellZone zone;
-    if (!zone.ready()) {
-        state.SkipWithError("the engine or the zone could not be made");
+    if (!zoneReady(zone, state))
         return;
-    }
     const bool visibleOnly = state.range(0) != 0;
     if (visibleOnly)
         zone.blankAbove(0.5);
@@ -144,19 +156,15 @@ void HistogramOfCells(benchmark::State& state)
         benchmark::DoNotOptimize(histogram.binCounts.data());
     }
     state.counters["cells"] = counted;
-    state.counters["cells_per_s"] =
-        benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = peakMegabytes();
+    reportRate(state, counted);
 }
 BENCHMARK(HistogramOfCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void HistogramQuartiles(benchmark::State& state)
 {
     CellZone zone;
-    if (!zone.ready()) {
-        state.SkipWithError("the engine or the zone could not be made");
+    if (!zoneReady(zone, state))
         return;
-    }
     const vantrex::toolbox::Set zones(1);
     for (auto _ : state) {
         Lock lock(kSuppress);
@@ -166,19 +174,15 @@ void HistogramQuartiles(benchmark::State& state)
         histogram.computeQuartiles(zones, 3);
         benchmark::DoNotOptimize(histogram.median);
     }
-    state.counters["cells_per_s"] =
-        benchmark::Counter(static_cast<double>(kCells), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = peakMegabytes();
+    reportRate(state, kCells);
 }
 BENCHMARK(HistogramQuartiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void CrossPlotOfCells(benchmark::State& state)
 {
     CellZone zone;
-    if (!zone.ready()) {
-        state.SkipWithError("the engine or the zone could not be made");
+    if (!zoneReady(zone, state))
         return;
-    }
     const vantrex::toolbox::Set zones(1);
     for (auto _ : state) {
         Lock lock(kSuppress);
@@ -186,9 +190,7 @@ void CrossPlotOfCells(benchmark::State& state)
         plot.setup(kCells, false, false, {3, 4, 0, 0}, {}, {});
         benchmark::DoNotOptimize(plot.gatherFromZones(zones));
     }
-    state.counters["cells_per_s"] =
-        benchmark::Counter(static_cast<double>(kCells), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = peakMegabytes();
+    reportRate(state, kCells);
 }
 BENCHMARK(CrossPlotOfCells)->Unit(benchmark::kMillisecond)->Iterations(3);
 

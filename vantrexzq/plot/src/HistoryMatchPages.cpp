@@ -214,6 +214,22 @@ void HistoryMatchPlots::setFrameTitles(const std::string& title, int frameKind)
         setStyleValue({"GlobalLinePlot", "Legend", "Show"}, false);
 }
 
+void HistoryMatchPlots::finishDistributionFrame(const std::string& title, const std::vector<std::string>& caseNames,
+                                                const XYDataSetCompareOptions& options)
+{
+    const bool absolute = options.getDeltaMagnitude();
+    createLineMaps(options);
+    VexUtilViewDataFit();
+    setWidenedRange('X', getDeviationBand());
+    nameLineMaps(options, caseNames, true);
+    if (!absolute)
+        setSymmetricRange('X');
+    setXYAxisRange('Y', 1, 0.0, 100.0);
+    drawDeviationBand(1, absolute);
+    setFrameTitles(title, 1);
+    xyPlotStyle()->applyLineSymbolLayers(true);
+}
+
 void HistoryMatchPlots::plotEntityMatch(const std::vector<XYEntity*>& entities,
                                         const std::vector<std::string>& caseNames,
                                         const XYDataSetCompareOptions& options)
@@ -261,18 +277,8 @@ void HistoryMatchPlots::plotEntityMatch(const std::vector<XYEntity*>& entities,
         style.applyLineSymbolLayers(true);
     }
     style.activateFrame(1);
-    if (addDistributionZones(entities, nullptr, options)) {
-        createLineMaps(options);
-        VexUtilViewDataFit();
-        setWidenedRange('X', band);
-        nameLineMaps(options, caseNames, true);
-        if (!absolute)
-            setSymmetricRange('X');
-        setXYAxisRange('Y', 1, 0.0, 100.0);
-        drawDeviationBand(1, absolute);
-        setFrameTitles(title, 1);
-        style.applyLineSymbolLayers(true);
-    }
+    if (addDistributionZones(entities, nullptr, options))
+        finishDistributionFrame(title, caseNames, options);
     style.updateGridFrameTitleAuxData();
 }
 
@@ -344,18 +350,8 @@ void HistoryMatchPlots::plotMultiEntityMatch(const std::vector<HistoryMatchRecor
         style.applyLineSymbolLayers(true);
     }
     style.activateFrame(1);
-    if (addDistributionZones(cases, &weights, options)) {
-        createLineMaps(options);
-        VexUtilViewDataFit();
-        setWidenedRange('X', band);
-        nameLineMaps(options, caseNames, true);
-        if (!absolute)
-            setSymmetricRange('X');
-        setXYAxisRange('Y', 1, 0.0, 100.0);
-        drawDeviationBand(1, absolute);
-        setFrameTitles(title, 1);
-        style.applyLineSymbolLayers(true);
-    }
+    if (addDistributionZones(cases, &weights, options))
+        finishDistributionFrame(title, caseNames, options);
     style.updateGridFrameTitleAuxData();
 }
 

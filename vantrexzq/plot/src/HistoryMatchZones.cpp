@@ -83,6 +83,26 @@ bool HistoryMatchPlots::addZone(int number, const std::vector<std::vector<double
     return true;
 }
 
+bool HistoryMatchPlots::addDeviationZone(int number, const std::vector<float>& xs,
+                                         const std::vector<float>& deviations, bool relative,
+                                         const std::vector<double>* third)
+{
+    std::vector<std::vector<double>> columns(2);
+    for (std::size_t p = 0; p < xs.size(); ++p) {
+        columns[0].push_back(xs[p]);
+        columns[1].push_back(deviations[p]);
+        xMin = std::min<double>(xMin, xs[p]);
+        xMax = std::max<double>(xMax, xs[p]);
+        if (!isMarker(deviations[p], relative)) {
+            yMin = std::min<double>(yMin, deviations[p]);
+            yMax = std::max<double>(yMax, deviations[p]);
+        }
+    }
+    if (third)
+        columns.push_back(*third);
+    return addZone(number, columns, true);
+}
+
 std::string HistoryMatchPlots::makeVariableTitle(const std::string& name, bool deviations, bool normalised,
                                                  const std::vector<XYEntity*>& entities) const
 {
@@ -144,18 +164,7 @@ bool HistoryMatchPlots::addDeviationZones(const std::vector<XYEntity*>& entities
                                           deviation.relative, false, xs, deviations);
         if (deviations.size() < 2)
             continue;
-        std::vector<std::vector<double>> columns(2);
-        for (std::size_t p = 0; p < xs.size(); ++p) {
-            columns[0].push_back(xs[p]);
-            columns[1].push_back(deviations[p]);
-            xMin = std::min<double>(xMin, xs[p]);
-            xMax = std::max<double>(xMax, xs[p]);
-            if (!isMarker(deviations[p], deviation.relative)) {
-                yMin = std::min<double>(yMin, deviations[p]);
-                yMax = std::max<double>(yMax, deviations[p]);
-            }
-        }
-        made = addZone(static_cast<int>(k), columns, true) || made;
+        made = addDeviationZone(static_cast<int>(k), xs, deviations, deviation.relative, nullptr) || made;
     }
     return made;
 }
@@ -369,21 +378,11 @@ bool HistoryMatchPlots::addCaseDeviationZones(const std::vector<std::unique_ptr<
                                        false, xs, deviations);
         if (deviations.size() < 2)
             continue;
-        std::vector<std::vector<double>> columns(2);
-        for (std::size_t p = 0; p < xs.size(); ++p) {
-            columns[0].push_back(xs[p]);
-            columns[1].push_back(deviations[p]);
-            xMin = std::min<double>(xMin, xs[p]);
-            xMax = std::max<double>(xMax, xs[p]);
-            if (!isMarker(deviations[p], deviation.relative)) {
-                yMin = std::min<double>(yMin, deviations[p]);
-                yMax = std::max<double>(yMax, deviations[p]);
-            }
-        }
-        if (c == 0 && useWeights)
-            columns.emplace_back(weights.begin(),
-                                 weights.begin() + std::min<std::size_t>(weights.size(), caseZero.rowCount()));
-        made = addZone(static_cast<int>(c), columns, true) || made;
+        const std::vector<double> zoneWeights(
+            weights.begin(), weights.begin() + std::min<std::size_t>(weights.size(), caseZero.rowCount()));
+        made = addDeviationZone(static_cast<int>(c), xs, deviations, deviation.relative,
+                                c == 0 && useWeights ? &zoneWeights : nullptr) ||
+               made;
     }
     return made;
 }

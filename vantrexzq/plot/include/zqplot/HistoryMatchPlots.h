@@ -136,6 +136,13 @@ private:
     void resetExtents();
     void extend(double x, double y);
     bool availableOrNotice() const;
+    // Line maps, ranges, names with statistics, band and titles of frame 1.
+    void finishDistributionFrame(const std::string& title, const std::vector<std::string>& caseNames,
+                                 const XYDataSetCompareOptions& options);
+    // A deviation zone "number" of the points; X extent over all, Y extent
+    // over all but the markers of relative deviations.
+    bool addDeviationZone(int number, const std::vector<float>& xs, const std::vector<float>& deviations,
+                          bool relative, const std::vector<double>* third);
     // A zone "number" of the points with the values of its variables.
     bool addZone(int number, const std::vector<std::vector<double>>& columns, bool doubles);
 
