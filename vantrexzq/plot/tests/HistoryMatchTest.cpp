@@ -155,7 +155,12 @@ TEST_F(HistoryMatch, OneEntityAgainstTwoCases)
     EXPECT_NEAR(highDeviations[0], -10.0, 1e-4);
     EXPECT_NEAR(highDeviations[2], -6.0, 1e-4);
     EXPECT_EQ(zoneValues(3, 2), (std::vector<double>{50, 40, 30}));
-    EXPECT_EQ(geometryCount(), 1) << "the deviation band";
+    ASSERT_EQ(geometryCount(), 1) << "the deviation band";
+    double x = 0, y = 0, z = 0, width = 0, height = 0;
+    VexUtilGeomGetAnchorPos(VexUtilGeomGetBase(), &x, &y, &z);
+    VexUtilGeomRectangleGetSize(VexUtilGeomGetBase(), &width, &height);
+    EXPECT_EQ(y, -9.0);
+    EXPECT_EQ(height, 18.0) << "from -w to w";
     EXPECT_DOUBLE_EQ(axisMinimum('Y', 1), -axisMaximum('Y', 1)) << "a symmetric range";
 
     // Frame 1: the distributions and the match inside the band.

@@ -328,6 +328,50 @@ TEST_F(ManualPages, PagesFramesAndLinesOfTheManualPlot)
     EXPECT_EQ(manual->getPageCount(), 0);
 }
 
+TEST_F(ManualPages, TilingLayersRestylingAndFrameChanges)
+{
+    manual->init(first);
+    manual->newPage();
+    manual->addFrame();
+    manual->addFrame();
+    ASSERT_EQ(manual->getFrameCount(), 3);
+    manual->tileCurrentPage(2);
+    EXPECT_NE(std::find(style.calls.begin(), style.calls.end(), "layoutGrid 1x3"), style.calls.end());
+    ZqPage* page = manual->getCurrentPage();
+    EXPECT_LT(page->getFrame(1)->x, page->getFrame(2)->x) << "the frames took their new places";
+    EXPECT_NEAR(page->getFrame(2)->width, 10.0 / 3.0, 1e-9);
+
+    // Layers: the current frame, or every frame with option 149.
+    manual->setPageFrame(2);
+    manual->setLayerShown("ShowLines", false);
+    EXPECT_FALSE(page->getFrame(2)->lineLayer);
+    EXPECT_TRUE(page->getFrame(1)->lineLayer);
+    style.options[149] = 1;
+    manual->setLayerShown("ShowSymbols", false);
+    for (const auto& frame : page->frames)
+        EXPECT_FALSE(frame->symbolLayer);
+
+    // Restyling a line draws it with its default style again.
+    ZqMap* line = manual->addMap();
+    manual->setMapEntity(first->getSelectedPosition("P1", 0));
+    manual->setMapYVariable("OPR");
+    manual->redrawCurrentFrame();
+    style.calls.clear();
+    manual->redrawCurrentFrame();
+    EXPECT_EQ(std::count(style.calls.begin(), style.calls.end(), "style OPR 1"), 0) << "the captured style";
+    manual->restyleCurrentMap();
+    EXPECT_EQ(std::count(style.calls.begin(), style.calls.end(), "style OPR 1"), 1);
+    EXPECT_FALSE(line->needsDefaultStyle);
+
+    // The engine's current frame changed to XY frame 3.
+    ASSERT_TRUE(style.activateFrame(3));
+    EXPECT_TRUE(manual->onFrameChanged(false));
+    EXPECT_EQ(page->currentFrame, 3);
+    ASSERT_TRUE(style.activateFrame(1));
+    EXPECT_TRUE(manual->onFrameChanged(true));
+    EXPECT_EQ(page->currentFrame, 3) << "ignored";
+}
+
 TEST_F(ManualPages, ValidationDropsLinesThatLostTheirData)
 {
     manual->init(first);
