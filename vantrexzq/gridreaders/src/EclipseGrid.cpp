@@ -183,8 +183,10 @@ void EclipseGrid::scanInitFile(const std::string& gridPath, const std::string& i
         }
     }
     const std::string cacheName = getPreprocessedGridFileName(gridPath);
+    // An INIT file newer than the cache may change the activity (equal
+    // times keep the cache, as everywhere).
     if (usePoreVolume && !rebuild)
-        rebuild = fileExists(cacheName) && isUpToDate(initPath, cacheName);
+        rebuild = fileExists(cacheName) && !isUpToDate(cacheName, initPath);
     if (rebuild)
         nncWritten = writeNncFile(reader, replaceExtension(cacheName, "zqnnc")) == 0;
     reader.close();

@@ -112,7 +112,9 @@ int listEGridSections(FileEclipseEGrid& reader, bool dual, std::vector<EGridSect
                 const std::int32_t box[6] = {host[0], host[3], host[1], host[4], host[2], host[5]};
                 std::copy(box, box + 6, section.spec.parentBox);
             }
-            if (nx < 1 || ny < 1 || section.spec.nk < 1)
+            // Every cell has eight depths in the file.
+            if (nx < 1 || ny < 1 || section.spec.nk < 1
+                || !reader.file()->fitsInRemaining(std::int64_t(nx) * ny * std::max(nz, 1), 32))
                 return 2;
             sections.push_back(std::move(section));
             break;

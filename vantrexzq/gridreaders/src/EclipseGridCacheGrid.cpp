@@ -101,7 +101,9 @@ int listGridFileSections(FileEclipseGrid& reader, int dualKind, std::vector<Grid
     if (const int code = reader.readDimensions(global.spec.ni, global.spec.nj, nz))
         return code;
     global.spec.nk = dualKind == 1 ? nz / 2 : nz;
-    if (global.spec.ni < 1 || global.spec.nj < 1 || global.spec.nk < 1)
+    // Every cell has its records in the file.
+    if (global.spec.ni < 1 || global.spec.nj < 1 || global.spec.nk < 1
+        || !reader.file()->fitsInRemaining(std::int64_t(global.spec.ni) * global.spec.nj * global.spec.nk, 1))
         return 2;
     global.start = reader.tell();
     sections.push_back(std::move(global));
@@ -175,7 +177,7 @@ int listGridFileSections(FileEclipseGrid& reader, int dualKind, std::vector<Grid
             local.spec.nj = items[8];
             local.spec.nk = dualKind == 1 ? items[9] / 2 : items[9];
             if (local.spec.ni < 1 || local.spec.nj < 1 || local.spec.nk < 1
-                || !reader.file()->fitsInRemaining(std::int64_t(local.spec.ni) * local.spec.nj, 1))
+                || !reader.file()->fitsInRemaining(std::int64_t(local.spec.ni) * local.spec.nj * local.spec.nk, 1))
                 return 2;
             local.start = reader.tell();
             try {

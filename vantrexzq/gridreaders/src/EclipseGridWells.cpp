@@ -92,7 +92,10 @@ bool EclipseGrid::loadWellStates(int step, const std::shared_ptr<WellStates>& st
     for (int g = 0; g < geometryCount; ++g) {
         int source = 0;
         std::uint64_t position = 0;
-        if (!restartIndex->wellPosition(step, g, source, position) || position == 0)
+        // Position 0 is the start of a separate restart file, else no well
+        // section.
+        const bool unified = FileEclipseRST::detectUnified(restartFileName);
+        if (!restartIndex->wellPosition(step, g, source, position) || (position == 0 && (g > 0 || unified)))
             continue;
         FileEclipseRST reader;
         if (reader.reopenAt(restartFileName, static_cast<std::int64_t>(position), restartByteOrder, false, source)
