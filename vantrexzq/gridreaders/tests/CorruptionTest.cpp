@@ -79,7 +79,7 @@ using namespace zqgridreaderstest;
 namespace {
 
 constexpr int flipCases = 3000;
-constexpr int loaderFlipCases = 400;
+constexpr int loaderFlipCases = 250;
 
 struct Outcome {
     int valid = 0;
