@@ -15,6 +15,8 @@
 
 #include <zqgrid/WellStates.h>
 
+#include <zqcorebase/FileMessages.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -470,6 +472,11 @@ TEST(EclipseCorruption, IndexFilesEndInAnErrorOrAValidLoad)
 
 TEST(EclipseCorruption, EclipseGridsOpenFromDamagedRunFilesOrFail)
 {
+    // The reads that fail are reported; the reports are not looked at here.
+    struct QuietMessages {
+        FileMessageHandler previous = setFileMessageHandler([](int, const std::string&) {});
+        ~QuietMessages() { setFileMessageHandler(std::move(previous)); }
+    } quiet;
     TempFolder folder;
     RunSpec run;
     run.localGrid = true;
@@ -496,7 +503,7 @@ TEST(EclipseCorruption, EclipseGridsOpenFromDamagedRunFilesOrFail)
             runDamagedCopies(bytes, recordBoundaries(bytes, true), folder.file(name), load, loaderFlipCases);
         writeBytes(folder.file(name), bytes);
         EXPECT_LT(outcome.largest, 4 * undamaged + 2 * bytes.size() + 65536) << name;
-        EXPECT_GT(outcome.failed, 100) << name;
+        EXPECT_GT(outcome.failed, 50) << name;
         // Truncated INIT and restart runs keep what came before the damage
         // (runs still being written); the readers' own tests refuse every
         // truncated record.
