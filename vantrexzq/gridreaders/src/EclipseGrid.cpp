@@ -3,11 +3,13 @@
 #include <zqgridreaders/EclipseGrid.h>
 
 #include <zqgridreaders/EclipseCoarsening.h>
+#include <zqgridreaders/EclipseFaultsFile.h>
 #include <zqgridreaders/EclipseRestartIndex.h>
 #include <zqgridreaders/FileEclipseRST.h>
 
 #include "EclipseNncFile.h"
 
+#include <zqgrid/DerivedFileNames.h>
 #include <zqgrid/GridCacheHeader.h>
 #include <zqgrid/GridFileKinds.h>
 #include <zqgrid/GridGeometry.h>
@@ -100,6 +102,11 @@ int EclipseGrid::loadGrid(const GridLoadOptions& options)
     }
     for (std::size_t n = 0; n < options.files.size() && result == 0; ++n)
         result = fileExists(options.files[n]) ? loadSolutionFile(options.files[n], options.deltaPass) : 1;
+    // The faults of the run, when it has them; their reading changes no
+    // result.
+    std::string faults = options.path;
+    if (result == 0 && findCompanionFile(faults, "FAULTS"))
+        readEclipseFaults(faults, *this);
     return result;
 }
 

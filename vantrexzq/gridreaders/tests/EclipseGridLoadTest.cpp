@@ -3,8 +3,10 @@
 // restart files attached, and the load's refusals.
 #include "EclipseGridSupport.h"
 
+#include <zqgridreaders/EclipseFaultsFile.h>
 #include <zqgridreaders/EclipseRestartIndex.h>
 
+#include <zqgrid/FaultData.h>
 #include <zqgrid/GridCacheHeader.h>
 #include <zqgrid/GridFileKinds.h>
 #include <zqgrid/GridGeometry.h>
@@ -157,4 +159,32 @@ TEST(EclipseGridLoad, UnitsAndMapAxesOfTheGeometryFile)
         grid.readGridUnits(folder.file("UNITS.EGRID"));
         EXPECT_EQ(grid.isZDepth(), c.depth) << c.gridUnit[1];
     }
+}
+
+TEST(EclipseGridLoad, FaultsOfTheRun)
+{
+    TempFolder folder;
+    RunSpec run;
+    ASSERT_EQ(writeRun(folder, "CASE", run), 0);
+    writeBytes(folder.file("CASE.FAULTS"), "-- the faults of the run\nFAULTS\n 'F1'  2 2 1 2 1 2 'X' /\n"
+                                           " 'F2'  1 3 1 1 1 1 Y- / -- along the first row\n"
+                                           " F1 2 9 2 2 2 2 I /\n/\n 'F3' 1 1 1 1 1 1 Z /\n");
+    int result = -1;
+    auto grid = openRun(folder, "CASE.EGRID", {"CASE.INIT"}, result);
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(grid->hasFaultData());
+    FaultData& faults = *grid->getFaultData();
+    EXPECT_EQ(faults.getFaultNames(), (std::vector<std::string>{"F1", "F2"})) << "the list ends at its slash";
+    Faults* main = faults.getFaults(0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->find(0), nullptr);
+    EXPECT_EQ(main->find(0)->getFaceCount(), 6) << "four faces, then the two of the second segment inside the grid";
+    EXPECT_EQ(main->find(1)->getFaceCount(), 3);
+    EXPECT_EQ(readEclipseFaults(folder.file("CASE.INIT"), *grid), -1) << "no FAULTS keyword";
+
+    // A run without a FAULTS file has none.
+    std::filesystem::remove(folder.file("CASE.FAULTS"));
+    auto plain = openRun(folder, "CASE.EGRID", {}, result);
+    ASSERT_EQ(result, 0);
+    EXPECT_FALSE(plain->hasFaultData());
 }
