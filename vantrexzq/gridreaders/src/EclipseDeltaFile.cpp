@@ -9,7 +9,7 @@
 
 #include "EclipseRecordAccess.h"
 
-#include <zqgrid/DeltaValues.h>
+#include <zqdatacore/ValueDifference.h>
 
 #include <zqcorebase/LoaderErrors.h>
 #include <zqcorebase/PathUtils.h>
