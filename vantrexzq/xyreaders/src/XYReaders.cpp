@@ -1,0 +1,42 @@
+#include <zqxyreaders/XYReaders.h>
+
+#include <zqxyreaders/FileEclipseSummary.h>
+
+namespace vantrexzq {
+
+namespace {
+
+template <typename Reader>
+XYLoaderAbstractFactory::LoaderMaker makerOf()
+{
+    return [](Field*) -> std::unique_ptr<XYLoaderInterface> { return std::make_unique<Reader>(); };
+}
+
+} // namespace
+
+std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers()
+{
+    std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> makers;
+    makers.emplace_back(XYKindUnifiedSummary, [](Field* historySource) -> std::unique_ptr<XYLoaderInterface> {
+        if (historySource)
+            return nullptr;
+        return std::make_unique<FileEclipseSummary>();
+    });
+    return makers;
+}
+
+void registerXYReaders()
+{
+    for (auto& entry : xyReaderMakers())
+        XYLoaderAbstractFactory::registerLoader(entry.first, std::move(entry.second));
+}
+
+ScopedXYReaders::ScopedXYReaders()
+{
+    for (auto& entry : xyReaderMakers())
+        m_registrations.push_back(std::make_unique<ScopedLoaderRegistration>(entry.first, std::move(entry.second)));
+}
+
+ScopedXYReaders::~ScopedXYReaders() = default;
+
+} // namespace vantrexzq
