@@ -250,7 +250,9 @@ int FileEclipseSummary::readSpecificationRecords(Specification& spec)
         if (readHeader(code, count, type, name) != Ok)
             return BadRecord;
         if (code == EclNoHeader)
-            return Ok;
+            // The keywords are the one list every specification needs.
+            return spec.dimensRead && spec.keywords.size() == static_cast<std::size_t>(m_vectorCount) ? Ok
+                                                                                                      : BadRecord;
         // Lists of one entry per vector come after DIMENS with that length.
         const bool perVector = spec.dimensRead && count == m_vectorCount;
         int result = Ok;
