@@ -45,13 +45,4 @@ float deltaValue(int kind, float t, float o, bool absolute)
     }
 }
 
-void subtractInPlace(std::vector<float>& values, const std::vector<float>& other, int kind, bool absolute)
-{
-    if (kind < 1 || kind > 5)
-        return;
-    const std::size_t n = std::min(values.size(), other.size());
-    for (std::size_t i = 0; i < n; ++i)
-        values[i] = deltaValue(kind, values[i], other[i], absolute);
-}
-
 } // namespace vantrexzq

@@ -21,6 +21,8 @@
 #include <zqcore/ZoneKind.h>
 #include <zqcore/Zones.h>
 
+#include <zqdatacore/ValueDifference.h>
+
 #include <zqcorebase/VariableReference.h>
 
 #include <vxsdkbase/VexUtil.h>

@@ -3,6 +3,8 @@
 #include <zqgrid/CellKeyMap.h>
 #include <zqgrid/DeltaValues.h>
 
+#include <zqdatacore/ValueDifference.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;

@@ -1,6 +1,7 @@
 #include <zqxyreaders/XYReaders.h>
 
 #include <zqxyreaders/FileEclipseSummary.h>
+#include <zqxyreaders/FileGeneric.h>
 
 namespace vantrexzq {
 
@@ -22,6 +23,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
             return nullptr;
         return std::make_unique<FileEclipseSummary>();
     });
+    makers.emplace_back(XYKindGenericASCII, makerOf<FileGeneric>());
     return makers;
 }
 

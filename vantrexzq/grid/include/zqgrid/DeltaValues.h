@@ -15,10 +15,7 @@
 namespace vantrexzq {
 
 ZQGRID_EXPORT float deltaValue(int kind, float t, float o, bool absolute);
-// Each value becomes the delta against the other list at the same position
-// (kinds 1 and 3 over this list's length, 2 and 4 over the other's; a
-// position missing on either side is left).
-ZQGRID_EXPORT void subtractInPlace(std::vector<float>& values, const std::vector<float>& other, int kind,
-                                   bool absolute);
+// Whole value lists are combined by subtractInPlace of zqdatacore
+// (ValueDifference.h), which applies the same rules.
 
 } // namespace vantrexzq
