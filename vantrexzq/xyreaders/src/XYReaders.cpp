@@ -2,6 +2,8 @@
 
 #include <zqxyreaders/FileEclipseSummary.h>
 #include <zqxyreaders/FileGeneric.h>
+#include <zqxyreaders/FileHist.h>
+#include <zqxyreaders/FileObsh.h>
 
 namespace vantrexzq {
 
@@ -24,6 +26,8 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
         return std::make_unique<FileEclipseSummary>();
     });
     makers.emplace_back(XYKindGenericASCII, makerOf<FileGeneric>());
+    makers.emplace_back(XYKindChearsHistory, makerOf<FileHist>());
+    makers.emplace_back(XYKindIntersectHist, makerOf<FileObsh>());
     return makers;
 }
 
