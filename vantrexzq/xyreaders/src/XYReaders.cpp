@@ -1,6 +1,7 @@
 #include <zqxyreaders/XYReaders.h>
 
 #include <zqxyreaders/FileEclipseSummary.h>
+#include <zqxyreaders/FileEclipseUser.h>
 #include <zqxyreaders/FileGeneric.h>
 #include <zqxyreaders/FileHist.h>
 #include <zqxyreaders/FileObsh.h>
@@ -28,6 +29,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindGenericASCII, makerOf<FileGeneric>());
     makers.emplace_back(XYKindChearsHistory, makerOf<FileHist>());
     makers.emplace_back(XYKindIntersectHist, makerOf<FileObsh>());
+    makers.emplace_back(XYKindEclipseUser, makerOf<FileEclipseUser>());
     return makers;
 }
 
