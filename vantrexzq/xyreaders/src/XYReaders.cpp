@@ -1,5 +1,6 @@
 #include <zqxyreaders/XYReaders.h>
 
+#include <zqxyreaders/FileChearsCSV.h>
 #include <zqxyreaders/FileEclipseSummary.h>
 #include <zqxyreaders/FileEclipseUser.h>
 #include <zqxyreaders/FileGeneric.h>
@@ -30,6 +31,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindChearsHistory, makerOf<FileHist>());
     makers.emplace_back(XYKindIntersectHist, makerOf<FileObsh>());
     makers.emplace_back(XYKindEclipseUser, makerOf<FileEclipseUser>());
+    makers.emplace_back(XYKindChearsCSV, makerOf<FileChearsCSV>());
     return makers;
 }
 
