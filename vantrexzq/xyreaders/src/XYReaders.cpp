@@ -6,6 +6,7 @@
 #include <zqxyreaders/FileGeneric.h>
 #include <zqxyreaders/FileHist.h>
 #include <zqxyreaders/FileObsh.h>
+#include <zqxyreaders/FileRFT.h>
 
 namespace vantrexzq {
 
@@ -32,6 +33,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindIntersectHist, makerOf<FileObsh>());
     makers.emplace_back(XYKindEclipseUser, makerOf<FileEclipseUser>());
     makers.emplace_back(XYKindChearsCSV, makerOf<FileChearsCSV>());
+    makers.emplace_back(XYKindRFT, makerOf<FileRFT>());
     return makers;
 }
 
