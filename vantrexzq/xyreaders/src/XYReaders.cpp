@@ -7,6 +7,8 @@
 #include <zqxyreaders/FileHist.h>
 #include <zqxyreaders/FileObsh.h>
 #include <zqxyreaders/FileRFT.h>
+#include <zqxyreaders/FileSensor61.h>
+#include <zqxyreaders/FileVIP.h>
 
 namespace vantrexzq {
 
@@ -34,6 +36,8 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindEclipseUser, makerOf<FileEclipseUser>());
     makers.emplace_back(XYKindChearsCSV, makerOf<FileChearsCSV>());
     makers.emplace_back(XYKindRFT, makerOf<FileRFT>());
+    makers.emplace_back(XYKindVIP, makerOf<FileVIP>());
+    makers.emplace_back(XYKindSensor, makerOf<FileSensor61>());
     return makers;
 }
 
