@@ -5,6 +5,7 @@
 #include <zqxyreaders/FileEclipseUser.h>
 #include <zqxyreaders/FileGeneric.h>
 #include <zqxyreaders/FileHist.h>
+#include <zqxyreaders/FileLAS.h>
 #include <zqxyreaders/FileObsh.h>
 #include <zqxyreaders/FileRFT.h>
 #include <zqxyreaders/FileSensor61.h>
@@ -38,6 +39,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindRFT, makerOf<FileRFT>());
     makers.emplace_back(XYKindVIP, makerOf<FileVIP>());
     makers.emplace_back(XYKindSensor, makerOf<FileSensor61>());
+    makers.emplace_back(XYKindLAS, makerOf<FileLAS>());
     return makers;
 }
 
