@@ -1,8 +1,10 @@
 #include <zqxyreaders/XYReaders.h>
 
+#include <zqxyreaders/File3DslWaf.h>
 #include <zqxyreaders/FileChearsCSV.h>
 #include <zqxyreaders/FileEclipseSummary.h>
 #include <zqxyreaders/FileEclipseUser.h>
+#include <zqxyreaders/FileFrontsimWaf.h>
 #include <zqxyreaders/FileGeneric.h>
 #include <zqxyreaders/FileHist.h>
 #include <zqxyreaders/FileLAS.h>
@@ -10,6 +12,7 @@
 #include <zqxyreaders/FileRFT.h>
 #include <zqxyreaders/FileSensor61.h>
 #include <zqxyreaders/FileVIP.h>
+#include <zqxyreaders/FileZqWaf.h>
 
 namespace vantrexzq {
 
@@ -40,6 +43,9 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindVIP, makerOf<FileVIP>());
     makers.emplace_back(XYKindSensor, makerOf<FileSensor61>());
     makers.emplace_back(XYKindLAS, makerOf<FileLAS>());
+    makers.emplace_back(XYKindWafDsl, makerOf<File3DslWaf>());
+    makers.emplace_back(XYKindWafFrontSim, makerOf<FileFrontsimWaf>());
+    makers.emplace_back(XYKindWafZq, makerOf<FileZqWaf>());
     return makers;
 }
 
