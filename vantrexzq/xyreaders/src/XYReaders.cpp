@@ -13,6 +13,7 @@
 #include <zqxyreaders/FileSensor61.h>
 #include <zqxyreaders/FileVIP.h>
 #include <zqxyreaders/FileZqWaf.h>
+#include <zqxyreaders/UtChemXyLoader.h>
 
 namespace vantrexzq {
 
@@ -46,6 +47,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     makers.emplace_back(XYKindWafDsl, makerOf<File3DslWaf>());
     makers.emplace_back(XYKindWafFrontSim, makerOf<FileFrontsimWaf>());
     makers.emplace_back(XYKindWafZq, makerOf<FileZqWaf>());
+    makers.emplace_back(XYKindUTChem, makerOf<UtChemXyLoader>());
     return makers;
 }
 
