@@ -2,6 +2,7 @@
 // state machine of a load.
 #include <zqxyreaders/FileGeneric.h>
 
+#include "HistoryTables.h"
 #include "TextNumbers.h"
 
 #include <zqxy/Field.h>
@@ -132,12 +133,11 @@ int FileGeneric::splitLayerSuffix(std::string& name)
     std::size_t digits = colon + 1;
     if (digits < name.size() && (name[digits] == 'C' || name[digits] == 'c'))
         ++digits;
+    // Only a number (with its C) after the last colon is a layer.
     if (digits >= name.size() || !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(digits), name.end(),
                                               [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    const int layer = xyreaders::leadingInt(std::string_view(name).substr(digits));
-    name.erase(colon);
-    return layer;
+    return xyreaders::splitCompletionSuffix(name);
 }
 
 // ---- the load -----------------------------------------------------------------------------

@@ -3,10 +3,8 @@
 #include <zqxyreaders/HistoryLineSplitter.h>
 
 #include "HistoryTables.h"
-#include "TextNumbers.h"
 
 #include <zqxy/Field.h>
-#include <zqxy/OriginKinds.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/Messages.h>
@@ -14,7 +12,6 @@
 #include <zqcorebase/DateUtils.h>
 #include <zqcorebase/FileIOError.h>
 #include <zqcorebase/StringUtils.h>
-#include <zqcorebase/Tokens.h>
 
 #include <map>
 
@@ -22,11 +19,14 @@ namespace vantrexzq {
 
 namespace {
 
-using xyreaders::HistoryVariables;
+using xyreaders::HistoryColumn;
+using xyreaders::HistoryLayout;
 
 constexpr double kDayNumberStart = 1721119.0;
 
 enum Code { OtherCode = 6, NameCode = 7, TimeCode = 8, DateCode = 9, TypeCode = 10 };
+
+const char* const kComments = "#";
 
 const std::map<std::string, int>& keywordCodes()
 {
@@ -64,27 +64,21 @@ const std::map<int, ColumnNames>& columnNames()
     return table;
 }
 
-const std::map<std::string, int>& entityKinds()
+// A day-first date with its time of day, or a decimal year.
+double dateValue(const std::string& token)
 {
-    static const std::map<std::string, int> table = {
-        {"WELL", OriginWells},     {"FIELD", OriginFields},   {"GROUP", OriginGroups},
-        {"REGION", OriginRegions}, {"MTBREG", OriginRegions}, {"COMPLETION", OriginCompletions},
-    };
-    return table;
+    const double date = parseDateTime(token, token.find(':') != std::string::npos);
+    return date < kDayNumberStart ? julianDayFromDecimalYear(date) : date;
 }
 
 } // namespace
 
+// The format read from the unit-system and date-format lines, and the header.
 struct FileObsh::Header {
     int dateForm = 0;
-    int timeColumn = -1;
-    int dateColumn = -1;
-    int nameColumn = -1;
-    int typeColumn = -1;
-    int columnCount = 0;
     // Liquid, gas and pressure units of the unit system.
     std::string units[3];
-    HistoryVariables variables;
+    xyreaders::HistoryHeader columns;
 };
 
 FileObsh::FileObsh() : m_header(std::make_unique<Header>()) {}
@@ -111,20 +105,12 @@ int FileObsh::dateFormatOf(const std::string& word)
 
 const std::vector<std::string>& FileObsh::variableNames() const
 {
-    return m_header->variables.names;
+    return m_header->columns.variables.names;
 }
 
 const std::vector<std::string>& FileObsh::variableUnits() const
 {
-    return m_header->variables.units;
-}
-
-bool FileObsh::readNextLine(std::string& line)
-{
-    while (readLine(line, xyreaders::kBlanks))
-        if (!xyreaders::isCommentLine(line, "#"))
-            return true;
-    return false;
+    return m_header->columns.variables.units;
 }
 
 std::string FileObsh::readHeader()
@@ -133,7 +119,7 @@ std::string FileObsh::readHeader()
     Header& h = *m_header;
     h = Header();
     std::string line;
-    if (!readNextLine(line))
+    if (!xyreaders::nextHistoryLine(*this, kComments, line))
         return "Empty file";
     const int system = unitSystemOf(line);
     if (system == 255)
@@ -143,112 +129,34 @@ std::string FileObsh::readHeader()
     h.units[1] = metric ? "SM3" : "MSCF";
     h.units[2] = metric ? "BAR" : "PSI";
     // At the end of the file the line before is read again.
-    readNextLine(line);
+    xyreaders::nextHistoryLine(*this, kComments, line);
     h.dateForm = dateFormatOf(line);
     if (h.dateForm == 255)
         return "Date format definition is missing";
-    readNextLine(line);
+    xyreaders::nextHistoryLine(*this, kComments, line);
 
-    std::vector<std::string> words;
-    splitString(line, words, " \t");
-    h.columnCount = static_cast<int>(words.size());
-    std::vector<int> codes;
-    int variableColumns = 0;
-    for (int c = 0; c < h.columnCount; ++c) {
-        const int code = columnCodeOf(words[c]);
-        codes.push_back(code);
-        switch (code) {
-        case NameCode: h.nameColumn = c; break;
-        case TimeCode: h.timeColumn = c; break;
-        case DateCode: h.dateColumn = c; break;
-        case TypeCode: h.typeColumn = c; break;
-        default: ++variableColumns; break;
+    HistoryLayout layout;
+    layout.timeAlways = true;
+    layout.role = [](const std::string& word) {
+        switch (columnCodeOf(word)) {
+        case NameCode: return HistoryLayout::NameRole;
+        case TimeCode: return HistoryLayout::TimeRole;
+        case DateCode: return HistoryLayout::DateRole;
+        case TypeCode: return HistoryLayout::TypeRole;
+        default: return HistoryLayout::VariableRole;
         }
-    }
-    if ((h.timeColumn < 0 && h.dateColumn < 0) || h.nameColumn < 0 || variableColumns == 0)
-        return "File header was missing required item\n(TIME/DATE, NAME, and at least one variable). ";
-
-    HistoryVariables& v = h.variables;
-    v.columnVariable.assign(static_cast<std::size_t>(h.columnCount), -1);
-    const auto add = [&v](const std::string& name, const std::string& units) {
-        v.names.push_back(name);
-        v.units.push_back(units);
-        return static_cast<int>(v.names.size()) - 1;
     };
-    add("TIME", "DAYS");
-    v.axes = {0};
-    if (h.timeColumn >= 0)
-        v.columnVariable[h.timeColumn] = 0;
-    if (h.dateColumn >= 0) {
-        v.columnVariable[h.dateColumn] = add("DATE", "");
-        v.axes.push_back(1);
-    }
-    bool water = false;
-    bool gas = false;
-    for (int c = 0; c < h.columnCount; ++c) {
-        const int code = codes[c];
-        if (code == OtherCode) {
-            v.columnVariable[c] = add(words[c], "");
-            continue;
-        }
-        const auto names = columnNames().find(code);
-        if (names == columnNames().end())
-            continue;
-        const std::string& units = h.units[names->second.unit];
-        v.columnVariable[c] = add(names->second.variable, units);
-        if (code < 6) {
-            v.cumulatives.push_back(v.columnVariable[c]);
-            add(names->second.rate, units + "/DAY");
-        }
-        water = water || code == 2;
-        gas = gas || code == 1;
-    }
-    if (water) {
-        for (const char* ratio : {"OCT", "WCT", "WOR"})
-            add(ratio, "");
-    }
-    if (gas)
-        add("GOR", "");
+    layout.column = [&h](const std::string& word) {
+        const auto found = columnNames().find(columnCodeOf(word));
+        if (found == columnNames().end())
+            return HistoryColumn{word, "", "", ""};
+        const std::string& units = h.units[found->second.unit];
+        const std::string rate = found->second.rate;
+        return HistoryColumn{found->second.variable, units, rate, rate.empty() ? "" : units + "/DAY"};
+    };
+    if (!xyreaders::parseHistoryHeader(line, layout, h.columns))
+        return "File header was missing required item\n(TIME/DATE, NAME, and at least one variable). ";
     return "";
-}
-
-void FileObsh::readData(Field& store)
-{
-    const Header& h = *m_header;
-    const HistoryLineSplitter splitter(h.columnCount, h.nameColumn, h.dateColumn,
-                                       h.dateForm == 0 ? HistoryLineSplitter::SplitDayMonthYear
-                                                       : HistoryLineSplitter::DecimalYear);
-    std::string line;
-    std::vector<std::string> tokens;
-    while (readNextLine(line)) {
-        if (!splitter.split(line, tokens)) {
-            ++m_mismatchedLines;
-            continue;
-        }
-        int kind = OriginWells;
-        if (h.typeColumn >= 0) {
-            const auto found = entityKinds().find(toUpperCopy(tokens[h.typeColumn]));
-            if (found == entityKinds().end())
-                continue;
-            kind = found->second;
-        }
-        std::string name = tokens[h.nameColumn];
-        const int position = kind == OriginCompletions ? xyreaders::splitCompletionSuffix(name) : 0;
-        XYValueRow row = xyreaders::appendHistoryRow(store, kind, name, position, h.variables);
-        for (int c = 0; c < h.columnCount; ++c) {
-            const int variable = h.variables.columnVariable[c];
-            if (variable < 0)
-                continue;
-            if (c == h.dateColumn) {
-                double date = parseDateTime(tokens[c], tokens[c].find(':') != std::string::npos);
-                if (date < kDayNumberStart)
-                    date = julianDayFromDecimalYear(date);
-                row.setValue(variable, date);
-            } else {
-                row.setValue(variable, xyreaders::leadingDouble(tokens[c]));
-            }
-        }
-    }
 }
 
 void FileObsh::load(const XYLoadOptions& options, Field* store)
@@ -263,8 +171,11 @@ void FileObsh::load(const XYLoadOptions& options, Field* store)
     const std::string error = readHeader();
     if (!error.empty())
         throw FileIOError(FileIOError::customMessageCode, error);
-    readData(*store);
-    const Header& h = *m_header;
+    const xyreaders::HistoryHeader& h = m_header->columns;
+    xyreaders::readHistoryData(*this, kComments, *store, h,
+                               m_header->dateForm == 0 ? HistoryLineSplitter::SplitDayMonthYear
+                                                       : HistoryLineSplitter::DecimalYear,
+                               dateValue, m_mismatchedLines);
     const bool dated = h.dateColumn >= 0;
     // TIME counts from each entity's first date.
     const auto timeFromDate = [](XYEntity& head) {

@@ -45,6 +45,15 @@ bool isGiven(const std::string& name)
     return !name.empty() && name.compare(0, 4, ":+:+") != 0;
 }
 
+// The entity of that name in the collection of the kind; null without the
+// collection.
+XYEntity* findOrAddNamed(Field& store, int kind, const std::string& name)
+{
+    Collection* collection = store.findCollection(kind);
+    bool added = false;
+    return collection ? collection->findOrAddEntity(name, added) : nullptr;
+}
+
 int categoryOfLetter(char letter)
 {
     switch (letter) {
@@ -229,11 +238,9 @@ int FileEclipseSummary::assignNamedEntities(const Specification& spec, Field& st
         }
         if (entity.empty())
             continue;
-        Collection* collection = store.findCollection(entry.kind);
-        if (!collection)
+        entry.entity = findOrAddNamed(store, entry.kind, entity);
+        if (!entry.entity)
             return BadRecord;
-        bool added = false;
-        entry.entity = collection->findOrAddEntity(entity, added);
     }
     return Ok;
 }
@@ -287,15 +294,15 @@ int FileEclipseSummary::assignNumberedEntities(const Specification& spec, Field&
         if (!collection)
             return BadRecord;
         bool added = false;
-        XYEntity* found = collection->findOrAddEntity(entity, added);
+        entry.entity = collection->findOrAddEntity(entity, added);
         if (entry.kind == OriginSegments) {
+            // A well's first segment names its entity, the others are links.
             const std::string segment = xyreaders::decimalText(n);
             if (added)
-                found->setSubName(segment);
+                entry.entity->setSubName(segment);
             else
-                found = found->findOrAddSubEntity(segment, entity, added);
+                entry.entity = entry.entity->findOrAddSubEntity(segment, entity, added);
         }
-        entry.entity = found;
     }
     return Ok;
 }
@@ -368,11 +375,9 @@ int FileEclipseSummary::assignCellEntities(const Specification& spec, Field& sto
         }
         if (entity.empty())
             continue;
-        Collection* collection = store.findCollection(entry.kind);
-        if (!collection)
+        entry.entity = findOrAddNamed(store, entry.kind, entity);
+        if (!entry.entity)
             return BadRecord;
-        bool added = false;
-        entry.entity = collection->findOrAddEntity(entity, added);
     }
     return Ok;
 }

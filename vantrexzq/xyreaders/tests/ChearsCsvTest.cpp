@@ -20,19 +20,7 @@ namespace {
 
 class ChearsCsvTest : public ReaderTest {
 protected:
-    std::string load(const std::string& name)
-    {
-        newStore();
-        FileChearsCSV reader;
-        XYLoadOptions options;
-        options.path = path(name);
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            return error.what();
-        }
-        return "";
-    }
+    std::string load(const std::string& name) { return loadFile<FileChearsCSV>(path(name)).message; }
 };
 
 } // namespace

@@ -22,16 +22,7 @@ protected:
     // Loads the text as a generic file; the error message, empty on success.
     std::string load(const std::string& text)
     {
-        newStore();
-        FileGeneric reader;
-        XYLoadOptions options;
-        options.path = writeText("data.txt", text);
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            return error.what();
-        }
-        return "";
+        return loadFile<FileGeneric>(writeText("data.txt", text)).message;
     }
 };
 
@@ -212,17 +203,9 @@ TEST_F(GenericTextTest, ErrorTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(load(c.first), c.second) << c.first;
-    newStore();
-    FileGeneric reader;
-    XYLoadOptions options;
-    options.path = path("missing.txt");
-    try {
-        reader.load(options, store.get());
-        ADD_FAILURE() << "a missing file loaded";
-    } catch (const FileIOError& error) {
-        EXPECT_EQ(error.code(), 2);
-        EXPECT_STREQ(error.what(), "Error during file read.");
-    }
+    const LoadResult missing = loadFile<FileGeneric>(path("missing.txt"));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.message, "Error during file read.");
 }
 
 TEST_F(GenericTextTest, EmptyFileLoadsNothing)

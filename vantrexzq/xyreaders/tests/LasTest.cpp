@@ -20,18 +20,10 @@ class LasTest : public ReaderTest {
 protected:
     std::string load(const std::string& text, int* code = nullptr)
     {
-        newStore();
-        FileLAS reader;
-        XYLoadOptions options;
-        options.path = writeText("log.las", text);
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            if (code)
-                *code = error.code();
-            return error.what();
-        }
-        return "";
+        const LoadResult result = loadFile<FileLAS>(writeText("log.las", text));
+        if (code)
+            *code = result.code;
+        return result.message;
     }
     // The log survey (the first link of the well in the RFT collection).
     XYEntity* log(const std::string& well) const { return entity(OriginRft, well); }
@@ -127,14 +119,5 @@ TEST_F(LasTest, Failures)
     const std::string single = load("~CURVE\n DEPT.M :\n~A\n1\n2\n", &code);
     EXPECT_EQ(code, 24);
     EXPECT_NE(single.find("single numeric curve (DEPTH)"), std::string::npos) << single;
-    newStore();
-    FileLAS reader;
-    XYLoadOptions options;
-    options.path = path("none.las");
-    try {
-        reader.load(options, store.get());
-        ADD_FAILURE();
-    } catch (const FileIOError& error) {
-        EXPECT_EQ(error.code(), 1);
-    }
+    EXPECT_EQ(loadFile<FileLAS>(path("none.las")).code, 1);
 }

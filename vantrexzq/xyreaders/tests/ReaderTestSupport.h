@@ -8,6 +8,7 @@
 
 #include <zqgridreaders/EclipseFileBase.h>
 
+#include <zqcorebase/FileIOError.h>
 #include <zqcorebase/FileMessages.h>
 
 #include <zqcore_testsupport/EngineFixture.h>
@@ -161,6 +162,29 @@ protected:
     }
     // A fresh store in place of the one loaded before.
     void newStore() { store = std::make_unique<vantrexzq::Field>(manager.get()); }
+
+    struct LoadResult {
+        // The FileIOError's code, 0 when the file loaded.
+        int code = 0;
+        std::string message;
+    };
+    // Reads the file with a new reader, into a fresh store unless appending.
+    template <typename Reader>
+    LoadResult loadFile(const std::string& file, bool append = false)
+    {
+        if (!append)
+            newStore();
+        Reader reader;
+        vantrexzq::XYLoadOptions options;
+        options.path = file;
+        options.appendToExisting = append;
+        try {
+            reader.load(options, store.get());
+        } catch (const vantrexzq::FileIOError& error) {
+            return {error.code(), error.what()};
+        }
+        return {};
+    }
     // Copies files of a shared case folder into the temporary folder.
     void copyShared(const std::string& caseFolder, const std::vector<std::string>& names) const
     {

@@ -42,19 +42,7 @@ std::vector<Keyword> rftKeywords()
 
 class RftTest : public ReaderTest {
 protected:
-    int load(const std::string& file, bool append = false)
-    {
-        FileRFT reader;
-        XYLoadOptions options;
-        options.path = file;
-        options.appendToExisting = append;
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            return error.code();
-        }
-        return 0;
-    }
+    int load(const std::string& file, bool append = false) { return loadFile<FileRFT>(file, append).code; }
 };
 
 } // namespace

@@ -77,17 +77,8 @@ class SensorTest : public ReaderTest {
 protected:
     int load(const std::string& bytes)
     {
-        newStore();
         writeFile(path("run.61"), bytes);
-        FileSensor61 reader;
-        XYLoadOptions options;
-        options.path = path("run.61");
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            return error.code();
-        }
-        return 0;
+        return loadFile<FileSensor61>(path("run.61")).code;
     }
 };
 

@@ -18,19 +18,7 @@ namespace {
 class UserVectorTest : public ReaderTest {
 protected:
     // The load's error code, 0 on success.
-    int load(const std::string& text)
-    {
-        newStore();
-        FileEclipseUser reader;
-        XYLoadOptions options;
-        options.path = writeText("case.user", text);
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            return error.code();
-        }
-        return 0;
-    }
+    int load(const std::string& text) { return loadFile<FileEclipseUser>(writeText("case.user", text)).code; }
 };
 
 } // namespace
@@ -115,9 +103,5 @@ TEST_F(UserVectorTest, Failures)
     EXPECT_EQ(load("VECTOR WOPR\n1 2\n"), 14);
     EXPECT_EQ(load(""), 0);
     EXPECT_EQ(store->getCollectionCount(), 0);
-    newStore();
-    FileEclipseUser reader;
-    XYLoadOptions options;
-    options.path = path("none.user");
-    EXPECT_THROW(reader.load(options, store.get()), FileIOError);
+    EXPECT_EQ(loadFile<FileEclipseUser>(path("none.user")).code, 1);
 }

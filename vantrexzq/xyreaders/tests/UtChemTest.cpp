@@ -169,18 +169,10 @@ class UtChemRun : public ReaderTest {
 protected:
     std::string load(const std::string& name, int* code = nullptr)
     {
-        newStore();
-        UtChemXyLoader loader;
-        XYLoadOptions options;
-        options.path = path(name);
-        try {
-            loader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            if (code)
-                *code = error.code();
-            return error.what();
-        }
-        return "";
+        const LoadResult result = loadFile<UtChemXyLoader>(path(name));
+        if (code)
+            *code = result.code;
+        return result.message;
     }
 };
 

@@ -105,19 +105,11 @@ class VipPlotTest : public ReaderTest {
 protected:
     int load(const std::string& bytes, std::string* message = nullptr)
     {
-        newStore();
         writeFile(path("case.plt"), bytes);
-        FileVIP reader;
-        XYLoadOptions options;
-        options.path = path("case.plt");
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            if (message)
-                *message = error.what();
-            return error.code();
-        }
-        return 0;
+        const LoadResult result = loadFile<FileVIP>(path("case.plt"));
+        if (message)
+            *message = result.message;
+        return result.code;
     }
 };
 
@@ -180,16 +172,7 @@ TEST_F(VipPlotTest, Failures)
     EXPECT_EQ(load(endsEarly.bytes()), 0) << "an empty keyword record ends the data like STOP";
     EXPECT_TRUE(entity(OriginWells, "P1"));
 
-    newStore();
-    FileVIP reader;
-    XYLoadOptions options;
-    options.path = path("none.plt");
-    try {
-        reader.load(options, store.get());
-        ADD_FAILURE();
-    } catch (const FileIOError& error) {
-        EXPECT_EQ(error.code(), 1);
-    }
+    EXPECT_EQ(loadFile<FileVIP>(path("none.plt")).code, 1);
 }
 
 TEST_F(VipPlotTest, DamagedFilesLoadOrAreRefused)

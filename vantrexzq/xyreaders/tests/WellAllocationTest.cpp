@@ -22,20 +22,10 @@ protected:
     template <typename Reader>
     std::string load(const std::string& name, const std::string& text, int* code = nullptr, bool append = false)
     {
-        if (!append)
-            newStore();
-        Reader reader;
-        XYLoadOptions options;
-        options.path = writeText(name, text);
-        options.appendToExisting = append;
-        try {
-            reader.load(options, store.get());
-        } catch (const FileIOError& error) {
-            if (code)
-                *code = error.code();
-            return error.what();
-        }
-        return "";
+        const LoadResult result = loadFile<Reader>(writeText(name, text), append);
+        if (code)
+            *code = result.code;
+        return result.message;
     }
     XYEntity* parent(const std::string& name, int tag) const
     {
@@ -248,17 +238,7 @@ TEST_F(WellAllocationTest, ProgramFileHeaders)
             EXPECT_NE(message.find("invalid"), std::string::npos) << message;
         }
     }
-    int code = 0;
-    newStore();
-    FileZqWaf reader;
-    XYLoadOptions options;
-    options.path = path("none.zqwaf");
-    try {
-        reader.load(options, store.get());
-    } catch (const FileIOError& error) {
-        code = error.code();
-    }
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(loadFile<FileZqWaf>(path("none.zqwaf")).code, 1);
 }
 
 TEST_F(WellAllocationTest, AppendingToAStore)

@@ -24,6 +24,10 @@
 
 namespace vantrexzq {
 
+namespace xyreaders {
+struct HistoryHeader;
+}
+
 class ZQXYREADERS_EXPORT FileHist : public XYLoaderInterface, public FileAscii {
 public:
     FileHist();
@@ -43,13 +47,11 @@ public:
     const std::vector<std::string>& variableUnits() const;
 
 private:
-    struct Header;
-    bool readNextLine(std::string& line);
+    // The failure text, empty when the header was read.
     std::string readHeader();
-    void readData(Field& store);
 
     std::string m_path;
-    std::unique_ptr<Header> m_header;
+    std::unique_ptr<xyreaders::HistoryHeader> m_header;
     int m_mismatchedLines = 0;
 };
 

@@ -45,10 +45,8 @@ public:
 
 private:
     struct Header;
-    bool readNextLine(std::string& line);
     // The failure text, empty when the header was read.
     std::string readHeader();
-    void readData(Field& store);
 
     std::string m_path;
     std::unique_ptr<Header> m_header;
