@@ -253,6 +253,22 @@ TEST_F(SummaryTest, StartDateWithTheTimeOfDay)
     EXPECT_DOUBLE_EQ(entity(OriginWells, "P1")->valueAt(0, 1), julianDayFromDate(15, 3, 2010) + 6.5 / 24.0);
 }
 
+TEST_F(SummaryTest, TimeAndYearsAreFoundWhereverTheyStand)
+{
+    SummaryCase c;
+    c.vectors = {{"WOPR", "P1", 0, "STB/DAY"}, {"YEARS", kDummy, 0, "YEARS"}, {"FOPR", kDummy, 0, ""},
+                 {"TIME", kDummy, 0, "HOURS"}};
+    c.steps = {{5.0f, 2000.0f, 7.0f, 0.0f}, {6.0f, 2000.1f, 8.0f, 2.5f}};
+    ASSERT_EQ(load(writeSummaryCase(path("RUN"), c)), 0);
+    XYEntity* p1 = entity(OriginWells, "P1");
+    ASSERT_TRUE(p1);
+    EXPECT_EQ(p1->valueAt(1, 0), 2.5);
+    EXPECT_EQ(value(p1, 1, "OPR"), 6.0);
+    EXPECT_EQ(collection(OriginWells)->getUnitsAt(0), "HOURS");
+    EXPECT_DOUBLE_EQ(p1->valueAt(1, 1), julianDayFromDate(1, 1, 2000) + 2.5);
+    EXPECT_EQ(value(entity(OriginFields, "FIELD"), 1, "OPR"), 8.0);
+}
+
 TEST_F(SummaryTest, LittleEndianFilesReadTheSame)
 {
     SummaryCase c = summaryOf({{"WOPR", "P1", 0, ""}}, {0.0f, 5.0f}, [](std::size_t, float t) { return 2 * t; });
