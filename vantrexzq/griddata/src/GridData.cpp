@@ -71,7 +71,11 @@ GridData::GridData()
     compareModeConnection = connectCompareModeChanged([this](bool) { multipleGridsChanged(isCompareActive()); });
 }
 
-GridData::~GridData() = default;
+GridData::~GridData()
+{
+    cancelPlotRequests();
+    unloadAll();
+}
 
 GridData::SynchronousPlotScope::SynchronousPlotScope(GridData& data) : data(data)
 {

@@ -24,8 +24,6 @@ constexpr int kKeepExtensions = 123;
 
 void recordNameList(const char* attribute, const std::vector<std::string>& names)
 {
-    if (VexUtilMacroIsRecordingActive() != TRUE)
-        return;
     if (MacroEngineInterface* macro = Service<MacroEngineInterface>::find())
         macro->recordCommandWithLists("GRIDCOMPARESETUP", {{attribute, names}});
 }

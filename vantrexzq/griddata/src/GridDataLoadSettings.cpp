@@ -40,9 +40,11 @@ std::string number(double value)
     return text;
 }
 
+// The macro engine records only while recording is on and no project is
+// being read.
 MacroEngineInterface* recorder()
 {
-    return VexUtilMacroIsRecordingActive() == TRUE ? Service<MacroEngineInterface>::find() : nullptr;
+    return Service<MacroEngineInterface>::find();
 }
 
 } // namespace

@@ -106,6 +106,16 @@ void GridData::requestCreate2DPlot()
     VexUtilOnIdleQueueAddCallback(&create2DOnIdle, reinterpret_cast<VexArbParam_t>(this));
 }
 
+void GridData::cancelPlotRequests()
+{
+    ApplicationOptions& options = ApplicationOptions::getInstance();
+    const auto client = reinterpret_cast<VexArbParam_t>(this);
+    if (options.pendingGridRefresh1 && VexUtilOnIdleQueueRemoveCallback(&create3DOnIdle, client) == TRUE)
+        options.pendingGridRefresh1 = false;
+    if (options.pendingGridRefresh2 && VexUtilOnIdleQueueRemoveCallback(&create2DOnIdle, client) == TRUE)
+        options.pendingGridRefresh2 = false;
+}
+
 void GridData::recreateGridPlot()
 {
     const int kind = appPlotKind();

@@ -134,9 +134,8 @@ void GridData::applyPlotOptionChanges()
             else
                 updateSingleGridTitles();
         }
-        if (VexUtilMacroIsRecordingActive() == TRUE)
-            if (MacroEngineInterface* macro = Service<MacroEngineInterface>::find())
-                macro->recordCommandWithLists("UPDATEOPTIONS", {});
+        if (MacroEngineInterface* macro = Service<MacroEngineInterface>::find())
+            macro->recordCommandWithLists("UPDATEOPTIONS", {});
     }
     syncMouseMode();
     if (frames)

@@ -566,7 +566,8 @@ private:
     // Under the busy lock: fits, clears the change flags, syncs (the closing
     // steps of a plot build).
     void finishPlotBuild(bool updateLegend);
-    bool fillFrame(OpGrid& grid, int frame, bool threeD);
+    // Takes this controller's deferred plot builds off the idle queue.
+    void cancelPlotRequests();
     void setFrameErrorText(const std::string& text);
     void showFrameVariable(int frame, OpGrid& grid, const std::string& name, bool contourSwitch);
     void refreshTitlesAfterStep();
