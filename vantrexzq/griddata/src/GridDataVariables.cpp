@@ -10,6 +10,7 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqcore/EngineLock.h>
+#include <zqcore/StyleSetters.h>
 
 #include <vxsdkbase/VexUtil.h>
 
@@ -213,7 +214,9 @@ int GridData::getContourVariableNumber() const
     if (count == 0)
         return 1;
     const int fixed = activeGrid->getFixedVariableCount();
-    int variable = static_cast<int>(VexUtilVarGetNumByAssignment('C'));
+    // The variable of contour group 1 (what contouring is assigned to).
+    int variable = 0;
+    getStyleValue({"GlobalContour", "Var"}, variable, 1);
     variable = variable > fixed ? variable - fixed : 1;
     while (variable > count)
         variable -= count;

@@ -20,6 +20,7 @@
 #include <zqcore/ApplicationOptions.h>
 #include <zqcore/EngineLock.h>
 #include <zqcore/RuntimeValues.h>
+#include <zqcore/StyleSetters.h>
 #include <zqcore/Zones.h>
 #include <zqcore_testsupport/EngineFixture.h>
 #include <zqcore_testsupport/FakeServices.h>
@@ -231,10 +232,13 @@ protected:
             out.push_back(VexUtilDataValueGetByRef(ref, n));
         return out;
     }
-    static VexEntIndex_t contourVariable()
+    // The variable of contour group (1 by default).
+    static VexEntIndex_t contourVariable(int group = 1)
     {
         vantrexzq::ZQAppLock lock;
-        return VexUtilVarGetNumByAssignment('C');
+        int variable = 0;
+        vantrexzq::getStyleValue({"GlobalContour", "Var"}, variable, group);
+        return static_cast<VexEntIndex_t>(variable);
     }
     static std::string frameErrorText()
     {
