@@ -99,7 +99,7 @@ void GridData::linkComparisonContours()
     double deltaMaximum = 0.0;
     if (delta) {
         const double half = (maximum - minimum) * 0.125;
-        deltaMinimum = -half;
+        deltaMinimum = half == 0.0 ? 0.0 : -half;
         deltaMaximum = half == 0.0 ? 1.0 : half;
     }
     const std::string& name = frameVariables[0];
@@ -145,9 +145,10 @@ void GridData::updateRGBFlood()
         grid->getInactiveZones(inactive, 3);
         Set slices;
         grid->getArbSliceZones(slices);
-        frames->setFloodColoring(showOWG, cells, 1);
-        frames->setFloodColoring(showOWG, inactive, inactiveGroup);
-        frames->setFloodColoring(showOWG, slices, 1);
+        const std::pair<const Set*, int> groups[] = {{&cells, 1}, {&inactive, inactiveGroup}, {&slices, 1}};
+        for (const auto& [zones, group] : groups)
+            if (!zones->isEmpty())
+                frames->setFloodColoring(showOWG, *zones, group);
         if (frame > 1)
             setStyleValue({"GlobalRGB", "Legend", "Show"}, false);
     }
