@@ -41,7 +41,8 @@ namespace griddatatest {
 
 // A generic run: one ni x nj x nk grid of unit boxes (shifted by xShift),
 // static "PERMX" and "PORO", and one solution file per step with
-// "PRESSURE" and "TEMP" dated January 1 + dayOffset + s of 2000.
+// "PRESSURE" and "TEMP" dated January 1 + dayOffset + s of 2000 (time
+// dayOffset + s, or the listed times).
 // Values: static variable v (0-based in the order above) of cell c:
 // 100 (v + 1) + c; dynamic variable v at step s: 1000 (s + 1) + 100 v + c.
 struct GenericRun {
@@ -70,7 +71,8 @@ inline float dynamicValue(int step, int variable, int cell)
 
 inline GenericRun writeGenericRun(const std::string& folder, const std::string& base, int ni, int nj, int nk,
                                   int stepCount, int dayOffset = 0, float xShift = 0.0f,
-                                  const std::vector<std::string>& dynamicNames = {"PRESSURE", "TEMP"})
+                                  const std::vector<std::string>& dynamicNames = {"PRESSURE", "TEMP"},
+                                  const std::vector<double>& times = {})
 {
     GenericRun run;
     run.grid = folder + "/" + base + ".vexgrid";
@@ -117,7 +119,8 @@ inline GenericRun writeGenericRun(const std::string& folder, const std::string& 
         vantrexzq::FileAbstract file;
         EXPECT_TRUE(file.open(run.steps.back(), "wb"));
         const std::int32_t date[6] = {2000, 1, 1 + dayOffset + s, 0, 0, 0};
-        vantrexzq::writeSolutionHeader(file, 1, date, double(dayOffset + s));
+        const double time = s < int(times.size()) ? times[std::size_t(s)] : double(dayOffset + s);
+        vantrexzq::writeSolutionHeader(file, 1, date, time);
         for (std::size_t v = 0; v < dynamicNames.size(); ++v)
             writeValues(file, dynamicNames[v], [s, v](int c) { return dynamicValue(s, int(v), c); });
     }
