@@ -268,6 +268,18 @@ void PlotOptionsGridFrames::apply3DAxes(double zFactor)
     set3DAxisScaleFactor('Z', zFactor);
 }
 
+void PlotOptionsGridFrames::apply2DAxesForView(int view)
+{
+    // The variables on the X and Y axes of each view: 1 "X", 2 "Y",
+    // 3 "Z (Depth)" (the I, J, K index of the corners in views 4 to 6),
+    // 10 "R", 11 "THETA".
+    static const int axes[8][2] = {{2, 3}, {1, 3}, {1, 2}, {2, 3}, {1, 3}, {1, 2}, {11, 3}, {10, 3}};
+    if (view < 1 || view > 8 || VexUtilFrameGetPlotType() != PlotType_Cartesian2D)
+        return;
+    setStyleValue({"TwoDAxis", "XDetail", "VarNum"}, axes[view - 1][0]);
+    setStyleValue({"TwoDAxis", "YDetail", "VarNum"}, axes[view - 1][1]);
+}
+
 void PlotOptionsGridFrames::applyFrameLayers(int, bool)
 {
     // The options keep no per-frame layer settings yet: a grid frame shows

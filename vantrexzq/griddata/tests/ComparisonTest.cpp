@@ -43,7 +43,7 @@ public:
 
 } // namespace
 
-class Comparison : public GridDataTest {
+class GridComparison : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
     OpGrid* c = nullptr;
 };
 
-TEST_F(Comparison, FramesMapToTheComparedDataSets)
+TEST_F(GridComparison, FramesMapToTheComparedDataSets)
 {
     EXPECT_EQ(a, data->getGridForFrame(5)) << "without a comparison every frame shows the active grid";
     EXPECT_EQ("first.run.grid", data->getFrameDataSetName(2));
@@ -99,7 +99,7 @@ TEST_F(Comparison, FramesMapToTheComparedDataSets)
     EXPECT_EQ(-1, data->getDataSetIndexForFrame(3));
 }
 
-TEST_F(Comparison, CompatibilityOfTheComparedGrids)
+TEST_F(GridComparison, CompatibilityOfTheComparedGrids)
 {
     compareAll();
     const auto manager = data->getCompareManager();
@@ -115,7 +115,7 @@ TEST_F(Comparison, CompatibilityOfTheComparedGrids)
     EXPECT_TRUE(data->plotContext->isFrameLinked(1, 7)) << "frame 1 is always linked";
 }
 
-TEST_F(Comparison, EachFrameShowsItsGridAtTheMatchingDate)
+TEST_F(GridComparison, EachFrameShowsItsGridAtTheMatchingDate)
 {
     compareAll();
     data->create3DPlot();
@@ -148,7 +148,7 @@ TEST_F(Comparison, EachFrameShowsItsGridAtTheMatchingDate)
     EXPECT_EQ((std::vector<std::string>{"TEMP"}), shown);
 }
 
-TEST_F(Comparison, DifferencesGetSymmetricLevelsOfTheirOwn)
+TEST_F(GridComparison, DifferencesGetSymmetricLevelsOfTheirOwn)
 {
     compareAll();
     data->create3DPlot();
@@ -173,7 +173,7 @@ TEST_F(Comparison, DifferencesGetSymmetricLevelsOfTheirOwn)
               levelFrames->styles);
 }
 
-TEST_F(Comparison, AConstantReferenceGivesDifferencesFromZeroToOne)
+TEST_F(GridComparison, AConstantReferenceGivesDifferencesFromZeroToOne)
 {
     data->unloadAllDataSets();
     a = loadRun(writeGenericRun(dir.path(), "ONE", 1, 1, 1, 1), "one");
@@ -189,7 +189,7 @@ TEST_F(Comparison, AConstantReferenceGivesDifferencesFromZeroToOne)
     EXPECT_EQ("frame 2 group 1 PRESSURE sat 0 delta 1 rmap 0 0..1", levelFrames->levels[1]);
 }
 
-TEST_F(Comparison, PlanesStayInStepAcrossFrames)
+TEST_F(GridComparison, PlanesStayInStepAcrossFrames)
 {
     data->unloadAllDataSets();
     a = loadRun(writeGenericRun(dir.path(), "P", 2, 2, 3, 1), "p");
@@ -206,7 +206,7 @@ TEST_F(Comparison, PlanesStayInStepAcrossFrames)
     EXPECT_EQ(2, b->getPlane(3, 0));
 }
 
-TEST_F(Comparison, TheComparisonListIsRecorded)
+TEST_F(GridComparison, TheComparisonListIsRecorded)
 {
     zqcoretest::FakeMacroEngine macro;
     zqcoretest::Registered<MacroEngineInterface> registered(&macro);
@@ -221,7 +221,7 @@ TEST_F(Comparison, TheComparisonListIsRecorded)
               macro.recorded[1]);
 }
 
-TEST_F(Comparison, LinkedFramesShareFrameOnesContourLevels)
+TEST_F(GridComparison, LinkedFramesShareFrameOnesContourLevels)
 {
     {
         ZQAppLock lock;

@@ -8,9 +8,9 @@
 using namespace vantrexzq;
 using namespace griddatatest;
 
-class Controller : public GridDataTest {};
+class GridController : public GridDataTest {};
 
-TEST_F(Controller, StartValuesAndStartUpDefaults)
+TEST_F(GridController, StartValuesAndStartUpDefaults)
 {
     GridData fresh;
     EXPECT_EQ(1, fresh.frameCount);
@@ -49,7 +49,7 @@ TEST_F(Controller, StartValuesAndStartUpDefaults)
     EXPECT_EQ(1.0, child.compare);
 }
 
-TEST_F(Controller, ActiveDataSetChangesAndTheirSignals)
+TEST_F(GridController, ActiveDataSetChangesAndTheirSignals)
 {
     const GenericRun first = writeGenericRun(dir.path(), "FIRST", 2, 1, 1, 2);
     const GenericRun second = writeGenericRun(dir.path(), "SECOND", 2, 1, 1, 3);
@@ -84,7 +84,7 @@ TEST_F(Controller, ActiveDataSetChangesAndTheirSignals)
     EXPECT_EQ("No data set loaded", data->getDataSetSummaryText());
 }
 
-TEST_F(Controller, ResetFillsOnlyTheEmptyFrameVariables)
+TEST_F(GridController, ResetFillsOnlyTheEmptyFrameVariables)
 {
     const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 1);
     data->setFrameVariable(2, "KEPT");
@@ -102,7 +102,7 @@ TEST_F(Controller, ResetFillsOnlyTheEmptyFrameVariables)
     EXPECT_NE(std::string::npos, data->getDataSetSummaryText().find("TIME STEPS : 1"));
 }
 
-TEST_F(Controller, SidePlotFlagsMakeTheMask)
+TEST_F(GridController, SidePlotFlagsMakeTheMask)
 {
     struct Case {
         void (GridData::*set)(bool);
@@ -125,7 +125,7 @@ TEST_F(Controller, SidePlotFlagsMakeTheMask)
     EXPECT_TRUE(data->anyQuickSidePlotShown());
 }
 
-TEST_F(Controller, ActiveGridByNameAndLoadSettings)
+TEST_F(GridController, ActiveGridByNameAndLoadSettings)
 {
     const GenericRun first = writeGenericRun(dir.path(), "A", 2, 1, 1, 1);
     const GenericRun second = writeGenericRun(dir.path(), "B", 2, 1, 1, 1);
@@ -165,7 +165,7 @@ TEST_F(Controller, ActiveGridByNameAndLoadSettings)
     EXPECT_TRUE(macro.recorded.empty()) << "nothing is active";
 }
 
-TEST_F(Controller, TheGridModelReadsTheControllersState)
+TEST_F(GridController, TheGridModelReadsTheControllersState)
 {
     const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2);
     OpGrid* grid = loadRun(run);

@@ -31,9 +31,9 @@ public:
 
 } // namespace
 
-class Loading : public GridDataTest {};
+class GridLoading : public GridDataTest {};
 
-TEST_F(Loading, GrdeclDeckLoadsAsTheActiveDataSet)
+TEST_F(GridLoading, GrdeclDeckLoadsAsTheActiveDataSet)
 {
     const std::string deck = writeGrdecl(file("DECK.GRDECL"), 3, 2, 2);
     LogListener log;
@@ -59,7 +59,7 @@ TEST_F(Loading, GrdeclDeckLoadsAsTheActiveDataSet)
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(Loading, FailedLoadsReportTheirCodeAndLeaveTheListAsItWas)
+TEST_F(GridLoading, FailedLoadsReportTheirCodeAndLeaveTheListAsItWas)
 {
     const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 1);
     ASSERT_TRUE(loadRun(run));
@@ -89,7 +89,7 @@ TEST_F(Loading, FailedLoadsReportTheirCodeAndLeaveTheListAsItWas)
     }
 }
 
-TEST_F(Loading, TheLoadTransformAppliesToTheNewGridOnly)
+TEST_F(GridLoading, TheLoadTransformAppliesToTheNewGridOnly)
 {
     const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 1);
     data->transform.offsetX = 100.0;
@@ -113,7 +113,7 @@ TEST_F(Loading, TheLoadTransformAppliesToTheNewGridOnly)
     EXPECT_EQ(1, data->getDataSetCount());
 }
 
-TEST_F(Loading, ReplacingAndUnloadingDataSets)
+TEST_F(GridLoading, ReplacingAndUnloadingDataSets)
 {
     const GenericRun a = writeGenericRun(dir.path(), "A", 2, 1, 1, 1);
     const GenericRun b = writeGenericRun(dir.path(), "B", 3, 1, 1, 2);
@@ -139,7 +139,7 @@ TEST_F(Loading, ReplacingAndUnloadingDataSets)
     EXPECT_EQ(nullptr, data->activeGrid);
 }
 
-TEST_F(Loading, StreamlinesAndSurveyWellsNeedAGrid)
+TEST_F(GridLoading, StreamlinesAndSurveyWellsNeedAGrid)
 {
     struct Case {
         std::string file;
@@ -162,7 +162,7 @@ TEST_F(Loading, StreamlinesAndSurveyWellsNeedAGrid)
     EXPECT_EQ("Grid file must be loaded prior to Survey Wells.", shown()[0].text);
 }
 
-TEST_F(Loading, LoaderNamesByKind)
+TEST_F(GridLoading, LoaderNamesByKind)
 {
     const std::pair<int, const char*> cases[] = {{0, "ZQ"},   {1, "Eclipse"},  {3, "Extract"}, {4, "VDB"},
                                                  {11, "VDB"}, {6, "ZRM"},      {16, "ZRM"},    {7, "Unknown"},

@@ -16,7 +16,7 @@ constexpr VexEntIndex_t kPressure = 14;
 
 } // namespace
 
-class PlotBuild : public GridDataTest {
+class GridPlotBuild : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(PlotBuild, RequestsBeforeTheNextIdleMomentBuildOncePerKind)
+TEST_F(GridPlotBuild, RequestsBeforeTheNextIdleMomentBuildOncePerKind)
 {
     for (const bool threeD : {true, false}) {
         SCOPED_TRACE(threeD ? "3D" : "2D");
@@ -51,7 +51,7 @@ TEST_F(PlotBuild, RequestsBeforeTheNextIdleMomentBuildOncePerKind)
     }
 }
 
-TEST_F(PlotBuild, WhileAMacroRunsOrAGalleryPlotIsShownRequestsBuildAtOnce)
+TEST_F(GridPlotBuild, WhileAMacroRunsOrAGalleryPlotIsShownRequestsBuildAtOnce)
 {
     {
         zqcoretest::FakeMacroEngine macro;
@@ -71,7 +71,7 @@ TEST_F(PlotBuild, WhileAMacroRunsOrAGalleryPlotIsShownRequestsBuildAtOnce)
     EXPECT_EQ(1u, vxsdkbase::testing::idleQueueSize());
 }
 
-TEST_F(PlotBuild, TheTwoDimensionalPlotHasNoColumnValueModes)
+TEST_F(GridPlotBuild, TheTwoDimensionalPlotHasNoColumnValueModes)
 {
     zqcoretest::FakeMacroEngine macro;
     zqcoretest::Registered<MacroEngineInterface> registered(&macro);
@@ -88,7 +88,7 @@ TEST_F(PlotBuild, TheTwoDimensionalPlotHasNoColumnValueModes)
     EXPECT_EQ(6u, values(1, kPressure).size());
 }
 
-TEST_F(PlotBuild, EnsuringAPlotBuildsAMissingOne)
+TEST_F(GridPlotBuild, EnsuringAPlotBuildsAMissingOne)
 {
     data->plotContext->plotDimension = 1;
     EXPECT_FALSE(data->hasGridZones3D(1));
@@ -103,7 +103,7 @@ TEST_F(PlotBuild, EnsuringAPlotBuildsAMissingOne)
     EXPECT_EQ(1, builds.builds);
 }
 
-TEST_F(PlotBuild, TheBuiltFrameHoldsTheGridsCellsAndValues)
+TEST_F(GridPlotBuild, TheBuiltFrameHoldsTheGridsCellsAndValues)
 {
     data->create3DPlot();
     // One volume zone of 12 cells and the boundary copy.
@@ -118,7 +118,7 @@ TEST_F(PlotBuild, TheBuiltFrameHoldsTheGridsCellsAndValues)
         EXPECT_EQ(dynamicValue(0, 0, int(c)), pressure[c]) << c;
 }
 
-TEST_F(PlotBuild, MouseModeReachesTheInterface)
+TEST_F(GridPlotBuild, MouseModeReachesTheInterface)
 {
     FakeGuiManager gui;
     zqcoretest::Registered<GuiManagerInterface> registered(&gui);
@@ -134,7 +134,7 @@ TEST_F(PlotBuild, MouseModeReachesTheInterface)
     }
 }
 
-TEST_F(PlotBuild, RecreatingAPlotFollowsTheCurrentPlotKind)
+TEST_F(GridPlotBuild, RecreatingAPlotFollowsTheCurrentPlotKind)
 {
     setCurrentPlotKind(GridData::kPlotKind2D);
     data->recreateGridPlot();

@@ -48,7 +48,7 @@ double psiInDegrees()
 
 } // namespace
 
-class PlotKinds : public GridDataTest {
+class GridPlotKinds : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -73,7 +73,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(PlotKinds, OneKindAtATime)
+TEST_F(GridPlotKinds, OneKindAtATime)
 {
     EXPECT_EQ(6, data->currentPlotKind());
     for (int kind = 1; kind <= 5; ++kind) {
@@ -105,7 +105,7 @@ TEST_F(PlotKinds, OneKindAtATime)
     EXPECT_EQ("", GridData::deltaTypeKeyword(5));
 }
 
-TEST_F(PlotKinds, ColumnKindsSaveTheViewsAndTheirEndRestoresThem)
+TEST_F(GridPlotKinds, ColumnKindsSaveTheViewsAndTheirEndRestoresThem)
 {
     const double startPsi = psiInDegrees();
     EXPECT_NEAR(120.0, startPsi, 1e-6) << "preset 0 of a grid whose Z is depth";
@@ -137,7 +137,7 @@ TEST_F(PlotKinds, ColumnKindsSaveTheViewsAndTheirEndRestoresThem)
     EXPECT_EQ(0, counting->saves) << "the arbitrary-slice view keeps its own view";
 }
 
-TEST_F(PlotKinds, TheFrameShowsTheValuesOfTheMode)
+TEST_F(GridPlotKinds, TheFrameShowsTheValuesOfTheMode)
 {
     // A 2 x 1 x 2 run: columns (cell 0, cell 2) and (cell 1, cell 3).
     data->createPlot(3, true, false);
@@ -167,7 +167,7 @@ TEST_F(PlotKinds, TheFrameShowsTheValuesOfTheMode)
         EXPECT_EQ(dynamicValue(2, 0, 0) - dynamicValue(0, 0, 0), value) << "current minus reference";
 }
 
-TEST_F(PlotKinds, DeltaReferenceStepAndBlankingModes)
+TEST_F(GridPlotKinds, DeltaReferenceStepAndBlankingModes)
 {
     data->setDeltaReferenceStep(-4);
     EXPECT_EQ(0, grid->getDeltaFromStep());

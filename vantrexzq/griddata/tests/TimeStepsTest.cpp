@@ -17,7 +17,7 @@ constexpr VexEntIndex_t kPressure = 14;
 
 } // namespace
 
-class TimeSteps : public GridDataTest {
+class GridTimeSteps : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -40,7 +40,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(TimeSteps, PercentPositionsOfElevenSteps)
+TEST_F(GridTimeSteps, PercentPositionsOfElevenSteps)
 {
     ASSERT_EQ(11, data->timeStepCount);
     const std::pair<int, int> cases[] = {{0, 1}, {50, 5}, {90, 9}, {95, 9}, {100, 11}, {10, 1}, {15, 1}, {25, 2}};
@@ -65,7 +65,7 @@ TEST_F(TimeSteps, PercentPositionsOfElevenSteps)
     EXPECT_EQ(0, data->getTimeStepLabel(nullptr, 1, label));
 }
 
-TEST_F(TimeSteps, RequestsAreClampedAndAnnouncedAsAsked)
+TEST_F(GridTimeSteps, RequestsAreClampedAndAnnouncedAsAsked)
 {
     std::vector<int> announced;
     data->timeStepChanged.connect([&](int step) { announced.push_back(step); });
@@ -80,7 +80,7 @@ TEST_F(TimeSteps, RequestsAreClampedAndAnnouncedAsAsked)
     EXPECT_TRUE(announced.empty());
 }
 
-TEST_F(TimeSteps, SteppingWithTheIncrementAndWrapping)
+TEST_F(GridTimeSteps, SteppingWithTheIncrementAndWrapping)
 {
     struct Case {
         const char* name;
@@ -109,7 +109,7 @@ TEST_F(TimeSteps, SteppingWithTheIncrementAndWrapping)
     }
 }
 
-TEST_F(TimeSteps, PercentConversionsAndRangeMapping)
+TEST_F(GridTimeSteps, PercentConversionsAndRangeMapping)
 {
     EXPECT_EQ(5, data->timeStepOfPercent(50));
     EXPECT_EQ(50, data->percentOfTimeStep(6));
@@ -126,7 +126,7 @@ TEST_F(TimeSteps, PercentConversionsAndRangeMapping)
         EXPECT_EQ(c.expected, GridData::mapRange(c.a, c.b, c.c, c.d, c.e)) << c.a << " " << c.b << " " << c.c;
 }
 
-TEST_F(TimeSteps, AnimationForwardFromEightyToTwentyPercentMovesOnce)
+TEST_F(GridTimeSteps, AnimationForwardFromEightyToTwentyPercentMovesOnce)
 {
     std::vector<int> announced;
     data->timeStepChanged.connect([&](int step) { announced.push_back(step); });
@@ -141,7 +141,7 @@ TEST_F(TimeSteps, AnimationForwardFromEightyToTwentyPercentMovesOnce)
     EXPECT_EQ((std::vector<int>{1, 5, 9, 11}), announced) << "the first step shown again, then by the increment";
 }
 
-TEST_F(TimeSteps, EveryChangeRunsTheFrameRefreshUnlessItIsEmpty)
+TEST_F(GridTimeSteps, EveryChangeRunsTheFrameRefreshUnlessItIsEmpty)
 {
     int refreshes = 0;
     data->setFrameRefreshAction([&refreshes] { ++refreshes; });
@@ -160,7 +160,7 @@ TEST_F(TimeSteps, EveryChangeRunsTheFrameRefreshUnlessItIsEmpty)
     EXPECT_EQ(4, data->currentTimeStep);
 }
 
-TEST_F(TimeSteps, TheRecoveryReferenceStepFollowsOnlyIn3D)
+TEST_F(GridTimeSteps, TheRecoveryReferenceStepFollowsOnlyIn3D)
 {
     data->showRMap = true;
     data->setReferenceTimeStep(20, false);

@@ -11,7 +11,7 @@
 using namespace vantrexzq;
 using namespace griddatatest;
 
-class Titles : public GridDataTest {
+class GridTitles : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -22,7 +22,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(Titles, PlaneLabelOfEveryView)
+TEST_F(GridTitles, PlaneLabelOfEveryView)
 {
     data->create2DPlot();
     data->setPlane(0, 2);
@@ -46,7 +46,7 @@ TEST_F(Titles, PlaneLabelOfEveryView)
     EXPECT_EQ(0u, data->getPlaneLabel().find("Theta="));
 }
 
-TEST_F(Titles, LegendTitleFollowsTheValueMode)
+TEST_F(GridTitles, LegendTitleFollowsTheValueMode)
 {
     data->setFrameVariable(0, "PRESSURE");
     setCurrentPlotKind(GridData::kPlotKind3D);
@@ -78,7 +78,7 @@ TEST_F(Titles, LegendTitleFollowsTheValueMode)
     EXPECT_EQ("<greek>D</greek> PRESSURE, K=1", data->getLegendTitle());
 }
 
-TEST_F(Titles, ValueTitleNamesTheValuesAndTheirTime)
+TEST_F(GridTitles, ValueTitleNamesTheValuesAndTheirTime)
 {
     data->create3DPlot();
     data->setTimeStep(3);
@@ -112,7 +112,7 @@ TEST_F(Titles, ValueTitleNamesTheValuesAndTheirTime)
     EXPECT_EQ("Constant Values ", data->composeValueTitle(*constant, true, false, false, false));
 }
 
-TEST_F(Titles, FrameAndVariableTitles)
+TEST_F(GridTitles, FrameAndVariableTitles)
 {
     loadRun(writeGenericRun(dir.path(), "SECOND", 3, 2, 2, 3), "second.grid");
     data->getCompareManager()->setIncluded(1, true);
@@ -140,7 +140,7 @@ TEST_F(Titles, FrameAndVariableTitles)
     EXPECT_EQ("Average Pressure", data->getFrameVariableTitle(1)) << "the long name of the variable table";
 }
 
-TEST_F(Titles, KModeMarkerAndUnknownFrameVariables)
+TEST_F(GridTitles, KModeMarkerAndUnknownFrameVariables)
 {
     struct Case {
         bool kSum, kAvg;

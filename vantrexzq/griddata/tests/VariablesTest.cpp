@@ -16,7 +16,7 @@ constexpr VexEntIndex_t kGridVariables = 4; // PRESSURE, TEMP, PERMX, PORO
 
 } // namespace
 
-class Variables : public GridDataTest {
+class GridVariables : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -28,7 +28,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(Variables, NothingHappensWithoutANameOrAGrid)
+TEST_F(GridVariables, NothingHappensWithoutANameOrAGrid)
 {
     data->setVariable("");
     EXPECT_EQ("PRESSURE", data->getFrameVariable(1));
@@ -40,7 +40,7 @@ TEST_F(Variables, NothingHappensWithoutANameOrAGrid)
     EXPECT_EQ("PORV", data->kAvgWeightVariable);
 }
 
-TEST_F(Variables, AVariableTheGridDoesNotHaveIsShownAsNotAvailable)
+TEST_F(GridVariables, AVariableTheGridDoesNotHaveIsShownAsNotAvailable)
 {
     data->setVariable("NOSUCH");
     EXPECT_EQ("NOSUCH", data->getFrameVariable(1)) << "the name is kept for a grid that has it";
@@ -57,7 +57,7 @@ TEST_F(Variables, AVariableTheGridDoesNotHaveIsShownAsNotAvailable)
     EXPECT_EQ("TEMP", data->getCurrentFrameVariable());
 }
 
-TEST_F(Variables, TheValueModeChoosesTheEngineBlock)
+TEST_F(GridVariables, TheValueModeChoosesTheEngineBlock)
 {
     struct Case {
         bool kSum, kAvg, rMap;
@@ -90,7 +90,7 @@ TEST_F(Variables, TheValueModeChoosesTheEngineBlock)
     EXPECT_EQ((std::vector<std::string>{"PORO (KSum/KAvg)"}), shown);
 }
 
-TEST_F(Variables, InactiveCellsVariableOfContourGroupFive)
+TEST_F(GridVariables, InactiveCellsVariableOfContourGroupFive)
 {
     EXPECT_EQ(0, data->getInactiveGridVariableNumber());
     data->setInactiveGridVariable("PORO");
@@ -105,7 +105,7 @@ TEST_F(Variables, InactiveCellsVariableOfContourGroupFive)
     EXPECT_EQ(0, data->getInactiveGridVariableNumber());
 }
 
-TEST_F(Variables, WeightVariableOfKAverages)
+TEST_F(GridVariables, WeightVariableOfKAverages)
 {
     EXPECT_EQ(0, data->resolveKAvgWeightVariable()) << "no PORV: the grid's first variable";
     EXPECT_EQ("PRESSURE", data->kAvgWeightVariable);

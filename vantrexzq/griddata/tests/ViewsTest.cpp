@@ -31,7 +31,7 @@ std::array<double, 3> viewerAngles()
 
 } // namespace
 
-class Views : public GridDataTest {
+class GridPlotViews : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -42,7 +42,7 @@ protected:
     OpGrid* grid = nullptr;
 };
 
-TEST_F(Views, ViewsOfTheTwoDimensionalPlot)
+TEST_F(GridPlotViews, ViewsOfTheTwoDimensionalPlot)
 {
     data->set2DView(5, false);
     EXPECT_EQ(5, data->viewPlane);
@@ -70,7 +70,7 @@ TEST_F(Views, ViewsOfTheTwoDimensionalPlot)
     }
 }
 
-TEST_F(Views, PlanesAreSteppedWithinTheGrid)
+TEST_F(GridPlotViews, PlanesAreSteppedWithinTheGrid)
 {
     data->set2DView(3, false);
     data->create2DPlot();
@@ -89,7 +89,7 @@ TEST_F(Views, PlanesAreSteppedWithinTheGrid)
     EXPECT_EQ(0, first);
 }
 
-TEST_F(Views, AxisReversalIsSharedByViewsSevenAndOne)
+TEST_F(GridPlotViews, AxisReversalIsSharedByViewsSevenAndOne)
 {
     data->create2DPlot();
     data->setViewPlaneValue(7);
@@ -110,7 +110,7 @@ TEST_F(Views, AxisReversalIsSharedByViewsSevenAndOne)
     EXPECT_TRUE(reversed);
 }
 
-TEST_F(Views, ThreeDimensionalViewPresets)
+TEST_F(GridPlotViews, ThreeDimensionalViewPresets)
 {
     data->create3DPlot();
     struct Case {
@@ -140,7 +140,7 @@ TEST_F(Views, ThreeDimensionalViewPresets)
     EXPECT_FALSE(data->set3DViewPreset(0)) << "a 2D frame";
 }
 
-TEST_F(Views, QuickThreeDimensionalViewOfTheTwoDimensionalPlot)
+TEST_F(GridPlotViews, QuickThreeDimensionalViewOfTheTwoDimensionalPlot)
 {
     data->create2DPlot();
     data->setShowQuick3D(true, true);
@@ -160,7 +160,7 @@ TEST_F(Views, QuickThreeDimensionalViewOfTheTwoDimensionalPlot)
     EXPECT_TRUE(data->showGhost);
 }
 
-TEST_F(Views, PendingPlotOptionChangesAreConsumed)
+TEST_F(GridPlotViews, PendingPlotOptionChangesAreConsumed)
 {
     zqcoretest::FakeMacroEngine macro;
     zqcoretest::Registered<MacroEngineInterface> registered(&macro);
@@ -177,7 +177,7 @@ TEST_F(Views, PendingPlotOptionChangesAreConsumed)
     EXPECT_EQ(0u, options->getChangeFlags()) << "also without a grid";
 }
 
-TEST_F(Views, LegendModeFollowsTheConnectionDisplay)
+TEST_F(GridPlotViews, LegendModeFollowsTheConnectionDisplay)
 {
     int changes = 0;
     data->legendChanged.connect([&changes] { ++changes; });
@@ -209,7 +209,7 @@ TEST_F(Views, LegendModeFollowsTheConnectionDisplay)
     }
 }
 
-TEST_F(Views, ScaledVerticalSpan)
+TEST_F(GridPlotViews, ScaledVerticalSpan)
 {
     double xMin, xMax, yMin, yMax, zMin, zMax;
     grid->getExtents(xMin, xMax, yMin, yMax, zMin, zMax);

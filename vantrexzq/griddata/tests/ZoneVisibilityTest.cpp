@@ -36,7 +36,7 @@ const ExtraZone kExtraZones[] = {
 
 } // namespace
 
-class ZoneVisibility : public GridDataTest {
+class GridZoneVisibility : public GridDataTest {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ protected:
                                           "FRACTURE_CELLS"};
 };
 
-TEST_F(ZoneVisibility, EachInsideViewShowsItsZonesInTheSubjectFrame)
+TEST_F(GridZoneVisibility, EachInsideViewShowsItsZonesInTheSubjectFrame)
 {
     struct Case {
         int mode;
@@ -120,7 +120,7 @@ TEST_F(ZoneVisibility, EachInsideViewShowsItsZonesInTheSubjectFrame)
     }
 }
 
-TEST_F(ZoneVisibility, LgrInsideViewShowsTheSelectedGeometries)
+TEST_F(GridZoneVisibility, LgrInsideViewShowsTheSelectedGeometries)
 {
     data->insideViewMode = 64;
     data->persistentOverlays = 128;
@@ -132,7 +132,7 @@ TEST_F(ZoneVisibility, LgrInsideViewShowsTheSelectedGeometries)
     EXPECT_EQ("CELLS", activeOf({"CELLS"})) << "a frame the inside view does not reach shows its cells";
 }
 
-TEST_F(ZoneVisibility, FramesOutsideTheInsideViewShowTheirCells)
+TEST_F(GridZoneVisibility, FramesOutsideTheInsideViewShowTheirCells)
 {
     data->insideViewMode = 128;
     options->setOption(148, 0);
@@ -143,7 +143,7 @@ TEST_F(ZoneVisibility, FramesOutsideTheInsideViewShowTheirCells)
     EXPECT_EQ("FAULT UNTAGGED", activeOf(all)) << "LinkInsideView takes the inside view to every frame";
 }
 
-TEST_F(ZoneVisibility, InactiveCellsPorosityAndOtherKinds)
+TEST_F(GridZoneVisibility, InactiveCellsPorosityAndOtherKinds)
 {
     data->applyFrameZoneActivation(*grid, true, 1, false, true);
     EXPECT_EQ("CELLS UNTAGGED INACTIVE_CELLS", activeOf(all)) << "inactive cells shown on request";
@@ -156,7 +156,7 @@ TEST_F(ZoneVisibility, InactiveCellsPorosityAndOtherKinds)
     }
 }
 
-TEST_F(ZoneVisibility, TheTwoDimensionalPassShowsConnectionsOnRequest)
+TEST_F(GridZoneVisibility, TheTwoDimensionalPassShowsConnectionsOnRequest)
 {
     data->create2DPlot();
     ZQAppLock lock;

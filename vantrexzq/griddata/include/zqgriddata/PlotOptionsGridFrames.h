@@ -67,7 +67,7 @@ public:
     void applyFrameHeaderStyle() override;
     void apply3DAxes(double zFactor) override;
     void apply2DAxisOptions() override {}
-    void apply2DAxesForView(int) override {}
+    void apply2DAxesForView(int view) override;
     void applyDataLabelStyle() override {}
     void applyMeshAndCellLabelStyle(bool) override {}
     void applyCellLabelStyle(bool, int, int, int) override {}
