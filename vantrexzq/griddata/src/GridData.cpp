@@ -136,6 +136,15 @@ void GridData::initialize()
     vectorProperties = std::make_unique<VectorProperties>();
 }
 
+void GridData::shutdown()
+{
+    cancelPlotRequests();
+    unloadAll();
+    activeGrid = nullptr;
+    ZQAppLock lock;
+    vectorProperties.reset();
+}
+
 void GridData::resetLoadTransform()
 {
     transform = PendingGridTransform();

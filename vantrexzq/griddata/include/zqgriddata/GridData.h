@@ -98,6 +98,9 @@ public:
     // The start-up defaults (once, after the application options and the
     // plot style options).
     void initialize();
+    // Before the engine stops: the data sets unloaded, deferred plot builds
+    // dropped and the engine properties released.
+    void shutdown();
     // Back to the plot state of a fresh data set.
     void resetState();
     void activeDataSetChanged() override;
