@@ -294,6 +294,10 @@ std::string GridData::writeKeyFrameAnimations(int dataSet) const
     writer.writeEndElement();
     writer.writeEndElement();
     std::string result = text.toStdString();
+    // The writer starts a formatted element without a document on a new
+    // line.
+    if (!result.empty() && result.front() == '\n')
+        result.erase(0, 1);
     if (result.empty() || result.back() != '\n')
         result += '\n';
     return result;

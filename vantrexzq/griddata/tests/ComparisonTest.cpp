@@ -206,6 +206,36 @@ TEST_F(GridComparison, PlanesStayInStepAcrossFrames)
     EXPECT_EQ(2, b->getPlane(3, 0));
 }
 
+TEST_F(GridComparison, VariableSelectionFollowsTheReference)
+{
+    compareAll();
+    a->selectVariablesByName({"TEMP", "PORO"});
+    data->copyVariableSelectionToComparisonGrids();
+    std::vector<std::string> names;
+    b->getSelectedVariableNames(names);
+    EXPECT_EQ((std::vector<std::string>{"TEMP", "PORO"}), names);
+    c->getSelectedVariableNames(names);
+    EXPECT_EQ((std::vector<std::string>{"PORO"}), names) << "C has no TEMP";
+    data->copyVariableSelectionToComparisonGrids();
+    b->getSelectedVariableNames(names);
+    EXPECT_EQ(2u, names.size()) << "names already selected are not added twice";
+    data->create3DPlot();
+    EXPECT_NO_THROW(data->preloadSelectedVariables());
+}
+
+TEST_F(GridComparison, UnloadingACompareDataSetDropsItsFrame)
+{
+    compareAll();
+    data->create3DPlot();
+    ASSERT_EQ(3, levelFrames->getFrameCount());
+    setCurrentPlotKind(GridData::kPlotKind3D);
+    EXPECT_TRUE(data->unloadDataSet(2));
+    EXPECT_EQ(2, levelFrames->getFrameCount());
+    EXPECT_EQ(2, data->frameCount);
+    EXPECT_EQ(2, data->getDataSetCount());
+    EXPECT_EQ(a, data->activeGrid);
+}
+
 TEST_F(GridComparison, TheComparisonListIsRecorded)
 {
     zqcoretest::FakeMacroEngine macro;

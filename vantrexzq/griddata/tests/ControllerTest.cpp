@@ -184,3 +184,12 @@ TEST_F(GridController, TheGridModelReadsTheControllersState)
     EXPECT_EQ(nullptr, controller.getFrameGrid(1)) << "no comparison";
     EXPECT_EQ(1, controller.getPorosityDisplay());
 }
+
+TEST_F(GridController, KeyFramePartOfADataSet)
+{
+    ASSERT_TRUE(loadRun(writeGenericRun(dir.path(), "RUN", 2, 1, 1, 1)));
+    data->getDataSet(0)->getKeyFrameAnimation()->name = "Sweep";
+    EXPECT_EQ("<KeyFrameAnimations>\n <Version>1</Version>\n <KeyFrameAnimation>\n  <Title>Sweep</Title>\n"
+              " </KeyFrameAnimation>\n</KeyFrameAnimations>\n",
+              data->writeKeyFrameAnimations(0));
+}

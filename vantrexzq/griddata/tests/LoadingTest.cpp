@@ -162,6 +162,17 @@ TEST_F(GridLoading, StreamlinesAndSurveyWellsNeedAGrid)
     EXPECT_EQ("Grid file must be loaded prior to Survey Wells.", shown()[0].text);
 }
 
+TEST_F(GridLoading, GridDeltasOfAGridTypeWithoutThemAreReported)
+{
+    const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2);
+    data->transform.offsetY = 3.0;
+    EXPECT_EQ(nullptr, data->createGridDelta(run.grid, run.steps[0], run.steps[1], file("RUN.delta"), 1, false));
+    ASSERT_EQ(1u, shown().size());
+    EXPECT_EQ(run.grid + "\nThis feature is not currently available.", shown()[0].text);
+    EXPECT_EQ(0, data->getDataSetCount());
+    EXPECT_EQ(0.0, data->transform.offsetY);
+}
+
 TEST_F(GridLoading, LoaderNamesByKind)
 {
     const std::pair<int, const char*> cases[] = {{0, "ZQ"},   {1, "Eclipse"},  {3, "Extract"}, {4, "VDB"},
