@@ -41,6 +41,15 @@ public:
     {
     }
 
+    // Each group takes the variable of its remembered name again (0 when
+    // the data set has none).
+    void refresh()
+    {
+        groupU.refresh();
+        groupV.refresh();
+        groupW.refresh();
+    }
+
 private:
     // Declared before the groups, which refer to them.
     KernelProperty<int> u3D;
@@ -143,6 +152,12 @@ void GridData::shutdown()
     activeGrid = nullptr;
     ZQAppLock lock;
     vectorProperties.reset();
+}
+
+void GridData::refreshVectorVariables()
+{
+    if (vectorProperties)
+        vectorProperties->refresh();
 }
 
 void GridData::resetLoadTransform()
@@ -400,6 +415,14 @@ void GridData::runFrameRefresh()
     // function wrapper's empty-call error, which no caller handles).
     if (!frameRefreshEmpty)
         frameRefreshAction->performNow();
+}
+
+void GridData::redrawForMacro()
+{
+    if (VexUtilMacroIsRecordingActive() == TRUE || macroFileRunning() || programMacroCommandRunning()) {
+        ZQAppLock lock;
+        VexUtilRedraw(TRUE);
+    }
 }
 
 bool GridData::plotsBuildAtOnce() const

@@ -28,14 +28,6 @@ void recordNameList(const char* attribute, const std::vector<std::string>& names
         macro->recordCommandWithLists("GRIDCOMPARESETUP", {{attribute, names}});
 }
 
-void redrawForMacro()
-{
-    if (VexUtilMacroIsRecordingActive() == TRUE || macroFileRunning() || programMacroCommandRunning()) {
-        ZQAppLock lock;
-        VexUtilRedraw(TRUE);
-    }
-}
-
 } // namespace
 
 bool GridData::isComparedRow(int row) const

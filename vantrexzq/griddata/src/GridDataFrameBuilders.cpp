@@ -43,22 +43,23 @@ void GridData::syncSidebar(bool lockHeld)
         manager->syncSidebarWithFrame(lockHeld);
 }
 
-bool GridData::hasGridZones3D(int frame)
+bool GridData::hasGridZones(int frame, int mode)
 {
     ZQAppLock lock;
     if (frame > 0 && !activateFrame(frame))
         return false;
     OpGrid* grid = getGridForFrame(frame > 0 ? frame : 0);
-    return grid && grid->zoneMatchesGeometry(1);
+    return grid && grid->zoneMatchesGeometry(mode);
+}
+
+bool GridData::hasGridZones3D(int frame)
+{
+    return hasGridZones(frame, 1);
 }
 
 bool GridData::hasGridZones2D(int frame)
 {
-    ZQAppLock lock;
-    if (frame > 0 && !activateFrame(frame))
-        return false;
-    OpGrid* grid = getGridForFrame(frame > 0 ? frame : 0);
-    return grid && grid->zoneMatchesGeometry(0);
+    return hasGridZones(frame, 0);
 }
 
 bool GridData::ensureGridPlot(int frame)
@@ -118,6 +119,7 @@ bool GridData::build3DFrame(OpGrid& grid, int frame)
     frames->apply3DAxes(grid.getEffectiveZScale());
     frames->apply2DAxisOptions();
     frames->restoreAnnotations(true);
+    refreshVectorVariables();
     if (grid.getGridVariableCount() == 0)
         VexUtilFieldLayerSetIsActive("ShowContour", FALSE);
     if (!frames->restoreSavedView3D(frame, comparing)) {
@@ -165,6 +167,7 @@ bool GridData::build2DFrame(OpGrid& grid, int frame)
     frames->applyDataLabelStyle();
     frames->applyMeshAndCellLabelStyle(showCellLabels);
     frames->restoreAnnotations(true);
+    refreshVectorVariables();
     frames->resetContourAssignments();
     if (grid.getGridVariableCount() == 0)
         VexUtilFieldLayerSetIsActive("ShowContour", FALSE);
@@ -195,22 +198,28 @@ void GridData::saveFrameViews()
         saveFrameViews2D();
 }
 
-void GridData::saveFrameViews3D()
+void GridData::saveFrameViewsOfType(int plotType)
 {
     ZQAppLock lock;
     GridFrameOptionsInterface* frames = gridFrameOptions();
-    for (int frame = 1; frames && frame <= frameCount; ++frame)
-        if (frames->activateFrame(frame) && VexUtilFrameGetPlotType() == PlotType_Cartesian3D)
+    for (int frame = 1; frames && frame <= frameCount; ++frame) {
+        if (!frames->activateFrame(frame) || VexUtilFrameGetPlotType() != plotType)
+            continue;
+        if (plotType == PlotType_Cartesian3D)
             frames->saveView3D(frame);
+        else
+            frames->saveView2D(frame);
+    }
+}
+
+void GridData::saveFrameViews3D()
+{
+    saveFrameViewsOfType(PlotType_Cartesian3D);
 }
 
 void GridData::saveFrameViews2D()
 {
-    ZQAppLock lock;
-    GridFrameOptionsInterface* frames = gridFrameOptions();
-    for (int frame = 1; frames && frame <= frameCount; ++frame)
-        if (frames->activateFrame(frame) && VexUtilFrameGetPlotType() == PlotType_Cartesian2D)
-            frames->saveView2D(frame);
+    saveFrameViewsOfType(PlotType_Cartesian2D);
 }
 
 } // namespace vantrexzq

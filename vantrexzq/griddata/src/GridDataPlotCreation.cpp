@@ -56,12 +56,8 @@ void createDeferred(VexArbParam_t clientData, bool threeD)
         data.create3DPlot();
     else
         data.create2DPlot();
-    if (interrupted()) {
-        if (threeD)
-            data.requestCreate3DPlot();
-        else
-            data.requestCreate2DPlot();
-    }
+    if (interrupted())
+        threeD ? data.requestCreate3DPlot() : data.requestCreate2DPlot();
 }
 
 void create3DOnIdle(VexArbParam_t clientData)
@@ -78,32 +74,32 @@ const char* const kPlaneWords[] = {"I", "J", "K", "X", "Y", "Z", "R", "THETA"};
 
 } // namespace
 
-void GridData::requestCreate3DPlot()
+void GridData::requestPlot(bool threeD)
 {
     if (plotsBuildAtOnce()) {
-        create3DPlot();
+        if (threeD)
+            create3DPlot();
+        else
+            create2DPlot();
         return;
     }
-    bool& pending = ApplicationOptions::getInstance().pendingGridRefresh1;
+    ApplicationOptions& options = ApplicationOptions::getInstance();
+    bool& pending = threeD ? options.pendingGridRefresh1 : options.pendingGridRefresh2;
     if (pending)
         return;
     ZQAppLock lock;
     pending = true;
-    VexUtilOnIdleQueueAddCallback(&create3DOnIdle, reinterpret_cast<VexArbParam_t>(this));
+    VexUtilOnIdleQueueAddCallback(threeD ? &create3DOnIdle : &create2DOnIdle, reinterpret_cast<VexArbParam_t>(this));
+}
+
+void GridData::requestCreate3DPlot()
+{
+    requestPlot(true);
 }
 
 void GridData::requestCreate2DPlot()
 {
-    if (plotsBuildAtOnce()) {
-        create2DPlot();
-        return;
-    }
-    bool& pending = ApplicationOptions::getInstance().pendingGridRefresh2;
-    if (pending)
-        return;
-    ZQAppLock lock;
-    pending = true;
-    VexUtilOnIdleQueueAddCallback(&create2DOnIdle, reinterpret_cast<VexArbParam_t>(this));
+    requestPlot(false);
 }
 
 void GridData::cancelPlotRequests()
@@ -207,7 +203,7 @@ void GridData::create3DPlot()
     finishPlotBuild(true);
 }
 
-bool GridData::build3DComparisonFrames(int porosityChoice)
+bool GridData::buildComparisonFrames(bool threeD, int porosityChoice)
 {
     GridFrameOptionsInterface* frames = gridFrameOptions();
     for (int frame = 2; frames && frame <= frameCount; ++frame) {
@@ -216,13 +212,25 @@ bool GridData::build3DComparisonFrames(int porosityChoice)
         OpGrid* grid = getGridForFrame(frame);
         if (!grid)
             continue;
-        grid->setPorosityMask(grid->isDualPorosity() ? porosityChoice : 1);
+        if (threeD)
+            grid->setPorosityMask(grid->isDualPorosity() ? porosityChoice : 1);
+        else if (activeGrid)
+            grid->copyPlanesFrom(*activeGrid);
         if (interrupted())
             return false;
-        if (build3DFrame(*grid, frame))
+        if (!(threeD ? build3DFrame(*grid, frame) : build2DFrame(*grid, frame)))
+            continue;
+        if (threeD)
             frames->finishGridFrame3D();
+        else
+            frames->finishGridFrame2D();
     }
     return !interrupted();
+}
+
+bool GridData::build3DComparisonFrames(int porosityChoice)
+{
+    return buildComparisonFrames(true, porosityChoice);
 }
 
 bool GridData::build3DFrames(int porosityChoice)
@@ -330,21 +338,7 @@ void GridData::create2DPlot()
 
 bool GridData::build2DComparisonFrames()
 {
-    GridFrameOptionsInterface* frames = gridFrameOptions();
-    for (int frame = 2; frames && frame <= frameCount; ++frame) {
-        if (!frames->activateFrame(frame))
-            continue;
-        OpGrid* grid = getGridForFrame(frame);
-        if (!grid)
-            continue;
-        if (activeGrid)
-            grid->copyPlanesFrom(*activeGrid);
-        if (interrupted())
-            return false;
-        if (build2DFrame(*grid, frame))
-            frames->finishGridFrame2D();
-    }
-    return !interrupted();
+    return buildComparisonFrames(false, 1);
 }
 
 bool GridData::build2DFrames(int porosityChoice)

@@ -163,12 +163,7 @@ void GridData::setDeltaReferenceStep(int step)
     if (!showDelta || step == remembered || !ensureGridPlot(1))
         return;
     activeGrid->refreshZoneValues(false, true, showKSum, showKAvg, showRMap, false, probeShown);
-    if (isCompareActive()) {
-        for (int frame = 1; frame <= frameCount; ++frame)
-            updateComparisonFrameTitle(frame);
-    } else {
-        updateSingleGridTitles();
-    }
+    refreshStepTitles();
     runFrameRefresh();
     if (!macroFileRunning() && !programMacroCommandRunning())
         updateLinkedPlots(3);

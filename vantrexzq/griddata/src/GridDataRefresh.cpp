@@ -22,40 +22,21 @@ namespace vantrexzq {
 namespace {
 
 struct Preset {
+    int number;
     double psi;
     double theta;
 };
 
+// The viewer angles of the presets; any other preset is (0, 0).
+constexpr Preset kPresets[] = {{0, 60, 315}, {1, 60, 45}, {2, 60, 135}, {3, 60, 225},
+                               {5, 90, 180}, {6, 90, 270}, {7, 90, 0},   {8, 90, 90}};
+
 Preset presetAngles(int preset)
 {
-    switch (preset) {
-    case 0:
-        return {60, 315};
-    case 1:
-        return {60, 45};
-    case 2:
-        return {60, 135};
-    case 3:
-        return {60, 225};
-    case 5:
-        return {90, 180};
-    case 6:
-        return {90, 270};
-    case 7:
-        return {90, 0};
-    case 8:
-        return {90, 90};
-    default:
-        return {0, 0};
-    }
-}
-
-void redrawForMacro()
-{
-    if (VexUtilMacroIsRecordingActive() == TRUE || macroFileRunning() || programMacroCommandRunning()) {
-        ZQAppLock lock;
-        VexUtilRedraw(TRUE);
-    }
+    for (const Preset& entry : kPresets)
+        if (entry.number == preset)
+            return entry;
+    return {preset, 0, 0};
 }
 
 // A message text in grid frame 1.
@@ -127,13 +108,8 @@ void GridData::applyPlotOptionChanges()
             updateLinkedPlots(64);
         if (quickWasShown)
             setShowQuick3D(true, true);
-        if (bits & 0x1) {
-            if (comparing)
-                for (int frame = 1; frame <= frameCount; ++frame)
-                    updateComparisonFrameTitle(frame);
-            else
-                updateSingleGridTitles();
-        }
+        if (bits & 0x1)
+            refreshStepTitles();
         if (MacroEngineInterface* macro = Service<MacroEngineInterface>::find())
             macro->recordCommandWithLists("UPDATEOPTIONS", {});
     }

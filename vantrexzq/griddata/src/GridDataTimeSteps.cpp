@@ -36,14 +36,6 @@ int roundedStep(double value, int low, int high)
     return std::clamp(static_cast<int>(std::trunc(value + 0.499)), low, high);
 }
 
-void redrawForMacro()
-{
-    if (VexUtilMacroIsRecordingActive() == TRUE || macroFileRunning() || programMacroCommandRunning()) {
-        ZQAppLock lock;
-        VexUtilRedraw(TRUE);
-    }
-}
-
 } // namespace
 
 void GridData::refreshFrameValues(OpGrid& grid, bool allValues, bool probing)
@@ -51,7 +43,7 @@ void GridData::refreshFrameValues(OpGrid& grid, bool allValues, bool probing)
     grid.refreshZoneValues(allValues, true, showKSum, showKAvg, showRMap, false, probing);
 }
 
-void GridData::refreshTitlesAfterStep()
+void GridData::refreshStepTitles()
 {
     if (isCompareActive()) {
         for (int frame = 1; frame <= frameCount; ++frame)
@@ -92,8 +84,16 @@ void GridData::setTimeStep(int step)
     activateFrame(1);
     if (!macroFileRunning() && !programMacroCommandRunning())
         updateLinkedPlots(1);
-    refreshTitlesAfterStep();
+    refreshStepTitles();
     timeStepChanged(step);
+}
+
+void GridData::refreshTitles()
+{
+    if (isCompareActive())
+        updateComparisonTitles();
+    else
+        updateSingleGridTitles();
 }
 
 void GridData::setTimeStepIfChanged(int step)
@@ -188,7 +188,7 @@ void GridData::refreshReferenceStep(bool reload)
         grid->refreshZoneValues(false, true, true, false, true, false, false);
     }
     activateFrame(1);
-    refreshTitlesAfterStep();
+    refreshStepTitles();
 }
 
 int GridData::timeStepOfPercent(int percent) const

@@ -37,8 +37,6 @@ void GridData::setViewPlaneValue(int view)
 void GridData::set2DView(int view, bool redraw)
 {
     BusyLock busy("Changing 2D view...");
-    const bool linkViews = plotOption(kLinkGridViews) != 0;
-    const bool comparing = isCompareActive();
     setViewPlaneValue(view);
     if (!redraw)
         return;
@@ -55,25 +53,7 @@ void GridData::set2DView(int view, bool redraw)
     drawWellOverlays(*activeGrid, true);
     activeGrid->updateActiveZones(1, true);
     activateFrameZones(1);
-    for (int frame = 2; frame <= frameCount; ++frame) {
-        if (!frames->activateFrame(frame))
-            continue;
-        OpGrid* grid = getGridForFrame(frame);
-        if (!grid)
-            continue;
-        bool fit = !linkViews;
-        if (comparing) {
-            grid->changePlane(viewPlane, 0, plane);
-            drawWellOverlays(*grid, true);
-            if (linkViews)
-                fit = !plotContext->isFrameLinked(frame, GridPlotContext::LinkByExtents);
-        }
-        frames->apply2DAxesForView(viewPlane);
-        if (fit)
-            grid->fit2DAxesToView(viewPlane, showWells);
-        grid->updateActiveZones(frame, true);
-        activateFrameZones(frame);
-    }
+    follow2DViewInFrames([this, plane](OpGrid& grid) { grid.changePlane(viewPlane, 0, plane); }, false);
     applyPlaneAxisFlags();
     frames->activateFrame(1);
     frames->apply2DAxesForView(viewPlane);
@@ -81,12 +61,41 @@ void GridData::set2DView(int view, bool redraw)
         frames->applyCellLabelStyle(showCellLabels, cellLabelVariable, cellLabelSkip, cellLabelDecimals);
     activeGrid->fit2DAxesToView(viewPlane, showWells);
     updateZoneVisibility2D();
-    if (comparing)
-        updateComparisonTitles();
-    else
-        updateSingleGridTitles();
+    refreshTitles();
     updateLinkedPlots(16);
     syncMouseMode();
+}
+
+void GridData::follow2DViewInFrames(const std::function<void(OpGrid&)>& change, bool activateBeforeFit)
+{
+    GridFrameOptionsInterface* frames = gridFrameOptions();
+    const bool linkViews = plotOption(kLinkGridViews) != 0;
+    const bool comparing = isCompareActive();
+    for (int frame = 2; frames && frame <= frameCount; ++frame) {
+        if (!frames->activateFrame(frame))
+            continue;
+        OpGrid* grid = getGridForFrame(frame);
+        if (!grid)
+            continue;
+        bool fit = !linkViews;
+        if (comparing) {
+            change(*grid);
+            drawWellOverlays(*grid, true);
+            if (linkViews)
+                fit = !plotContext->isFrameLinked(frame, GridPlotContext::LinkByExtents);
+        }
+        frames->apply2DAxesForView(viewPlane);
+        if (activateBeforeFit) {
+            grid->updateActiveZones(frame, true);
+            activateFrameZones(frame);
+        }
+        if (fit)
+            grid->fit2DAxesToView(viewPlane, showWells);
+        if (!activateBeforeFit) {
+            grid->updateActiveZones(frame, true);
+            activateFrameZones(frame);
+        }
+    }
 }
 
 bool GridData::getPlaneAxisFlags(int& xFlag, int& yFlag) const
@@ -141,8 +150,6 @@ void GridData::showPlaneOfGrid(int index)
     BusyLock busy("Updating 2D view...");
     GridFrameOptionsInterface* frames = gridFrameOptions();
     if (activeGrid && frames) {
-        const bool linkViews = plotOption(kLinkGridViews) != 0;
-        const bool comparing = isCompareActive();
         frames->activateFrame(1);
         if (viewPlane >= 1 && viewPlane <= 3)
             viewPlane += 3;
@@ -150,32 +157,11 @@ void GridData::showPlaneOfGrid(int index)
         drawWellOverlays(*activeGrid, true);
         activeGrid->updateActiveZones(1, true);
         activateFrameZones(1);
-        for (int frame = 2; frame <= frameCount; ++frame) {
-            if (!frames->activateFrame(frame))
-                continue;
-            OpGrid* grid = getGridForFrame(frame);
-            if (!grid)
-                continue;
-            bool fit = !linkViews;
-            if (comparing) {
-                grid->showGeometryPlane(viewPlane, index);
-                drawWellOverlays(*grid, true);
-                if (linkViews)
-                    fit = !plotContext->isFrameLinked(frame, GridPlotContext::LinkByExtents);
-            }
-            frames->apply2DAxesForView(viewPlane);
-            grid->updateActiveZones(frame, true);
-            activateFrameZones(frame);
-            if (fit)
-                grid->fit2DAxesToView(viewPlane, showWells);
-        }
+        follow2DViewInFrames([this, index](OpGrid& grid) { grid.showGeometryPlane(viewPlane, index); }, true);
         updateZoneVisibility2D();
         frames->activateFrame(1);
         activeGrid->fit2DAxesToView(viewPlane, showWells);
-        if (comparing)
-            updateComparisonTitles();
-        else
-            updateSingleGridTitles();
+        refreshTitles();
         updateLinkedPlots(16);
     }
     syncMouseMode();
@@ -214,10 +200,7 @@ void GridData::setPlane(int gridIndex, int plane)
                 activeGrid->updateActiveZones(frame, true);
         }
         updateZoneVisibility2D();
-        if (comparing)
-            updateComparisonTitles();
-        else
-            updateSingleGridTitles();
+        refreshTitles();
         updateLinkedPlots(16);
     }
     syncMouseMode();

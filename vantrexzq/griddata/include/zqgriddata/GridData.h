@@ -571,9 +571,30 @@ private:
     void finishPlotBuild(bool updateLegend);
     // Takes this controller's deferred plot builds off the idle queue.
     void cancelPlotRequests();
+    // Builds at once, or once at the next idle moment.
+    void requestPlot(bool threeD);
+    // Frames 2 .. frameCount of a comparison, each with its grid; false
+    // when interrupted.
+    bool buildComparisonFrames(bool threeD, int porosityChoice);
+    // The frame's grid has its zones in the engine (mode 1: the 3D form).
+    bool hasGridZones(int frame, int mode);
+    // The saved view of every grid frame of the plot type.
+    void saveFrameViewsOfType(int plotType);
+    // Frames 2 .. frameCount of the 2D plot follow a change of view or plane:
+    // change is applied to each compared grid, then the frame's axes, fit
+    // and zones follow.
+    void follow2DViewInFrames(const std::function<void(OpGrid&)>& change, bool activateBeforeFit);
+    // The titles of every frame after a change of step: per comparison
+    // frame, or of the single grid.
+    void refreshStepTitles();
+    // The titles after a change of view or plane.
+    void refreshTitles();
+    // Redraws while a macro runs or is recorded.
+    static void redrawForMacro();
+    // The vector variables, kept by name, resolved against the data set.
+    void refreshVectorVariables();
     void setFrameErrorText(const std::string& text);
     void showFrameVariable(int frame, OpGrid& grid, const std::string& name, bool contourSwitch);
-    void refreshTitlesAfterStep();
     void refreshFrameValues(OpGrid& grid, bool allValues, bool probing);
     std::unique_ptr<OpGrid> createGridOfKind(const std::string& path, int& kind) const;
     void completeLoadedGrid(OpGrid& grid, const std::string& path, bool asNew);
