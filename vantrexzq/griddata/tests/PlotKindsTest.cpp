@@ -190,3 +190,22 @@ TEST_F(GridPlotKinds, DeltaReferenceStepAndBlankingModes)
     EXPECT_EQ(1, data->deltaBlankingMode) << "nothing without a grid";
     EXPECT_EQ(1, data->deltaBlankingModeValue());
 }
+
+TEST_F(GridPlotKinds, OilWaterGasColouringFloodsTheCellsByRgb)
+{
+    const auto floodings = [] {
+        std::vector<std::string> found;
+        for (const std::string& entry : vxsdkbase::testing::mapEntries())
+            if (entry.find("fieldmap") != std::string::npos && entry.find("FloodColoring") != std::string::npos)
+                found.push_back(entry.substr(entry.find("FloodColoring")));
+        return found;
+    };
+    data->createPlot(1, true, false);
+    const std::vector<std::string> rgb = floodings();
+    ASSERT_FALSE(rgb.empty());
+    for (const std::string& entry : rgb)
+        EXPECT_NE(std::string::npos, entry.find("= int 0")) << entry;
+    data->createPlot(1, false, false);
+    for (const std::string& entry : floodings())
+        EXPECT_NE(std::string::npos, entry.find("= int 1")) << "contour group 1 again: " << entry;
+}
