@@ -109,8 +109,7 @@ void GridDataRecord::replaceSurveyWells(const WellStates& edited)
 {
     for (int g = 0; g < grid.getGeometryCount(); ++g)
         if (GridGeometry* geometry = grid.getGeometry(g))
-            for (std::uint32_t n = 0; n < geometry->cells().cellCount(); ++n)
-                geometry->cells().cell(n).clearWellTags();
+            geometry->clearCellWells();
 
     // Display bits and the version to keep, by name.
     struct Kept {

@@ -226,4 +226,25 @@ void GridGeometry::writePlaneBlankByFlags(int zone, int porosity)
     zonevalues::write(ref, values.data(), count, 1);
 }
 
+void GridGeometry::blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax, int zone, int porosity)
+{
+    const bool testX = xmin < xmax;
+    const bool testY = ymin < ymax;
+    writeBlank(zone, porosity, [&](const HexCell& cell, std::uint32_t) {
+        bool left = true, right = true, below = true, above = true;
+        for (int c = 0; c < 8; ++c) {
+            double x = 0.0, y = 0.0;
+            float z = 0.0f;
+            const HexNode node = cell.getCorner(c);
+            if (!node.isNull())
+                node.getCartesian(x, y, z);
+            left = left && x < xmin;
+            right = right && x > xmax;
+            below = below && y < ymin;
+            above = above && y > ymax;
+        }
+        return (testX && (left || right)) || (testY && (below || above)) ? 1 : 0;
+    });
+}
+
 } // namespace vantrexzq

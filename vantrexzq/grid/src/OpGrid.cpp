@@ -10,6 +10,8 @@
 
 #include <zqcorebase/PathUtils.h>
 
+#include <exception>
+
 namespace vantrexzq {
 
 OpGrid::OpGrid() : dataRecord(std::make_unique<GridDataRecord>(*this))
@@ -21,6 +23,13 @@ OpGrid::OpGrid() : dataRecord(std::make_unique<GridDataRecord>(*this))
 
 OpGrid::~OpGrid()
 {
+    // A loaded grid keeps its view for the next time it is opened.
+    if (!geometryDisplayPosition.empty()) {
+        try {
+            saveStateFile();
+        } catch (const std::exception&) {
+        }
+    }
     unregisterLiveGrid(this);
 }
 

@@ -46,6 +46,8 @@ void OpGrid::refreshZoneValues(bool allValues, bool equations, bool layer1, bool
         notifyVariablesAltered(Set(), variables);
         updateZoneVariableRanges(zones, variables);
     }
+    if (withEquations)
+        applyEquations();
     if (reprobe)
         loadSelectedVariables();
 }

@@ -2,6 +2,7 @@
 // positions, the refinements listed, and the well selection macros.
 #include <zqgrid/OpGrid.h>
 
+#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
 #include <zqcore/EngineLock.h>
@@ -157,6 +158,44 @@ void OpGrid::recordWellBlankingMacro() const
 {
     recordWellSelection("WELLBLANKING", flaggedWellNames(wellSelected, simWellNames, surveyWellNames, wellCount),
                         wellCount);
+}
+
+} // namespace vantrexzq
+
+namespace vantrexzq {
+
+int OpGrid::selectNncProperty(int index)
+{
+    const std::vector<std::string>& names = dataRecord->nncProperties.names;
+    return selectNncProperty(index >= 0 && static_cast<std::size_t>(index) < names.size()
+                                 ? names[static_cast<std::size_t>(index)]
+                                 : std::string());
+}
+
+int OpGrid::selectNncProperty(const std::string& name)
+{
+    NncPropertyRecord& properties = dataRecord->nncProperties;
+    if (name.empty() || std::find(properties.names.begin(), properties.names.end(), name) == properties.names.end())
+        return 6;
+    const std::string current = properties.currentName.empty() && !properties.names.empty()
+                                    ? properties.names.front()
+                                    : properties.currentName;
+    if (current == name)
+        return 1;
+    properties.currentName = name;
+    return 0;
+}
+
+bool OpGrid::setContourGroup4Variable(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    const int index = findVariableOrAlias(name);
+    if (index < 0)
+        return false;
+    ZQAppLock lock;
+    setContourVariable(4, static_cast<VexEntIndex_t>(getFixedVariableCount() + index + 1));
+    return true;
 }
 
 } // namespace vantrexzq

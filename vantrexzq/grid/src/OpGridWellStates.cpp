@@ -5,24 +5,14 @@
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/WellStates.h>
 
-#include <cctype>
+#include <zqcore/EngineLock.h>
+#include <zqcore/EngineText.h>
+
+#include <zqcorebase/StringUtils.h>
+
+#include <vxsdkbase/VexUtil.h>
 
 namespace vantrexzq {
-
-namespace {
-
-// Equal after upper-casing both, character by character.
-bool equalUpperCased(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t n = 0; n < a.size(); ++n)
-        if (std::toupper(static_cast<unsigned char>(a[n])) != std::toupper(static_cast<unsigned char>(b[n])))
-            return false;
-    return true;
-}
-
-} // namespace
 
 std::shared_ptr<WellStates> OpGrid::getWellStates(int step)
 {
@@ -56,7 +46,7 @@ int OpGrid::applyWellDisplay(WellStates& states, int counts[9], int mode, bool s
             continue;
         std::shared_ptr<WellNodes> well;
         for (const auto& candidate : states.wells())
-            if (equalUpperCased(candidate->getName(), name)) {
+            if (equalsIgnoreCase(candidate->getName(), name)) {
                 well = states.findWell(candidate->getName());
                 break;
             }
@@ -81,6 +71,41 @@ std::unique_ptr<OpGrid::WellNameList> OpGrid::getShownWellNames() const
     if (list->names.empty())
         return nullptr;
     return list;
+}
+
+} // namespace vantrexzq
+
+namespace vantrexzq {
+
+void OpGrid::setWellsShown(const WellNameList& list, int mode)
+{
+    if (mode == 3)
+        clearWellFlags();
+    for (const std::string& name : list.names)
+        if (findWell(name.c_str()) > 0)
+            setWellFlag(name, mode != 2);
+}
+
+int OpGrid::setWellsShownFromPickList(int mode)
+{
+    ZQAppLock lock;
+    const int picks = VexUtilPickListGetCount();
+    if (picks < 1)
+        return picks;
+    if (mode == 3)
+        clearWellFlags();
+    for (int p = 1; p <= picks; ++p) {
+        if (VexUtilPickListGetType(p) != PickObject_Text)
+            continue;
+        EngineString text;
+        if (!VexUtilTextGetString(VexUtilPickListGetText(p), text.out()))
+            continue;
+        std::string name = text.str();
+        if (!name.empty())
+            name.pop_back();
+        setWellFlag(name, mode != 2);
+    }
+    return picks;
 }
 
 } // namespace vantrexzq

@@ -1,5 +1,6 @@
 #include <zqgrid/WellStates.h>
 
+#include <zqcorebase/StringUtils.h>
 #include <zqcorebase/Tokens.h>
 
 #include <cctype>
@@ -7,31 +8,6 @@
 #include <stdexcept>
 
 namespace vantrexzq {
-
-namespace {
-
-bool sameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t n = 0; n < a.size(); ++n)
-        if (std::toupper(static_cast<unsigned char>(a[n])) != std::toupper(static_cast<unsigned char>(b[n])))
-            return false;
-    return true;
-}
-
-std::string trimmedOfSpace(const std::string& text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
-}
-
-} // namespace
 
 WellStates::~WellStates() = default;
 
@@ -60,7 +36,7 @@ std::shared_ptr<WellNodes> WellStates::getWellAt(int index) const
 int WellStates::indexOf(const std::string& name) const
 {
     for (std::size_t n = 0; n < m_wells.size(); ++n)
-        if (sameNameIgnoringCase(m_wells[n]->getName(), name))
+        if (equalsIgnoreCase(m_wells[n]->getName(), name))
             return static_cast<int>(n);
     return -1;
 }
@@ -69,7 +45,7 @@ bool WellStates::hasWell(const std::string& name) const
 {
     if (name.empty())
         return false;
-    return indexOf(trimmedOfSpace(name)) >= 0;
+    return indexOf(trimmedCopy(name, " \t\n\v\f\r")) >= 0;
 }
 
 std::shared_ptr<WellNodes> WellStates::findWell(const std::string& name) const
@@ -85,7 +61,7 @@ std::shared_ptr<WellNodes> WellStates::findWell(const std::string& name) const
 
 std::shared_ptr<WellNodes> WellStates::findOrCreateWell(const std::string& name, int withWellhead)
 {
-    const std::string key = trimmedOfSpace(name);
+    const std::string key = trimmedCopy(name, " \t\n\v\f\r");
     const int index = indexOf(key);
     if (index >= 0)
         return m_wells[static_cast<std::size_t>(index)];

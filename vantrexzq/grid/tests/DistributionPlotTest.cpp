@@ -4,7 +4,9 @@
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqcore/StyleSetters.h>
 #include <zqcore/ZoneKind.h>
+#include <zqcore/Zones.h>
 
 #include <zqcore_testsupport/EngineFixture.h>
 #include <zqcore_testsupport/FakeServices.h>
@@ -114,9 +116,53 @@ public:
     bool is3D() const override { return threeD; }
 };
 
+// A histogram that records what it was asked.
+class RecordingHistogram : public HistogramInterface {
+public:
+    bool fromLevels = false;
+    int bins = 0;
+    double minimum = 0.0, maximum = 0.0;
+    bool rounded = false;
+    int selection = 0;
+    std::set<int> zones;
+    int variable = 0;
+    bool quartiles = false;
+    std::string title;
+    bool saturation = false, water = false;
+
+    void takeBinsFromContourLevels() override { fromLevels = true; }
+    void reset(int n, double low, double high) override
+    {
+        bins = n;
+        minimum = low;
+        maximum = high;
+    }
+    void roundBinWidth() override { rounded = true; }
+    void setCellSelection(int mode) override { selection = mode; }
+    void fill(const vantrex::toolbox::Set& set, int v) override
+    {
+        zones = set.toStdSet();
+        variable = v;
+    }
+    void computeQuartiles() override { quartiles = true; }
+    void setTitle(const std::string& text, bool isSaturation, bool isWater) override
+    {
+        title = text;
+        saturation = isSaturation;
+        water = isWater;
+    }
+    void draw(int, bool) override {}
+};
+
 struct RecordingFactory : DistributionPlotFactoryInterface {
     RecordingCrossPlot* last = nullptr;
-    std::unique_ptr<HistogramInterface> createHistogram() override { return nullptr; }
+    RecordingHistogram* histogram = nullptr;
+    std::unique_ptr<HistogramInterface> createHistogram() override
+    {
+        auto made = std::make_unique<RecordingHistogram>();
+        histogram = made.get();
+        return made;
+    }
     std::unique_ptr<CrossPlotInterface> createCrossPlot(OpGrid&) override
     {
         auto plot = std::make_unique<RecordingCrossPlot>();
@@ -216,4 +262,135 @@ TEST_F(DistributionPlotTest, NoCrossPlotOutsideFieldPlots)
     TestGrid withoutFactory;
     zqcoretest::Registered<DistributionPlotFactoryInterface> none(nullptr);
     EXPECT_FALSE(withoutFactory.buildCrossPlot(false));
+}
+
+TEST_F(DistributionPlotTest, HistogramRanges)
+{
+    RecordingFactory factory;
+    zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&factory);
+    {
+        testsupport::EngineLock lock;
+        setStyleValue({"GlobalContour", "Var"}, 14, 1);
+    }
+    OpGrid::DistributionSettings& settings = grid.getDistributionSettings();
+    struct Case {
+        int mode;
+        double userMin, userMax;
+        double minimum, maximum;
+    } cases[] = {
+        {2, 0, 0, 50, 200},       // the plotted values
+        {3, 9, 4, 4, 9},          // user bounds in reverse order
+        {3, 5.3, 5.3, 5, 6},      // a constant
+        {3, 0, 0, 0, 1},
+        {3, -3, -3, -3, -2.03},
+    };
+    for (const Case& c : cases) {
+        settings.histogramRangeMode = c.mode;
+        settings.histogramUserMin = c.userMin;
+        settings.histogramUserMax = c.userMax;
+        ASSERT_TRUE(grid.buildHistogram());
+        const RecordingHistogram& histogram = *factory.histogram;
+        EXPECT_EQ(20, histogram.bins);
+        EXPECT_DOUBLE_EQ(c.minimum, histogram.minimum) << c.mode << " " << c.userMin;
+        EXPECT_DOUBLE_EQ(c.maximum, histogram.maximum) << c.mode << " " << c.userMin;
+    }
+    const RecordingHistogram& histogram = *factory.histogram;
+    EXPECT_TRUE(histogram.rounded);
+    EXPECT_EQ((std::set<int>{1, 4}), histogram.zones);
+    EXPECT_EQ(14, histogram.variable);
+    EXPECT_EQ(2, histogram.selection);
+    EXPECT_FALSE(histogram.quartiles);
+    EXPECT_FALSE(histogram.fromLevels);
+    EXPECT_EQ("PRESSURE", histogram.title);
+
+    settings.histogramRangeMode = 0;
+    settings.histogramStatistics = 3;
+    ASSERT_TRUE(grid.buildHistogram());
+    EXPECT_TRUE(factory.histogram->fromLevels);
+    EXPECT_TRUE(factory.histogram->quartiles);
+
+    // No contour variable: no histogram.
+    {
+        testsupport::EngineLock lock;
+        VexUtilFrameSetPlotType(PlotType_XYLine);
+    }
+    EXPECT_FALSE(grid.buildHistogram());
+}
+
+TEST_F(DistributionPlotTest, HistogramTitleOfColumnMaps)
+{
+    RecordingFactory factory;
+    zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&factory);
+    grid.setSaturationNames("SOIL", "SWAT", "SGAS", "");
+    {
+        testsupport::EngineLock lock;
+        ASSERT_TRUE(addVariable("SWAT(KSum/KAvg)", std::vector<FieldDataType_e>(5, FieldDataType_Float),
+                                std::vector<ValueLocation_e>(5, ValueLocation_CellCentered), false));
+        setStyleValue({"GlobalContour", "Var"}, 16, 1);
+    }
+    struct Case {
+        bool kSum, kAverage;
+        std::string title;
+        bool saturation;
+    } cases[] = {{false, false, "SWAT", true}, {true, true, "SWAT(KSum)", false}, {false, true, "SWAT(KAvg)", false}};
+    for (const Case& c : cases) {
+        grid.detached().columns.kSum[1] = c.kSum;
+        grid.detached().columns.kAverage = c.kAverage;
+        ASSERT_TRUE(grid.buildHistogram());
+        EXPECT_EQ(c.title, factory.histogram->title);
+        EXPECT_EQ(c.saturation, factory.histogram->saturation);
+        EXPECT_EQ(c.saturation, factory.histogram->water);
+    }
+}
+
+TEST_F(DistributionPlotTest, CrossPlotAxisRangesAndStyle)
+{
+    RecordingFactory factory;
+    zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&factory);
+    grid.setVariables({"PRESSURE"}, {"TRUE DEPTH"});
+    ASSERT_TRUE(grid.buildCrossPlot(false));
+    double minimum = 0, maximum = 0;
+    bool user = true;
+    EXPECT_EQ(25.0, grid.getCrossPlotAxisRange(0, true, false, &user, &minimum, &maximum));
+    EXPECT_FALSE(user);
+    EXPECT_EQ(50.0, minimum);
+    EXPECT_EQ(200.0, maximum);
+    EXPECT_NEAR(0.1, grid.getCrossPlotAxisRange(1, true, false, &user, &minimum, &maximum), 1e-12);
+    EXPECT_NEAR(0.1, minimum, 1e-12);
+    EXPECT_NEAR(0.7, maximum, 1e-12);
+
+    grid.getDistributionSettings().crossPlotSymbolIndex = 8;
+    grid.getDistributionSettings().crossPlotColorIndex = 3;
+    grid.styleCrossPlot(1, true, false, false);
+    testsupport::EngineLock lock;
+    testsupport::EngineText title;
+    VexEntIndex_t zones = 0, vars = 0;
+    VexUtilDataSetGetInfo(title.out(), &zones, &vars);
+    EXPECT_EQ("CrossPlot", title.str());
+    testsupport::EngineText y;
+    VexUtilVarGetName(2, y.out());
+    EXPECT_EQ("TRUE DEPTH", y.str());
+    std::vector<std::string> texts;
+    for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
+        testsupport::EngineText content;
+        VexUtilTextGetString(text, content.out());
+        texts.push_back(content.str());
+    }
+    EXPECT_EQ((std::vector<std::string>{"5 Cells"}), texts);
+    const auto entries = vxsdkbase::testing::styleStoreEntries();
+    const auto has = [&](const std::string& tail) {
+        return std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+            return e.size() >= tail.size() && e.compare(e.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_TRUE(has("TwoDAxis/YDetail/IsReversed = int 1")); // a depth on Y
+    const auto maps = vxsdkbase::testing::mapEntries();
+    for (const char* entry : {"page1/frame1 fieldmap1 FieldMap/Scatter/SymbolShape/GeomShape = int 3", // Right Tri
+                              "page1/frame1 fieldmap1 FieldMap/Scatter/FillMode = int 1",
+                              "page1/frame1 fieldmap1 FieldMap/Scatter/FrameSize = double 2",
+                              "page1/frame1 fieldmap1 FieldMap/Scatter/Color = int 3", // Blue
+                              "page1/frame1 fieldmap1 FieldMap/Scatter/FillColor = int 3",
+                              "page1/frame1 fieldmap1 FieldMap/Mesh/Show = int 0"})
+        EXPECT_NE(maps.end(), std::find(maps.begin(), maps.end(), entry)) << entry;
+    EXPECT_TRUE(vxsdkbase::testing::unknownStylePaths().empty());
 }

@@ -133,6 +133,11 @@ public:
     {
         companionVariables = std::make_unique<vantrexzq::CompanionVariableRegistry>(13, 1, 0, 0, 0);
     }
+    void setCompanionRegistry(int fixed, int dynamic, int statics, int derived, int further)
+    {
+        companionVariables =
+            std::make_unique<vantrexzq::CompanionVariableRegistry>(fixed, dynamic, statics, derived, further);
+    }
 };
 
 // A controller of the tests: its loaded grids and active grid are set by

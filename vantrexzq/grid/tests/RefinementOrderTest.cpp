@@ -90,3 +90,13 @@ TEST(PointTransform, AzimuthOfTheFirstRow)
     TestGrid empty;
     EXPECT_EQ(0.0, empty.getIAxisAzimuth());
 }
+
+TEST(SaturationNames, KeptInOrder)
+{
+    TestGrid grid;
+    grid.setSaturationNames("SO", "SW", "SG", "");
+    EXPECT_EQ("SO", grid.getSaturationName1());
+    EXPECT_EQ("SW", grid.getSaturationName2());
+    EXPECT_EQ("SG", grid.getSaturationName3());
+    EXPECT_EQ("", grid.getSaturation().getFourthName());
+}

@@ -25,6 +25,7 @@ public:
     // Test access to the members the grid types set while loading.
     void setRadial(bool on) { isRadial = on; }
     void setDualPorosity(bool on) { dualPorosity = on; }
+    void setGridKind(int kind) { gridKind = kind; }
     void setInactiveLoaded(bool on) { inactiveLoaded = on; }
     void setWellSelection(std::vector<bool> bits)
     {
@@ -54,6 +55,8 @@ public:
         timeStepCount = static_cast<int>(times.size());
         timeDecimals = -1;
     }
+    // Julian day numbers of the steps.
+    void setDates(std::vector<double> values) { dates = std::move(values); }
     void setExtents(double x0, double x1, double y0, double y1, double z0, double z1)
     {
         xMin = x0;

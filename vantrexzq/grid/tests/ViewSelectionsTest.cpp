@@ -1,5 +1,7 @@
 #include "WellGridFixtures.h"
 
+#include <zqgrid/GridDataRecord.h>
+
 #include <zqcore/StyleSetters.h>
 #include <zqcore_testsupport/EngineFixture.h>
 #include <zqcore_testsupport/FakeServices.h>
@@ -104,4 +106,50 @@ TEST_F(WellMacroTest, GlobalSlicePositions)
     EXPECT_EQ(1100.0, position);
     EXPECT_TRUE(getStyleLowLevel({"GlobalSlice", "Position2", "Z"}, position));
     EXPECT_EQ(1200.0, position);
+}
+
+TEST(ViewSelections, NncPropertySelection)
+{
+    TestGrid grid;
+    NncPropertyRecord& properties = grid.getDataRecord().nncProperties;
+    properties.names = {"TRAN", "FLOW"};
+    struct Case {
+        std::string name;
+        int result;
+        std::string current;
+    } cases[] = {
+        {"TRAN", 1, ""},     // the first counts as current while none is
+        {"", 6, ""},         // no name
+        {"TRANX", 6, ""},    // not a property
+        {"FLOW", 0, "FLOW"}, // changed
+        {"FLOW", 1, "FLOW"}, // already current
+        {"TRAN", 0, "TRAN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.result, grid.selectNncProperty(c.name)) << c.name;
+        EXPECT_EQ(c.current, properties.currentName) << c.name;
+    }
+    EXPECT_EQ(0, grid.selectNncProperty(1));
+    EXPECT_EQ("FLOW", properties.currentName);
+    EXPECT_EQ(6, grid.selectNncProperty(2)); // beyond the list: an empty name
+}
+
+TEST_F(WellMacroTest, ContourGroup4ByName)
+{
+    TestGrid grid;
+    grid.setVariables({"PRES", "SWAT"}, {"PORO"});
+    {
+        testsupport::EngineLock lock;
+        StringList_s* names = VexUtilStringListAlloc();
+        for (int v = 1; v <= 16; ++v)
+            VexUtilStringListAppendString(names, ("V" + std::to_string(v)).c_str());
+        ASSERT_TRUE(VexUtilDataSetCreate("Grid", names, TRUE));
+        VexUtilStringListDealloc(&names);
+        VexUtilFrameSetPlotType(PlotType_Cartesian3D);
+    }
+    EXPECT_FALSE(grid.setContourGroup4Variable(""));
+    EXPECT_FALSE(grid.setContourGroup4Variable("NONE"));
+    EXPECT_TRUE(grid.setContourGroup4Variable("PORO"));
+    const auto entries = vxsdkbase::testing::styleStoreEntries();
+    EXPECT_NE(entries.end(), std::find(entries.begin(), entries.end(), "page1/frame1 GlobalContour/Var#4 = int 16"));
 }

@@ -3,6 +3,10 @@
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/WellStates.h>
 
+#include <zqcore_testsupport/EngineFixture.h>
+
+#include <vxsdkbase/VexUtil.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
@@ -87,4 +91,72 @@ TEST(WellStatesOfAGrid, ShownChoiceAppliedToTheStates)
     EXPECT_EQ(nullptr, grid.getShownWellNames());
     EXPECT_EQ("P2", grid.getWellName(2));
     EXPECT_EQ("", grid.getWellName(3));
+}
+
+namespace {
+
+std::vector<bool> shownAfter(const std::vector<bool>& before, const std::vector<std::string>& names, int mode)
+{
+    gridtest::TestGrid grid;
+    for (const char* name : {"P1", "P2", "P3"})
+        grid.addSimWell(name, 1, 1, 1, 0);
+    grid.setSimWellCount(3);
+    for (std::size_t n = 0; n < before.size(); ++n)
+        grid.setWellBitsForTest(n, before[n], false);
+    OpGrid::WellNameList list;
+    list.names = names;
+    grid.setWellsShown(list, mode);
+    return grid.shownBits();
+}
+
+} // namespace
+
+TEST(WellStatesOfAGrid, WellsShownByName)
+{
+    struct Case {
+        std::vector<bool> before;
+        std::vector<std::string> names;
+        int mode;
+        std::vector<bool> after;
+    } cases[] = {
+        {{false, false, false}, {"P2", "NONE"}, 1, {false, true, false}}, // show, unknown skipped
+        {{true, true, true}, {"P1", "P3"}, 2, {false, true, false}},      // hide
+        {{true, false, true}, {"P2"}, 3, {false, true, false}},           // only these
+        {{true, true, true}, {}, 3, {false, false, false}},               // none at all
+        {{true, false, true}, {"p2"}, 1, {true, false, true}},            // exact names only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.after, shownAfter(c.before, c.names, c.mode)) << c.mode;
+}
+
+class WellPickTest : public zqcoretest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        zqcoretest::EngineTest::SetUp();
+        initWithFrame();
+    }
+    static void pickText(const char* text)
+    {
+        testsupport::EngineLock lock;
+        const VexTextID_t id = VexUtilTextCreate(CoordSys_Frame, 10, 10, Units_Point, 12, text);
+        ASSERT_TRUE(VexUtilPickText(id, TRUE));
+    }
+};
+
+TEST_F(WellPickTest, PickedWellLabels)
+{
+    gridtest::TestGrid grid;
+    for (const char* name : {"P1", "P2", "P3"})
+        grid.addSimWell(name, 1, 1, 1, 0);
+    grid.setSimWellCount(3);
+    EXPECT_EQ(0, grid.setWellsShownFromPickList(3)); // nothing picked: nothing done
+    EXPECT_EQ((std::vector<bool>{true, true, true}), grid.shownBits());
+
+    pickText("P2*"); // a label: the name and one more character
+    pickText("X9*");
+    EXPECT_EQ(2, grid.setWellsShownFromPickList(3));
+    EXPECT_EQ((std::vector<bool>{false, true, false}), grid.shownBits());
+    EXPECT_EQ(2, grid.setWellsShownFromPickList(2));
+    EXPECT_EQ((std::vector<bool>{false, false, false}), grid.shownBits());
 }

@@ -65,6 +65,9 @@ public:
     virtual const ValueBlankingSettings& getValueBlanking() const = 0;
     // Hands the eight value-blanking conditions to the engine.
     virtual void applyValueBlanking() = 0;
+    // Switches the eighth condition ("BLANK"), which clips the arbitrary
+    // slices to their segments.
+    virtual void setSliceBlankingCondition(bool on) = 0;
     virtual const SliceSettings& getSliceSettings() const = 0;
     // The 1-based grid-variable number of the current contour variable.
     virtual int getContourVariableNumber() const = 0;

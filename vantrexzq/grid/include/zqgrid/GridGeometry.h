@@ -227,6 +227,23 @@ public:
     // Y and Z of the source zone; marks the faces drawn.
     void fillConnectionFaceZone(int axis, int index, int faceZone, int sourceZone, bool firstSide);
 
+    // --- fault faces ------------------------------------------------------------
+    // Face masks: one set of face bits (1 I-, 2 J-, 4 K-, 8 I+, 16 J+, 32 K+)
+    // per slot, drawn by the face zone writers (GridFaceZones.h).
+
+    // Marks the face of every cell of the porosity whose neighbour across
+    // it holds a cell of the porosity and whose value (one per cell of the
+    // porosity, by its number) satisfies the condition (relOp 0 <=, 1 >=,
+    // 2 <, 3 >, 4 ==, 5 !=); a face already marked is skipped, and a face
+    // code that is not one face marks nothing. Frees the values; the number
+    // marked.
+    std::int32_t markValueFaces(std::vector<float>& values, int relOp, float value, std::int16_t faceCode,
+                                int porosity, std::vector<std::int16_t>& masks);
+    // The faces of the first or second connection face list of the
+    // porosity, added to a cell of the porosity none of whose bits is set
+    // yet; the number of faces added.
+    std::int32_t markConnectionFaces(bool firstList, int porosity, std::vector<std::int16_t>& masks);
+
     // =========================================================================
     // Values by cell
     // =========================================================================
@@ -287,6 +304,10 @@ public:
     void writeBlankByWells(int zone, bool includeNegative, int porosity, bool withFlags);
     void writeBlankByFlags(int zone, int porosity, bool writeZeros);
     void writePlaneBlankByFlags(int zone, int porosity);
+    // "BLANK" (by name) of the zone's cells of the porosity: 1 when all eight
+    // corners lie left of xmin, right of xmax, below ymin or above ymax (X
+    // tests only when xmin < xmax, Y tests only when ymin < ymax), else 0.
+    void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax, int zone, int porosity);
 
     // =========================================================================
     // Bounds, columns and box fills (GridGeometrySearch.cpp); the cell that

@@ -39,9 +39,13 @@ namespace vantrexzq {
 
 class CellKeyMap;
 class CompanionVariableRegistry;
+class BubbleWellsInterface;
 class CrossPlotInterface;
 class DetachedGridController;
+struct EquationRecord;
+class FaultData;
 class FileAbstract;
+class XMLFile;
 class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
@@ -125,6 +129,9 @@ public:
     virtual void setFilterOperator(int filterOperator);
     // The fixed leading engine variables of the "Grid" data set: 13.
     virtual int getFixedVariableCount() const;
+    // Rebuilds the derived variables from the engine variables the
+    // applicable equations' new targets make; their count.
+    virtual int collectDerivedVariables();
     // 11 on radial grids, 9 otherwise.
     int getGeometryVariableCount() const override;
     // fileNames entries 1, 2 and 6.
@@ -851,6 +858,12 @@ public:
     void addSaturationVariable();
     std::string getVantrexGridFileName(const std::string& path) const;
     SaturationVarManager& getSaturation() { return saturation; }
+    // The oil, water, gas and fourth saturation names, in this order.
+    void setSaturationNames(const std::string& oil, const std::string& water, const std::string& gas,
+                            const std::string& fourth)
+    {
+        saturation.setNames(oil, water, gas, fourth);
+    }
     const SaturationVarManager& getSaturation() const { return saturation; }
 
     // --- full-feature limit ---------------------------------------------------
@@ -973,6 +986,41 @@ public:
     int applyWellDisplay(WellStates& states, int counts[9], int mode, bool strict);
     // The names of the shown wells in well order; none when no well is shown.
     std::unique_ptr<WellNameList> getShownWellNames() const;
+    // Mode 2 hides the listed wells, mode 3 shows only them, any other mode
+    // shows them too; names of no well are skipped.
+    void setWellsShown(const WellNameList& list, int mode);
+    // The same from the engine's pick list: every picked text less its last
+    // character names a well. Returns the pick count (nothing done below 1).
+    int setWellsShownFromPickList(int mode);
+
+    // =========================================================================
+    // Bubble plots
+    // =========================================================================
+    // Zones of kind 7 in the engine data set: one point per well of the
+    // states (variable 4 its number in the list), variables 5 to 12 the
+    // wedges, 13 the relative bubble size. The XY values come through
+    // BubbleDataInterface.
+
+    // Production, injection and (unless bubbles have one size) range
+    // bubbles for one dual-porosity part (1 matrix, 2 fracture) in a frame
+    // of the view (3 for 3D).
+    void createBubbleZones(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view, bool is2D);
+    // "Prod Bubbles" or "Inj Bubbles"; the number of bubbles (0 when no zone
+    // was kept).
+    long long createWellBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                                   bool production, int dualPorosityPart, int view, bool is2D);
+    // "Range Bubbles": a full-size outline per well.
+    void createRangeBubbleZone(const std::shared_ptr<WellStates>& wells, const BubbleWellsInterface& bubbleWells,
+                               int dualPorosityPart, int view, bool is2D);
+    // "Delta Bubbles": wedge 1's variable against the reference data set.
+    long long createDeltaBubbleZone(const std::shared_ptr<WellStates>& wells, int dualPorosityPart, int view,
+                                    bool is2D);
+    // The engine's global scatter style for bubbles.
+    void applyBubbleStyle(int view, bool is2D, bool delta);
+    double getProductionBubbleMax() const { return productionBubbleMax; }
+    double getInjectionBubbleMax() const { return injectionBubbleMax; }
+    // The position of a well's bubble from its wellhead.
+    void bubblePosition(const WellNodes& well, int view, bool is2D, double& x, double& y, double& z) const;
 
     // =========================================================================
     // Cell search, well path tagging and well-cell flagging
@@ -1070,6 +1118,18 @@ public:
     void recordSliceCreate(const SliceDef& slice) const;
     void recordSliceDelete() const;
     void recordSliceVisibility(bool show, const std::set<std::string>& names) const;
+    // Rebuilds the slice zones of the shown porosities from copies of the
+    // grid zones (clipped to each segment's box with clip; flood colouring
+    // off with floodFlag); the number made. A slice that gets no zone ends
+    // the slices of that porosity.
+    int createSliceZones(bool clip, bool floodFlag);
+    // The zone of one slice and porosity ("ARBSLICE_MATRX:%03d" or
+    // "ARBSLICE_FRACT:%03d"); its number, 0 when none.
+    int createSliceZone(int sliceIndex, bool clip, int porosity, std::uint8_t& shownOut);
+    // "BLANK" of every geometry's zones: the cells outside the X-Y box.
+    virtual void blankOutsideXYBox(double xmin, double xmax, double ymin, double ymax);
+    // Removes the selected slices and their zones.
+    void deleteSelectedSlices();
 
     // =========================================================================
     // The probed cell and the cell column plot
@@ -1081,6 +1141,29 @@ public:
     int getQuickK() const { return quickK; }
     int getQuickPorosity() const { return quickPorosity; }
     const std::vector<std::pair<std::int32_t, std::int32_t>>& getQuickColumnCells() const { return quickColumnCells; }
+    // Makes the cell (of the porosity) the probed cell and, when it changed
+    // (or the project asks for it), collects its column; false when the
+    // cell does not exist.
+    bool selectQuickCell(int geometry, int i, int j, int k, int porosity);
+    // A variable has a cell plot: a time-dependent grid variable.
+    bool isCellPlotVariable(int index) const;
+    // The probed cell's value of the variable at every step (less its value
+    // at the delta step with delta) with their range; false without a
+    // probed cell or for a variable without a cell plot.
+    bool getCellValueHistory(int variable, int porosity, bool delta, std::vector<float>& values, double& minimum,
+                             double& maximum);
+    // The data set "QuickBrickPlot" in the special frame of kind 3: the
+    // variables of the grid frames in the probed cell against time or date
+    // (saturations on Y axis 1, at most five Y axes); in a comparison the
+    // current variable of every compared grid, for both porosities of a
+    // grid showing both the variable of frame 1 in the matrix and the
+    // fracture.
+    void plotCellValues(bool delta);
+    void plotCellValuesAt(bool delta, int geometry, int i, int j, int k, int porosity);
+    void plotDualPorosityCellValues(bool delta);
+    void plotComparedCellValues(bool delta);
+    // The time marker of the cell plot at the current step.
+    void updateCellPlotTimeMarker();
     // The cells of the column (i, j) of a geometry for the porosity, then
     // those of the refinements inside the column and of the enclosing
     // parents, as (geometry index, cell number) pairs; false when the
@@ -1158,6 +1241,25 @@ public:
     // statistic variables when K sums or averages are shown); true when a
     // point was collected.
     bool buildCrossPlot(bool columnStatistics);
+    // Fills the histogram with the engine's contour variable over the
+    // plotted zones, its bins from the contour levels, the stored, the
+    // plotted or the user range; true when filled.
+    bool buildHistogram();
+    // The range of a cross-plot axis (0 X, 1 Y, 2 Z, 3 colour), from the
+    // cross plot itself for a variable that is not a grid variable or with
+    // either flag, else the stored range; adjusted like a contour range and,
+    // without a user range, widened to round steps; the step (0 for a user
+    // range).
+    double getCrossPlotAxisRange(int axis, bool unclamped, bool layerSum, bool* hasUserRange, double* minimum,
+                                 double* maximum);
+    // Flags 1, 16 and 32 make the cross plot's data set with its axis titles
+    // and a cell count text (32, or 1 with data ranges or K sums, also set
+    // the axis ranges); then the symbols of zone 1 and, for a 2D cross plot,
+    // the Y axis reversed for a depth variable.
+    void styleCrossPlot(int flags, bool dataRanges, bool kSum, bool kAverage);
+    // One of the four saturation names; the water saturation name.
+    bool isSaturationName(const std::string& name) const;
+    bool isWaterSaturationName(const std::string& name) const;
 
     // =========================================================================
     // View selections, slice positions and well selection macros
@@ -1182,6 +1284,101 @@ public:
     // well blanking): "DISPLAYOPTION" "ALL", or "SELECTED" with the names.
     void recordWellDisplayMacro() const;
     void recordWellBlankingMacro() const;
+    // Makes a non-neighbour-connection property current: 6 for an empty or
+    // unknown name (an index beyond the list gives an empty name), 1 when it
+    // is current already (no current name counts as the first), 0 after
+    // the change.
+    int selectNncProperty(int index);
+    int selectNncProperty(const std::string& name);
+    // Makes the variable of the name (or alias) the variable of contour
+    // group 4; false for an empty or unknown name.
+    bool setContourGroup4Variable(const std::string& name);
+
+    // =========================================================================
+    // Grid equations
+    // =========================================================================
+
+    // Decides which of the controller's equations apply to this grid (a
+    // target that is no fixed variable, every variable read known to the
+    // engine, as a step of a time-dependent variable or as an earlier
+    // target); asks the controller to add the new targets as engine
+    // variables and returns their number.
+    int resolveEquations();
+    // Evaluates the applicable equations over the grid's zones; an equation
+    // that fails is not evaluated again until the next decision.
+    void applyEquations();
+    bool doesEquationApply(int position) const
+    {
+        return position >= 0 && position < kMaxEquations && equationApplies[static_cast<std::size_t>(position)] != 0;
+    }
+    int getLastEquationIndex() const { return lastEquationIndex; }
+
+    // =========================================================================
+    // Faults and fault zones
+    // =========================================================================
+
+    // The grid's named faults, made on first use.
+    FaultData* getFaultData();
+    bool hasFaultData() const { return faultData != nullptr; }
+    // Deletes the fault zones and makes one zone "FAULT:" + geometry name per
+    // geometry and shown porosity with faces: those of the active
+    // constraints, of the active named faults and, as asked, of the first
+    // and second connection face lists. Returns 0.
+    int addFaultZones(bool firstConnections, bool secondConnections);
+    // Face masks: one per slot of the geometry (see GridGeometry). Each
+    // returns the number of faces it added.
+    int markConstraintFaces(int geometryIndex, int porosity, std::vector<std::int16_t>& masks);
+    int markFaultFaces(int geometryIndex, std::vector<std::int16_t>& masks);
+    int markConnectionFaces(int geometryIndex, int porosity, bool first, bool second,
+                            std::vector<std::int16_t>& masks);
+    // The first entry of the zone kind list with the tag's kind, grid,
+    // activity and porosity and its data id (any id when the tag's is
+    // negative); 0 when none.
+    int findZoneByTag(const ZoneTag& tag) const;
+    // The grid index of a listed zone.
+    int getZoneGridIndex(int zone) const;
+    // Appends an entry; the new entry count.
+    int addZoneKind(const ZoneTag& tag);
+
+    // =========================================================================
+    // The grid state file
+    // =========================================================================
+    // The "State" element: transform, shown and blanking wells, IJK slices
+    // and blanking windows, arbitrary slices, refinements, faults, connection
+    // options, the probed cell, the distribution plots, probe variables, the
+    // porosity view and the delta step; it records the full path of the
+    // grid's source first ("GridFile"). The state file is the source name
+    // with the extension "zqgsx" in the first of the state folders that
+    // holds it (GridStateFolders.h); a file recording another source, or
+    // none, is not restored.
+
+    // The state file's name (without folder).
+    std::string getStateFileBaseName() const;
+    const std::string& getStateFileName() const { return stateFileName; }
+    // Writes the state file (to the file last read or written, else into
+    // the first writable state folder); silent on failure; nothing in
+    // exerciser mode.
+    void saveStateFile();
+    // Reads the state file of this grid's source when one is found.
+    void loadStateFile();
+    // Reads only the transform of the state file into the controller's
+    // pending transform; false without a file of this source or on an XML
+    // error.
+    bool preloadStateTransform();
+    void writeState(FileAbstract& file);
+    // Reads the children of a "State" element whose opening tag was just
+    // read, to its closing tag; false after an XML error (reported).
+    bool readState(XMLFile& file);
+    // The planes of the 2D plot orientation (1 I, 2 J, 3 K) as "2dPlot"
+    // with one "2dPlane" per geometry.
+    void write2DPlotState(FileAbstract& file, int orientation);
+    bool read2DPlotState(XMLFile& file, int orientation);
+
+    // The plain-text summary of the grid (out is replaced): file or case
+    // name and solution files, time steps, wells, per geometry its planes
+    // and cells (with a total for several), streamline sets, faults and the
+    // state file.
+    void getSummaryText(std::string& out) const;
 
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
@@ -1339,6 +1536,7 @@ protected:
     std::set<int> statisticVariableSet;
     std::set<int> snapshotVariableSet;
     std::unique_ptr<CompanionVariableRegistry> companionVariables;
+    std::shared_ptr<FaultData> faultData;
 
     // Cell search index, one per geometry.
     std::vector<CellSearchIndex> cellSearchIndexes;
@@ -1354,6 +1552,10 @@ protected:
     DistributionSettings distribution;
     std::shared_ptr<HistogramInterface> distributionPlot1;
     std::shared_ptr<CrossPlotInterface> distributionPlot2;
+
+    // The bubble zone's size, notice, tag and zone record (deleted when no
+    // point was written).
+    void finishBubbleZone(int zone, int count, int wellTotal, int dualPorosityPart, int dataId);
 
 private:
     friend class GridDataRecord;
@@ -1371,6 +1573,19 @@ private:
     void unloadValuesOfRange(int first, int last, bool faultZonesOnly, vantrex::toolbox::Set& zones,
                              vantrex::toolbox::Set& variables);
     int getApplicableEquationCount() const;
+    // State file readers, each up to its element's closing tag.
+    bool openStateFileAtState(XMLFile& file, std::string& path);
+    void applyStatePorosity(int value);
+    bool readStateWellSet(XMLFile& file, int element);
+    bool readStateSlicePlanes(XMLFile& file);
+    bool readStateBlanking(XMLFile& file);
+    bool readStateSlices(XMLFile& file, int element);
+    bool readStateRefinements(XMLFile& file);
+    bool readStateFaults(XMLFile& file);
+    bool readStateConnectionOptions(XMLFile& file);
+    bool readStateQuickOptions(XMLFile& file);
+    bool readStateHistogram(XMLFile& file);
+    bool readStateProbe(XMLFile& file);
     // Planes.
     LgrMap* planeMap(int direction) const;
     // Contours and blanking.
@@ -1391,6 +1606,15 @@ private:
     GridControllerInterface* controller = nullptr;
     std::unique_ptr<DetachedGridController> detachedController;
 };
+
+// An equation the controller marks failed (state 2) or refused by its check
+// (detail above 1) is evaluated on no grid.
+ZQGRID_EXPORT bool isEquationExcludedFromGrids(const EquationRecord& record);
+
+// The relative size 0 to 1 of a bubble: |value| up to the maximum over the
+// maximum, its square root for scale mode 1 (area); 0 for a maximum or
+// value within 5e-6 of 0.
+ZQGRID_EXPORT double relativeBubbleSize(double value, double maximum, int scaleMode);
 
 // The recorded matrix and fracture zones of the geometry whose alias (or
 // else name) is the name; 0 when none.
