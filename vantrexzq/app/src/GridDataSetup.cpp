@@ -12,6 +12,8 @@
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqplot/GridPlotServices.h>
+
 #include <memory>
 
 namespace vantrexzq {
@@ -31,6 +33,17 @@ public:
     bool showBubbles() const override { return GridData::getInstance().showBubbles; }
     std::string contourVariableName() const override { return GridData::getInstance().getCurrentFrameVariable(); }
     bool isTimeOfFlightVariable() const override { return contourVariableName() == "TOF"; }
+};
+
+// What the XY plot layout asks of the grid plots.
+class GridPlotHost : public GridPlotHostInterface {
+public:
+    bool stampsShown() const override { return GridData::getInstance().showStamps; }
+    void refreshPlotZones(int frameKind) override
+    {
+        if (frameKind == 1)
+            GridData::getInstance().updateZoneVisibilityForPlot();
+    }
 };
 
 // Every grid type the program links.
@@ -56,6 +69,12 @@ GridDataSession& session()
     return instance;
 }
 
+GridPlotHost& plotHost()
+{
+    static GridPlotHost instance;
+    return instance;
+}
+
 } // namespace
 
 void registerGridDataServices()
@@ -66,11 +85,13 @@ void registerGridDataServices()
     Service<GridFrameOptionsInterface>::setInstance(gridFrames().get());
     Service<GridDataInterface>::setInstance(&data);
     Service<GridDataSessionInterface>::setInstance(&session());
+    Service<GridPlotHostInterface>::setInstance(&plotHost());
 }
 
 void releaseGridDataServices()
 {
     GridData::getInstance().shutdown();
+    Service<GridPlotHostInterface>::setInstance(nullptr);
     Service<GridDataSessionInterface>::setInstance(nullptr);
     Service<GridDataInterface>::setInstance(nullptr);
     Service<GridFrameOptionsInterface>::setInstance(nullptr);

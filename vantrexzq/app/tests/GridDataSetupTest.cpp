@@ -10,6 +10,8 @@
 #include <zqgrid/GridFactoryInterface.h>
 #include <zqgrid/OpGrid.h>
 
+#include <zqplot/GridPlotServices.h>
+
 #include <zqcore_testsupport/EngineFixture.h>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,10 @@ TEST_F(GridDataSetup, TheControllerServesTheStartUpTheCoreAndTheGridModel)
     EXPECT_EQ(&data, Service<GridDataInterface>::find());
     EXPECT_EQ(&data, dynamic_cast<GridData*>(Service<GridDataInterface>::find()));
     ASSERT_NE(nullptr, Service<GridFrameOptionsInterface>::find());
+    ASSERT_NE(nullptr, Service<GridPlotHostInterface>::find());
+    data.showStamps = true;
+    EXPECT_TRUE(Service<GridPlotHostInterface>::find()->stampsShown());
+    data.showStamps = false;
     gridData().resetToDefaults();
     EXPECT_EQ("KID", data.preprocess.inactiveVariable);
     data.showBubbles = true;
@@ -49,6 +55,7 @@ TEST_F(GridDataSetup, TheControllerServesTheStartUpTheCoreAndTheGridModel)
     releaseGridDataServices();
     EXPECT_EQ(nullptr, Service<GridDataInterface>::find());
     EXPECT_EQ(nullptr, Service<GridFrameOptionsInterface>::find());
+    EXPECT_EQ(nullptr, Service<GridPlotHostInterface>::find());
     EXPECT_FALSE(gridData().showBubbles()) << "the stand-in answers again";
 }
 

@@ -276,14 +276,8 @@ std::string GridData::getDataSetSummaryText() const
 {
     if (!activeGrid)
         return "No data set loaded";
-    const OpGrid& grid = *activeGrid;
-    std::string text = "FILE NAME : " + grid.getSourcePath() + "\n";
-    for (const std::string& file : {grid.getFileName1(), grid.getFileName2()})
-        if (!file.empty())
-            text += "SOLUTION  : " + file + "\n";
-    text += "TIME STEPS : " + std::to_string(grid.getTimeStepCount()) + "\n";
-    text += "WELLS : " + std::to_string(grid.getSimWellCount()) + "\n";
-    text += "SURVEY WELLS : " + std::to_string(grid.getSurveyWellCount()) + "\n";
+    std::string text;
+    activeGrid->getSummaryText(text);
     return text;
 }
 

@@ -95,7 +95,7 @@ bool GridData::build3DFrame(OpGrid& grid, int frame)
         return false;
     grid.addBoundaryZones();
     if (insideViewMode > 0 && ((insideViewMode | persistentOverlays) & InsideFaults))
-        addFaultZones(grid);
+        grid.addFaultZones(nncOption1, nncOption2);
     grid.addConnectionZones(1);
     if (interrupted())
         return false;

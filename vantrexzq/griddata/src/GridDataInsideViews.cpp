@@ -2,8 +2,8 @@
 // blanking, arbitrary and XYZ slices, iso-surfaces, refinements, faults,
 // connections, streamlines). Only what the frame builders apply to a grid
 // is here so far: the blanking each inside view writes into the grid's
-// "BLANK" variable. Slice zones, iso-surfaces, fault zones and the copies of
-// an inside view's selection to compared grids are not built yet: those
+// "BLANK" variable. The refresh of slice zones, iso-surfaces and the copies
+// of an inside view's selection to compared grids are not built yet: those
 // operations leave the plot as it is.
 #include <zqgriddata/GridData.h>
 
@@ -42,8 +42,6 @@ void GridData::refreshBlankingConstraint() {}
 void GridData::applyIsoSurfaces() {}
 
 void GridData::applyXyzSlices() {}
-
-void GridData::addFaultZones(OpGrid&) {}
 
 void GridData::copySlicesToComparisonGrids() {}
 

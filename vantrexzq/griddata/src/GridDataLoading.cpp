@@ -112,6 +112,8 @@ OpGrid* GridData::loadGridData(std::string& path, std::vector<std::string>& file
             fillGridSourceInfo(info, kind, path, displayName, files);
             grid->setSourceInfo(info);
             grid->setGridKind(kind);
+        } else {
+            grid->saveStateFile();
         }
         code = grid->loadGrid(options);
         if (code == 0 && grid->getGeometryCount() > 0 && !grid->hasActiveCells())
@@ -147,6 +149,7 @@ void GridData::completeLoadedGrid(OpGrid& grid, const std::string& path, bool as
     rememberLoadedGrid(grid, path);
     if (asNew)
         applyLoadTransform(grid);
+    grid.loadStateFile();
 }
 
 void GridData::addLoadedGrid(std::unique_ptr<OpGrid> grid)
@@ -175,6 +178,8 @@ void GridData::rememberLoadedGrid(const OpGrid& grid, const std::string& path)
 
 void GridData::applyLoadTransform(OpGrid& grid)
 {
+    if (transform.source != 3)
+        grid.preloadStateTransform();
     grid.computeExtents();
     if (transform.orientation == 1 || transform.orientation == 2)
         grid.setDepthMode(transform.orientation);

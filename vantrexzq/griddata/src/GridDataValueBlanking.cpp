@@ -7,6 +7,11 @@ namespace vantrexzq {
 
 void GridData::applyValueBlanking() {}
 
+void GridData::setSliceBlankingCondition(bool on)
+{
+    blankingConditions[7].isActive = on;
+}
+
 void GridData::emitBlankingState()
 {
     valueBlankingChanged(valueBlankingActive || pickBlanking);

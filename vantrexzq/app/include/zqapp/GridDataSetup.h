@@ -7,9 +7,9 @@
 
 namespace vantrexzq {
 
-// Registers the controller (GridDataInterface, GridDataSessionInterface)
-// and the grid frames of the plot style options, and hands the controller
-// its grid factory.
+// Registers the controller (GridDataInterface, GridDataSessionInterface,
+// and GridPlotHostInterface for the XY plot layout) and the grid frames of
+// the plot style options, and hands the controller its grid factory.
 void registerGridDataServices();
 // Releases the grids and the frames' saved views and unregisters the
 // services (while the engine still runs).

@@ -387,6 +387,7 @@ public:
     void copyWellSelectionToComparisonGrids(bool allWells);
     void copyLgrSelectionToComparisonGrids();
     void applyValueBlanking() override;
+    void setSliceBlankingCondition(bool on) override;
     void emitBlankingState();
     void redrawWells() override;
     void drawWellOverlays(OpGrid& grid, bool twoD);
@@ -555,8 +556,6 @@ private:
     static bool activateFrame(int n);
     // The sidebar follows the current frame.
     static void syncSidebar(bool lockHeld);
-    // Adds the fault zones of the fault inside view to the grid's data set.
-    void addFaultZones(OpGrid& grid);
     // The engine is probing (mouse mode 5) and the probe dialog is shown.
     bool isProbeLive() const;
     // Runs frameRefreshAction now when it has a function.
