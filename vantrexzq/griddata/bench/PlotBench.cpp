@@ -2,7 +2,8 @@
 // the plot until the contour values of the frame are loaded, the same with
 // the frame drawn into a picture (with a display only), and a switch of the
 // time step. Each benchmark reports the process's peak and current resident
-// memory ("peak_MB", "rss_MB"): run one benchmark per process
+// memory ("peak_MB", "rss_MB") and the resident memory with the grid loaded
+// before any plot ("loaded_MB"): run one benchmark per process
 // (--benchmark_filter) to read the peak as that benchmark's.
 #include <zqgriddata/GridData.h>
 #include <zqgriddata/GridFrameOptionsInterface.h>
@@ -125,6 +126,8 @@ struct Setup {
     GridLoaderFactory factory;
     std::unique_ptr<GridData> data;
     bool ready = false;
+    // Resident memory with the grid loaded, before any plot.
+    double loadedMegabytes = 0.0;
 
     Setup()
     {
@@ -151,6 +154,7 @@ struct Setup {
         std::vector<std::string> files{folder + "/BIG.vexinit", folder + "/BIG_000001.vexrst"};
         std::string name;
         ready = data->loadGridData(grid, files, true, name) != nullptr;
+        loadedMegabytes = residentMegabytes();
     }
 
     // Loads the values of the contour variable in every zone, as the first
@@ -186,6 +190,7 @@ void reportMemory(benchmark::State& state)
 {
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["rss_MB"] = residentMegabytes();
+    state.counters["loaded_MB"] = setup().loadedMegabytes;
     if (const OpGrid* grid = setup().data->activeGrid)
         state.counters["cells"] = grid->getTotalCellCount();
 }
