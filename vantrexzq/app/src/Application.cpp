@@ -5,6 +5,7 @@
 #include <zqapp/CursorShapeService.h>
 #include <zqapp/DiagnosticLogging.h>
 #include <zqapp/EngineCallbacks.h>
+#include <zqapp/GridDataSetup.h>
 #include <zqapp/MacroProcessors.h>
 #include <zqapp/MacroRunner.h>
 #include <zqapp/MainWindow.h>
@@ -147,6 +148,7 @@ int runApplication(int argc, char** argv)
     setDefaultExportFormat();
     registerMacroProcessors();
     registerEngineCallbacks(&runner, batch);
+    registerGridDataServices();
     const auto startCode = manager.start();
 
     std::unique_ptr<MainWindow> window;
@@ -162,10 +164,12 @@ int runApplication(int argc, char** argv)
             runInteractive(options, runner, static_cast<QApplication&>(*application), splash, window);
         }
         releaseApplicationData(batch);
+        releaseGridDataServices();
         appOptions.quitting = true;
         manager.stop();
         window.reset();
     } else {
+        releaseGridDataServices();
         appOptions.quitting = true;
         manager.stop();
     }

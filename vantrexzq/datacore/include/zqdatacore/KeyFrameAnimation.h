@@ -6,13 +6,15 @@
 #include <memory>
 #include <string>
 
-namespace vantrexzq {
-
+// The key-frame library's collection (the same type the core's services
+// and the key-frame dock name).
 class KeyFrameCollection;
+
+namespace vantrexzq {
 
 struct KeyFrameAnimation {
     std::string name;
-    std::shared_ptr<KeyFrameCollection> collection;
+    std::shared_ptr<::KeyFrameCollection> collection;
 };
 
 } // namespace vantrexzq

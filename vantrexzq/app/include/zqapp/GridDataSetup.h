@@ -1,0 +1,18 @@
+#pragma once
+// The program's grid data controller: the grid factory assembled from every
+// grid type the program links, the controller and the grid frames of the
+// plot style options registered as the services the start-up, the core and
+// the grid model reach them through, and their release before the engine
+// stops. Main thread.
+
+namespace vantrexzq {
+
+// Registers the controller (GridDataInterface, GridDataSessionInterface,
+// and GridPlotHostInterface for the XY plot layout) and the grid frames of
+// the plot style options, and hands the controller its grid factory.
+void registerGridDataServices();
+// Releases the grids and the frames' saved views and unregisters the
+// services (while the engine still runs).
+void releaseGridDataServices();
+
+} // namespace vantrexzq

@@ -1,0 +1,104 @@
+// The program's grid data controller, its grid factory and its services.
+#include <zqapp/GridDataSetup.h>
+
+#include <zqapp/AppServices.h>
+
+#include <zqgriddata/GridData.h>
+#include <zqgriddata/GridFrameOptionsInterface.h>
+#include <zqgriddata/PlotOptionsGridFrames.h>
+
+#include <zqgrid/DerivedFileLocation.h>
+#include <zqgrid/GridLoaderFactory.h>
+
+#include <zqgridreaders/EclipseGrid.h>
+
+#include <zqplotoptions/PlotOptionsXY.h>
+
+#include <zqplot/GridPlotServices.h>
+
+#include <memory>
+
+namespace vantrexzq {
+
+namespace {
+
+// What the start-up and shutdown ask of the controller.
+class GridDataSession : public GridDataSessionInterface {
+public:
+    void resetToDefaults() override { GridData::getInstance().initialize(); }
+    void syncMouseMode() override { GridData::getInstance().syncMouseMode(); }
+    void unloadAll() override { GridData::getInstance().releaseGridMemory(); }
+    void updateLegendVisibility() override { GridData::getInstance().updateLegendMode(); }
+    // The grid caches go to the user's private temporary folder.
+    void setUseTemporaryCacheFiles(bool on, const std::string&) override { setDerivedFilesInTemp(on); }
+    void deleteTemporaryFiles() override { removeDerivedFilesInTemp(); }
+    bool showBubbles() const override { return GridData::getInstance().showBubbles; }
+    std::string contourVariableName() const override { return GridData::getInstance().getCurrentFrameVariable(); }
+    bool isTimeOfFlightVariable() const override { return contourVariableName() == "TOF"; }
+};
+
+// What the XY plot layout asks of the grid plots.
+class GridPlotHost : public GridPlotHostInterface {
+public:
+    bool stampsShown() const override { return GridData::getInstance().showStamps; }
+    void refreshPlotZones(int frameKind) override
+    {
+        if (frameKind == 1)
+            GridData::getInstance().updateZoneVisibilityForPlot();
+    }
+};
+
+// Every grid type the program links.
+GridLoaderFactory& gridFactory()
+{
+    static GridLoaderFactory factory = [] {
+        GridLoaderFactory made;
+        registerGridLibraryTypes(made);
+        registerEclipseGridTypes(made);
+        return made;
+    }();
+    return factory;
+}
+
+std::unique_ptr<PlotOptionsGridFrames>& gridFrames()
+{
+    static std::unique_ptr<PlotOptionsGridFrames> frames;
+    return frames;
+}
+
+GridDataSession& session()
+{
+    static GridDataSession instance;
+    return instance;
+}
+
+GridPlotHost& plotHost()
+{
+    static GridPlotHost instance;
+    return instance;
+}
+
+} // namespace
+
+void registerGridDataServices()
+{
+    GridData& data = GridData::getInstance();
+    data.setFactory(&gridFactory());
+    gridFrames() = std::make_unique<PlotOptionsGridFrames>(PlotOptionsXY::getInstance());
+    Service<GridFrameOptionsInterface>::setInstance(gridFrames().get());
+    Service<GridDataInterface>::setInstance(&data);
+    Service<GridDataSessionInterface>::setInstance(&session());
+    Service<GridPlotHostInterface>::setInstance(&plotHost());
+}
+
+void releaseGridDataServices()
+{
+    GridData::getInstance().shutdown();
+    Service<GridPlotHostInterface>::setInstance(nullptr);
+    Service<GridDataSessionInterface>::setInstance(nullptr);
+    Service<GridDataInterface>::setInstance(nullptr);
+    Service<GridFrameOptionsInterface>::setInstance(nullptr);
+    gridFrames().reset();
+}
+
+} // namespace vantrexzq

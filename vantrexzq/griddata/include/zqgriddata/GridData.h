@@ -1,0 +1,624 @@
+#pragma once
+// The grid data controller: the loaded grid data sets (the data-set list of
+// MultiFileManager), the active grid, and the state of the 2D and 3D grid
+// plots built from them in the plotting engine (frames, time steps, views
+// and planes, the variable of each frame, the value mode, comparisons). It
+// is the controller the grid model reaches through GridControllerInterface
+// and the grid data the core reads through GridDataInterface.
+//
+// The display state below is plain data: the macro commands, the project
+// reader and the dialogs read and write it directly, and the operations
+// redraw from it. One instance serves the program (getInstance); tests make
+// their own. Main thread; operations that call the engine take the engine
+// lock (ZQAppLock) themselves. Sources are split by job (GridData*.cpp).
+
+#include <zqgriddata/zqgriddata_export.h>
+
+#include <zqgriddata/GridPlotContext.h>
+
+#include <zqgrid/GridControllerInterface.h>
+#include <zqgrid/GridControllerSettings.h>
+#include <zqgrid/OpBlank.h>
+
+#include <zqdatacore/MultiFileManager.h>
+
+#include <zqcore/Frames.h>
+#include <zqcore/Services.h>
+
+#include <boost/function.hpp>
+#include <boost/signals2/signal.hpp>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KeyFrameCollection;
+
+namespace vantrexzq {
+
+class ActionPerformer;
+class GridFactoryInterface;
+class OpGrid;
+
+class ZQGRIDDATA_EXPORT GridData : public MultiFileManager,
+                                   public GridControllerInterface,
+                                   public GridDataInterface {
+public:
+    static constexpr int kMaxFrames = 100;
+    // The application's plot kinds of the grid plots.
+    static constexpr int kPlotKind2D = 10;
+    static constexpr int kPlotKind3D = 11;
+
+    // Bits of insideViewMode and persistentOverlays.
+    enum InsideViewBit : int {
+        InsideIjkSlices = 1,
+        InsideIjkBlanking = 2,
+        InsideWellBlanking = 4,
+        InsideArbitrarySlices = 8,
+        InsideXyzSlices = 16,
+        InsideIsoSurfaces = 32,
+        InsideLgrs = 64,
+        InsideFaults = 128,
+        InsideNncs = 256,
+        InsideStreamlines = 512,
+    };
+
+    // Raised while a gallery plot is shown (and exported): deferred plot
+    // requests then build at once.
+    class ZQGRIDDATA_EXPORT SynchronousPlotScope {
+    public:
+        explicit SynchronousPlotScope(GridData& data);
+        ~SynchronousPlotScope();
+        SynchronousPlotScope(const SynchronousPlotScope&) = delete;
+        SynchronousPlotScope& operator=(const SynchronousPlotScope&) = delete;
+
+    private:
+        GridData& data;
+    };
+
+    // The program's controller, made on first use and destroyed at exit.
+    static GridData& getInstance();
+
+    // A controller in its start state (before initialize).
+    GridData();
+    ~GridData() override;
+
+    GridData(const GridData&) = delete;
+    GridData& operator=(const GridData&) = delete;
+
+    // The grid factory the loads use (not owned); none: no file loads.
+    void setFactory(const GridFactoryInterface* factory) { gridFactory = factory; }
+    const GridFactoryInterface* getFactory() const { return gridFactory; }
+
+    // =========================================================================
+    // The controller: start-up defaults, reset, active data set
+    // =========================================================================
+
+    // The start-up defaults (once, after the application options and the
+    // plot style options).
+    void initialize();
+    // Before the engine stops: the data sets unloaded, deferred plot builds
+    // dropped and the engine properties released.
+    void shutdown();
+    // Back to the plot state of a fresh data set.
+    void resetState();
+    void activeDataSetChanged() override;
+    int getComparedDataSetCount() const override;
+    int listVariableNames(std::vector<std::string>& names, bool first, bool second) override;
+    void setIgnoreDivideByZero(bool ignore) override;
+    bool getIgnoreDivideByZero() const override;
+
+    // The grid of data set index; null outside the list.
+    OpGrid* getGrid(int index) const;
+    bool hasStaticVariables() const;
+    bool hasSeveralTimeSteps() const;
+    int getTimeStepCount() const;
+    void resetGridDateRange();
+    // The active grid's summary, or "No data set loaded".
+    std::string getDataSetSummaryText() const;
+    bool anyQuickSidePlotShown() const { return showQuickXY || showQuickRFT || showQuickWellPath; }
+    // Stores the step unchecked and hands it to the active grid.
+    void setCurrentTimeStepRaw(int step);
+    // The key-frame part of a data set for the project writer.
+    std::string writeKeyFrameAnimations(int dataSet) const;
+    // The side-plot flags, each setter recomputing sidePlotMask.
+    void setShowQuickXY(bool on);
+    void setShowQuickRFT(bool on);
+    void setShowHistogram(bool on);
+    void setShowCrossPlot(bool on);
+    void setShowQuickWellPath(bool on);
+    // Replaces the function of frameRefreshAction (an empty one makes the
+    // refresh do nothing).
+    void setFrameRefreshAction(const boost::function<void()>& action);
+    ActionPerformer& getIdleAction() { return *idleAction; }
+
+    // =========================================================================
+    // Loading and unloading
+    // =========================================================================
+
+    // Loads path (and the further files) as a new data set, or reloads the
+    // active grid when asNew is false. The loaded grid, or null after the
+    // error was reported.
+    OpGrid* loadGridData(std::string& path, std::vector<std::string>& files, bool asNew, std::string& displayName);
+    // A grid loaded from the path and completed, not in the list; null on
+    // any failure (nothing reported).
+    std::unique_ptr<OpGrid> loadGridFile(const std::string& path, bool withStreamlines);
+    bool replaceGridFile(const std::string& path, int index);
+    void applyLoadTransform(OpGrid& grid);
+    OpGrid* createGridDelta(const std::string& gridPath, const std::string& firstSolution,
+                            const std::string& secondSolution, const std::string& deltaName, int multiFileRule,
+                            bool magnitude);
+    // False for a negative index.
+    bool unloadDataSet(int index);
+    void unloadAllDataSets();
+    void releaseGridMemory();
+    static std::string loaderKindName(int kind);
+    void logDataSetSummary(const OpGrid& grid, int kind) const;
+    bool loadStreamlines(OpGrid* grid, const std::string& file, const std::string& second);
+    bool loadSurveyWells(OpGrid* grid, const std::string& file);
+    // The load transform back to no change.
+    void resetLoadTransform();
+
+    // =========================================================================
+    // Grid plots: frame builders and plot creation
+    // =========================================================================
+
+    bool hasGridZones3D(int frame);
+    bool hasGridZones2D(int frame);
+    // Makes sure the grid plot exists (building it when its zones are
+    // missing); true unless a plot is being built.
+    bool ensureGridPlot(int frame);
+    bool build3DFrame(OpGrid& grid, int frame);
+    bool build2DFrame(OpGrid& grid, int frame);
+    void saveFrameViews();
+    void saveFrameViews3D();
+    void saveFrameViews2D();
+    void syncMouseMode();
+
+    void requestCreate3DPlot();
+    void requestCreate2DPlot();
+    void create3DPlot();
+    void create2DPlot();
+    // Frames 2 .. frameCount without a comparison; false when interrupted.
+    bool build3DFrames(int porosityChoice);
+    bool build2DFrames(int porosityChoice);
+    bool build3DComparisonFrames(int porosityChoice);
+    bool build2DComparisonFrames();
+    // The plot of the current plot kind again (10: 2D, 11: 3D).
+    void recreateGridPlot();
+
+    // =========================================================================
+    // Time steps
+    // =========================================================================
+
+    void setTimeStep(int step);
+    void setTimeStepIfChanged(int step);
+    int stepForward();
+    int stepBack();
+    int stepWrap(int direction);
+    // By timeStepIncrement in the direction; the new step.
+    int stepTimeStep(int direction);
+    void setReferenceTimeStep(int step, bool refresh);
+    void refreshReferenceStep(bool reload);
+    int setTimeStepByPercent(int percent);
+    int getCurrentStepPercent(std::string& label) const;
+    int getStepLabelAtPercent(int percent, std::string& label) const;
+    int getTimeStepLabel(OpGrid* grid, int step, std::string& label) const;
+    bool getCurrentTimeLabel(OpGrid* grid, std::string& label) const;
+    int percentOfTimeStep(int step) const;
+    int timeStepOfPercent(int percent) const;
+    static int mapRange(int a, int b, int c, int d, int e);
+    void getCurrentTimeAndDate(double& time, double& date) const;
+    double getCurrentTime() const;
+    double getCurrentGridDate() const;
+
+    // =========================================================================
+    // Zone visibility
+    // =========================================================================
+
+    void updateZoneVisibility();
+    void updateZoneVisibility2D();
+    void updateZoneVisibilityForPlot();
+    void applyFrameZoneActivation(OpGrid& grid, bool subjectFrame, int porosityKind, bool showGhostZones,
+                                  bool showInactive);
+    void refreshGridZoneActivation();
+
+    // =========================================================================
+    // Plot kinds (1 OWG, 2 delta, 3 K sum, 4 K average, 5 recovery map)
+    // =========================================================================
+
+    void createPlot(int kind, bool on, bool force);
+    // 1 .. 5 by the flag set, 6 with none.
+    int currentPlotKind() const;
+    int columnFunctionCode() const;
+    // The macro keyword of the stored value.
+    std::string setKAvgType(int type);
+    std::string setDeltaType(int type);
+    static std::string deltaTypeKeyword(int type);
+    void setDeltaMagnitude(bool on) { deltaMagnitude = on; }
+    void setDeltaReferenceStep(int step);
+    void getStepIncrementAndReference(int& increment, int& reference) const;
+    void setDeltaBlankingMode(int mode);
+    int deltaBlankingModeValue() const;
+    void setCompareDeltaBlankingMode(int mode);
+    int compareDeltaBlankingModeValue() const;
+    void refreshDisplayedValues();
+    // Sets one kind flag and clears the others (any other kind clears all);
+    // nothing is redrawn.
+    void setPlotKindFlag(int kind, bool on);
+
+    // =========================================================================
+    // Variables
+    // =========================================================================
+
+    void setVariableAndRefresh(const std::string& name);
+    void setVariable(const std::string& name);
+    void applyFrameVariables();
+    std::string getFrameVariable(int index) const;
+    void setFrameVariable(int index, const std::string& name);
+    std::string getCurrentFrameVariable() const;
+    const std::string& getInactiveGridVariable() const { return inactiveGridVariable; }
+    void setInactiveGridVariable(const std::string& name) { inactiveGridVariable = name; }
+    void applyInactiveGridVariable();
+    int getInactiveGridVariableNumber() const;
+    int getContourVariableNumber() const override;
+    int getVariableIndex(const std::string& name) const;
+    void listShownVariables(std::vector<std::string>& out) const;
+    int setKAvgWeightVariable(const std::string& name);
+    int resolveKAvgWeightVariable();
+
+    // =========================================================================
+    // Comparison frames
+    // =========================================================================
+
+    bool isComparedRow(int row) const;
+    int getDataSetIndexForFrame(int frame) const;
+    // The grid of frame n (0: the current frame): the active grid without a
+    // comparison.
+    OpGrid* getGridForFrame(int frame) const;
+    std::string getFrameDataSetName(int frame) const;
+    void updateComparisonCompatibility();
+    void refreshComparisonSetup();
+    void refreshComparisonFrames();
+    void recordCompareDataSets();
+    void recordCompareOrder();
+
+    // =========================================================================
+    // Titles and plane labels
+    // =========================================================================
+
+    std::string getPlaneLabel() const;
+    std::string getFrameTitle(int frame) const;
+    std::string getFrameVariableTitle(int frame) const;
+    std::string getPorosityVariableTitle(int porosity) const;
+    std::string getLegendTitle() const;
+    std::string getValueTitle() const;
+    std::string composeValueTitle(OpGrid& grid, bool delta, bool kSum, bool kAvg, bool rMap) const;
+    void applyKModeMarker(std::string& text) const;
+    void resetUnknownFrameVariables();
+
+    // =========================================================================
+    // Contour levels, RGB flooding, legend mode
+    // =========================================================================
+
+    void updateContourLevels();
+    void linkComparisonContours();
+    int applyFrameContour(OpGrid& grid, int number, const std::string& name, int group, double& minimum,
+                          double& maximum);
+    void updateRGBFlood();
+    bool updateLegendMode();
+    int getLegendMode() const { return plotContext->legendMode; }
+
+    // =========================================================================
+    // 2D views and planes
+    // =========================================================================
+
+    void set2DView(int view, bool redraw);
+    bool getPlaneAxisFlags(int& xFlag, int& yFlag) const;
+    bool setPlaneAxisFlag(char axis, int value);
+    void applyPlaneAxisFlags();
+    void showPlaneOfGrid(int index);
+    void setPlane(int gridIndex, int plane);
+    void syncComparisonPlanes();
+    int getGridDimension(int gridIndex, int direction) const;
+    int getGridDimensionOnPlaneAxis(int gridIndex) const;
+    int getPlaneEntry(int entry, int& first) const;
+    int getPlaneGrid(int entry) const;
+
+    // =========================================================================
+    // Plot refresh, views and time animation
+    // =========================================================================
+
+    void applyPlotOptionChanges();
+    void refreshAfterTransform();
+    void resetView();
+    bool set3DViewPreset(int preset);
+    void setShowQuick3D(bool on, bool redraw);
+    void createQuick3DPlot();
+    void applyQuick3DToLastFrame();
+    int stepPlaneForward(int geometry);
+    int stepPlaneBackward(int geometry);
+    void set2DViewByMacro(int view);
+    void setGlobalPlane(int plane);
+    void setPlaneOfGeometry(const std::string& name, int plane);
+    void setShowGhost(bool on, bool redraw);
+    void setViewPlaneValue(int view);
+    double viewExtent(int view) const;
+    // Animates the time steps between two percent positions (exporting is
+    // not available yet).
+    void animateTimeSteps(int direction, int startPercent, int endPercent, bool exportFrames);
+    void animateKeyFrames();
+    double getScaledZSpan() const;
+
+    // =========================================================================
+    // Load settings, active grid switch, variable preloading
+    // =========================================================================
+
+    void setSolveGridRule(int rule) { preprocess.mode = rule; }
+    void setGridLoadRule(int rule);
+    void setInactiveConditionVariable(const std::string& name) { preprocess.inactiveVariable = name; }
+    void setInactiveConditionValue(double value) { preprocess.inactiveThreshold = value; }
+    void setInactiveConditionOperator(int op) { preprocess.inactiveComparison = op; }
+    void setSolveTolerances(double xy, double z);
+    void getSolveTolerances(double& xy, double& z) const;
+    void recordGridLoadSettings(const OpGrid& grid);
+    void recordSetActiveGrid();
+    void setActiveGrid(int index);
+    void setActiveGridByName(const std::string& name);
+    void addGridDataSet(std::unique_ptr<OpGrid> grid, int mode);
+    void preloadSelectedVariables();
+    void copyVariableSelectionToComparisonGrids();
+
+    // =========================================================================
+    // Inside views, blanking, overlays, side plots and frame titles
+    // =========================================================================
+    // (GridDataInsideViews.cpp, GridDataValueBlanking.cpp,
+    // GridDataOverlays.cpp, GridDataSidePlots.cpp, GridDataFrameTitles.cpp)
+
+    void refreshInsideView();
+    void refreshBlankingConstraint();
+    void applyIsoSurfaces();
+    void applyXyzSlices();
+    void applyInsideViewToGrid(OpGrid& grid);
+    void copySlicesToComparisonGrids();
+    void copyArbitrarySlicesToComparisonGrids();
+    void copyIjkRangesToComparisonGrids();
+    void copyWellSelectionToComparisonGrids(bool allWells);
+    void copyLgrSelectionToComparisonGrids();
+    void applyValueBlanking() override;
+    void setSliceBlankingCondition(bool on) override;
+    void emitBlankingState();
+    void redrawWells() override;
+    void drawWellOverlays(OpGrid& grid, bool twoD);
+    void updateNncVariable();
+    void activateFrameZones(int frame);
+    void updateLinkedPlots(int reasons);
+    void updateStreamlines(bool reload);
+    void updateAllTitles();
+    void updateSingleGridTitles();
+    void updateComparisonTitles();
+    void updateComparisonFrameTitle(int frame);
+    void updateFrameTitle(int frame);
+    // 1 without a dual-porosity grid, else its porosity choice, with 3
+    // (both) counted as 1 while a comparison is shown.
+    int effectivePorosityChoice() const;
+
+    // =========================================================================
+    // GridControllerInterface
+    // =========================================================================
+
+    OpGrid* getActiveGrid() const override { return activeGrid; }
+    std::vector<OpGrid*> getLoadedGrids() const override;
+    OpGrid* getFrameGrid(int frame) const override;
+    int getCurrentPlotKind() const override;
+    const PreprocessSettings& getPreprocessSettings() const override { return preprocess; }
+    PendingGridTransform& getPendingTransform() override { return transform; }
+    const GridDisplaySettings& getDisplaySettings() const override;
+    void setInvertIjkBlanking(bool invert) override { ijkBlankingOption = invert; }
+    int getPorosityDisplay() const override;
+    const DeltaSettings& getDeltaSettings() const override;
+    const GridFrameLayout& getFrameLayout() const override;
+    void listVariablesInUse(std::vector<std::string>& names) const override { listShownVariables(names); }
+    const QuickCellSelection& getQuickCell() const override;
+    const ColumnStatisticSettings& getColumnStatistics() const override;
+    const ValueBlankingSettings& getValueBlanking() const override;
+    const SliceSettings& getSliceSettings() const override;
+    const CompanionUseSettings& getCompanionUseSettings() const override;
+    std::vector<const EquationRecord*> getGridEquations() const override;
+    const DerivedMapState& getDerivedMapState() const override { return derivedMaps; }
+    bool evaluateEquation(const std::string& equation, const vantrex::toolbox::Set& zones, int options) override;
+    void addEquationVariables(const std::vector<std::string>& names) override;
+    void createTimeStepEquationVariables(OpGrid& grid) override;
+    bool isProbeDialogVisible() const override;
+    std::function<bool(double, double)> readPolygon(int geometryId) const override;
+
+    // =========================================================================
+    // GridDataInterface
+    // =========================================================================
+
+    bool isSidePlotShown(int kind) const override;
+    bool isShowingMultipleGrids() const override { return isCompareActive(); }
+    bool hasCurrentGrid() const override { return activeGrid != nullptr; }
+    boost::signals2::connection connectMultipleGridsChanged(const std::function<void(bool)>& slot) override;
+    boost::signals2::connection connectKeyFrameCollectionChanged(
+        const std::function<void(const std::shared_ptr<::KeyFrameCollection>&)>& slot) override;
+    boost::signals2::connection connectGridChanged(const std::function<void()>& slot) override;
+
+    // =========================================================================
+    // State
+    // =========================================================================
+
+    // The transform and processing settings for the next grid loaded.
+    PendingGridTransform transform;
+    PreprocessSettings preprocess;
+    // 1, 2 or 3: the corner-point mode of grid loads.
+    int cornerPointMode = 1;
+
+    boost::signals2::signal<void(const std::shared_ptr<::KeyFrameCollection>&)> keyFramesChanged;
+    boost::signals2::signal<void(OpGrid&)> activeGridChanged;
+    boost::signals2::signal<void(int)> timeStepChanged;
+    boost::signals2::signal<void(bool)> valueBlankingChanged;
+    boost::signals2::signal<void()> legendChanged;
+    // Shown, histogram kind.
+    boost::signals2::signal<void(bool, int)> distributionPlotChanged;
+    boost::signals2::signal<void(OpGrid&)> gridStateSaving;
+
+    OpGrid* activeGrid = nullptr;
+    bool plotComplete = false;
+    bool linkParent = false;
+    bool showDelta = false;
+    bool compareDelta = false;
+    bool clipArbitrarySlices = true;
+    bool showBubbles = false;
+    bool showStamps = false;
+    bool showWells = false;
+    bool showCellLabels = false;
+    bool showQuickXY = false;
+    bool showQuickRFT = false;
+    bool showCrossPlot = false;
+    bool showHistogram = false;
+    bool showQuickWellPath = false;
+    bool showQuick3D = false;
+    bool showNNCs = false;
+    bool ijkBlankingOption = false;
+    bool wellBlankingOption = false;
+    bool showOWG = false;
+    bool showKSum = false;
+    bool showKAvg = false;
+    bool showRMap = false;
+    bool showGhost = false;
+    bool useTranslucency = false;
+    bool useLighting = false;
+    int sidePlotMask = 0;
+    int insideViewMode = 0;
+    int persistentOverlays = 0;
+    int insideViewKind = 1;
+    int xyzSliceMin = 25;
+    int xyzSliceMax = 75;
+    int xyzSliceCount = 1;
+    int xyzSliceDirection = 1;
+    std::string isosurfaceVariable;
+    double isosurfaceMin = 0.2;
+    double isosurfaceMax = 0.8;
+    bool isosurfaceUseMax = false;
+    int timeStepCount = 0;
+    int frameCount = 1;
+    int viewPlane = 3;
+    int planeAxis = 3;
+    std::array<int, kMaxFrames + 1> frameVariableShown{};
+    std::array<std::string, kMaxFrames + 1> frameVariables;
+    std::string inactiveGridVariable;
+    int currentTimeStep = 1;
+    int referenceTimeStep = 0;
+    std::string linkedWellName;
+    int probeI = 0;
+    int probeJ = 0;
+    int probeK = 0;
+    int probeGridNumber = 0;
+    int probeCellKind = 1;
+    int kAvgType = 1;
+    bool kAvgWeighted = false;
+    std::string kAvgWeightVariable = "PORV";
+    int deltaType = 1;
+    int dualWellOption = 1;
+    bool deltaMagnitude = false;
+    int cellLabelSkip = 0;
+    int cellLabelVariable = 5;
+    int cellLabelDecimals = 2;
+    int quickXYLink = 0;
+    int quickRftLink = 0;
+    int timeStepIncrement = 1;
+    bool valueBlankingActive = false;
+    bool pickBlanking = false;
+    bool autoApplyBlanking = false;
+    int polygonSelectLayers = 1;
+    int polygonSelectSide = 2;
+    std::array<OpBlank, 8> blankingConditions;
+    bool nncOption1 = false;
+    bool nncOption2 = false;
+    ThreeDViewState customView;
+    bool hasCustomView = false;
+    bool forceCompareLink = false;
+    int deltaBlankingMode = 0;
+    int compareDeltaBlankingMode = 0;
+    std::unique_ptr<GridPlotContext> plotContext;
+
+private:
+    friend class SynchronousPlotScope;
+    class VectorProperties;
+
+    // The application's plot kind (10, 11 for the grid plots).
+    static int appPlotKind();
+    // An option of the plot style options (0 without them).
+    static int plotOption(int number);
+    // The grid frame made current through the plot style options.
+    static bool activateFrame(int n);
+    // The sidebar follows the current frame.
+    static void syncSidebar(bool lockHeld);
+    // The engine is probing (mouse mode 5) and the probe dialog is shown.
+    bool isProbeLive() const;
+    // Runs frameRefreshAction now when it has a function.
+    void runFrameRefresh();
+    // Rebuilds at once when a macro runs or a synchronous-plot scope is open.
+    bool plotsBuildAtOnce() const;
+    void recomputeSidePlotMask();
+    void changePlotType(int kind, bool force);
+    void refreshGridSidebars();
+    // Under the busy lock: fits, clears the change flags, syncs (the closing
+    // steps of a plot build).
+    void finishPlotBuild(bool updateLegend);
+    // Takes this controller's deferred plot builds off the idle queue.
+    void cancelPlotRequests();
+    // Builds at once, or once at the next idle moment.
+    void requestPlot(bool threeD);
+    // Frames 2 .. frameCount of a comparison, each with its grid; false
+    // when interrupted.
+    bool buildComparisonFrames(bool threeD, int porosityChoice);
+    // The frame's grid has its zones in the engine (mode 1: the 3D form).
+    bool hasGridZones(int frame, int mode);
+    // The saved view of every grid frame of the plot type.
+    void saveFrameViewsOfType(int plotType);
+    // Frames 2 .. frameCount of the 2D plot follow a change of view or plane:
+    // change is applied to each compared grid, then the frame's axes, fit
+    // and zones follow.
+    void follow2DViewInFrames(const std::function<void(OpGrid&)>& change, bool activateBeforeFit);
+    // The titles of every frame after a change of step: per comparison
+    // frame, or of the single grid.
+    void refreshStepTitles();
+    // The titles after a change of view or plane.
+    void refreshTitles();
+    // Redraws while a macro runs or is recorded.
+    static void redrawForMacro();
+    // The vector variables, kept by name, resolved against the data set.
+    void refreshVectorVariables();
+    void setFrameErrorText(const std::string& text);
+    void showFrameVariable(int frame, OpGrid& grid, const std::string& name, bool contourSwitch);
+    void refreshFrameValues(OpGrid& grid, bool allValues, bool probing);
+    std::unique_ptr<OpGrid> createGridOfKind(const std::string& path, int& kind) const;
+    void completeLoadedGrid(OpGrid& grid, const std::string& path, bool asNew);
+    void addLoadedGrid(std::unique_ptr<OpGrid> grid);
+    void rememberLoadedGrid(const OpGrid& grid, const std::string& path);
+
+    const GridFactoryInterface* gridFactory = nullptr;
+    std::unique_ptr<ActionPerformer> frameRefreshAction;
+    bool frameRefreshEmpty = false;
+    std::unique_ptr<ActionPerformer> idleAction;
+    std::unique_ptr<VectorProperties> vectorProperties;
+    DerivedMapState derivedMaps;
+    int synchronousPlotDepth = 0;
+    bool building = false;
+    boost::signals2::signal<void(bool)> multipleGridsChanged;
+    boost::signals2::scoped_connection compareModeConnection;
+    // Built on demand by the GridControllerInterface getters.
+    mutable GridDisplaySettings displaySettings;
+    mutable DeltaSettings deltaSettings;
+    mutable GridFrameLayout frameLayout;
+    mutable QuickCellSelection quickCell;
+    mutable ColumnStatisticSettings columnStatistics;
+    mutable ValueBlankingSettings valueBlanking;
+    mutable SliceSettings sliceSettings;
+    mutable CompanionUseSettings companionUse;
+};
+
+} // namespace vantrexzq

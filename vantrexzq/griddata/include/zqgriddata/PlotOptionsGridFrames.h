@@ -1,0 +1,108 @@
+#pragma once
+// The grid frames of the plot style options as far as the options library
+// has them: options, flood colouring, header style, the grid file title and
+// the variable table are the PlotOptionsXY store's; the grid frames (laid
+// out side by side in the paper area of frame 1) and their saved 2D and 3D
+// views are kept here. Style sets that the options library does not hold
+// yet (legends, annotations, 2D axis texts, cell labels, contour levels)
+// are left as the engine has them. The program registers one with
+// Service<GridFrameOptionsInterface>.
+//
+// The frames of a layout without a comparison are one frame: the engine
+// cannot let several frames show one data set, so the dual-porosity pair
+// and multi-frame user layouts are shown in frame 1.
+
+#include <zqgriddata/zqgriddata_export.h>
+
+#include <zqgriddata/GridFrameOptionsInterface.h>
+
+#include <vxsdkbase/VexTypes.h>
+
+#include <array>
+#include <vector>
+
+namespace vantrexzq {
+
+class PlotOptionsXY;
+
+class ZQGRIDDATA_EXPORT PlotOptionsGridFrames : public GridFrameOptionsInterface {
+public:
+    explicit PlotOptionsGridFrames(PlotOptionsXY& options);
+    // Frees the saved views.
+    ~PlotOptionsGridFrames() override;
+
+    PlotOptionsGridFrames(const PlotOptionsGridFrames&) = delete;
+    PlotOptionsGridFrames& operator=(const PlotOptionsGridFrames&) = delete;
+
+    bool activateFrame(int n) override;
+    void activateMainFrame() override;
+    int getCurrentFrameIndex() const override;
+    int layoutGridFrames(int porosityChoice, int comparedCount, int sidePlotMask) override;
+    int getFrameLayoutState() const override { return layoutState; }
+    int getUserLayoutKind() const override { return 0; }
+    void finishGridFrame3D() override {}
+    void finishGridFrame2D() override {}
+    bool setFramePlotType3D(bool threeD) override;
+    void deleteFrame(int n) override;
+    void clearGridFrames() override;
+
+    int getOption(int number) const override;
+    bool isFrameContourShown(int n) const override;
+    std::string getVariableLongName(const std::string& name) const override;
+    void setGridFileTitle(const std::string& name) override;
+    unsigned getPendingChanges() const override;
+    void clearPendingChanges() override;
+
+    bool restoreSavedView3D(int n, bool comparing) override;
+    bool restoreSavedView2D(int n, bool comparing) override;
+    void saveView3D(int n) override;
+    void saveView2D(int n) override;
+    void releaseFrameViews(int n) override;
+    void releaseSavedViews(int from) override;
+
+    void resetFrameContours() override {}
+    void applyLegendStyles(int) override {}
+    void applyRgbLegendStyle() override {}
+    void applyBubbleLegendStyle() override {}
+    void applyFrameHeaderStyle() override;
+    void apply3DAxes(double zFactor) override;
+    void apply2DAxisOptions() override {}
+    void apply2DAxesForView(int view) override;
+    void applyDataLabelStyle() override {}
+    void applyMeshAndCellLabelStyle(bool) override {}
+    void applyCellLabelStyle(bool, int, int, int) override {}
+    void applyFrameLayers(int n, bool threeD) override;
+    void setSliceObeyBlanking() override;
+    void resetIsoSurfaceGroups() override {}
+    void applyIsoSurfaceAttributes() override {}
+    void restoreAnnotations(bool) override {}
+    void resetContourAssignments() override {}
+    int setContourLevels(int, const std::string&, bool, bool, bool, double, double) override { return 0; }
+    void setContourGroupStyle(int, const std::string&, bool, int, bool) override {}
+    void setFloodColoring(bool rgb, const vantrex::toolbox::Set& zones, int group) override;
+
+    void applyInactiveCellStyle(bool showInactive, const vantrex::toolbox::Set& zones) override;
+    bool apply3DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showGhost) override;
+    void apply2DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showConnections) override;
+    void applyInsideViewLayers(int n, bool ghost, bool streamlines, bool xyzSlices, bool isoSurfaces) override;
+
+    int getFrameCount() const { return static_cast<int>(frameIds.size()) - 1; }
+
+private:
+    // Grid frame 1 is the current frame when none is kept (a new one when
+    // the page has none).
+    bool adoptFrameOne();
+    void tileFrames();
+
+    PlotOptionsXY& options;
+    // Entry n: the unique id of grid frame n (entry 0 unused).
+    std::vector<VexUniqueID_t> frameIds{0};
+    int layoutState = 0;
+    // The place of frame 1 before the frames were laid out side by side.
+    bool areaKept = false;
+    double area[4] = {0.0, 0.0, 0.0, 0.0};
+    std::array<ViewState_s*, 101> views3D{};
+    std::array<ViewState_s*, 101> views2D{};
+};
+
+} // namespace vantrexzq

@@ -1,0 +1,150 @@
+// The grid plots of the SPE10 model 1 grid (shared/data), drawn by the
+// engine and exported as pictures kept in the tests' picture folder: the 3D
+// plot and the J plane of the 2D plot, their cells flooded through the
+// colour map by a porosity that grows with depth.
+#include "GridDataFixture.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace vantrexzq;
+using namespace griddatatest;
+
+namespace {
+
+const std::string kModel = std::string(ZQ_SHARED_DATA_DIR) + "/grdecl/SPE10MODEL1.GRDECL";
+
+// Pixels of a saturated colour: cells flooded through the colour map (the
+// paper, axes and texts are grey, black or white).
+bool isFlooded(const QColor& colour)
+{
+    const int high = std::max({colour.red(), colour.green(), colour.blue()});
+    const int low = std::min({colour.red(), colour.green(), colour.blue()});
+    return high - low > 80;
+}
+
+int colourKey(const QColor& colour)
+{
+    return (colour.red() / 32) * 64 + (colour.green() / 32) * 8 + colour.blue() / 32;
+}
+
+struct Coverage {
+    int flooded = 0;
+    int total = 0;
+    // Distinct flooded colours (8 levels per channel).
+    std::set<int> colours;
+    // The leftmost column with a flooded pixel.
+    int left = -1;
+};
+
+Coverage coverageOf(const QImage& image)
+{
+    Coverage coverage;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            ++coverage.total;
+            const QColor colour = image.pixelColor(x, y);
+            if (!isFlooded(colour))
+                continue;
+            ++coverage.flooded;
+            coverage.colours.insert(colourKey(colour));
+            if (coverage.left < 0 || x < coverage.left)
+                coverage.left = x;
+        }
+    return coverage;
+}
+
+// The flooded pixels of a column from the top down.
+std::vector<QColor> floodedColumn(const QImage& image, int x)
+{
+    std::vector<QColor> column;
+    for (int y = 0; y < image.height(); ++y)
+        if (isFlooded(image.pixelColor(x, y)))
+            column.push_back(image.pixelColor(x, y));
+    return column;
+}
+
+} // namespace
+
+class GridPictures : public GridDataTest {
+protected:
+    void SetUp() override
+    {
+        GridDataTest::SetUp();
+        if (const char* display = std::getenv("DISPLAY"); !display || !*display)
+            GTEST_SKIP() << "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
+        if (!std::filesystem::exists(kModel))
+            GTEST_SKIP() << "shared/data is not there";
+        model = file("SPE10MODEL1.GRDECL");
+        std::filesystem::copy_file(kModel, model);
+        // A porosity of each layer: 0.05 at the top to 0.24 at the bottom.
+        properties = file("SPE10_PORO.GRDECL");
+        std::ofstream out(properties);
+        out << "PORO\n";
+        for (int k = 0; k < 20; ++k)
+            out << "100*" << 0.05 + 0.01 * k << "\n";
+        out << "/\n";
+    }
+
+    std::string exportPicture(const std::string& name)
+    {
+        QDir().mkpath(ZQGRIDDATA_PICTURE_DIR);
+        const std::string path = std::string(ZQGRIDDATA_PICTURE_DIR) + "/" + name;
+        std::filesystem::remove(path);
+        ZQAppLock lock;
+        VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
+        VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
+        VexUtilExportSetup("ImageWidth", nullptr, 0, 800);
+        VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(path.c_str()));
+        EXPECT_EQ(TRUE, VexUtilExport(FALSE)) << vxsdkbase::testing::lastErrorMessage();
+        return path;
+    }
+
+    std::string model;
+    std::string properties;
+};
+
+TEST_F(GridPictures, Spe10ModelOneIn3DAndOnItsJPlane)
+{
+    VXTEST_SKIP_UNLESS_REAL("VexUtilExport");
+    OpGrid* grid = load(model, {model, properties});
+    ASSERT_NE(nullptr, grid);
+    ASSERT_EQ(2000, grid->getTotalActiveCellCount());
+    ASSERT_EQ("PORO", data->getFrameVariable(1));
+
+    data->create3DPlot();
+    EXPECT_EQ("", frameErrorText());
+    EXPECT_TRUE(contourLayerShown());
+    const QImage picture3D(QString::fromStdString(exportPicture("spe10-model1-3d.png")));
+    ASSERT_FALSE(picture3D.isNull());
+    const Coverage cells3D = coverageOf(picture3D);
+    EXPECT_GT(cells3D.flooded, cells3D.total / 50) << "the cells are flooded";
+    EXPECT_GE(cells3D.colours.size(), 5u) << "through several colours of the map";
+
+    data->set2DView(2, false);
+    data->create2DPlot();
+    EXPECT_EQ(2000u, values(1, 14).size()) << "the J plane holds every cell of the model";
+    const QImage picture2D(QString::fromStdString(exportPicture("spe10-model1-j-plane.png")));
+    ASSERT_FALSE(picture2D.isNull());
+    const Coverage cells2D = coverageOf(picture2D);
+    EXPECT_GT(cells2D.flooded, cells2D.total / 10) << "the plane fills the frame";
+    // Down a column near the left edge of the plane (away from the
+    // legend): one band per porosity step, the top layer (0.05) blue, the
+    // bottom one (0.24) red.
+    const std::vector<QColor> column = floodedColumn(picture2D, cells2D.left + 20);
+    ASSERT_GT(column.size(), 100u);
+    std::set<int> bands;
+    for (const QColor& colour : column)
+        bands.insert(colourKey(colour));
+    EXPECT_GE(bands.size(), 8u);
+    EXPECT_GT(column.front().blue(), column.front().red()) << "the top layer";
+    EXPECT_GT(column.back().red(), column.back().blue()) << "the bottom layer";
+}
