@@ -60,6 +60,9 @@ struct FrameMaps {
     mutable std::vector<VexEntIndex_t> zoneFieldMap;
     // The unique ids of the zones the grouping was made for.
     mutable std::vector<VexUniqueID_t> zoneKeys;
+    // The zone-list stamp of the data set when the grouping was last found
+    // up to date.
+    mutable uint64_t zoneListStamp = 0;
 };
 
 // ---- line maps ----------------------------------------------------------

@@ -283,16 +283,23 @@ struct CacheEntry {
     std::shared_ptr<const ZoneTopology> topology;
 };
 
-std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry> &cache()
+struct TopologyCache {
+    std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry> entries;
+    // Sweeping costs a pass over the entries: only when they have doubled
+    // since the last sweep.
+    size_t sweepAt = 256;
+};
+
+TopologyCache &topologyCache()
 {
-    static auto *c = new std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry>;
+    static auto *c = new TopologyCache;
     return *c;
 }
 
 // Drops the entries of frames and zones that are gone.
 void sweep()
 {
-    auto &c = cache();
+    auto &c = topologyCache().entries;
     for (auto it = c.begin(); it != c.end();) {
         if (!model().findFrame(std::get<0>(it->first)) || !findZone(std::get<1>(it->first)))
             it = c.erase(it);
@@ -353,12 +360,15 @@ std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone,
         }
     }
     const auto id = std::make_tuple(frame.id, zone.uid, useBlanking);
-    auto &c = cache();
+    TopologyCache &cache = topologyCache();
+    auto &c = cache.entries;
     auto it = c.find(id);
     if (it != c.end() && it->second.key == key)
         return it->second.topology;
-    if (c.size() > 256)
+    if (c.size() > cache.sweepAt) {
         sweep();
+        cache.sweepAt = std::max<size_t>(256, 2 * c.size());
+    }
 
     auto t = std::make_shared<ZoneTopology>();
     t->generation = ++g_generation;
@@ -422,7 +432,7 @@ std::string SurfaceChoice::key() const
 
 void clearZoneTopologies()
 {
-    cache().clear();
+    topologyCache() = TopologyCache();
 }
 
 } // namespace vx
