@@ -253,30 +253,38 @@ TEST_F(FieldPlot, TheLegendShowsTheBands)
     EXPECT_COLOR(framePixel(5, 90), kWhite, 0);
 }
 
-TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
+TEST_F(FieldPlot, ZoneVertexBuffersAreKeptUntilWhatTheyShowChanges)
 {
     makeBricks3D();
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowMesh", TRUE), SetValueReturnCode_Ok);
     draw();
-    const uint64_t first = vxsdkbase::testing::fieldDisplayListCompiles();
+    const uint64_t first = vxsdkbase::testing::fieldVertexMeshUploads();
     EXPECT_GT(first, 0u);
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u) << "zones draw from vertex buffers";
     draw();
-    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "nothing changed";
-    // A new view needs no new lists.
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), first) << "nothing changed";
+    // A new view needs no new vertices.
     ASSERT_EQ(VexUtilRotateToSpecificAngles(60, 30, 0), TRUE);
     draw();
-    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "the view changed only";
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), first) << "the view changed only";
     // New values do.
     FieldData_s *z = VexUtilDataValueGetWritableNativeRef(1, 3);
     ASSERT_NE(z, nullptr);
     VexUtilDataValueSetByRef(z, 1, 0.5);
     draw();
-    EXPECT_GT(vxsdkbase::testing::fieldDisplayListCompiles(), first);
-    // A zone no longer shown gives its lists back.
-    const uint64_t before = vxsdkbase::testing::fieldDisplayListCount();
+    const uint64_t second = vxsdkbase::testing::fieldVertexMeshUploads();
+    EXPECT_GT(second, first);
+    // Another mesh colour makes the mesh again, not the faces.
+    mapStyle({"Mesh", "Color"}, 1); // red
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), second + 1);
+    // A zone no longer shown gives its buffers back.
+    const size_t before = vxsdkbase::testing::fieldVertexMeshCount();
+    EXPECT_GE(before, 2u);
     const testsupport::EngineSet maps{1};
     ASSERT_EQ(VexUtilFieldMapSetActive(maps.get(), AssignOp_MinusEquals), SetValueReturnCode_Ok);
     draw();
-    EXPECT_LT(vxsdkbase::testing::fieldDisplayListCount(), before);
+    EXPECT_LT(vxsdkbase::testing::fieldVertexMeshCount(), before);
 }
 
 TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
@@ -373,6 +381,7 @@ TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
     style({"Interface", "UseDisplayLists"}, -1, 0);
     draw();
     EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u);
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), 0u) << "nothing kept in the context";
     EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
 
     // A stop asked for cuts the picture short; the page waits for the next
