@@ -127,11 +127,33 @@ enum class From { None, Primitive, Node };
 
 // Builds a mesh over the nodes of a zone: one vertex per node used, made on
 // first use, and for flat meshes the provoking vertex of each primitive.
+// The vertex of a node is found in a table over all the zone's nodes, or,
+// when the primitives use few of them (the outer faces of a large volume),
+// by a search among the nodes they use.
 class SharedVertices {
 public:
-    SharedVertices(const ZoneDraw &z, VertexMesh &mesh)
-        : z_(z), mesh_(mesh), vertexOfNode_(static_cast<size_t>(z.topo->nodes), kNoVertex)
+    // The primitives use the nodes of the topology's faces (or, with
+    // segments, of its segments).
+    SharedVertices(const ZoneDraw &z, VertexMesh &mesh, bool segments = false) : z_(z), mesh_(mesh)
     {
+        const ZoneTopology &t = *z.topo;
+        const size_t corners = segments ? 2 * t.segments.size() : 4 * t.faces.size();
+        if (static_cast<size_t>(t.nodes) <= 4 * corners) {
+            vertexOf_.assign(static_cast<size_t>(t.nodes), kNoVertex);
+            return;
+        }
+        used_.reserve(corners);
+        if (segments) {
+            for (const ZoneSegment &g : t.segments)
+                used_.insert(used_.end(), {g.a, g.b});
+        } else {
+            for (const ZoneFace &f : t.faces)
+                used_.insert(used_.end(), f.node, f.node + f.count);
+        }
+        std::sort(used_.begin(), used_.end());
+        used_.erase(std::unique(used_.begin(), used_.end()), used_.end());
+        used_.shrink_to_fit();
+        vertexOf_.assign(used_.size(), kNoVertex);
     }
 
     // The vertex of a node, its attributes of the node set by init(node,
@@ -139,7 +161,10 @@ public:
     template <class Init>
     uint32_t vertexOf(uint32_t node, Init &&init)
     {
-        uint32_t &v = vertexOfNode_[node];
+        uint32_t &v = used_.empty()
+                          ? vertexOf_[node]
+                          : vertexOf_[static_cast<size_t>(std::lower_bound(used_.begin(), used_.end(), node) -
+                                                          used_.begin())];
         if (v == kNoVertex) {
             const Vec3f p = z_.at(node);
             v = mesh_.addVertex(p.x, p.y, p.z);
@@ -172,7 +197,8 @@ public:
 private:
     const ZoneDraw &z_;
     VertexMesh &mesh_;
-    std::vector<uint32_t> vertexOfNode_;
+    std::vector<uint32_t> used_;     // the nodes used, ascending (empty: a table over all nodes)
+    std::vector<uint32_t> vertexOf_; // per node, or per node used
     std::vector<uint8_t> owned_;
 };
 
@@ -242,6 +268,7 @@ VertexMesh faceMesh(const ZoneDraw &z, bool threeD, const FloodValues *fv, bool 
     std::unique_ptr<SharedVertices> shared;
     if (!separate)
         shared = std::make_unique<SharedVertices>(z, mesh);
+    mesh.indices.reserve(6 * z.topo->faces.size());
 
     Vec3f p[4];
     for (const ZoneFace &f : z.topo->faces) {
@@ -378,7 +405,7 @@ VertexMesh segmentMesh(const ZoneDraw &z, const FloodValues *fv, const Rgb8 &lin
         if (textured)
             v[layout.coordAt()] = texelCoord(*fv->coloring, floodScalar(*fv, node));
     };
-    SharedVertices shared(z, mesh);
+    SharedVertices shared(z, mesh, true);
     for (const ZoneSegment &s : z.topo->segments) {
         const uint32_t a = shared.vertexOf(s.a, nodeAttributes);
         uint32_t b = shared.vertexOf(s.b, nodeAttributes);
@@ -411,12 +438,12 @@ VertexMesh edgeLines(const ZoneDraw &z, const Rgb8 &color, Keep &&keep)
     putColor(mesh.color, color, 1.0f);
     SharedVertices shared(z, mesh);
     auto none = [](uint32_t, float *) {};
-    for (const ZoneEdge &e : z.topo->edges()) {
+    z.topo->forEachEdge([&](const ZoneEdge &e) {
         if (!keep(e))
-            continue;
+            return;
         mesh.indices.push_back(shared.vertexOf(e.a, none));
         mesh.indices.push_back(shared.vertexOf(e.b, none));
-    }
+    });
     return mesh;
 }
 
