@@ -421,3 +421,107 @@ TEST_F(FieldPlot, LightDarkensFacesTurnedAwayAndCanBeSwitchedOff)
     draw();
     EXPECT_COLOR(framePixel(50, 70), kRed, 0);
 }
+
+namespace {
+
+// A side of a block of 5 x 4 x 2 cells (6 x 5 x 3 nodes) and the view that
+// shows it: the grid point in the middle of the face of cell (u, v) of that
+// side, and the cell.
+struct BlockSide {
+    const char *name;
+    double psi, theta;
+    std::function<void(int u, int v, double p[3], int cell[3])> face;
+    int uCount, vCount;
+};
+
+const BlockSide kBlockSides[] = {
+    {"top", 0, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = v + 0.5, p[2] = 2, c[0] = u, c[1] = v, c[2] = 1; },
+     5, 4},
+    {"bottom", 180, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = v + 0.5, p[2] = 0, c[0] = u, c[1] = v, c[2] = 0; },
+     5, 4},
+    {"front (-Y)", 90, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = 0, p[2] = v + 0.5, c[0] = u, c[1] = 0, c[2] = v; },
+     5, 2},
+    {"right (+X)", 90, 90,
+     [](int u, int v, double p[3], int c[3]) { p[0] = 5, p[1] = u + 0.5, p[2] = v + 0.5, c[0] = 4, c[1] = u, c[2] = v; },
+     4, 2},
+};
+
+} // namespace
+
+// Faces share the vertices at their corners; the colour of each face's own
+// cell still shows on that face alone, with and without light.
+TEST_F(FieldPlot, FacesSharingCornersShowTheColourOfTheirOwnCell)
+{
+    // A checkerboard: every face differs in colour from the faces next to it.
+    makeOrderedBlock("Checks", 6, 5, 3, PlotType_Cartesian3D, [](int i, int j, int k) { return (i + j + k) % 2; });
+    contourLevels({0.5});
+    struct Light {
+        const char *name;
+        bool on;
+        int effect;
+    };
+    const Light lights[] = {{"no light", false, LightingEffect_Paneled},
+                            {"paneled", true, LightingEffect_Paneled},
+                            {"gouraud", true, LightingEffect_Gouraud}};
+    for (const Light &light : lights) {
+        ASSERT_LE(VexUtilFieldLayerSetIsActive("UseLightingEffect", light.on ? TRUE : FALSE),
+                  SetValueReturnCode_DuplicateValue);
+        mapStyle({"Effects", "LightingEffect"}, light.effect);
+        for (const BlockSide &side : kBlockSides) {
+            ASSERT_EQ(VexUtilRotateToSpecificAngles(side.psi, side.theta, 0), TRUE);
+            ASSERT_EQ(VexUtilViewFit(), TRUE);
+            draw();
+            for (int v = 0; v < side.vCount; ++v)
+                for (int u = 0; u < side.uCount; ++u) {
+                    double p[3], fx = 0, fy = 0, depth = 0;
+                    int c[3];
+                    side.face(u, v, p, c);
+                    ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
+                    const bool odd = (c[0] + c[1] + c[2]) % 2 != 0;
+                    const Color seen = framePixel(fx, fy);
+                    if (!light.on)
+                        EXPECT_COLOR(seen, odd ? kRed : kBlue, 2) << side.name << " face " << u << ", " << v;
+                    else if (odd)
+                        EXPECT_TRUE(seen.r > 40 && seen.g < 10 && seen.b < 10)
+                            << light.name << ", " << side.name << " face " << u << ", " << v << ": " << seen;
+                    else
+                        EXPECT_TRUE(seen.b > 40 && seen.g < 10 && seen.r < 10)
+                            << light.name << ", " << side.name << " face " << u << ", " << v << ": " << seen;
+                }
+        }
+    }
+}
+
+// Each face is lit by its own normal: under paneled light every face of a
+// side of the block has the same colour, and the sides differ.
+TEST_F(FieldPlot, FacesSharingCornersAreLitByTheirOwnNormal)
+{
+    makeOrderedBlock("Plain", 6, 5, 3, PlotType_Cartesian3D, [](int, int, int) { return 0.0; });
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(45, 35, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    std::vector<Color> sideColors;
+    for (const BlockSide &side : kBlockSides) {
+        if (std::string(side.name) == "bottom")
+            continue; // hidden from this view
+        std::vector<Color> seen;
+        for (int v = 0; v < side.vCount; ++v)
+            for (int u = 0; u < side.uCount; ++u) {
+                double p[3], fx = 0, fy = 0, depth = 0;
+                int c[3];
+                side.face(u, v, p, c);
+                ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
+                seen.push_back(framePixel(fx, fy));
+            }
+        for (const Color &s : seen)
+            EXPECT_COLOR(s, seen.front(), 1) << side.name;
+        sideColors.push_back(seen.front());
+    }
+    ASSERT_EQ(sideColors.size(), 3u);
+    EXPECT_FALSE(close(sideColors[0], sideColors[1], 4)) << sideColors[0] << sideColors[1];
+    EXPECT_FALSE(close(sideColors[0], sideColors[2], 4)) << sideColors[0] << sideColors[2];
+    EXPECT_FALSE(close(sideColors[1], sideColors[2], 4)) << sideColors[1] << sideColors[2];
+}
