@@ -6,13 +6,12 @@
 // on. What a face or segment has of its own (the face normal of paneled
 // light, the colour of a cell, a pick colour) is kept in its provoking
 // vertex, the last of a quad (drawn as the two triangles OpenGL splits it
-// into) or line, and the mesh drawn flat shaded: each primitive owns one
-// vertex for it, one of its own corners where it can (quads: the fourth
-// corner, else the second with the corners turned by two, which keeps the
-// split into triangles), else a copy of its fourth corner. Faces whose corners need colours and normals of different
-// kinds (a colour per corner with a normal per face, or the reverse) get
-// vertices of their own, drawn smooth shaded, as does everything in the
-// order the faces come.
+// into) or line, and the mesh drawn flat shaded: each primitive owns that
+// vertex, or a copy of it when another primitive owns it already. The
+// corners keep their order, so the pictures are those of the quads. Faces
+// whose corners need colours and normals of different kinds (a colour per
+// corner with a normal per face, or the reverse) get vertices of their own,
+// drawn smooth shaded. Everything is drawn in the order the faces come.
 #include "render/FieldParts.h"
 
 #include "model/DataSet.h"
@@ -173,25 +172,20 @@ public:
         }
         return v;
     }
-    // A vertex of the primitive the primitive can own: the first of the
-    // candidates not owned yet, else a copy of the first candidate. Returns
-    // the candidate's position (or 0 for the copy) and sets owner.
-    int own(const uint32_t *candidates, int count, uint32_t &owner)
+    // The vertex for a primitive to own: v itself when no primitive owns it
+    // yet, else a new copy of it.
+    uint32_t own(uint32_t v)
     {
-        for (int k = 0; k < count; ++k)
-            if (!owned_[candidates[k]]) {
-                owner = candidates[k];
-                owned_[owner] = 1;
-                return k;
-            }
-        const uint32_t first = candidates[0];
+        if (!owned_[v]) {
+            owned_[v] = 1;
+            return v;
+        }
         const size_t floats = static_cast<size_t>(mesh_.layout.floats());
         const auto copy = static_cast<uint32_t>(mesh_.vertexCount());
         mesh_.vertices.resize(mesh_.vertices.size() + floats);
-        std::copy_n(mesh_.vertex(first), floats, mesh_.vertex(copy));
+        std::copy_n(mesh_.vertex(v), floats, mesh_.vertex(copy));
         owned_.push_back(1);
-        owner = copy;
-        return 0;
+        return copy;
     }
 
 private:
@@ -208,7 +202,7 @@ namespace {
 
 // A quad of vertices v on nodes as the two triangles OpenGL splits a quad
 // into, (0, 1, 3) and (1, 2, 3), both provoked by its fourth corner; of a
-// triangle (two corners on one node) only the one that is not degenerate.
+// triangle (its last two corners on one node) the first.
 void addQuad(VertexMesh &mesh, const uint32_t v[4], const uint32_t nodes[4])
 {
     auto distinct = [&](int a, int b, int c) {
@@ -361,25 +355,16 @@ VertexMesh faceMesh(const ZoneDraw &z, bool threeD, const FloodValues *fv, bool 
             v[k] = shared->vertexOf(nodes[k], nodeAttributes);
         }
         if (mesh.flat) {
-            // The fourth corner provokes the quad; turned by two, the second.
-            const uint32_t candidates[2] = {v[3], v[1]};
-            uint32_t owner = 0;
-            const int turned = shared->own(candidates, 2, owner);
-            float *q = mesh.vertex(owner);
+            // The fourth corner provokes the quad (a copy of it when another
+            // face has it already).
+            v[3] = shared->own(v[3]);
+            float *q = mesh.vertex(v[3]);
             if (normals == From::Primitive)
                 putNormal(q + layout.normalAt(), n);
             if (pick)
                 std::copy_n(pickColor, 4, q + layout.colorAt());
             else if (colors == From::Primitive)
                 putColor(q + layout.colorAt(), faceColors[0], alpha);
-            if (turned) {
-                const uint32_t turnedQuad[4] = {v[2], v[3], v[0], owner};
-                const uint32_t turnedNodes[4] = {nodes[2], nodes[3], nodes[0], nodes[1]};
-                std::copy_n(turnedQuad, 4, v);
-                std::copy_n(turnedNodes, 4, nodes);
-            } else {
-                v[3] = owner;
-            }
         }
         addQuad(mesh, v, nodes);
     }
@@ -411,8 +396,7 @@ VertexMesh segmentMesh(const ZoneDraw &z, const FloodValues *fv, const Rgb8 &lin
         uint32_t b = shared.vertexOf(s.b, nodeAttributes);
         if (segmentColors) {
             // The second end provokes the segment.
-            const uint32_t end = b;
-            shared.own(&end, 1, b);
+            b = shared.own(b);
             float *q = mesh.vertex(b) + layout.colorAt();
             if (pickFirst) {
                 PickIds::color(pickFirst + s.element - 1, q);
