@@ -65,6 +65,14 @@ struct FrameMaps {
     mutable uint64_t zoneListStamp = 0;
 };
 
+// ---- contour levels -----------------------------------------------------
+
+// Replaces the levels of contour group 1..8 of the frame (ascending, no
+// repeats): the page is damaged, the frame announces state change 7
+// ("GlobalContour" "Levels", the group) and the frames linked to its levels
+// take them (model/FrameLinks.h). False when the levels were the same.
+bool setContourLevels(Frame &frame, int group, std::vector<double> levels);
+
 // ---- line maps ----------------------------------------------------------
 
 LineMap *lineMapOf(Frame &frame, VexEntIndex_t map); // null when out of range
