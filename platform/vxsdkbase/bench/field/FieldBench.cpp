@@ -93,6 +93,22 @@ bool startEngine()
     return ok;
 }
 
+// The current frame in 3D, flooded by Z (variable 3) and fitted.
+bool floodIn3DByZ()
+{
+    if (VexUtilFrameSetPlotType(PlotType_Cartesian3D) > SetValueReturnCode_DuplicateValue)
+        return false;
+    ArgList_s *c = VexUtilArgListAlloc();
+    VexUtilArgListAppendInt(c, "ContourGroup", 1);
+    VexUtilArgListAppendInt(c, "Var", 3);
+    VexUtilArgListAppendInt(c, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
+    VexUtilContourSetVariableX(c);
+    VexUtilArgListDealloc(&c);
+    VexUtilReset3DAxes();
+    VexUtilViewFit();
+    return true;
+}
+
 // A brick zone of nx x ny x nz elements on a lattice of unit steps, its
 // face neighbours assigned, flooded in 3D by Z (nodal).
 bool makeBrickZone(int nx, int ny, int nz, bool ordered)
@@ -176,17 +192,7 @@ bool makeBrickZone(int nx, int ny, int nz, bool ordered)
         if (VexUtilDataFaceNbrEndAssign() != TRUE)
             return false;
     }
-    if (VexUtilFrameSetPlotType(PlotType_Cartesian3D) > SetValueReturnCode_DuplicateValue)
-        return false;
-    ArgList_s *c = VexUtilArgListAlloc();
-    VexUtilArgListAppendInt(c, "ContourGroup", 1);
-    VexUtilArgListAppendInt(c, "Var", 3);
-    VexUtilArgListAppendInt(c, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
-    VexUtilContourSetVariableX(c);
-    VexUtilArgListDealloc(&c);
-    VexUtilReset3DAxes();
-    VexUtilViewFit();
-    return true;
+    return floodIn3DByZ();
 }
 
 void drawAndFinish()
@@ -483,17 +489,7 @@ bool makeOneCellZones(int count)
             VexUtilDataValueArraySetByRef(VexUtilDataValueGetWritableNativeRef(z, v + 1), 1, 8, values);
         }
     }
-    if (VexUtilFrameSetPlotType(PlotType_Cartesian3D) > SetValueReturnCode_DuplicateValue)
-        return false;
-    ArgList_s *c = VexUtilArgListAlloc();
-    VexUtilArgListAppendInt(c, "ContourGroup", 1);
-    VexUtilArgListAppendInt(c, "Var", 3);
-    VexUtilArgListAppendInt(c, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
-    VexUtilContourSetVariableX(c);
-    VexUtilArgListDealloc(&c);
-    VexUtilReset3DAxes();
-    VexUtilViewFit();
-    return true;
+    return floodIn3DByZ();
 }
 
 // Redraws of a turning view of many one-cell zones: the time per redraw

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 namespace vx {
 namespace {
@@ -180,13 +179,7 @@ void VertexBufferCache::endFrame(OpenGLInterface &gl, VexUniqueID_t frameID)
 {
     // The meshes of this frame it no longer drew, and those of frames that
     // are gone.
-    std::map<VexUniqueID_t, bool> alive;
-    auto gone = [&alive](VexUniqueID_t frame) {
-        auto it = alive.find(frame);
-        if (it == alive.end())
-            it = alive.emplace(frame, model().findFrame(frame) != nullptr).first;
-        return !it->second;
-    };
+    GoneFrames gone;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if ((it->first.frame == frameID && it->second.lastUse != tick_) || gone(it->first.frame)) {
             release(gl, it->second);

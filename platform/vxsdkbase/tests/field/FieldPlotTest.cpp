@@ -8,7 +8,14 @@ using namespace fieldtest;
 
 namespace {
 
-class FieldPlot : public FieldTest {};
+class FieldPlot : public FieldTest {
+protected:
+    // The pixel at a frame point.
+    std::function<Color(double, double)> pixelOfFrame()
+    {
+        return [this](double fx, double fy) { return framePixel(fx, fy); };
+    }
+};
 
 } // namespace
 
@@ -449,6 +456,21 @@ const BlockSide kBlockSides[] = {
      4, 2},
 };
 
+// Calls seen(cell, colour) with the colour in the middle of every face of a
+// side of the block as drawn now.
+template <class Seen>
+void forEachFaceOf(const BlockSide &side, const std::function<Color(double, double)> &framePixel, Seen &&seen)
+{
+    for (int v = 0; v < side.vCount; ++v)
+        for (int u = 0; u < side.uCount; ++u) {
+            double p[3], fx = 0, fy = 0, depth = 0;
+            int c[3];
+            side.face(u, v, p, c);
+            ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
+            seen(c, framePixel(fx, fy));
+        }
+}
+
 } // namespace
 
 // Faces share the vertices at their corners; the colour of each face's own
@@ -474,23 +496,18 @@ TEST_F(FieldPlot, FacesSharingCornersShowTheColourOfTheirOwnCell)
             ASSERT_EQ(VexUtilRotateToSpecificAngles(side.psi, side.theta, 0), TRUE);
             ASSERT_EQ(VexUtilViewFit(), TRUE);
             draw();
-            for (int v = 0; v < side.vCount; ++v)
-                for (int u = 0; u < side.uCount; ++u) {
-                    double p[3], fx = 0, fy = 0, depth = 0;
-                    int c[3];
-                    side.face(u, v, p, c);
-                    ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
-                    const bool odd = (c[0] + c[1] + c[2]) % 2 != 0;
-                    const Color seen = framePixel(fx, fy);
-                    if (!light.on)
-                        EXPECT_COLOR(seen, odd ? kRed : kBlue, 2) << side.name << " face " << u << ", " << v;
-                    else if (odd)
-                        EXPECT_TRUE(seen.r > 40 && seen.g < 10 && seen.b < 10)
-                            << light.name << ", " << side.name << " face " << u << ", " << v << ": " << seen;
-                    else
-                        EXPECT_TRUE(seen.b > 40 && seen.g < 10 && seen.r < 10)
-                            << light.name << ", " << side.name << " face " << u << ", " << v << ": " << seen;
-                }
+            forEachFaceOf(side, pixelOfFrame(), [&](const int c[3], const Color &seen) {
+                const bool odd = (c[0] + c[1] + c[2]) % 2 != 0;
+                const std::string where = std::string(light.name) + ", " + side.name + " face of cell " +
+                                          std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
+                                          std::to_string(c[2]);
+                if (!light.on)
+                    EXPECT_COLOR(seen, odd ? kRed : kBlue, 2) << where;
+                else if (odd)
+                    EXPECT_TRUE(seen.r > 40 && seen.g < 10 && seen.b < 10) << where << ": " << seen;
+                else
+                    EXPECT_TRUE(seen.b > 40 && seen.g < 10 && seen.r < 10) << where << ": " << seen;
+            });
         }
     }
 }
@@ -508,14 +525,7 @@ TEST_F(FieldPlot, FacesSharingCornersAreLitByTheirOwnNormal)
         if (std::string(side.name) == "bottom")
             continue; // hidden from this view
         std::vector<Color> seen;
-        for (int v = 0; v < side.vCount; ++v)
-            for (int u = 0; u < side.uCount; ++u) {
-                double p[3], fx = 0, fy = 0, depth = 0;
-                int c[3];
-                side.face(u, v, p, c);
-                ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
-                seen.push_back(framePixel(fx, fy));
-            }
+        forEachFaceOf(side, pixelOfFrame(), [&](const int *, const Color &color) { seen.push_back(color); });
         for (const Color &s : seen)
             EXPECT_COLOR(s, seen.front(), 1) << side.name;
         sideColors.push_back(seen.front());
