@@ -1,5 +1,8 @@
 // Each case calls some operations through the interface and reads the state
 // they should have changed back from the system OpenGL library directly.
+// The buffer-object queries are called by their exported names.
+#define GL_GLEXT_PROTOTYPES 1
+
 #include "GlTestKit.h"
 
 #include <algorithm>
@@ -543,6 +546,114 @@ std::vector<Case> cases()
                        gl.glPopAttrib();
                        expectInts(check, "depth after the pop", ints(GL_ATTRIB_STACK_DEPTH, 1), {0});
                        expectFloats(check, "restored line width", floats(GL_LINE_WIDTH, 1), {1});
+                   }});
+
+    all.push_back({{"glGenBuffers", "glBindBuffer", "glBufferData", "glDeleteBuffers"},
+                   [](OpenGLInterface &gl, const GlContext &, Check &check) {
+                       GLuint buffers[2] = {};
+                       gl.glGenBuffers(2, buffers);
+                       check.expect(buffers[0] != 0 && buffers[1] != 0 && buffers[0] != buffers[1],
+                                    "no two buffer names");
+                       gl.glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+                       expectInts(check, "bound buffer", ints(GL_ARRAY_BUFFER_BINDING, 1),
+                                  {static_cast<int>(buffers[1])});
+                       const GLfloat data[4] = {1, 2, 3, 4};
+                       gl.glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
+                       GLint size = 0, usage = 0;
+                       ::glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+                       ::glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_USAGE, &usage);
+                       expectInts(check, "size and usage", {size, usage},
+                                  {static_cast<int>(sizeof data), GL_STREAM_DRAW});
+                       GLfloat back[4] = {};
+                       ::glGetBufferSubData(GL_ARRAY_BUFFER, 0, sizeof back, back);
+                       expectFloats(check, "stored data", {back[0], back[1], back[2], back[3]},
+                                    {1, 2, 3, 4});
+                       gl.glDeleteBuffers(2, buffers);
+                       check.expect(::glIsBuffer(buffers[0]) == GL_FALSE &&
+                                        ::glIsBuffer(buffers[1]) == GL_FALSE,
+                                    "buffers not deleted");
+                       expectInts(check, "binding after the deletion", ints(GL_ARRAY_BUFFER_BINDING, 1),
+                                  {0});
+                   }});
+
+    all.push_back({{"glVertexPointer", "glNormalPointer", "glColorPointer", "glTexCoordPointer",
+                    "glEnableClientState", "glDisableClientState"},
+                   [](OpenGLInterface &gl, const GlContext &, Check &check) {
+                       static const GLfloat data[16] = {};
+                       auto pointer = [](GLenum name) {
+                           void *p = nullptr;
+                           ::glGetPointerv(name, &p);
+                           return p;
+                       };
+                       gl.glVertexPointer(3, GL_FLOAT, 24, data);
+                       expectInts(check, "vertex array",
+                                  {ints(GL_VERTEX_ARRAY_SIZE, 1)[0], ints(GL_VERTEX_ARRAY_TYPE, 1)[0],
+                                   ints(GL_VERTEX_ARRAY_STRIDE, 1)[0]},
+                                  {3, GL_FLOAT, 24});
+                       check.expect(pointer(GL_VERTEX_ARRAY_POINTER) == data, "vertex pointer");
+                       gl.glNormalPointer(GL_FLOAT, 12, data + 1);
+                       expectInts(check, "normal array",
+                                  {ints(GL_NORMAL_ARRAY_TYPE, 1)[0], ints(GL_NORMAL_ARRAY_STRIDE, 1)[0]},
+                                  {GL_FLOAT, 12});
+                       check.expect(pointer(GL_NORMAL_ARRAY_POINTER) == data + 1, "normal pointer");
+                       gl.glColorPointer(4, GL_UNSIGNED_BYTE, 8, data + 2);
+                       expectInts(check, "colour array",
+                                  {ints(GL_COLOR_ARRAY_SIZE, 1)[0], ints(GL_COLOR_ARRAY_TYPE, 1)[0],
+                                   ints(GL_COLOR_ARRAY_STRIDE, 1)[0]},
+                                  {4, GL_UNSIGNED_BYTE, 8});
+                       check.expect(pointer(GL_COLOR_ARRAY_POINTER) == data + 2, "colour pointer");
+                       gl.glTexCoordPointer(1, GL_FLOAT, 4, data + 3);
+                       expectInts(check, "texture coordinate array",
+                                  {ints(GL_TEXTURE_COORD_ARRAY_SIZE, 1)[0],
+                                   ints(GL_TEXTURE_COORD_ARRAY_TYPE, 1)[0],
+                                   ints(GL_TEXTURE_COORD_ARRAY_STRIDE, 1)[0]},
+                                  {1, GL_FLOAT, 4});
+                       check.expect(pointer(GL_TEXTURE_COORD_ARRAY_POINTER) == data + 3,
+                                    "texture coordinate pointer");
+                       for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY,
+                                            GL_TEXTURE_COORD_ARRAY}) {
+                           gl.glEnableClientState(array);
+                           check.expect(::glIsEnabled(array) == GL_TRUE, "array not enabled");
+                           gl.glDisableClientState(array);
+                           check.expect(::glIsEnabled(array) == GL_FALSE, "array not disabled");
+                       }
+                   }});
+
+    // The left half of the viewport drawn from arrays: a pixel in the upper
+    // left shows the colour, one in the lower right stays black. Indices
+    // come from client memory and from a buffer object (offset 0).
+    all.push_back({{"glDrawArrays", "glDrawElements"},
+                   [](OpenGLInterface &gl, const GlContext &context, Check &check) {
+                       static const GLfloat corners[8] = {-1, -1, 0, -1, 0, 1, -1, 1};
+                       static const GLubyte order[6] = {0, 1, 3, 1, 2, 3};
+                       const int w = context.width(), h = context.height();
+                       ::glEnableClientState(GL_VERTEX_ARRAY);
+                       ::glVertexPointer(2, GL_FLOAT, 0, corners);
+                       auto expectDrawn = [&](const char *what, std::vector<int> colour) {
+                           expectInts(check, what, pixelOf(context, w / 4, 3 * h / 4), colour);
+                           expectInts(check, what, pixelOf(context, 3 * w / 4, h / 4), {0, 0, 0, 255});
+                           ::glClear(GL_COLOR_BUFFER_BIT);
+                       };
+                       ::glColor3f(1, 0, 0);
+                       gl.glDrawArrays(GL_QUADS, 0, 4);
+                       expectDrawn("quad from an array", {255, 0, 0, 255});
+                       // Vertices 1 to 3 still cover the upper left.
+                       ::glColor3f(1, 1, 0);
+                       gl.glDrawArrays(GL_TRIANGLES, 1, 3);
+                       expectDrawn("triangle from the second vertex", {255, 255, 0, 255});
+                       ::glColor3f(0, 1, 0);
+                       gl.glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, order);
+                       expectDrawn("triangles by client indices", {0, 255, 0, 255});
+                       GLuint buffer = 0;
+                       ::glGenBuffers(1, &buffer);
+                       ::glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+                       ::glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof order, order, GL_STATIC_DRAW);
+                       ::glColor3f(0, 0, 1);
+                       gl.glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, nullptr);
+                       expectDrawn("triangles by buffered indices", {0, 0, 255, 255});
+                       ::glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+                       ::glDeleteBuffers(1, &buffer);
+                       ::glDisableClientState(GL_VERTEX_ARRAY);
                    }});
 
     all.push_back({{"glPushClientAttrib", "glPopClientAttrib"},

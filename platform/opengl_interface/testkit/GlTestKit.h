@@ -96,10 +96,29 @@ namespace gltest {
     X(77, glVertex2i) \
     X(78, glVertex3d) \
     X(79, glVertex2f) \
-    X(80, glVertex3f)
+    X(80, glVertex3f) \
+    X(83, glBindBuffer) \
+    X(84, glBufferData) \
+    X(85, glDeleteBuffers) \
+    X(86, glDrawArrays) \
+    X(87, glDrawElements) \
+    X(88, glGenBuffers) \
+    X(89, glColorPointer) \
+    X(90, glDisableClientState) \
+    X(91, glEnableClientState) \
+    X(92, glNormalPointer) \
+    X(93, glTexCoordPointer) \
+    X(94, glVertexPointer)
 
-constexpr int kSlotCount = 81;
+// The operations, and their names in declaration order.
+constexpr int kSlotCount = 93;
 extern const char *const kSlotNames[kSlotCount];
+// The destructor's place in the virtual table (two entries: complete and
+// deleting object, Itanium C++ ABI), between the first 81 operations and
+// those added after them.
+constexpr int kDestructorSlot = 81;
+// Entries of the virtual table.
+constexpr int kTableEntries = kSlotCount + 2;
 
 // The slot of a virtual operation, read from its member-function pointer
 // (Itanium C++ ABI: one plus the byte offset in the virtual table); -1 when

@@ -76,6 +76,15 @@ double twice(const FieldData_s *, LgIndex_t index0)
     return 2.0 * static_cast<double>(index0);
 }
 
+// index0 + offset, counting the calls.
+int g_counted = 0;
+double g_offset = 0.0;
+double counted(const FieldData_s *, LgIndex_t index0)
+{
+    ++g_counted;
+    return static_cast<double>(index0) + g_offset;
+}
+
 class LoadOnDemand : public EngineTest {
 protected:
     void SetUp() override
@@ -284,6 +293,34 @@ TEST_F(LoadOnDemand, ValueGettersServeValuesWithoutAnArray)
     VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
     EXPECT_EQ(hi, 198.0);
     EXPECT_EQ(VexUtilDataValueCustomLOD(1, 3, nullptr, nullptr, nullptr, nullptr, nullptr, 0), FALSE);
+}
+
+// Values served by a getter may change unseen: their range is computed once
+// and again only after a change of data is announced.
+TEST_F(LoadOnDemand, TheRangeOfGetterValuesIsComputedOncePerAnnouncedChange)
+{
+    g_counted = 0;
+    g_offset = 0.0;
+    ASSERT_EQ(VexUtilDataValueCustomLOD(1, 3, nullptr, nullptr, &cleanup, &counted, nullptr, 9), TRUE);
+    FieldData_s *ref = VexUtilDataValueGetReadableNativeRef(1, 3);
+    const LgIndex_t count = VexUtilDataValueGetCountByRef(ref);
+    ASSERT_GT(count, 1);
+    double lo = -1, hi = -1;
+    VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
+    EXPECT_EQ(lo, 0.0);
+    EXPECT_EQ(hi, count - 1.0);
+    const int afterFirst = g_counted;
+    EXPECT_GE(afterFirst, count);
+    for (int k = 0; k < 3; ++k)
+        VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
+    EXPECT_EQ(g_counted, afterFirst);
+
+    g_offset = 10.0;
+    VexUtilStateChanged(StateChange_VarsAltered, 0);
+    VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
+    EXPECT_EQ(lo, 10.0);
+    EXPECT_EQ(hi, count + 9.0);
+    EXPECT_EQ(g_counted, afterFirst + count);
 }
 
 } // namespace

@@ -235,7 +235,12 @@ TEST_F(DataValues, WritableRawPointerWritesAreSeen)
     double lo = 0, hi = 0;
     VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
     EXPECT_EQ(hi, 21.0);
+    // The range follows writes through the pointer once they are announced
+    // (it is kept between announcements).
     p[0] = 100.0;
+    VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
+    EXPECT_EQ(hi, 21.0);
+    VexUtilStateChanged(StateChange_VarsAltered, 0);
     VexUtilDataValueGetMinMaxByRef(ref, &lo, &hi);
     EXPECT_EQ(hi, 100.0);
     EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 4, 1), 100.0);

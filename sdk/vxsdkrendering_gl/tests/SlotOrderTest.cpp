@@ -19,7 +19,7 @@ TEST(OpenGLInterfaceSlots, EachOperationSitsInItsSlot)
     int count = 0;
 #define GLTEST_EXPECT_SLOT(slot, name)                                  \
     EXPECT_EQ(gltest::slotOf(&OpenGLInterface::name), slot) << #name; \
-    EXPECT_STREQ(gltest::kSlotNames[slot], #name);                     \
+    EXPECT_STREQ(gltest::kSlotNames[count], #name);                    \
     ++count;
     GLTEST_SLOTS(GLTEST_EXPECT_SLOT)
 #undef GLTEST_EXPECT_SLOT
@@ -28,16 +28,21 @@ TEST(OpenGLInterfaceSlots, EachOperationSitsInItsSlot)
               size_t(gltest::kSlotCount));
 }
 
-TEST(OpenGLInterfaceSlots, FloatVertexOperationsComeLast)
+TEST(OpenGLInterfaceSlots, FloatVertexOperationsComeBeforeTheDestructor)
 {
     EXPECT_EQ(gltest::slotOf(&OpenGLInterface::glVertex3d), 78);
     EXPECT_EQ(gltest::slotOf(&OpenGLInterface::glVertex2f), 79);
     EXPECT_EQ(gltest::slotOf(&OpenGLInterface::glVertex3f), 80);
+    EXPECT_EQ(gltest::kDestructorSlot, 81);
+    // The buffer and array operations follow the destructor's two entries.
+    EXPECT_EQ(gltest::slotOf(&OpenGLInterface::glBindBuffer), 83);
+    EXPECT_EQ(gltest::slotOf(&OpenGLInterface::glVertexPointer), 94);
 }
 
 // The library exports the class's special members and virtual table. The
-// table holds the 81 operations, then the destructor's two entries (complete
-// and deleting object, Itanium C++ ABI), and nothing else.
+// table holds the first 81 operations, then the destructor's two entries
+// (complete and deleting object, Itanium C++ ABI), then the operations added
+// after them, and nothing else.
 TEST(OpenGLInterfaceSlots, TheDestructorFollowsTheOperations)
 {
     void *library = dlopen(VXSDKRENDERING_GL_FILE, RTLD_NOW | RTLD_LOCAL);
@@ -56,13 +61,15 @@ TEST(OpenGLInterfaceSlots, TheDestructorFollowsTheOperations)
     ASSERT_NE(dladdr1(table, &info, reinterpret_cast<void **>(&symbol), RTLD_DL_SYMENT), 0);
     ASSERT_NE(symbol, nullptr);
     // Offset to top and type information come before the slots.
-    EXPECT_EQ(symbol->st_size, (2 + gltest::kSlotCount + 2) * sizeof(void *));
+    EXPECT_EQ(symbol->st_size, (2 + gltest::kTableEntries) * sizeof(void *));
     void *const *slots = table + 2;
     ASSERT_NE(slots[0], nullptr);
-    for (int slot = 1; slot < gltest::kSlotCount; ++slot)
-        EXPECT_EQ(slots[slot], slots[0]) << "slot " << slot << " is not a pure operation";
-    for (int slot : {81, 82})
-        EXPECT_NE(slots[slot], slots[0]) << "slot " << slot;
+    for (int slot = 1; slot < gltest::kTableEntries; ++slot) {
+        if (slot == gltest::kDestructorSlot || slot == gltest::kDestructorSlot + 1)
+            EXPECT_NE(slots[slot], slots[0]) << "slot " << slot;
+        else
+            EXPECT_EQ(slots[slot], slots[0]) << "slot " << slot << " is not a pure operation";
+    }
     dlclose(library);
 }
 

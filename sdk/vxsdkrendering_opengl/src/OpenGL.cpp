@@ -1,3 +1,6 @@
+// The buffer-object functions are called by their exported names.
+#define GL_GLEXT_PROTOTYPES 1
+
 #include <vxsdkrendering_opengl/MakeOpenGL.h>
 
 namespace vantrex {
@@ -339,6 +342,54 @@ public:
     void glVertex3f(GLfloat x, GLfloat y, GLfloat z) override
     {
         ::glVertex3f(x, y, z);
+    }
+    void glBindBuffer(GLenum target, GLuint buffer) override
+    {
+        ::glBindBuffer(target, buffer);
+    }
+    void glBufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage) override
+    {
+        ::glBufferData(target, size, data, usage);
+    }
+    void glDeleteBuffers(GLsizei n, const GLuint *buffers) override
+    {
+        ::glDeleteBuffers(n, buffers);
+    }
+    void glDrawArrays(GLenum mode, GLint first, GLsizei count) override
+    {
+        ::glDrawArrays(mode, first, count);
+    }
+    void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) override
+    {
+        ::glDrawElements(mode, count, type, indices);
+    }
+    void glGenBuffers(GLsizei n, GLuint *buffers) override
+    {
+        ::glGenBuffers(n, buffers);
+    }
+    void glColorPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) override
+    {
+        ::glColorPointer(size, type, stride, pointer);
+    }
+    void glDisableClientState(GLenum array) override
+    {
+        ::glDisableClientState(array);
+    }
+    void glEnableClientState(GLenum array) override
+    {
+        ::glEnableClientState(array);
+    }
+    void glNormalPointer(GLenum type, GLsizei stride, const void *pointer) override
+    {
+        ::glNormalPointer(type, stride, pointer);
+    }
+    void glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) override
+    {
+        ::glTexCoordPointer(size, type, stride, pointer);
+    }
+    void glVertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) override
+    {
+        ::glVertexPointer(size, type, stride, pointer);
     }
 
     ~OpenGL() override;

@@ -3,8 +3,12 @@
 // the operations by their slot, so the order of the declarations is fixed:
 // slots 0-31 hold the functions still in the core profile, alphabetical;
 // slots 32-80 the fixed-function and display-list functions, alphabetical up
-// to glVertex3d, then glVertex2f and glVertex3f; the destructor comes last.
-// Never insert, remove or reorder an operation.
+// to glVertex3d, then glVertex2f and glVertex3f; the destructor follows in
+// slot 81 (two entries of the virtual table, 81 and 82). Operations added
+// since go after it: slots 83-88 the buffer-object and array-drawing
+// functions of the core profile (OpenGL 1.5), alphabetical; slots 89-94 the
+// fixed-function vertex-array functions, alphabetical. Never insert, remove
+// or reorder an operation; a new one goes at the end.
 //
 // Header-only, so that the engine reaches it without the SDK: a library that
 // derives from the class keeps its own copy of the special members and the
@@ -128,8 +132,24 @@ public:
     virtual void glVertex2f(GLfloat x, GLfloat y) = 0;
     virtual void glVertex3f(GLfloat x, GLfloat y, GLfloat z) = 0;
 
-    // Slot 81.
+    // Slot 81 (entries 81 and 82).
     OPENGL_INTERFACE_MEMBER virtual ~OpenGLInterface() {}
+
+    // Slots 83-88.
+    virtual void glBindBuffer(GLenum target, GLuint buffer) = 0;
+    virtual void glBufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage) = 0;
+    virtual void glDeleteBuffers(GLsizei n, const GLuint *buffers) = 0;
+    virtual void glDrawArrays(GLenum mode, GLint first, GLsizei count) = 0;
+    virtual void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) = 0;
+    virtual void glGenBuffers(GLsizei n, GLuint *buffers) = 0;
+
+    // Slots 89-94.
+    virtual void glColorPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) = 0;
+    virtual void glDisableClientState(GLenum array) = 0;
+    virtual void glEnableClientState(GLenum array) = 0;
+    virtual void glNormalPointer(GLenum type, GLsizei stride, const void *pointer) = 0;
+    virtual void glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) = 0;
+    virtual void glVertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer) = 0;
 };
 
 } // namespace rendering

@@ -1,10 +1,21 @@
-// Drawing 3D field plots of 1,000,000 and 2,000,000 cells into a frame
-// buffer object, as the engine draws a page on screen: the first picture
-// (zone topology and display lists made) and then redraws of a turning view
-// (display lists called), in frames per second. Also the first probe click
-// (the pick buffer drawn off-screen).
+// Drawing 3D field plots into a frame buffer object, as the engine draws a
+// page on screen:
+//   - 1,000,000 and 2,000,000 cells: the first picture (zone topology and
+//     vertex buffers made) and then redraws of a turning view, in frames per
+//     second; beside them, in the same run and the same frame buffer, a
+//     minimal program drawing the same outer faces from one indexed vertex
+//     buffer (BM_ReferenceIndexedVBO), the speed the engine is held to;
+//   - redraws of 10,000 and 20,000 zones of one cell each (the time per
+//     zone stays the same);
+//   - the peak memory of making and drawing a zone of 1,000,000 bricks;
+//   - the first picture with value blanking, and the first probe click (the
+//     pick buffer drawn off-screen).
 //
-// Run under a display with OpenGL (xvfb-run -a ... under Mesa llvmpipe).
+// Run under a display with OpenGL (xvfb-run -a ... under Mesa llvmpipe,
+// LP_NUM_THREADS=2).
+// The reference program calls the buffer-object functions directly.
+#define GL_GLEXT_PROTOTYPES 1
+
 #include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
 
@@ -14,9 +25,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +91,22 @@ bool startEngine()
     ok = VexUtilPageCreateNew() == TRUE && VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0) == TRUE &&
          VexUtilWorkViewFitPaper() == TRUE;
     return ok;
+}
+
+// The current frame in 3D, flooded by Z (variable 3) and fitted.
+bool floodIn3DByZ()
+{
+    if (VexUtilFrameSetPlotType(PlotType_Cartesian3D) > SetValueReturnCode_DuplicateValue)
+        return false;
+    ArgList_s *c = VexUtilArgListAlloc();
+    VexUtilArgListAppendInt(c, "ContourGroup", 1);
+    VexUtilArgListAppendInt(c, "Var", 3);
+    VexUtilArgListAppendInt(c, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
+    VexUtilContourSetVariableX(c);
+    VexUtilArgListDealloc(&c);
+    VexUtilReset3DAxes();
+    VexUtilViewFit();
+    return true;
 }
 
 // A brick zone of nx x ny x nz elements on a lattice of unit steps, its
@@ -160,17 +192,7 @@ bool makeBrickZone(int nx, int ny, int nz, bool ordered)
         if (VexUtilDataFaceNbrEndAssign() != TRUE)
             return false;
     }
-    if (VexUtilFrameSetPlotType(PlotType_Cartesian3D) > SetValueReturnCode_DuplicateValue)
-        return false;
-    ArgList_s *c = VexUtilArgListAlloc();
-    VexUtilArgListAppendInt(c, "ContourGroup", 1);
-    VexUtilArgListAppendInt(c, "Var", 3);
-    VexUtilArgListAppendInt(c, "LevelInitMode", ContourLevelsInitializationMode_ResetToNice);
-    VexUtilContourSetVariableX(c);
-    VexUtilArgListDealloc(&c);
-    VexUtilReset3DAxes();
-    VexUtilViewFit();
-    return true;
+    return floodIn3DByZ();
 }
 
 void drawAndFinish()
@@ -270,10 +292,303 @@ void BM_ProbeClick(benchmark::State &state)
     }
 }
 
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+double statusKilobytes(const char *key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string word;
+    while (in >> word)
+        if (word == std::string(key) + ":") {
+            double kb = 0;
+            in >> kb;
+            return kb;
+        }
+    return 0.0;
+}
+
+// ---- the reference: one indexed vertex buffer ----------------------------------------
+
+// The outer faces of a lattice of nx x ny x nz unit cells, with their nodes
+// shared: positions, a texture coordinate per node (Z over the colour map)
+// and two triangles per face.
+struct LatticeSurface {
+    std::vector<float> positions;
+    std::vector<float> coords;
+    std::vector<uint32_t> indices;
+};
+
+LatticeSurface latticeSurface(int nx, int ny, int nz)
+{
+    LatticeSurface s;
+    const int64_t NX = nx + 1, NY = ny + 1;
+    std::vector<int32_t> compact(static_cast<size_t>(NX * NY * (nz + 1)), -1);
+    auto node = [&](int i, int j, int k) {
+        int32_t &c = compact[static_cast<size_t>(i + j * NX + k * NX * NY)];
+        if (c < 0) {
+            c = static_cast<int32_t>(s.coords.size());
+            s.positions.insert(s.positions.end(), {float(i), float(j), float(k)});
+            s.coords.push_back(static_cast<float>(k) / nz);
+        }
+        return static_cast<uint32_t>(c);
+    };
+    auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        s.indices.insert(s.indices.end(), {a, b, d, b, c, d});
+    };
+    for (int side = 0; side < 2; ++side) {
+        const int x = side * nx, y = side * ny, z = side * nz;
+        for (int k = 0; k < nz; ++k)
+            for (int j = 0; j < ny; ++j)
+                quad(node(x, j, k), node(x, j + 1, k), node(x, j + 1, k + 1), node(x, j, k + 1));
+        for (int k = 0; k < nz; ++k)
+            for (int i = 0; i < nx; ++i)
+                quad(node(i, y, k), node(i + 1, y, k), node(i + 1, y, k + 1), node(i, y, k + 1));
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i)
+                quad(node(i, j, z), node(i + 1, j, z), node(i + 1, j + 1, z), node(i, j + 1, z));
+    }
+    return s;
+}
+
+// The frame's rectangle in the frame buffer (GL window coordinates).
+void frameViewport(int &x, int &y, int &w, int &h)
+{
+    const double left = VexUtilConvertXPosition(CoordSys_Frame, CoordSys_Screen, 0.0);
+    const double right = VexUtilConvertXPosition(CoordSys_Frame, CoordSys_Screen, 100.0);
+    const double top = VexUtilConvertYPosition(CoordSys_Frame, CoordSys_Screen, 100.0);
+    const double bottom = VexUtilConvertYPosition(CoordSys_Frame, CoordSys_Screen, 0.0);
+    x = static_cast<int>(left);
+    w = static_cast<int>(right - left);
+    y = kHeight - static_cast<int>(bottom);
+    h = static_cast<int>(bottom - top);
+}
+
+// What the engine's redraw is held to: the same faces drawn from one indexed
+// vertex buffer into the frame's rectangle of the same frame buffer, flooded
+// through a colour texture, fitted and turned as the engine's view is.
+void BM_ReferenceIndexedVBO(benchmark::State &state)
+{
+    if (!startEngine()) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    const int nx = static_cast<int>(state.range(0) / 10000), ny = 100, nz = 100;
+    g_screen->makeCurrent();
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    const double before = statusKilobytes("VmRSS");
+    const LatticeSurface s = latticeSurface(nx, ny, nz);
+    GLuint buffers[3] = {0, 0, 0}, texture = 0;
+    glGenBuffers(3, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.positions.size() * sizeof(float)), s.positions.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.coords.size() * sizeof(float)), s.coords.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.indices.size() * sizeof(uint32_t)),
+                 s.indices.data(), GL_STATIC_DRAW);
+    std::vector<unsigned char> texels(256 * 4, 255);
+    for (int t = 0; t < 256; ++t) {
+        texels[4 * t] = static_cast<unsigned char>(t);
+        texels[4 * t + 2] = static_cast<unsigned char>(255 - t);
+    }
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+
+    int vx = 0, vy = 0, vw = kWidth, vh = kHeight;
+    frameViewport(vx, vy, vw, vh);
+    const double half = 0.6 * std::sqrt(double(nx) * nx + ny * ny + nz * nz);
+    const double aspect = static_cast<double>(vw) / std::max(vh, 1);
+    double theta = 30.0;
+    for (auto _ : state) {
+        theta += 2.0;
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glViewport(vx, vy, vw, vh);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(-half, half, -half / aspect, half / aspect, -4 * half, 4 * half);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glRotated(-60.0, 1, 0, 0);
+        glRotated(-theta, 0, 0, 1);
+        glTranslated(-0.5 * nx, -0.5 * ny, -0.5 * nz);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(1, GL_FLOAT, 0, nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indices.size()), GL_UNSIGNED_INT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopClientAttrib();
+        glPopAttrib();
+        g_screen->pixel(kWidth / 2, kHeight / 2); // waits for the picture
+    }
+    // What the faces and their drawing took at most, per cell of the lattice.
+    state.counters["peak_bytes_per_cell"] =
+        (statusKilobytes("VmHWM") - before) * 1024.0 / static_cast<double>(state.range(0));
+    glDeleteTextures(1, &texture);
+    glDeleteBuffers(3, buffers);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+    state.counters["faces"] = static_cast<double>(s.indices.size() / 6);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// ---- many small zones ----------------------------------------------------------------
+
+// count ordered zones of one cell each, side by side on a square layer after
+// layer, flooded in 3D by Z.
+bool makeOneCellZones(int count)
+{
+    StringList_s *names = VexUtilStringListAlloc();
+    for (const char *n : {"X", "Y", "Z"})
+        VexUtilStringListAppendString(names, n);
+    const bool created = VexUtilDataSetCreate("Cells", names, TRUE) == TRUE;
+    VexUtilStringListDealloc(&names);
+    if (!created)
+        return false;
+    const int side = 100;
+    for (int z = 1; z <= count; ++z) {
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendString(a, "Name", "Cell");
+        VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
+        VexUtilArgListAppendInt(a, "IMax", 2);
+        VexUtilArgListAppendInt(a, "JMax", 2);
+        VexUtilArgListAppendInt(a, "KMax", 2);
+        const bool added = VexUtilDataSetAddZoneX(a) == TRUE;
+        VexUtilArgListDealloc(&a);
+        if (!added)
+            return false;
+        const int n = z - 1;
+        const double origin[3] = {1.5 * (n % side), 1.5 * ((n / side) % side), 1.5 * (n / (side * side))};
+        for (int v = 0; v < 3; ++v) {
+            double values[8];
+            for (int c = 0; c < 8; ++c)
+                values[c] = origin[v] + ((c >> v) & 1);
+            VexUtilDataValueArraySetByRef(VexUtilDataValueGetWritableNativeRef(z, v + 1), 1, 8, values);
+        }
+    }
+    return floodIn3DByZ();
+}
+
+// Redraws of a turning view of many one-cell zones: the time per redraw
+// grows with the number of zones, not faster.
+void BM_DrawOneCellZones(benchmark::State &state)
+{
+    if (!startEngine()) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!makeOneCellZones(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the zones could not be made");
+        return;
+    }
+    const double made = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    drawAndFinish();
+    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    const auto t2 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        VexUtilViewRotate3D(RotateAxis_Theta, 2.0, 0, 0, 0, 0);
+        drawAndFinish();
+    }
+    const double redraws = std::chrono::duration<double>(std::chrono::steady_clock::now() - t2).count();
+    state.counters["zones_made_s"] = made;
+    state.counters["first_picture_s"] = first;
+    state.counters["us_per_zone"] =
+        1e6 * redraws / std::max(1.0, static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)));
+}
+
+// ---- peak memory -----------------------------------------------------------------------
+
+// Makes an empty data set (what earlier zones took goes) and gives freed
+// memory back to the system.
+void dropData()
+{
+    StringList_s *names = VexUtilStringListAlloc();
+    VexUtilStringListAppendString(names, "X");
+    VexUtilDataSetCreate("Empty", names, TRUE);
+    VexUtilStringListDealloc(&names);
+    drawAndFinish();
+    malloc_trim(0);
+}
+
+// The peak resident memory of making a zone of 1,000,000 bricks (or ordered
+// cells) and drawing it twice, over what the process held before, per cell.
+// The OpenGL context is warmed first by drawing such a zone once: the pools
+// the renderer keeps for the context's life (llvmpipe keeps a few scenes of
+// binned primitives, megabytes each, however small the picture) are not the
+// zone's. "cold_bytes_per_cell" is the same without the warming.
+void BM_PeakMemory(benchmark::State &state, bool ordered)
+{
+    if (!startEngine()) {
+        state.SkipWithError("no OpenGL display");
+        return;
+    }
+    const LgIndex_t cells = state.range(0);
+    auto measure = [&]() {
+        dropData();
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+        const double before = statusKilobytes("VmRSS");
+        if (!makeBrickZone(static_cast<int>(cells / 10000), 100, 100, ordered))
+            return -1.0;
+        drawAndFinish();
+        VexUtilViewRotate3D(RotateAxis_Theta, 2.0, 0, 0, 0, 0);
+        drawAndFinish();
+        return (statusKilobytes("VmHWM") - before) * 1024.0 / static_cast<double>(cells);
+    };
+    for (auto _ : state) {
+        const double cold = measure();
+        const double warm = measure();
+        if (cold < 0 || warm < 0) {
+            state.SkipWithError("the zone could not be made");
+            return;
+        }
+        state.counters["cold_bytes_per_cell"] = cold;
+        state.counters["bytes_per_cell"] = warm;
+    }
+}
+
+void BM_PeakMemoryBricks(benchmark::State &state)
+{
+    BM_PeakMemory(state, false);
+}
+void BM_PeakMemoryOrdered(benchmark::State &state)
+{
+    BM_PeakMemory(state, true);
+}
+
 } // namespace
 
 // Wall-clock time: llvmpipe draws on threads of its own.
+// The peak memory first, before other benchmarks leave freed memory behind.
+BENCHMARK(BM_PeakMemoryBricks)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryOrdered)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReferenceIndexedVBO)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DrawBricks3D)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DrawOrdered3D)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_DrawOneCellZones)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DrawBlanked3D)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProbeClick)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -95,5 +95,8 @@ VXSDKBASE_EXPORT std::vector<int32_t> faceNeighbours(VexEntIndex_t zone);
 // Bytes of values loaded on demand that the engine holds now.
 VXSDKBASE_EXPORT size_t loadedOnDemandBytes();
 
+// The levels of contour group 1..8 of a frame; empty for no such frame.
+VXSDKBASE_EXPORT std::vector<double> contourLevels(VexUniqueID_t frameID, int group);
+
 } // namespace testing
 } // namespace vxsdkbase

@@ -50,6 +50,10 @@ VXSDKBASE_EXPORT std::vector<std::string> glSlotNames();
 // current now, and how many they keep.
 VXSDKBASE_EXPORT uint64_t fieldDisplayListCompiles();
 VXSDKBASE_EXPORT size_t fieldDisplayListCount();
+// Vertex meshes the field plots made so far in the OpenGL context current
+// now, and how many they keep in its buffers.
+VXSDKBASE_EXPORT uint64_t fieldVertexMeshUploads();
+VXSDKBASE_EXPORT size_t fieldVertexMeshCount();
 
 // The engine's built-in forwarding to the system OpenGL library.
 VXSDKBASE_EXPORT std::unique_ptr<vantrex::sdk::rendering::OpenGLInterface> makeBuiltInGl();

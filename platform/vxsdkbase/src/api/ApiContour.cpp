@@ -48,16 +48,6 @@ std::vector<double> niceLevels(Frame &frame, VexEntIndex_t var, int count)
     return levels;
 }
 
-void levelsChanged(Frame &frame, LgIndex_t group)
-{
-    model().dirty = true;
-    markDamaged(frame.page);
-    StateEvent event = makeEvent(StateChange_Style, frame.id);
-    event.styleParameters = {"GlobalContour", "Levels"};
-    event.hasIntegerArgument = true;
-    event.integerArgument = group;
-    emitStateChange(event);
-}
 
 } // namespace
 
@@ -114,13 +104,8 @@ SetValueReturnCode_e VexUtilContourSetVariableX(ArgList_s *argList)
     const bool reset = mode == ContourLevelsInitializationMode_ResetToNice ||
                        (mode == ContourLevelsInitializationMode_ResetLevelsForNewVar && code == SetValueReturnCode_Ok);
     frame = model().findFrame(frameID);
-    if (reset && frame) {
-        auto levels = niceLevels(*frame, static_cast<VexEntIndex_t>(*var), 10);
-        if (levels != frame->maps.contourLevels[group - 1]) {
-            frame->maps.contourLevels[group - 1] = std::move(levels);
-            levelsChanged(*frame, group);
-        }
-    }
+    if (reset && frame)
+        setContourLevels(*frame, static_cast<int>(group), niceLevels(*frame, static_cast<VexEntIndex_t>(*var), 10));
     return code;
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -145,8 +130,7 @@ VexBoolean_t VexUtilContourLevelX(ArgList_s *argList)
         setLastError("VexUtilContourLevelX: there is no frame.");
         return FALSE;
     }
-    std::vector<double> &levels = frame->maps.contourLevels[group - 1];
-    std::vector<double> next = levels;
+    std::vector<double> next = frame->maps.contourLevels[group - 1];
     auto values = [&](std::vector<double> &out) {
         if (count < 0 || count > 100000 || (count > 0 && (!raw || !*raw))) {
             setLastError("VexUtilContourLevelX: \"NumValues\" values are needed in \"RawData\".");
@@ -191,10 +175,7 @@ VexBoolean_t VexUtilContourLevelX(ArgList_s *argList)
     }
     std::sort(next.begin(), next.end());
     next.erase(std::unique(next.begin(), next.end()), next.end());
-    if (next != levels) {
-        levels = std::move(next);
-        levelsChanged(*frame, group);
-    }
+    setContourLevels(*frame, static_cast<int>(group), std::move(next));
     return TRUE;
     VX_GUARD_END(FALSE)
 }

@@ -91,7 +91,7 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
         return refuse(SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
     a.assignOp = assignModifier;
     a.record = doRecording != FALSE;
-    const StyleScope scope = scopeOfGroup(a.path.front());
+    const StyleScope scope = scopeOfPath(a.path);
     if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap) {
         const Set_s *set = reinterpret_cast<const Set_s *>(static_cast<intptr_t>(objectSetOrOffset));
         if (set) {

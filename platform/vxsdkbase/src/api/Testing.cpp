@@ -69,6 +69,14 @@ std::string lastErrorMessage()
     return vx::lastError();
 }
 
+std::vector<double> contourLevels(VexUniqueID_t frameID, int group)
+{
+    const vx::Frame *frame = vx::model().findFrame(frameID);
+    if (!frame || group < 1 || group > 8)
+        return {};
+    return frame->maps.contourLevels[group - 1];
+}
+
 bool pageIsDamaged(VexUniqueID_t pageID)
 {
     const vx::Page *page = vx::model().findPage(pageID);

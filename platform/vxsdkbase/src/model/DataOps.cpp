@@ -205,6 +205,7 @@ Zone *addZone(DataSet &ds, const ZoneSpec &s, const char *functionName)
     } else {
         ds.zones.push_back(std::move(zone));
     }
+    ds.zonesChanged();
     ds.markChanged();
     const VexUniqueID_t uid = made->uid;
     const bool closeAssign = closesFaceAssignment(replaced);
@@ -264,6 +265,7 @@ bool deleteZones(DataSet &ds, const std::set<LgIndex_t> &zones, const char *func
         doomed.push_back(std::move(*pos));
         ds.zones.erase(pos);
     }
+    ds.zonesChanged();
     ds.markChanged();
     if (closesFaceAssignment(doomed))
         modelState().data.faceNbrOpen = false;

@@ -478,8 +478,19 @@ const FaceNbrStore *Zone::neighbours()
 
 // ---- DataSet ----
 
+namespace {
+
+uint64_t nextZoneListStamp()
+{
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+
+} // namespace
+
 DataSet::DataSet(std::string dataSetTitle, std::vector<std::string> varNames)
-    : id(newUniqueID()), title(std::move(dataSetTitle)), aux(newAuxData(AuxDataLocation_DataSet, id))
+    : id(newUniqueID()), title(std::move(dataSetTitle)), zoneListStamp(nextZoneListStamp()),
+      aux(newAuxData(AuxDataLocation_DataSet, id))
 {
     for (auto &n : varNames)
         vars.push_back({newVariableID(), std::move(n)});
@@ -527,6 +538,11 @@ VexEntIndex_t DataSet::varByName(const std::string &name) const
         if (vars[k].name == name)
             return static_cast<VexEntIndex_t>(k + 1);
     return 0;
+}
+
+void DataSet::zonesChanged()
+{
+    zoneListStamp = nextZoneListStamp();
 }
 
 void DataSet::markChanged()

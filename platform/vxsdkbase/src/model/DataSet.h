@@ -143,6 +143,10 @@ struct DataSet {
     std::string title;
     std::vector<Variable> vars;
     std::vector<std::unique_ptr<Zone>> zones;
+    // Changes, unique over all data sets, whenever zones are added, replaced
+    // or deleted (zonesChanged), so that what follows the zone list can tell
+    // at once that it is up to date.
+    uint64_t zoneListStamp;
     AuxData_s *aux;
     bool journalValid = false; // re-creatable from fileName
     std::string fileName;
@@ -157,6 +161,8 @@ struct DataSet {
     VexEntIndex_t varByName(const std::string &name) const;
     // A change of data (not of style) while marking is not suspended.
     void markChanged();
+    // The zone list changed.
+    void zonesChanged();
 };
 
 } // namespace vx

@@ -2,6 +2,7 @@
 
 #include "core/Api.h"
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "core/Values.h"
 #include "model/DataSet.h"
 
@@ -385,8 +386,10 @@ bool FieldStore::rangeKnown() const
 
 bool FieldStore::range(double &minValue, double &maxValue)
 {
+    const bool unseen = rawWritable_ || isVirtual();
     if (rangeState_ == RangeState::Explicit ||
-        (rangeState_ == RangeState::Computed && rangeVersion_ == version_ && !rawWritable_)) {
+        (rangeState_ == RangeState::Computed && rangeVersion_ == version_ &&
+         (!unseen || rangeEpoch_ == dataChangeEpoch()))) {
         minValue = min_;
         maxValue = max_;
         return true;
@@ -431,6 +434,7 @@ bool FieldStore::range(double &minValue, double &maxValue)
     max_ = hi;
     rangeState_ = RangeState::Computed;
     rangeVersion_ = version_;
+    rangeEpoch_ = dataChangeEpoch();
     minValue = lo;
     maxValue = hi;
     return true;

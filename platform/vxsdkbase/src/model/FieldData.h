@@ -122,8 +122,10 @@ public:
 
     // Value range. Explicit ranges (VexUtilDataValueSetMinMax...) stay until
     // the values are changed (loading values on demand does not count);
-    // computed ranges are cached per version, and not at all while a
-    // writable raw pointer is out.
+    // computed ranges are cached per version, and, while a writable raw
+    // pointer is out or the values come from a get function, also per data
+    // change epoch (core/StateBus.h): such values change unseen until a
+    // change of data is announced.
     bool rangeKnown() const;
     bool range(double &minValue, double &maxValue);
     void setRange(double minValue, double maxValue);
@@ -157,6 +159,7 @@ private:
     double min_ = 0.0;
     double max_ = 0.0;
     uint64_t rangeVersion_ = 0;
+    uint64_t rangeEpoch_ = 0;
     uint64_t version_ = 1;
     bool rawWritable_ = false;
     FieldData_s *boundRef_ = nullptr;

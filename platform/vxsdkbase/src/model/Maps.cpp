@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "model/FrameLinks.h"
 #include "model/ModelState.h"
 #include "style/StyleRead.h"
 #include "style/StyleSchema.h"
@@ -37,6 +38,26 @@ bool validMaps(const Frame &frame, const std::set<LgIndex_t> &maps, const char *
 }
 
 } // namespace
+
+// ---- contour levels -----------------------------------------------------------------
+
+bool setContourLevels(Frame &frame, int group, std::vector<double> levels)
+{
+    if (group < 1 || group > 8 || levels == frame.maps.contourLevels[group - 1])
+        return false;
+    frame.maps.contourLevels[group - 1] = std::move(levels);
+    model().dirty = true;
+    markDamaged(frame.page);
+    const VexUniqueID_t id = frame.id;
+    StateEvent event = makeEvent(StateChange_Style, id);
+    event.styleParameters = {"GlobalContour", "Levels"};
+    event.hasIntegerArgument = true;
+    event.integerArgument = group;
+    emitStateChange(event);
+    if (Frame *f = model().findFrame(id))
+        shareLinkedValues(*f, FrameLink_ContourLevels);
+    return true;
+}
 
 LineMap::LineMap() : id(newUniqueID()), aux(newAuxData(AuxDataLocation_LineMap, 0))
 {

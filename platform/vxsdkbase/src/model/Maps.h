@@ -60,7 +60,18 @@ struct FrameMaps {
     mutable std::vector<VexEntIndex_t> zoneFieldMap;
     // The unique ids of the zones the grouping was made for.
     mutable std::vector<VexUniqueID_t> zoneKeys;
+    // The zone-list stamp of the data set when the grouping was last found
+    // up to date.
+    mutable uint64_t zoneListStamp = 0;
 };
+
+// ---- contour levels -----------------------------------------------------
+
+// Replaces the levels of contour group 1..8 of the frame (ascending, no
+// repeats): the page is damaged, the frame announces state change 7
+// ("GlobalContour" "Levels", the group) and the frames linked to its levels
+// take them (model/FrameLinks.h). False when the levels were the same.
+bool setContourLevels(Frame &frame, int group, std::vector<double> levels);
 
 // ---- line maps ----------------------------------------------------------
 

@@ -94,15 +94,72 @@ std::string varName(const DataSet *ds, LgIndex_t var)
 
 // ---- the grouping -------------------------------------------------------------------
 
+namespace {
+
+// Zones added after those the grouping knows, when the grouping is as the
+// full one below leaves it (maps numbered in the order of their first
+// zone, none without zones): the known zones keep their maps, each new one
+// joins the map of its strand or gets a map of its own. False when it does
+// not apply.
+bool appendZones(const FrameMaps &maps, const DataSet &ds, std::vector<VexUniqueID_t> &keys)
+{
+    const size_t known = maps.zoneKeys.size();
+    if (maps.zoneFieldMap.size() != known || keys.size() <= known ||
+        !std::equal(maps.zoneKeys.begin(), maps.zoneKeys.end(), keys.begin()))
+        return false;
+    std::map<LgIndex_t, VexEntIndex_t> mapOfStrand;
+    VexEntIndex_t next = 1;
+    for (size_t k = 0; k < known; ++k) {
+        const VexEntIndex_t number = maps.zoneFieldMap[k];
+        if (number == next)
+            ++next;
+        else if (number < 1 || number > next)
+            return false;
+        const LgIndex_t strand = ds.zones[k]->strandID;
+        if (strand > 0)
+            mapOfStrand.emplace(strand, number);
+    }
+    if (static_cast<size_t>(next) != maps.fieldMaps.size() + 1)
+        return false;
+    for (size_t k = known; k < keys.size(); ++k) {
+        const LgIndex_t strand = ds.zones[k]->strandID;
+        auto found = strand > 0 ? mapOfStrand.find(strand) : mapOfStrand.end();
+        VexEntIndex_t number = 0;
+        if (found != mapOfStrand.end()) {
+            number = found->second;
+        } else {
+            FieldMap m;
+            m.strand = strand;
+            maps.fieldMaps.push_back(std::move(m));
+            number = static_cast<VexEntIndex_t>(maps.fieldMaps.size());
+            if (strand > 0)
+                mapOfStrand.emplace(strand, number);
+        }
+        maps.zoneFieldMap.push_back(number);
+    }
+    maps.zoneKeys = std::move(keys);
+    return true;
+}
+
+} // namespace
+
 void syncFieldMaps(const Frame &frame)
 {
     const FrameMaps &maps = frame.maps;
     const DataSet *ds = frameDataSet(&frame);
+    const size_t zoneCount = ds ? ds->zones.size() : 0;
+    if (ds && maps.zoneListStamp == ds->zoneListStamp && maps.zoneKeys.size() == zoneCount &&
+        maps.zoneFieldMap.size() == zoneCount)
+        return;
     std::vector<VexUniqueID_t> keys;
+    keys.reserve(zoneCount);
     if (ds)
         for (const auto &z : ds->zones)
             keys.push_back(z->uid);
+    maps.zoneListStamp = ds ? ds->zoneListStamp : 0;
     if (keys == maps.zoneKeys && maps.zoneFieldMap.size() == keys.size())
+        return;
+    if (appendZones(maps, *ds, keys))
         return;
 
     // Zones seen before keep their field map; a new zone joins the map of
@@ -155,6 +212,27 @@ VexEntIndex_t fieldMapOfZone(const Frame &frame, VexEntIndex_t zone)
     return z[static_cast<size_t>(zone) - 1];
 }
 
+namespace {
+
+// The candidate of a strand so far (zones taken in ascending order): the
+// zone of the latest solution time not after the frame's, the first of
+// equal times.
+struct StrandCandidate {
+    VexEntIndex_t zone = 0;
+    double time = 0.0;
+
+    void consider(const Frame &frame, const Zone &z, VexEntIndex_t number)
+    {
+        const double t = z.solutionTime;
+        if (t <= frame.solutionTime && (zone == 0 || t > time)) {
+            zone = number;
+            time = t;
+        }
+    }
+};
+
+} // namespace
+
 VexEntIndex_t candidateZone(const Frame &frame, VexEntIndex_t map)
 {
     const DataSet *ds = frameDataSet(&frame);
@@ -164,35 +242,37 @@ VexEntIndex_t candidateZone(const Frame &frame, VexEntIndex_t map)
     const std::vector<VexEntIndex_t> zones = zonesOfFieldMap(frame, map);
     if (m->strand <= 0)
         return zones.empty() ? 0 : zones.front();
-    VexEntIndex_t best = 0;
-    double bestTime = 0.0;
-    for (VexEntIndex_t z : zones) {
-        const double t = ds->zone(z)->solutionTime;
-        if (t <= frame.solutionTime && (best == 0 || t > bestTime)) {
-            best = z;
-            bestTime = t;
-        }
-    }
-    return best;
+    StrandCandidate best;
+    for (VexEntIndex_t z : zones)
+        best.consider(frame, *ds->zone(z), z);
+    return best.zone;
 }
 
 std::set<LgIndex_t> activeZones(const Frame &frame)
 {
+    // One pass over the zones: every zone of an active map, and of each
+    // active strand map its candidate.
     std::set<LgIndex_t> zones;
     syncFieldMaps(frame);
+    const DataSet *ds = frameDataSet(&frame);
+    if (!ds)
+        return zones;
     const auto &list = frame.maps.fieldMaps;
-    for (size_t k = 0; k < list.size(); ++k) {
-        if (!list[k].active)
+    const auto &mapOfZone = frame.maps.zoneFieldMap;
+    std::vector<StrandCandidate> strands(list.size());
+    for (size_t k = 0; k < mapOfZone.size(); ++k) {
+        const VexEntIndex_t map = mapOfZone[k];
+        if (map < 1 || static_cast<size_t>(map) > list.size() || !list[static_cast<size_t>(map) - 1].active)
             continue;
-        const auto map = static_cast<VexEntIndex_t>(k + 1);
-        if (list[k].strand > 0) {
-            if (const VexEntIndex_t z = candidateZone(frame, map))
-                zones.insert(z);
-        } else {
-            for (VexEntIndex_t z : zonesOfFieldMap(frame, map))
-                zones.insert(z);
-        }
+        const auto zone = static_cast<VexEntIndex_t>(k + 1);
+        if (list[static_cast<size_t>(map) - 1].strand > 0)
+            strands[static_cast<size_t>(map) - 1].consider(frame, *ds->zones[k], zone);
+        else
+            zones.insert(zones.end(), zone);
     }
+    for (const StrandCandidate &c : strands)
+        if (c.zone)
+            zones.insert(c.zone);
     return zones;
 }
 

@@ -1,5 +1,7 @@
 #include "model/Model.h"
 
+#include "model/ModelState.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -57,6 +59,14 @@ Frame *Model::findFrame(VexUniqueID_t id) const
             if (f->id == id)
                 return f.get();
     return nullptr;
+}
+
+bool GoneFrames::operator()(VexUniqueID_t frameID)
+{
+    auto it = gone_.find(frameID);
+    if (it == gone_.end())
+        it = gone_.emplace(frameID, model().findFrame(frameID) == nullptr).first;
+    return it->second;
 }
 
 Page *Model::findPage(VexUniqueID_t id) const

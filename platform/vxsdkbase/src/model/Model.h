@@ -13,6 +13,7 @@
 
 #include <vxsdkbase/VexTypes.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,16 @@ private:
         size_t index = 0;
     };
     Walk walk_;
+};
+
+// Whether frames are gone from the model, each looked up once (for caches
+// dropping what frames no longer there made).
+class GoneFrames {
+public:
+    bool operator()(VexUniqueID_t frameID);
+
+private:
+    std::map<VexUniqueID_t, bool> gone_;
 };
 
 // Operations on the layout that talk to the host and announce changes.

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "model/FrameLinks.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
 #include "style/StyleSchema.h"
@@ -211,7 +212,7 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     if (a.path.empty())
         return refused(a, SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
     const std::string path = joinStylePath(a.path);
-    const StyleScope scope = scopeOfGroup(a.path.front());
+    const StyleScope scope = scopeOfPath(a.path);
     if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap)
         return setOnMaps(a, path, input, scope == StyleScope::LineMap);
     if (isActiveMapsGroup(a.path.front()))
@@ -226,6 +227,15 @@ SetValueReturnCode_e styleSet(const StyleAddress &a, const StyleInput &input)
     tell(a, code, &taken);
     styleValueTaken();
     announce(t.page, t.uniqueID, a);
+    // A frame's own link values, or what its links share (the frame is
+    // looked up again: telling may call out).
+    if (scope == StyleScope::Frame)
+        if (Frame *frame = model().findFrame(t.uniqueID)) {
+            if (path.compare(0, 28, "GlobalLinking/BetweenFrames/") == 0)
+                frameLinkingChanged(*frame, path);
+            else
+                shareLinkedValues(*frame, linksOfStylePath(path));
+        }
     return SetValueReturnCode_Ok;
 }
 
@@ -238,7 +248,7 @@ GetValueReturnCode_e styleGet(const StyleAddress &a, StyleDatum &out)
         return GetValueReturnCode_SyntaxError;
     }
     const std::string path = joinStylePath(a.path);
-    const StyleScope scope = scopeOfGroup(a.path.front());
+    const StyleScope scope = scopeOfPath(a.path);
     if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap || isActiveMapsGroup(a.path.front()))
         return getFromMaps(a, path, scope == StyleScope::LineMap || a.path.front() == "ActiveLineMaps", out);
     Target t = resolveTarget(scope, a.uniqueID);

@@ -5,6 +5,7 @@
 
 #include "core/Messages.h"
 #include "core/StateBus.h"
+#include "model/FrameLinks.h"
 #include "model/ModelState.h"
 
 #include <string>
@@ -58,11 +59,15 @@ void viewChanged(Frame &f)
 {
     model().dirty = true;
     markDamaged(f.page);
-    if (modelState().input.interactiveViewChange > 0) {
+    const VexUniqueID_t id = f.id;
+    if (modelState().input.interactiveViewChange > 0)
         f.view.gestureChanged = true;
-        return;
-    }
-    emitStateChange(StateChange_View, f.id);
+    else
+        emitStateChange(StateChange_View, id);
+    // The frames linked to it follow (it is looked up again: telling may
+    // call out).
+    if (Frame *frame = model().findFrame(id))
+        shareLinkedValues(*frame, kViewLinks);
 }
 
 } // namespace views

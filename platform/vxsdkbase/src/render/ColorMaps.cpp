@@ -220,8 +220,10 @@ bool ContourColoring::cutOff(double value) const
     return (cutMin_ && value < cutMinValue_) || (cutMax_ && value > cutMaxValue_) || std::isnan(value);
 }
 
-std::string ContourColoring::signature() const
+const std::string &ContourColoring::signature() const
 {
+    if (!signature_.empty())
+        return signature_;
     std::ostringstream s;
     s.precision(17);
     s << group_ << ':' << valid_ << ':' << var_ << ':' << rgbVars_[0] << ',' << rgbVars_[1] << ',' << rgbVars_[2]
@@ -231,7 +233,8 @@ std::string ContourColoring::signature() const
         s << l << ',';
     // The basic colours the maps do not use cannot change the picture; the
     // map kind is enough.
-    return s.str();
+    signature_ = s.str();
+    return signature_;
 }
 
 } // namespace vx

@@ -82,8 +82,8 @@ public:
     double rangeMax() const { return max_; }
     int colorMapKind() const { return kind_; }
     bool reversed() const { return reverse_; }
-    // Everything the colours depend on, for caches.
-    std::string signature() const;
+    // Everything the colours depend on, for caches (made once).
+    const std::string &signature() const;
 
 private:
     Rgb8 mapAt(double f) const;
@@ -98,6 +98,7 @@ private:
     bool cutMin_ = false, cutMax_ = false;
     double cutMinValue_ = 0.0, cutMaxValue_ = 0.0;
     double min_ = 0.0, max_ = 1.0;
+    mutable std::string signature_;
 };
 
 } // namespace vx

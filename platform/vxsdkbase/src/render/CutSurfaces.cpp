@@ -295,10 +295,15 @@ void drawCutSurfaceBody(FieldPass &p, const CutDraw &cut, bool translucentPass)
                             st.contourType != ContourType_AverageCell && st.contourType != ContourType_PrimaryValue;
     if (mayTexture)
         bindColoringTexture(gl, *c);
+    // Opaque polygons hide what is behind them: no blending.
+    if (!translucentPass)
+        gl.glDisable(GL_BLEND);
     drawList(gl, p.target.lists, p.frame, cut.name + "/faces", sig, [&] {
         const CutFlood f = floodOf(*cut.zone, *cut.surface, st, c);
         emitPolygons(gl, cut, f, light, st.alpha);
     });
+    if (!translucentPass)
+        gl.glEnable(GL_BLEND);
     gl.glDisable(GL_TEXTURE_2D);
     gl.glDisable(GL_LIGHTING);
 }

@@ -47,13 +47,7 @@ void DisplayListCache::endFrame(OpenGLInterface &gl, VexUniqueID_t frameID)
 {
     // The lists of this frame it no longer asked for, and those of frames
     // that are gone.
-    std::map<VexUniqueID_t, bool> alive;
-    auto gone = [&alive](VexUniqueID_t frame) {
-        auto it = alive.find(frame);
-        if (it == alive.end())
-            it = alive.emplace(frame, model().findFrame(frame) != nullptr).first;
-        return !it->second;
-    };
+    GoneFrames gone;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if ((it->second.frame == frameID && it->second.lastUse != tick_) || gone(it->second.frame)) {
             gl.glDeleteLists(it->second.name, 1);

@@ -5,17 +5,19 @@
 //   FieldPlot.cpp      the frame: transform, light, passes, lists, axes
 //   FieldZones.cpp     which zones are drawn, with which styles
 //   FieldColoring.cpp  flood values and the colour map as a texture
-//   FieldFaces.cpp     faces, lines, mesh and edges of a zone
+//   FieldFaces.cpp     faces, lines, mesh and edges of a zone as vertex meshes
 //   FieldScatter.cpp   scatter symbols
 //   Contours.cpp       contour lines and their labels
 //   Slices.cpp, IsoSurfaces.cpp, CutSurfaces.cpp
 //                      slices and iso-surfaces through volume zones
 //   Axes3D.cpp         the 3D axis box and the orientation axis
 //   Streamtraces.cpp   stream traces
-// (the projection and the display lists have headers of their own:
-// render/FieldProjection.h, render/DisplayLists.h).
+// (the projection, the display lists and the vertex buffers have headers of
+// their own: render/FieldProjection.h, render/DisplayLists.h,
+// render/VertexBuffers.h).
 #pragma once
 
+#include "core/Hash.h"
 #include "core/VecMath.h"
 #include "model/Maps.h"
 #include "model/Model.h"
@@ -25,6 +27,7 @@
 #include "render/DisplayLists.h"
 #include "render/FieldProjection.h"
 #include "render/PickBuffer.h"
+#include "render/VertexBuffers.h"
 #include "render/ZoneGeometry.h"
 
 #include <opengl_interface/OpenGLInterface.h>
@@ -57,8 +60,10 @@ struct FieldTarget {
     int width = 0;
     int height = 0;
     Canvas *canvas = nullptr;
-    // Lists kept in the current context; null in the pick pass.
+    // Lists and vertex buffers kept in the current context; null in the
+    // pick pass and when nothing is to be kept.
     DisplayListCache *lists = nullptr;
+    VertexBufferCache *buffers = nullptr;
     PickIds *pick = nullptr;
 };
 
@@ -102,6 +107,19 @@ struct ZoneStyle {
     int linePattern = 0;
     double linePatternLength = 2.0;
 
+    // A hash of the styles the surfaces show.
+    uint64_t surfaceKey() const
+    {
+        Hash h;
+        for (int v : {static_cast<int>(flood), coloring, contourType, static_cast<int>(shade), shadeColor,
+                      static_cast<int>(floodLight), static_cast<int>(shadeLight), effect,
+                      static_cast<int>(blanking)})
+            h.value(v);
+        h.value(alpha);
+        h.text(surfaceChoice.key());
+        return h.h;
+    }
+
     std::string text() const
     {
         std::ostringstream s;
@@ -128,6 +146,9 @@ struct ZoneDraw {
     bool hasCoord[3] = {false, false, false};
     double anchor[3] = {0, 0, 0};
     std::string coordKey;
+    // A hash of the topology, the coordinates and the anchor: what the
+    // vertices drawn for the zone stand on.
+    uint64_t geometryKey = 0;
 
     Vec3f at(LgIndex_t n) const
     {
@@ -227,17 +248,17 @@ Vec3f faceNormal(const ZoneDraw &z, const ZoneFace &f, const Vec3f *p, bool &fli
 // Which faces a pass draws.
 enum class FaceSet { All, Flooded, CutOff };
 
-// Draws the faces of a zone: flooded, shaded, or (pick) in the colours of
-// their elements. Textured flooding draws the flooded faces with texture
+// The faces of a zone: flooded, shaded, or (pick) in the colours of their
+// elements. Textured flooding draws the flooded faces with texture
 // coordinates and leaves the cut-off ones to a pass of their own.
-void emitFaces(GL &gl, const ZoneDraw &z, bool threeD, const FloodValues *fv, bool light, bool gouraud,
-               const Rgb8 &shadeColor, bool shade, uint32_t pickFirst, FaceSet which = FaceSet::All);
-// Draws the segments of a line zone.
-void emitSegments(GL &gl, const ZoneDraw &z, const FloodValues *fv, const Rgb8 &lineColor, uint32_t pickFirst);
+VertexMesh faceMesh(const ZoneDraw &z, bool threeD, const FloodValues *fv, bool light, bool gouraud,
+                    const Rgb8 &shadeColor, bool shade, uint32_t pickFirst, FaceSet which = FaceSet::All);
+// The segments of a line zone.
+VertexMesh segmentMesh(const ZoneDraw &z, const FloodValues *fv, const Rgb8 &lineColor, uint32_t pickFirst);
 // The edges of the shown faces.
-void emitMesh(GL &gl, const ZoneDraw &z, bool threeD);
+VertexMesh meshLines(const ZoneDraw &z, bool threeD, const Rgb8 &color);
 // The borders and creases the zone's edge layer asks for.
-void emitEdges(GL &gl, const ZoneDraw &z);
+VertexMesh borderLines(const ZoneDraw &z, const Rgb8 &color);
 
 // ---- the frame's transform (FieldPlot.cpp) ----------------------------------------------------
 
@@ -261,6 +282,22 @@ struct FieldPass {
     Colorings &colorings;
     Rgb8 background;
 };
+
+// The meshes a zone keeps in the vertex buffers of a frame's drawing.
+enum ZoneMeshPart : uint32_t { ZoneFaces = 1, ZoneCutFaces, ZoneLines, ZoneMesh, ZoneEdges };
+
+// Draws the mesh kept under the object's part in the frame's drawing, made
+// by build (returning a VertexMesh) when the signature changes; without a
+// cache made and drawn at once.
+template <class Build>
+void drawMesh(GL &gl, VertexBufferCache *buffers, const Frame &frame, uint64_t object, uint32_t part,
+              uint64_t signature, Build &&build)
+{
+    if (buffers)
+        buffers->draw(gl, {frame.id, object, part}, signature, build);
+    else
+        drawVertexMesh(gl, build());
+}
 
 // Calls a list made by build, or runs build directly without a cache.
 template <class Build>

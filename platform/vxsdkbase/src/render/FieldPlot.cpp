@@ -87,19 +87,6 @@ void depthRange(Frame &frame, FrameSetup &s, const std::vector<ZoneDraw> &zones)
     }
 }
 
-std::string listKey(const Frame &frame, const ZoneDraw &z, const char *layer)
-{
-    return std::to_string(frame.id) + '/' + std::to_string(z.zone->uid) + '/' + layer;
-}
-
-std::string baseSignature(const ZoneDraw &z, bool threeD)
-{
-    std::string s = std::to_string(z.topo->generation) + '|' + z.coordKey + '|' + (threeD ? "3" : "2");
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "|%.17g,%.17g,%.17g", z.anchor[0], z.anchor[1], z.anchor[2]);
-    return s + buffer;
-}
-
 void setupLight(GL &gl, const Frame &frame)
 {
     gl.glMatrixMode(GL_MODELVIEW);
@@ -135,29 +122,32 @@ void drawZoneBody(FieldPass &p, ZoneDraw &z, bool translucentPass)
     GL &gl = p.gl;
     const bool threeD = p.setup.threeD;
     const bool pick = p.target.pick != nullptr;
-    FloodValues fv = floodValues(z, p.colorings);
     const ZoneTopology &t = *z.topo;
-    loadModelView(gl, p.setup, z.anchor);
     if (!t.segments.empty()) {
         if (translucentPass)
             return;
+        loadModelView(gl, p.setup, z.anchor);
         const Rgb8 lineColor = basicColorOr(z.style.meshColor);
         if (pick) {
             const uint32_t first = p.target.pick->allocate(PickObject_Zone, z.number, t.elements);
             gl.glLineWidth(static_cast<GLfloat>(kPickLineWidth));
             if (first)
-                emitSegments(gl, z, nullptr, lineColor, first);
+                drawVertexMesh(gl, segmentMesh(z, nullptr, lineColor, first));
             return;
         }
+        FloodValues fv = floodValues(z, p.colorings);
         gl.glDisable(GL_LIGHTING);
         gl.glLineWidth(thicknessPixels(z.style.meshThickness, p.target.height));
         applyPattern(*p.target.canvas, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
-        const std::string sig = baseSignature(z, threeD) + '|' + z.style.text() + '|' + fv.key + '|' +
-                                std::to_string(z.style.meshColor);
+        Hash sig;
+        sig.value(z.geometryKey);
+        sig.value(z.style.surfaceKey());
+        sig.value(lineColor);
+        sig.text(fv.key);
         if (fv.active() && fv.textured)
             bindColoringTexture(gl, *fv.coloring);
-        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "lines"), sig,
-                 [&] { emitSegments(gl, z, fv.active() ? &fv : nullptr, lineColor, 0); });
+        drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneLines, sig.h,
+                 [&] { return segmentMesh(z, fv.active() ? &fv : nullptr, lineColor, 0); });
         gl.glDisable(GL_TEXTURE_2D);
         gl.glDisable(GL_LINE_STIPPLE);
         return;
@@ -167,41 +157,53 @@ void drawZoneBody(FieldPass &p, ZoneDraw &z, bool translucentPass)
     if (pick) {
         if (translucentPass)
             return;
+        loadModelView(gl, p.setup, z.anchor);
         const uint32_t first = p.target.pick->allocate(PickObject_Zone, z.number, t.elements);
         if (first)
-            emitFaces(gl, z, threeD, nullptr, false, false, Rgb8(), false, first);
+            drawVertexMesh(gl, faceMesh(z, threeD, nullptr, false, false, Rgb8(), false, first));
         return;
     }
-    const bool flood = fv.active();
-    if (!flood && !z.style.shade)
-        return;
     const bool translucent = z.style.alpha < 1.0f;
     if (translucent != translucentPass)
         return;
+    FloodValues fv = floodValues(z, p.colorings);
+    const bool flood = fv.active();
+    if (!flood && !z.style.shade)
+        return;
+    loadModelView(gl, p.setup, z.anchor);
     const bool light = threeD && (flood ? z.style.floodLight : z.style.shadeLight);
     const bool gouraud = z.style.effect == LightingEffect_Gouraud;
     if (light)
         gl.glEnable(GL_LIGHTING);
     else
         gl.glDisable(GL_LIGHTING);
+    // Opaque faces hide what is behind them: no blending.
+    if (!translucent)
+        gl.glDisable(GL_BLEND);
     const Rgb8 shadeColor = basicColorOr(z.style.shadeColor, {255, 255, 255});
-    const std::string sig = baseSignature(z, threeD) + '|' + z.style.text() + '|' + fv.key + '|' +
-                            (light ? "L" : "-") + (gouraud ? "G" : "P");
+    Hash sig;
+    sig.value(z.geometryKey);
+    sig.value(z.style.surfaceKey());
+    sig.text(fv.key);
+    sig.value(light);
+    sig.value(gouraud);
     if (flood && fv.textured) {
         bindColoringTexture(gl, *fv.coloring);
-        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "faces"), sig, [&] {
-            emitFaces(gl, z, threeD, &fv, light, gouraud, shadeColor, false, 0, FaceSet::Flooded);
+        drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneFaces, sig.h, [&] {
+            return faceMesh(z, threeD, &fv, light, gouraud, shadeColor, false, 0, FaceSet::Flooded);
         });
         gl.glDisable(GL_TEXTURE_2D);
         if (z.style.shade)
-            drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "cut-faces"), sig, [&] {
-                emitFaces(gl, z, threeD, &fv, light, gouraud, shadeColor, true, 0, FaceSet::CutOff);
+            drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneCutFaces, sig.h, [&] {
+                return faceMesh(z, threeD, &fv, light, gouraud, shadeColor, true, 0, FaceSet::CutOff);
             });
     } else {
-        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "faces"), sig, [&] {
-            emitFaces(gl, z, threeD, flood ? &fv : nullptr, light, gouraud, shadeColor, z.style.shade, 0);
+        drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneFaces, sig.h, [&] {
+            return faceMesh(z, threeD, flood ? &fv : nullptr, light, gouraud, shadeColor, z.style.shade, 0);
         });
     }
+    if (!translucent)
+        gl.glEnable(GL_BLEND);
     gl.glDisable(GL_LIGHTING);
 }
 
@@ -212,21 +214,30 @@ void drawZoneLines(FieldPass &p, ZoneDraw &z, std::vector<ContourLabelSite> &lab
     if (z.topo->faces.empty())
         return;
     drawZoneContourLines(p, z, labels);
-    loadModelView(gl, p.setup, z.anchor);
     gl.glDisable(GL_LIGHTING);
-    const std::string sig = baseSignature(z, threeD);
+    if (!z.style.mesh && !z.style.edge)
+        return;
+    loadModelView(gl, p.setup, z.anchor);
     if (z.style.mesh) {
         gl.glLineWidth(thicknessPixels(z.style.meshThickness, p.target.height));
         applyPattern(*p.target.canvas, z.style.meshPattern, z.style.meshPatternLength, p.target.height);
-        setColor(gl, basicColorOr(z.style.meshColor), 1.0f);
-        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "mesh"), sig, [&] { emitMesh(gl, z, threeD); });
+        const Rgb8 color = basicColorOr(z.style.meshColor);
+        Hash sig;
+        sig.value(z.geometryKey);
+        sig.value(color);
+        drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneMesh, sig.h,
+                 [&] { return meshLines(z, threeD, color); });
         gl.glDisable(GL_LINE_STIPPLE);
     }
     if (z.style.edge) {
         gl.glLineWidth(thicknessPixels(z.style.edgeThickness, p.target.height));
-        setColor(gl, basicColorOr(z.style.edgeColor), 1.0f);
-        drawList(gl, p.target.lists, p.frame, listKey(p.frame, z, "edges"),
-                 sig + '|' + std::to_string(z.style.edgeType), [&] { emitEdges(gl, z); });
+        const Rgb8 color = basicColorOr(z.style.edgeColor);
+        Hash sig;
+        sig.value(z.geometryKey);
+        sig.value(color);
+        sig.value(z.style.edgeType);
+        drawMesh(gl, p.target.buffers, p.frame, z.zone->uid, ZoneEdges, sig.h,
+                 [&] { return borderLines(z, color); });
     }
 }
 
@@ -323,10 +334,12 @@ void drawFieldPlot(FrameDrawContext &context)
     FieldTarget target;
     canvas.glRect(context.rect, target.x, target.y, target.width, target.height);
     target.canvas = &canvas;
-    if (context.pickPass)
+    if (context.pickPass) {
         target.pick = context.pickIds;
-    else if (globalNumber("Interface/UseDisplayLists", 1) != 0.0)
+    } else if (globalNumber("Interface/UseDisplayLists", 1) != 0.0) {
         target.lists = &currentDisplayLists();
+        target.buffers = &currentVertexBuffers();
+    }
     if (target.width <= 0 || target.height <= 0 || (context.pickPass && !target.pick))
         return;
     FrameSetup setup;
@@ -410,16 +423,21 @@ void drawFieldPlot(FrameDrawContext &context)
               basicColorOr(static_cast<int>(frameNumber(frame, "FrameLayout/BackgroundColor", -1, 7)), {255, 255, 255})};
     if (target.lists)
         target.lists->beginFrame(frame.id);
+    if (target.buffers)
+        target.buffers->beginFrame(frame.id);
     struct EndFrame {
         GL &gl;
         DisplayListCache *lists;
+        VertexBufferCache *buffers;
         VexUniqueID_t frame;
         ~EndFrame()
         {
             if (lists)
                 lists->endFrame(gl, frame);
+            if (buffers)
+                buffers->endFrame(gl, frame);
         }
-    } endFrame{gl, target.lists, frame.id};
+    } endFrame{gl, target.lists, target.buffers, frame.id};
     // A stop asked for between zones cuts the picture short (the page
     // drawing then leaves the page damaged); the pick pass runs whole.
     auto stop = [pick] { return !pick && pollInterrupt(); };

@@ -131,6 +131,12 @@ std::vector<ZoneDraw> zonesToDraw(Frame &frame, const FieldProjection &proj)
                               proj.threeD() ? z.style.surfaceChoice : SurfaceChoice());
         if (!z.topo->supported)
             continue;
+        Hash key;
+        key.value(z.topo->generation);
+        key.text(z.coordKey);
+        key.value(z.anchor);
+        key.value(proj.threeD());
+        z.geometryKey = key.h;
         out.push_back(std::move(z));
     }
     return out;

@@ -1,6 +1,7 @@
 // The OpenGL interface as the engine uses it: every operation in its slot,
-// X(slot, result, name, (parameters), (arguments)). The order must match
-// OpenGLInterface; a test compares the two.
+// X(slot, result, name, (parameters), (arguments)); slots 81 and 82 are the
+// destructor's. The order must match OpenGLInterface; a test compares the
+// two.
 #pragma once
 
 #include <opengl_interface/OpenGLInterface.h>
@@ -112,4 +113,28 @@
     X(77, void, glVertex2i, (GLint x, GLint y), (x, y)) \
     X(78, void, glVertex3d, (GLdouble x, GLdouble y, GLdouble z), (x, y, z)) \
     X(79, void, glVertex2f, (GLfloat x, GLfloat y), (x, y)) \
-    X(80, void, glVertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
+    X(80, void, glVertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z)) \
+    X(83, void, glBindBuffer, (GLenum target, GLuint buffer), (target, buffer)) \
+    X(84, void, glBufferData, \
+      (GLenum target, GLsizeiptr size, const void *data, GLenum usage), \
+      (target, size, data, usage)) \
+    X(85, void, glDeleteBuffers, (GLsizei n, const GLuint *buffers), (n, buffers)) \
+    X(86, void, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count)) \
+    X(87, void, glDrawElements, \
+      (GLenum mode, GLsizei count, GLenum type, const void *indices), \
+      (mode, count, type, indices)) \
+    X(88, void, glGenBuffers, (GLsizei n, GLuint *buffers), (n, buffers)) \
+    X(89, void, glColorPointer, \
+      (GLint size, GLenum type, GLsizei stride, const void *pointer), \
+      (size, type, stride, pointer)) \
+    X(90, void, glDisableClientState, (GLenum array), (array)) \
+    X(91, void, glEnableClientState, (GLenum array), (array)) \
+    X(92, void, glNormalPointer, \
+      (GLenum type, GLsizei stride, const void *pointer), \
+      (type, stride, pointer)) \
+    X(93, void, glTexCoordPointer, \
+      (GLint size, GLenum type, GLsizei stride, const void *pointer), \
+      (size, type, stride, pointer)) \
+    X(94, void, glVertexPointer, \
+      (GLint size, GLenum type, GLsizei stride, const void *pointer), \
+      (size, type, stride, pointer))

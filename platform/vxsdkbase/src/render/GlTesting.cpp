@@ -2,6 +2,7 @@
 
 #include "render/FieldPlot.h"
 #include "render/GlLoader.h"
+#include "render/VertexBuffers.h"
 
 namespace vxsdkbase {
 namespace testing {
@@ -65,6 +66,16 @@ uint64_t fieldDisplayListCompiles()
 size_t fieldDisplayListCount()
 {
     return vx::currentDisplayLists().size();
+}
+
+uint64_t fieldVertexMeshUploads()
+{
+    return vx::currentVertexBuffers().uploads();
+}
+
+size_t fieldVertexMeshCount()
+{
+    return vx::currentVertexBuffers().size();
 }
 
 std::unique_ptr<vantrex::sdk::rendering::OpenGLInterface> makeBuiltInGl()

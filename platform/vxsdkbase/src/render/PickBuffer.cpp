@@ -1,6 +1,7 @@
 #include "render/PickBuffer.h"
 
 #include "core/Api.h"
+#include "core/Hash.h"
 #include "core/Messages.h"
 #include "core/StateBus.h"
 #include "model/Blanking.h"
@@ -108,40 +109,18 @@ std::map<VexUniqueID_t, KeptBuffer> &kept()
     return *k;
 }
 
-// FNV-1a.
-struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void bytes(const void *p, size_t n)
-    {
-        const auto *c = static_cast<const unsigned char *>(p);
-        for (size_t k = 0; k < n; ++k) {
-            h ^= c[k];
-            h *= 1099511628211ull;
-        }
+void hashBag(Hash &h, const StyleBag &b)
+{
+    for (const auto &e : b) {
+        h.text(e.first);
+        h.value(static_cast<int>(e.second.kind));
+        h.value(e.second.i);
+        h.value(e.second.d);
+        h.text(e.second.s);
+        for (LgIndex_t v : e.second.set)
+            h.value(v);
     }
-    void text(const std::string &s)
-    {
-        bytes(s.data(), s.size());
-        bytes("", 1);
-    }
-    template <class T>
-    void value(const T &v)
-    {
-        bytes(&v, sizeof v);
-    }
-    void bag(const StyleBag &b)
-    {
-        for (const auto &e : b) {
-            text(e.first);
-            value(static_cast<int>(e.second.kind));
-            value(e.second.i);
-            value(e.second.d);
-            text(e.second.s);
-            for (LgIndex_t v : e.second.set)
-                value(v);
-        }
-    }
-};
+}
 
 } // namespace
 
@@ -181,18 +160,18 @@ std::string framePictureKey(const Frame &frame)
     h.value(frame.id);
     h.value(styleGeneration());
     h.value(dataChangeEpoch());
-    h.bag(frame.styles);
-    h.bag(styleState().globalStyles);
+    hashBag(h, frame.styles);
+    hashBag(h, styleState().globalStyles);
     for (const auto &levels : frame.maps.contourLevels)
         for (double v : levels)
             h.value(v);
     for (const auto &m : frame.maps.fieldMaps) {
         h.value(m.active);
-        h.bag(m.styles);
+        hashBag(h, m.styles);
     }
     for (const auto &m : frame.maps.lineMaps) {
         h.value(m->active);
-        h.bag(m->styles);
+        hashBag(h, m->styles);
     }
     if (const DataSet *ds = frameDataSet(&frame))
         h.value(dataSetVersion(*ds));

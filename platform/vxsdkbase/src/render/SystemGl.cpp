@@ -1,5 +1,8 @@
 // The built-in OpenGL interface: each operation calls the system OpenGL
 // function of its name. Used when the plug-in is missing.
+// The buffer-object functions are called by their exported names.
+#define GL_GLEXT_PROTOTYPES 1
+
 #include "render/GlLoader.h"
 #include "render/GlSlots.h"
 

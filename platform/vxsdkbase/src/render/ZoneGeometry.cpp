@@ -283,16 +283,23 @@ struct CacheEntry {
     std::shared_ptr<const ZoneTopology> topology;
 };
 
-std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry> &cache()
+struct TopologyCache {
+    std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry> entries;
+    // Sweeping costs a pass over the entries: only when they have doubled
+    // since the last sweep.
+    size_t sweepAt = 256;
+};
+
+TopologyCache &topologyCache()
 {
-    static auto *c = new std::map<std::tuple<VexUniqueID_t, VexUniqueID_t, bool>, CacheEntry>;
+    static auto *c = new TopologyCache;
     return *c;
 }
 
 // Drops the entries of frames and zones that are gone.
 void sweep()
 {
-    auto &c = cache();
+    auto &c = topologyCache().entries;
     for (auto it = c.begin(); it != c.end();) {
         if (!model().findFrame(std::get<0>(it->first)) || !findZone(std::get<1>(it->first)))
             it = c.erase(it);
@@ -303,37 +310,34 @@ void sweep()
 
 } // namespace
 
-const std::vector<ZoneEdge> &ZoneTopology::edges() const
+void ZoneTopology::forEachEdge(const std::function<void(const ZoneEdge &)> &visit) const
 {
-    if (edgesMade_)
-        return edges_;
-    struct Half {
-        uint32_t a, b;
-        int64_t face;
+    struct Side {
+        uint32_t a, b, face;
     };
-    std::vector<Half> halves;
-    halves.reserve(faces.size() * 4);
+    if (faces.size() >= std::numeric_limits<uint32_t>::max())
+        return;
+    std::vector<Side> sides;
+    sides.reserve(faces.size() * 4);
     for (size_t f = 0; f < faces.size(); ++f) {
         const ZoneFace &q = faces[f];
         for (int c = 0; c < q.count; ++c) {
             uint32_t a = q.node[c], b = q.node[(c + 1) % q.count];
             if (a > b)
                 std::swap(a, b);
-            halves.push_back({a, b, static_cast<int64_t>(f)});
+            sides.push_back({a, b, static_cast<uint32_t>(f)});
         }
     }
-    std::sort(halves.begin(), halves.end(), [](const Half &x, const Half &y) {
+    std::sort(sides.begin(), sides.end(), [](const Side &x, const Side &y) {
         return x.a != y.a ? x.a < y.a : x.b != y.b ? x.b < y.b : x.face < y.face;
     });
-    for (size_t k = 0; k < halves.size();) {
+    for (size_t k = 0; k < sides.size();) {
         size_t end = k + 1;
-        while (end < halves.size() && halves[end].a == halves[k].a && halves[end].b == halves[k].b)
+        while (end < sides.size() && sides[end].a == sides[k].a && sides[end].b == sides[k].b)
             ++end;
-        edges_.push_back({halves[k].a, halves[k].b, halves[k].face, end - k >= 2 ? halves[k + 1].face : -1});
+        visit({sides[k].a, sides[k].b, sides[k].face, end - k >= 2 ? static_cast<int64_t>(sides[k + 1].face) : -1});
         k = end;
     }
-    edgesMade_ = true;
-    return edges_;
 }
 
 std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone, bool useBlanking,
@@ -353,12 +357,15 @@ std::shared_ptr<const ZoneTopology> zoneTopology(const Frame &frame, Zone &zone,
         }
     }
     const auto id = std::make_tuple(frame.id, zone.uid, useBlanking);
-    auto &c = cache();
+    TopologyCache &cache = topologyCache();
+    auto &c = cache.entries;
     auto it = c.find(id);
     if (it != c.end() && it->second.key == key)
         return it->second.topology;
-    if (c.size() > 256)
+    if (c.size() > cache.sweepAt) {
         sweep();
+        cache.sweepAt = std::max<size_t>(256, 2 * c.size());
+    }
 
     auto t = std::make_shared<ZoneTopology>();
     t->generation = ++g_generation;
@@ -422,7 +429,7 @@ std::string SurfaceChoice::key() const
 
 void clearZoneTopologies()
 {
-    cache().clear();
+    topologyCache() = TopologyCache();
 }
 
 } // namespace vx

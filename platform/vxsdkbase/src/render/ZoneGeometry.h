@@ -21,6 +21,7 @@
 #include <vxsdkbase/VexTypes.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,12 +69,10 @@ struct ZoneTopology {
         return shown.empty() || (element >= 1 && element <= static_cast<LgIndex_t>(shown.size()) &&
                                  shown[static_cast<size_t>(element - 1)] != 0);
     }
-    // Every edge of the faces once (made on first use).
-    const std::vector<ZoneEdge> &edges() const;
-
-private:
-    mutable std::vector<ZoneEdge> edges_;
-    mutable bool edgesMade_ = false;
+    // Calls visit for every edge of the faces once, ordered by its nodes.
+    // The sides of the faces are sorted for it (12 bytes each, for the
+    // call only).
+    void forEachEdge(const std::function<void(const ZoneEdge &)> &visit) const;
 };
 
 // Which surfaces of a volume zone are shown ("Surfaces" "SurfacesToPlot"

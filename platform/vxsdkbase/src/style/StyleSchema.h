@@ -43,6 +43,9 @@ const SchemaEntry *findSchemaEntry(const std::string &path);
 // The scope of a top-level group; groups the schema does not know are
 // frame-scoped.
 StyleScope scopeOfGroup(const std::string &group);
+// The scope of a path: its group's, but "GlobalLinking" "BetweenFrames"
+// values are each frame's own.
+StyleScope scopeOfPath(const std::vector<std::string> &path);
 bool enumAllows(const SchemaEntry &entry, long long value);
 const std::vector<SchemaEntry> &schemaEntries();
 

@@ -224,7 +224,16 @@ std::vector<SchemaEntry> buildTable()
         B("PrintSetup/ForceExtra3DSorting", false),
         I("PrintSetup/Precision", 6, 1, 16),
 
-        // Linking between frames and the global colour maps.
+        // Linking between frames (values of each frame, model/FrameLinks.h)
+        // and the global colour maps.
+        I("GlobalLinking/BetweenFrames/LinkGroup", 1, 1, 1000),
+        B("GlobalLinking/BetweenFrames/LinkContourLevels", false),
+        B("GlobalLinking/BetweenFrames/Link3DView", false),
+        B("GlobalLinking/BetweenFrames/LinkValueBlanking", false),
+        B("GlobalLinking/BetweenFrames/LinkSlicePositions", false),
+        B("GlobalLinking/BetweenFrames/LinkIsoSurfaceValues", false),
+        B("GlobalLinking/BetweenFrames/LinkXAxisRange", false),
+        B("GlobalLinking/BetweenFrames/LinkYAxisRange", false),
         B("GlobalLinking/BetweenFrames/LinkColorMaps", false),
         B("GlobalLinking/LinkColorMaps", false),
 
@@ -796,6 +805,16 @@ const SchemaEntry *findSchemaEntry(const std::string &path)
     const auto &idx = index();
     auto it = idx.find(path);
     return it == idx.end() ? nullptr : &schemaEntries()[it->second];
+}
+
+StyleScope scopeOfPath(const std::vector<std::string> &path)
+{
+    if (path.empty())
+        return StyleScope::Frame;
+    // The linking between frames is each frame's own.
+    if (path.size() > 1 && path[0] == "GlobalLinking" && path[1] == "BetweenFrames")
+        return StyleScope::Frame;
+    return scopeOfGroup(path[0]);
 }
 
 StyleScope scopeOfGroup(const std::string &group)

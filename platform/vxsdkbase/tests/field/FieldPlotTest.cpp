@@ -8,7 +8,14 @@ using namespace fieldtest;
 
 namespace {
 
-class FieldPlot : public FieldTest {};
+class FieldPlot : public FieldTest {
+protected:
+    // The pixel at a frame point.
+    std::function<Color(double, double)> pixelOfFrame()
+    {
+        return [this](double fx, double fy) { return framePixel(fx, fy); };
+    }
+};
 
 } // namespace
 
@@ -253,30 +260,38 @@ TEST_F(FieldPlot, TheLegendShowsTheBands)
     EXPECT_COLOR(framePixel(5, 90), kWhite, 0);
 }
 
-TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
+TEST_F(FieldPlot, ZoneVertexBuffersAreKeptUntilWhatTheyShowChanges)
 {
     makeBricks3D();
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowMesh", TRUE), SetValueReturnCode_Ok);
     draw();
-    const uint64_t first = vxsdkbase::testing::fieldDisplayListCompiles();
+    const uint64_t first = vxsdkbase::testing::fieldVertexMeshUploads();
     EXPECT_GT(first, 0u);
+    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u) << "zones draw from vertex buffers";
     draw();
-    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "nothing changed";
-    // A new view needs no new lists.
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), first) << "nothing changed";
+    // A new view needs no new vertices.
     ASSERT_EQ(VexUtilRotateToSpecificAngles(60, 30, 0), TRUE);
     draw();
-    EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), first) << "the view changed only";
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), first) << "the view changed only";
     // New values do.
     FieldData_s *z = VexUtilDataValueGetWritableNativeRef(1, 3);
     ASSERT_NE(z, nullptr);
     VexUtilDataValueSetByRef(z, 1, 0.5);
     draw();
-    EXPECT_GT(vxsdkbase::testing::fieldDisplayListCompiles(), first);
-    // A zone no longer shown gives its lists back.
-    const uint64_t before = vxsdkbase::testing::fieldDisplayListCount();
+    const uint64_t second = vxsdkbase::testing::fieldVertexMeshUploads();
+    EXPECT_GT(second, first);
+    // Another mesh colour makes the mesh again, not the faces.
+    mapStyle({"Mesh", "Color"}, 1); // red
+    draw();
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), second + 1);
+    // A zone no longer shown gives its buffers back.
+    const size_t before = vxsdkbase::testing::fieldVertexMeshCount();
+    EXPECT_GE(before, 2u);
     const testsupport::EngineSet maps{1};
     ASSERT_EQ(VexUtilFieldMapSetActive(maps.get(), AssignOp_MinusEquals), SetValueReturnCode_Ok);
     draw();
-    EXPECT_LT(vxsdkbase::testing::fieldDisplayListCount(), before);
+    EXPECT_LT(vxsdkbase::testing::fieldVertexMeshCount(), before);
 }
 
 TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
@@ -373,6 +388,7 @@ TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
     style({"Interface", "UseDisplayLists"}, -1, 0);
     draw();
     EXPECT_EQ(vxsdkbase::testing::fieldDisplayListCompiles(), 0u);
+    EXPECT_EQ(vxsdkbase::testing::fieldVertexMeshUploads(), 0u) << "nothing kept in the context";
     EXPECT_COLOR(gridPixel(0.5, 0.5), kBlue, 2);
 
     // A stop asked for cuts the picture short; the page waits for the next
@@ -411,4 +427,111 @@ TEST_F(FieldPlot, LightDarkensFacesTurnedAwayAndCanBeSwitchedOff)
     ASSERT_EQ(VexUtilFieldLayerSetIsActive("UseLightingEffect", FALSE), SetValueReturnCode_Ok);
     draw();
     EXPECT_COLOR(framePixel(50, 70), kRed, 0);
+}
+
+namespace {
+
+// A side of a block of 5 x 4 x 2 cells (6 x 5 x 3 nodes) and the view that
+// shows it: the grid point in the middle of the face of cell (u, v) of that
+// side, and the cell.
+struct BlockSide {
+    const char *name;
+    double psi, theta;
+    std::function<void(int u, int v, double p[3], int cell[3])> face;
+    int uCount, vCount;
+};
+
+const BlockSide kBlockSides[] = {
+    {"top", 0, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = v + 0.5, p[2] = 2, c[0] = u, c[1] = v, c[2] = 1; },
+     5, 4},
+    {"bottom", 180, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = v + 0.5, p[2] = 0, c[0] = u, c[1] = v, c[2] = 0; },
+     5, 4},
+    {"front (-Y)", 90, 0,
+     [](int u, int v, double p[3], int c[3]) { p[0] = u + 0.5, p[1] = 0, p[2] = v + 0.5, c[0] = u, c[1] = 0, c[2] = v; },
+     5, 2},
+    {"right (+X)", 90, 90,
+     [](int u, int v, double p[3], int c[3]) { p[0] = 5, p[1] = u + 0.5, p[2] = v + 0.5, c[0] = 4, c[1] = u, c[2] = v; },
+     4, 2},
+};
+
+// Calls seen(cell, colour) with the colour in the middle of every face of a
+// side of the block as drawn now.
+template <class Seen>
+void forEachFaceOf(const BlockSide &side, const std::function<Color(double, double)> &framePixel, Seen &&seen)
+{
+    for (int v = 0; v < side.vCount; ++v)
+        for (int u = 0; u < side.uCount; ++u) {
+            double p[3], fx = 0, fy = 0, depth = 0;
+            int c[3];
+            side.face(u, v, p, c);
+            ASSERT_EQ(VexUtilConvertGridTo3DPosition(p[0], p[1], p[2], &fx, &fy, &depth), TRUE);
+            seen(c, framePixel(fx, fy));
+        }
+}
+
+} // namespace
+
+// Faces share the vertices at their corners; the colour of each face's own
+// cell still shows on that face alone, with and without light.
+TEST_F(FieldPlot, FacesSharingCornersShowTheColourOfTheirOwnCell)
+{
+    // A checkerboard: every face differs in colour from the faces next to it.
+    makeOrderedBlock("Checks", 6, 5, 3, PlotType_Cartesian3D, [](int i, int j, int k) { return (i + j + k) % 2; });
+    contourLevels({0.5});
+    struct Light {
+        const char *name;
+        bool on;
+        int effect;
+    };
+    const Light lights[] = {{"no light", false, LightingEffect_Paneled},
+                            {"paneled", true, LightingEffect_Paneled},
+                            {"gouraud", true, LightingEffect_Gouraud}};
+    for (const Light &light : lights) {
+        ASSERT_LE(VexUtilFieldLayerSetIsActive("UseLightingEffect", light.on ? TRUE : FALSE),
+                  SetValueReturnCode_DuplicateValue);
+        mapStyle({"Effects", "LightingEffect"}, light.effect);
+        for (const BlockSide &side : kBlockSides) {
+            ASSERT_EQ(VexUtilRotateToSpecificAngles(side.psi, side.theta, 0), TRUE);
+            ASSERT_EQ(VexUtilViewFit(), TRUE);
+            draw();
+            forEachFaceOf(side, pixelOfFrame(), [&](const int c[3], const Color &seen) {
+                const bool odd = (c[0] + c[1] + c[2]) % 2 != 0;
+                const std::string where = std::string(light.name) + ", " + side.name + " face of cell " +
+                                          std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
+                                          std::to_string(c[2]);
+                if (!light.on)
+                    EXPECT_COLOR(seen, odd ? kRed : kBlue, 2) << where;
+                else if (odd)
+                    EXPECT_TRUE(seen.r > 40 && seen.g < 10 && seen.b < 10) << where << ": " << seen;
+                else
+                    EXPECT_TRUE(seen.b > 40 && seen.g < 10 && seen.r < 10) << where << ": " << seen;
+            });
+        }
+    }
+}
+
+// Each face is lit by its own normal: under paneled light every face of a
+// side of the block has the same colour, and the sides differ.
+TEST_F(FieldPlot, FacesSharingCornersAreLitByTheirOwnNormal)
+{
+    makeOrderedBlock("Plain", 6, 5, 3, PlotType_Cartesian3D, [](int, int, int) { return 0.0; });
+    ASSERT_EQ(VexUtilRotateToSpecificAngles(45, 35, 0), TRUE);
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    draw();
+    std::vector<Color> sideColors;
+    for (const BlockSide &side : kBlockSides) {
+        if (std::string(side.name) == "bottom")
+            continue; // hidden from this view
+        std::vector<Color> seen;
+        forEachFaceOf(side, pixelOfFrame(), [&](const int *, const Color &color) { seen.push_back(color); });
+        for (const Color &s : seen)
+            EXPECT_COLOR(s, seen.front(), 1) << side.name;
+        sideColors.push_back(seen.front());
+    }
+    ASSERT_EQ(sideColors.size(), 3u);
+    EXPECT_FALSE(close(sideColors[0], sideColors[1], 4)) << sideColors[0] << sideColors[1];
+    EXPECT_FALSE(close(sideColors[0], sideColors[2], 4)) << sideColors[0] << sideColors[2];
+    EXPECT_FALSE(close(sideColors[1], sideColors[2], 4)) << sideColors[1] << sideColors[2];
 }
