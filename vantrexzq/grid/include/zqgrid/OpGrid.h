@@ -50,6 +50,7 @@ class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
+struct LgrDefinition;
 struct NncPropertyRecord;
 class SolutionFileData;
 struct VariableLoadRequest;
@@ -183,6 +184,10 @@ public:
     // made ("GLOBAL" for index 0, "LGR<index>" otherwise), named in both
     // name lists and enabled. Null for any index beyond that.
     GridGeometry* getOrCreateGeometry(int index);
+    // The same with a new geometry made from a refinement description (its
+    // dimensions, parent and parent cells; GridGeometry.h); the lists name
+    // it as above.
+    GridGeometry* getOrCreateGeometry(int index, const LgrDefinition& refinement);
     // Appends a geometry built elsewhere under its own name; returns the new
     // geometry count.
     int addGeometry(std::unique_ptr<GridGeometry> geometry);
@@ -217,6 +222,8 @@ public:
     void setPorosityMask(int mask);
     int getPorosityMask() const;
     void getNodeTolerances(double& xy, double& z) const override;
+    // The survey wells the data record holds.
+    const WellStates& getRecordWellStates() const;
     bool getTransformSurveyWells() const { return transformSurveyWells != 0; }
     void setTransformSurveyWells(bool on) { transformSurveyWells = on ? 1 : 0; }
 
@@ -979,7 +986,7 @@ public:
     std::shared_ptr<WellStates> getWellStatesAtLastStep() { return getWellStates(timeStepCount - 1); }
     std::shared_ptr<WellStates> getWellStatesAtCurrentStep() { return getWellStates(currentStep); }
     // The grid type's wells of the step; false when it cannot read them.
-    bool getWells(int step, WellNodesList& wells);
+    virtual bool getWells(int step, WellNodesList& wells);
     // Wells of more than one node shown with all their nodes; then each well
     // of the grid that is hidden is marked not shown, each shown one
     // filtered by porosity (mode) with strict; the counts by state.
@@ -1216,6 +1223,12 @@ public:
     };
     DistributionSettings& getDistributionSettings() { return distribution; }
     const DistributionSettings& getDistributionSettings() const { return distribution; }
+    // Clamped to 5 .. 50; the value stored.
+    int setHistogramBinCount(int count);
+    // Clamped to 0.1 .. 10.
+    void setCrossPlotSymbolSize(double size);
+    // 2, or 1 for any other value.
+    void setHistogramType(int type);
     // Clamped to 1 .. the list length (1 for a value below 1).
     void setCrossPlotColorIndex(int index);
     void setCrossPlotSymbolIndex(int index);
@@ -1225,6 +1238,9 @@ public:
     // 1, the minimum to maximum - 1); true when it moved.
     bool setHistogramUserMin(double value);
     bool setHistogramUserMax(double value);
+    // Deletes the histogram (which 1) or the cross plot (any other value);
+    // the next use makes a new one.
+    void deleteDistributionPlot(int which);
     // The histogram and cross plot objects; null before their first use.
     HistogramInterface* getHistogram() const { return distributionPlot1.get(); }
     CrossPlotInterface* getCrossPlot() const { return distributionPlot2.get(); }
@@ -1559,6 +1575,9 @@ protected:
 
 private:
     friend class GridDataRecord;
+
+    // Names a new geometry "GLOBAL" (the first) or "LGR<index>" and appends it.
+    GridGeometry* appendNamedGeometry(std::unique_ptr<GridGeometry> geometry);
 
     // Values on demand.
     static void registerLiveGrid(OpGrid* grid);
