@@ -987,6 +987,14 @@ public:
     std::shared_ptr<WellStates> getWellStatesAtCurrentStep() { return getWellStates(currentStep); }
     // The grid type's wells of the step; false when it cannot read them.
     virtual bool getWells(int step, WellNodesList& wells);
+    // Resolves the nodes of the wells a grid type read against the grid:
+    // per well, the path nodes without a cell index go, the wellhead takes
+    // the first node's cell unless it lies in its column, every node gets
+    // the cell of its I, J, K in its geometry (a K beyond the layers, once
+    // less the layer count: the fracture layers of a dual-porosity grid),
+    // the nodes no cell holds go (the wellhead takes the next node's cell),
+    // and with postProcess the branches are numbered.
+    void resolveWellNodeCells(const std::shared_ptr<WellStates>& states, bool postProcess);
     // Wells of more than one node shown with all their nodes; then each well
     // of the grid that is hidden is marked not shown, each shown one
     // filtered by porosity (mode) with strict; the counts by state.
