@@ -665,6 +665,8 @@ public:
     void registerVariables(const SolutionFileData& index, bool match);
     void registerTimeSteps(const SolutionFileData& index, bool match);
     void recordVariableRanges(const SolutionFileData& index);
+    // The index's wells as simulator wells, with their head cells.
+    void addWells(const SolutionFileData& index);
     // VIP grids: the cell filter as a macro command.
     void recordInactiveCellCondition();
     void resetBubbleMaxima();
@@ -872,6 +874,23 @@ public:
         saturation.setNames(oil, water, gas, fourth);
     }
     const SaturationVarManager& getSaturation() const { return saturation; }
+
+    // --- restart index ----------------------------------------------------------
+
+    // A restart file as a solution source of the loaded grid: the run is
+    // indexed by the registered restart-file reader
+    // (RestartIndexScannerInterface.h) and adopted as adoptRestartIndex
+    // does. Empty, the grid unchanged, when there is no reader, the scan
+    // fails or the grids do not fit; unitSystem the file's unit system, 255
+    // when none.
+    std::shared_ptr<SolutionFileData> openRestartIndex(bool secondSolution, const std::string& path,
+                                                      int& unitSystem);
+    // An index whose grids are the grid's geometries (the same count, and NI
+    // and NJ of each; NK is not compared): for a second solution its
+    // variables and steps matched onto the grid's; otherwise the grid's
+    // dynamic variables, steps and simulator wells replaced by the index's.
+    // False, the grid unchanged, when the grids differ.
+    bool adoptRestartIndex(const SolutionFileData& index, bool secondSolution);
 
     // --- full-feature limit ---------------------------------------------------
 
