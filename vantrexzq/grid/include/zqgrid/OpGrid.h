@@ -54,6 +54,7 @@ struct LgrDefinition;
 struct NncPropertyRecord;
 class SolutionFileData;
 struct VariableLoadRequest;
+class WellNode;
 class WellNodes;
 class WellStates;
 
@@ -462,6 +463,14 @@ public:
     // One flag per cell slot of geometry g: covered by an enabled
     // refinement; true when g has refinements.
     bool markRefinedCells(int g, std::vector<short>& flags);
+    // A path node of the well lies on the plane of the direction: it is
+    // shown, its geometry shows the plane and its index along the direction
+    // is that geometry's plane. Without such a node the well is hidden and
+    // the answer is false.
+    bool hasWellNodeOnPlane(const std::shared_ptr<WellNodes>& well, int direction);
+    // Hides the shown path nodes that do not lie on the plane; the number of
+    // those that do.
+    int filterWellNodesToPlane(const std::shared_ptr<WellNodes>& well, int direction);
 
     // =========================================================================
     // Zone activation, zone copies and the blank variable
@@ -1634,6 +1643,7 @@ private:
     bool readStateProbe(XMLFile& file);
     // Planes.
     LgrMap* planeMap(int direction) const;
+    bool isNodeOnPlane(const WellNode& node, int direction) const;
     // Contours and blanking.
     int contourVariableNumber(int block, int number) const;
     // write(geometry, zone, porosity) for the grid zones of every geometry
