@@ -36,6 +36,22 @@ std::set<int> activeZones()
     return set.toStdSet();
 }
 
+// A small zone after the grid zones tagged as the slice zone of a slice
+// (dataId its index), of a porosity; its number.
+int addSliceZone(int porosity, int slice)
+{
+    ZQAppLock lock;
+    vantrex::toolbox::ArgList args;
+    args.appendString("Name", "ARBSLICE");
+    args.appendInt("ZoneType", ZoneType_FEQuad);
+    args.appendInt("IMax", 4);
+    args.appendInt("JMax", 1);
+    EXPECT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
+    const auto zone = VexUtilDataSetGetNumZones();
+    writeZoneTags(zone, ZoneTag{ZoneKindArbitrarySlice, 0, false, porosity, slice});
+    return static_cast<int>(zone);
+}
+
 Values firstCells(const Values& all)
 {
     return Values(all.begin(), all.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(all.size())));
@@ -90,6 +106,42 @@ TEST_F(GridActivation, EachFrameShowsItsPorosity)
     EXPECT_TRUE(grid.isZoneShown(0, 2, 1, false));
     EXPECT_FALSE(grid.isZoneShown(0, 1, 2, false));
     EXPECT_THROW(grid.isZoneShown(9, 1, 1, false), std::out_of_range);
+    grid.setController(nullptr);
+}
+
+TEST_F(GridActivation, SliceZonesFollowTheirSlicesAndFrames)
+{
+    ValueGrid grid;
+    TestController controller;
+    gridtest::FakePlotOptions options;
+    buildDual(grid, controller);
+    grid.addSlice("P1 - P2", 0, 0, 1, 1, true, false);
+    grid.addSlice("P2 - P3", 1, 1, 2, 2, false, false);
+    // Zones 7 and 8: the shown slice in the matrix and the fracture; 9 the
+    // hidden slice; 10 a slice the list does not have.
+    EXPECT_EQ(7, addSliceZone(1, 0));
+    addSliceZone(2, 0);
+    addSliceZone(1, 1);
+    addSliceZone(1, 5);
+    struct Case {
+        int mask;
+        int frame;
+        bool multiFrame;
+        std::set<int> active;
+    };
+    const Case cases[] = {
+        {3, 1, false, {1, 3, 7}},
+        {3, 2, false, {2, 4, 8}},
+        {1, 1, false, {1, 3, 7}},
+        {1, 2, false, {1, 3}},    // a second frame of one porosity: only with several frames
+        {1, 2, true, {1, 3, 7}},
+    };
+    for (const Case& c : cases) {
+        grid.setPorosityMaskDirect(c.mask);
+        options.multiFrame = c.multiFrame;
+        grid.updateActiveZones(c.frame, false);
+        EXPECT_EQ(c.active, activeZones()) << c.mask << " " << c.frame << " " << c.multiFrame;
+    }
     grid.setController(nullptr);
 }
 

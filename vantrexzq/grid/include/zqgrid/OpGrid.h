@@ -598,8 +598,8 @@ public:
     bool setZScaleAndRefresh(double factor, int view);
     bool scaleAndRefresh(double sx, double sy, double sz, int view);
     bool translateAndRefresh(bool fromExtents, double& dx, double& dy, double& dz, int view);
-    // 1 to the angle, 3 along the reference axes, 4 to 0; else the current
-    // angle.
+    // 1 to the angle, 2 to the azimuth of the I axis, 3 along the reference
+    // axes, 4 to 0; else the current angle.
     bool setOrientation(int mode, double& angle, double& originX, double& originY, int view);
     double getAverageCellSize() const;
 
@@ -1128,6 +1128,7 @@ public:
     // Arbitrary slices
     // =========================================================================
 
+    int getArbSliceCount() const { return static_cast<int>(arbSlices.getSlices().size()); }
     ArbSliceManager& getArbSlices() { return arbSlices; }
     const ArbSliceManager& getArbSlices() const { return arbSlices; }
     SlicePointNaming& getSlicePointNaming() { return *slicePointNaming; }
