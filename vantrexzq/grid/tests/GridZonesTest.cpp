@@ -2,6 +2,7 @@
 // queries and sets, boundary, plane and connection zones.
 #include "GridFixtures.h"
 
+#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
 #include <zqcore/ZoneKind.h>
@@ -100,6 +101,23 @@ TEST_F(GridZones, VolumeZonesComeInZoneOrderWithTheirTags)
     EXPECT_EQ((std::vector<double>{1, 1, 2, 2}), values(1, 6));
     EXPECT_EQ((std::vector<double>{1, 1, 1, 1, 2, 2, 2, 2}), values(2, 7));
     EXPECT_TRUE(grid.zoneMatchesGeometry(1));
+}
+
+TEST_F(GridZones, TheZoneLinkKeepsTheKindRecordsInStep)
+{
+    ValueGrid grid;
+    buildTwoGrids(grid);
+    grid.computeExtents();
+    ASSERT_TRUE(grid.addVolumeZones());
+    GridZoneLink& link = grid.getZoneLink();
+    EXPECT_EQ(&grid, &link.getGrid());
+    EXPECT_EQ(&grid.getZoneLink(), &grid.getDataRecord().getZoneLink());
+    EXPECT_FALSE(link.checkZoneCount(2)) << "the records match the zones";
+    addTaggedZone("FAULT:GLOBAL", 8, 0, 0);
+    EXPECT_TRUE(grid.getDataRecord().checkZoneCount(3));
+    ASSERT_EQ(3u, link.getZoneKinds().size());
+    EXPECT_EQ((ZoneTag{8, 0, false, 3, 0}), link.getZoneKinds()[2]);
+    EXPECT_FALSE(link.checkZoneCount(3));
 }
 
 TEST_F(GridZones, FractureZonesShareTheNodesOfTheirMatrixZone)

@@ -50,10 +50,12 @@ class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
+class GridZoneLink;
 struct LgrDefinition;
 struct NncPropertyRecord;
 class SolutionFileData;
 struct VariableLoadRequest;
+struct WellDefinition;
 class WellNode;
 class WellNodes;
 class WellStates;
@@ -687,6 +689,9 @@ public:
     // Sets the engine ranges of the variables in the zones: grid variables
     // from their stored ranges, fixed ones from their geometry.
     void updateZoneVariableRanges(const vantrex::toolbox::Set& zones, const vantrex::toolbox::Set& variables);
+    // The same for the zones and variables an engine change notice names
+    // (nothing when it names either not).
+    void updateRangesForChange(const VexStateChangeEvent_s& change);
     // Forgets the zone numbers of every geometry.
     void resetGeometryZoneNumbers();
     // varDataTypes and valueLocations sized to the engine's variables (new
@@ -711,6 +716,13 @@ public:
     void setGeometryReleased(int value);
     int getGeometryReleased() const;
     std::int64_t getSerial() const;
+    // The data record's link between the grid and its zone kind records.
+    GridZoneLink& getZoneLink();
+    // The survey wells: added by definitions (by cells or by positions),
+    // replaced by an edited list, one renamed (GridDataRecord.h).
+    bool addSurveyWells(const std::vector<WellDefinition>& definitions, bool byCells);
+    void replaceSurveyWells(const WellStates& edited);
+    void renameSurveyWell(int index, const std::string& name);
     std::set<std::string> getDynamicVariableNameSet() const;
     std::set<GridGeometry*> getGeometrySet() const;
 
@@ -1372,7 +1384,11 @@ public:
 
     // The grid's named faults, made on first use.
     FaultData* getFaultData();
+    // The fault data; null before its first use.
+    FaultData* peekFaultData() const { return faultData.get(); }
     bool hasFaultData() const { return faultData != nullptr; }
+    // Only the named faults active; nothing before the fault data exists.
+    void activateFaults(const std::vector<std::string>& names);
     // Deletes the fault zones and makes one zone "FAULT:" + geometry name per
     // geometry and shown porosity with faces: those of the active
     // constraints, of the active named faults and, as asked, of the first
