@@ -1107,6 +1107,13 @@ public:
     // the midpoints of the segment halved until its pieces are shorter than
     // the step.
     void tagWellPathCells(const std::shared_ptr<WellNodes>& well, int tag, double step);
+    // With at least two nodes: every node cell gets the tag, whatever it
+    // held.
+    void tagWellNodeCells(const std::shared_ptr<WellNodes>& well, int value);
+    // The cells between consecutive nodes of one geometry more than one cell
+    // apart, stepped through by their indices, get -value where untagged; a
+    // node of a new segment continues from the first path node.
+    void tagWellPathCellsByIndex(const std::shared_ptr<WellNodes>& well, int value);
     // Gives the untagged cells at the midpoints of the segment A-B (other
     // than cellA and cellB) the single tag.
     void tagSegmentCells(HexCell cellA, HexCell cellB, double xA, double yA, double zA, double xB, double yB,
