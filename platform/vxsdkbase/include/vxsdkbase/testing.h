@@ -95,5 +95,12 @@ VXSDKBASE_EXPORT std::vector<int32_t> faceNeighbours(VexEntIndex_t zone);
 // Bytes of values loaded on demand that the engine holds now.
 VXSDKBASE_EXPORT size_t loadedOnDemandBytes();
 
+// Keeps a probe of the current frame's data set as a probe click would:
+// zone (1-based), the cell (1-based value index of its cell-centred values)
+// and, when node is above 0, that node (1-based) as the nearest point whose
+// nodal values are read. False, with no probe kept, for a zone the data set
+// lacks.
+VXSDKBASE_EXPORT bool setProbe(VexEntIndex_t zone, LgIndex_t cell, LgIndex_t node = 0);
+
 } // namespace testing
 } // namespace vxsdkbase
