@@ -10,6 +10,8 @@
 #include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/Set.h>
 
+#include <vxsdkbase/testing.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
@@ -118,6 +120,38 @@ TEST_F(GridZones, TheZoneLinkKeepsTheKindRecordsInStep)
     ASSERT_EQ(3u, link.getZoneKinds().size());
     EXPECT_EQ((ZoneTag{8, 0, false, 3, 0}), link.getZoneKinds()[2]);
     EXPECT_FALSE(link.checkZoneCount(3));
+}
+
+TEST_F(GridZones, TheProbedWell)
+{
+    ValueGrid grid;
+    grid.lattice(0, 5, 1, 1);
+    grid.getGeometry(0)->getCell(1, 1, 1).addWellTag(2, false);
+    grid.computeExtents();
+    ASSERT_TRUE(grid.addVolumeZones());
+    EXPECT_EQ(0, grid.getProbedWell()) << "nothing probed";
+    const int wellZone = addTaggedZone("P1", ZoneKindWellFirst, 0, 0);
+    const int sliceZone = addTaggedZone("ARBSLICE", ZoneKindArbitrarySlice, 0, 0);
+    {
+        ZQAppLock lock;
+        FieldData_s* wellCell = VexUtilDataValueGetWritableNativeRef(wellZone, 4);
+        ASSERT_NE(nullptr, wellCell);
+        for (LgIndex_t n = 1; n <= VexUtilDataValueGetCountByRef(wellCell); ++n)
+            VexUtilDataValueSetByRef(wellCell, n, -5.0);
+    }
+    struct Case {
+        int zone;
+        LgIndex_t cell;
+        int well;
+    };
+    // A grid cell within one cell of the tagged one, two cells away; a well
+    // zone answers its own number; other zones none.
+    const Case cases[] = {{1, 2, 2}, {1, 1, 2}, {1, 3, 0}, {wellZone, 1, 5}, {sliceZone, 1, 0}};
+    for (const Case& c : cases) {
+        ZQAppLock lock;
+        ASSERT_TRUE(vxsdkbase::testing::setProbe(c.zone, c.cell, 1));
+        EXPECT_EQ(c.well, grid.getProbedWell()) << c.zone << " " << c.cell;
+    }
 }
 
 TEST_F(GridZones, FractureZonesShareTheNodesOfTheirMatrixZone)
