@@ -114,7 +114,9 @@ void OpGrid::setGeometryEnabled(int index, bool on)
 
 bool OpGrid::isGeometryEnabled(int index) const
 {
-    return index >= 0 && index < geometryCapacity && geometryEnabled[index];
+    if (index < 0 || index >= geometryCapacity)
+        throw std::out_of_range("no geometry bit at this index");
+    return geometryEnabled[index];
 }
 
 void OpGrid::setGeometrySelected(int index, bool on)
@@ -125,7 +127,9 @@ void OpGrid::setGeometrySelected(int index, bool on)
 
 bool OpGrid::isGeometrySelected(int index) const
 {
-    return index >= 0 && index < geometryCapacity && geometrySelected[index];
+    if (index < 0 || index >= geometryCapacity)
+        throw std::out_of_range("no geometry bit at this index");
+    return geometrySelected[index];
 }
 
 void OpGrid::clearGeometrySelection()

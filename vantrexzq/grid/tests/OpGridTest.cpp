@@ -224,9 +224,11 @@ TEST(OpGrid, GeometryBits)
     grid.clearGeometrySelection();
     EXPECT_FALSE(grid.isGeometrySelected(0));
     EXPECT_FALSE(grid.isGeometrySelected(2));
-    EXPECT_FALSE(grid.isGeometryEnabled(7));
     grid.setGeometryEnabled(7, true); // outside: ignored
-    EXPECT_FALSE(grid.isGeometryEnabled(7));
+    for (int index : {-1, 3, 7}) {
+        EXPECT_THROW(grid.isGeometryEnabled(index), std::out_of_range) << index;
+        EXPECT_THROW(grid.isGeometrySelected(index), std::out_of_range) << index;
+    }
 }
 
 TEST(OpGrid, FindChildGrid)

@@ -203,6 +203,8 @@ public:
     void setGeometryName(int index, const std::string& name);
     const std::vector<std::string>& getGeometryNames() const { return geometryNames; }
     const std::vector<std::string>& getGeometryAliases() const { return geometryAliases; }
+    // The setters ignore an index without a bit; the getters throw
+    // std::out_of_range for one.
     void setGeometryEnabled(int index, bool on);
     bool isGeometryEnabled(int index) const;
     void setGeometrySelected(int index, bool on);
