@@ -46,36 +46,33 @@ float relativeDifference(float other, float reference, float errorValue, bool ab
     return absolute ? std::fabs(d) : d;
 }
 
-void subtractInPlace(std::vector<float>& values, const std::vector<float>& other, int mode, bool absolute)
+float differenceByMode(int mode, float a, float b, bool absolute)
 {
-    const float error = static_cast<float>(kDifferenceErrorValue);
     switch (mode) {
     case 1:
-        for (std::size_t i = 0; i < values.size() && i < other.size(); ++i)
-            values[i] = signedDifference(values[i], other[i], absolute);
-        break;
+        return signedDifference(a, b, absolute);
     case 2:
-        for (std::size_t i = 0; i < other.size() && i < values.size(); ++i)
-            values[i] = signedDifference(other[i], values[i], absolute);
-        break;
+        return signedDifference(b, a, absolute);
     case 3:
-        for (std::size_t i = 0; i < values.size() && i < other.size(); ++i)
-            values[i] = relativeDifference(values[i], other[i], error, absolute);
-        break;
+        return relativeDifference(a, b, static_cast<float>(kDifferenceErrorValue), absolute);
     case 4:
-        for (std::size_t i = 0; i < other.size() && i < values.size(); ++i)
-            values[i] = relativeDifference(other[i], values[i], error, absolute);
-        break;
-    case 5:
-        for (std::size_t i = 0; i < values.size() && i < other.size(); ++i) {
-            const float a = values[i];
-            const float d = a - other[i];
-            values[i] = belowTolerance(d) || belowTolerance(a) ? 0.0F : d / a;
-        }
-        break;
-    default:
-        break;
+        return relativeDifference(b, a, static_cast<float>(kDifferenceErrorValue), absolute);
+    case 5: {
+        const float d = a - b;
+        return belowTolerance(d) || belowTolerance(a) ? 0.0F : d / a;
     }
+    default:
+        return a;
+    }
+}
+
+void subtractInPlace(std::vector<float>& values, const std::vector<float>& other, int mode, bool absolute)
+{
+    if (mode < 1 || mode > 5)
+        return;
+    const std::size_t n = std::min(values.size(), other.size());
+    for (std::size_t i = 0; i < n; ++i)
+        values[i] = differenceByMode(mode, values[i], other[i], absolute);
 }
 
 } // namespace vantrexzq

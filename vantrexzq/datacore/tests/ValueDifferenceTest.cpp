@@ -48,3 +48,29 @@ TEST(ValueDifference, ArraysInPlace)
     EXPECT_EQ(values, (std::vector<float>{3, 2}));
     EXPECT_FLOAT_EQ(relativeDifference(1.0F, 0.0F, -1.0F, false), -1.0F);
 }
+
+TEST(ValueDifference, GridDeltaFormulasElementByElement)
+{
+    struct Case {
+        int kind;
+        float t;
+        float o;
+        bool absolute;
+        float expected;
+    };
+    const Case cases[] = {
+        {1, 5, 7, false, -2},      {1, 5, 7, true, 2},        {2, 5, 7, false, 2},
+        {2, 7, 5, true, 2},        {3, 5, 0, false, 9990000}, {3, 3, 2, false, -0.5},
+        {3, 3, 2, true, 0.5},      {3, 2, 2.000001f, false, 0}, {4, 0, 3, false, 9990000},
+        {4, 4, 2, false, 0.5},     {5, 0, 3, false, 0},       {5, 4, 6, true, -0.5},
+        {6, 4, 6, false, 4},       {0, 4, 6, false, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(c.expected, differenceByMode(c.kind, c.t, c.o, c.absolute)) << c.kind << " " << c.t << " " << c.o;
+
+    std::vector<float> values = {5, 6, 7};
+    subtractInPlace(values, {1, 1}, 1, false);
+    EXPECT_EQ((std::vector<float>{4, 5, 7}), values);
+    subtractInPlace(values, {1, 1, 1}, 9, false);
+    EXPECT_EQ((std::vector<float>{4, 5, 7}), values);
+}

@@ -8,7 +8,7 @@
 
 #include <zqgrid/CellKeyMap.h>
 #include <zqgrid/CompanionVariableRegistry.h>
-#include <zqgrid/DeltaValues.h>
+#include <zqdatacore/ValueDifference.h>
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
@@ -266,7 +266,7 @@ bool OpGrid::applyGridDelta(const VariableLoadRequest& request, OpGrid& referenc
     }
     if (request.kind == 0 || request.kind == 1)
         for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = deltaValue(deltaKind, values[i], referenceValues[i], absolute);
+            values[i] = differenceByMode(deltaKind, values[i], referenceValues[i], absolute);
     return true;
 }
 

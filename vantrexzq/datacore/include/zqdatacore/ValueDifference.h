@@ -27,6 +27,9 @@ ZQDATACORE_EXPORT float signedDifference(float a, float b, bool absolute);
 // tolerance, errorValue when the reference is; optionally the magnitude.
 ZQDATACORE_EXPORT float relativeDifference(float other, float reference, float errorValue, bool absolute);
 
+// One element of the modes below: a the value of this side, b the other's.
+ZQDATACORE_EXPORT float differenceByMode(int mode, float a, float b, bool absolute);
+
 // Combines two value arrays element by element into values (A) with B:
 // mode 1 A - B, 2 B - A, 3 (B - A) / B, 4 (A - B) / A (error value 9990000
 // against a zero reference), 5 (A - B) / A with 0 against a zero reference

@@ -1,0 +1,109 @@
+#include "PlotXml.h"
+
+#include <zqcorebase/StringUtils.h>
+#include <zqcorebase/XmlKeywords.h>
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <limits>
+
+#include <locale.h>
+
+namespace vantrexzq {
+namespace plotxml {
+
+SectionReader::Event SectionReader::next()
+{
+    std::string token;
+    int kind = 0;
+    while (m_file.readToken(token, kind)) {
+        switch (kind) {
+        case XmlOpenTagToken:
+            if (token.empty() || token.back() == '/' || token[0] == '!')
+                continue;
+            m_id = m_file.openElement(token);
+            return Open;
+        case XmlCloseTagToken:
+            m_id = xmlKeywordId(token);
+            return m_file.closeElement(token) ? Close : Error;
+        case XmlTextToken:
+            m_text = token;
+            return Text;
+        default:
+            continue;
+        }
+    }
+    return EndOfFile;
+}
+
+bool readSection(XMLFile& file, int section, const SectionHandlers& handlers)
+{
+    SectionReader reader(file);
+    while (true) {
+        switch (reader.next()) {
+        case SectionReader::EndOfFile:
+            return true;
+        case SectionReader::Error:
+            return false;
+        case SectionReader::Open:
+            if (handlers.open && !handlers.open(reader.id()))
+                return false;
+            break;
+        case SectionReader::Close:
+            if (reader.id() == section)
+                return true;
+            if (handlers.close)
+                handlers.close(reader.id());
+            break;
+        case SectionReader::Text:
+            if (handlers.text)
+                handlers.text(reader.text(), reader.current());
+            break;
+        }
+    }
+}
+
+std::string trimmed(std::string_view text)
+{
+    return trimmedCopy(text, " \t\r\n");
+}
+
+std::string upperTrimmed(std::string_view text)
+{
+    return toUpperCopy(trimmed(text));
+}
+
+namespace {
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+} // namespace
+
+int leadingInt(std::string_view text)
+{
+    const std::string copy(text);
+    const long value = strtol_l(copy.c_str(), nullptr, 10, cLocale());
+    return static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double leadingDouble(std::string_view text)
+{
+    const std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, cLocale());
+}
+
+std::string formatG(double value, int precision)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace plotxml
+} // namespace vantrexzq
