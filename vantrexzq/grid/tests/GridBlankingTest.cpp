@@ -36,18 +36,25 @@ std::set<int> activeZones()
     return set.toStdSet();
 }
 
-// A small zone after the grid zones tagged as the slice zone of a slice
-// (dataId its index), of a porosity; its number.
-int addSliceZone(int porosity, int slice)
+// A zone of nodes and elements after the grid zones; its number.
+VexEntIndex_t addZone(const char* name, ZoneType_e type, LgIndex_t nodes, LgIndex_t elements)
 {
     ZQAppLock lock;
     vantrex::toolbox::ArgList args;
-    args.appendString("Name", "ARBSLICE");
-    args.appendInt("ZoneType", ZoneType_FEQuad);
-    args.appendInt("IMax", 4);
-    args.appendInt("JMax", 1);
+    args.appendString("Name", name);
+    args.appendInt("ZoneType", type);
+    args.appendInt("IMax", nodes);
+    args.appendInt("JMax", elements);
     EXPECT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
-    const auto zone = VexUtilDataSetGetNumZones();
+    return VexUtilDataSetGetNumZones();
+}
+
+// A small zone tagged as the slice zone of a slice (dataId its index), of
+// a porosity; its number.
+int addSliceZone(int porosity, int slice)
+{
+    const VexEntIndex_t zone = addZone("ARBSLICE", ZoneType_FEQuad, 4, 1);
+    ZQAppLock lock;
     writeZoneTags(zone, ZoneTag{ZoneKindArbitrarySlice, 0, false, porosity, slice});
     return static_cast<int>(zone);
 }
@@ -192,13 +199,8 @@ TEST_F(GridActivation, PolygonBlankingMarksCellsByTheirCorners)
     EXPECT_EQ((Values{0, 0, 1}), values(1, 8));
     // Another zone named like no grid zone keeps its "BLANK".
     {
+        ASSERT_EQ(2, addZone("slice", ZoneType_FEBrick, 8, 1));
         ZQAppLock lock;
-        vantrex::toolbox::ArgList args;
-        args.appendString("Name", "slice");
-        args.appendInt("ZoneType", ZoneType_FEBrick);
-        args.appendInt("IMax", 8);
-        args.appendInt("JMax", 1);
-        ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
         FieldData_s* blank = VexUtilDataValueGetWritableNativeRef(2, 8);
         VexUtilDataValueSetByRef(blank, 1, 1.0);
     }

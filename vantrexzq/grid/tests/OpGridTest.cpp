@@ -291,17 +291,7 @@ TEST(OpGrid, FileNamesAndDerivedNames)
 
 TEST(OpGrid, GridsReadFromSimulatorFilesRelocateTheirDerivedFiles)
 {
-    struct SimulatorGrid : ReadOnlyGridAbstract {
-        int loadGrid(const GridLoadOptions&) override { return 0; }
-        int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
-        int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
-        int readValues35(int, int, std::vector<float>&) override { return 0; }
-        bool loadWellStates(int, const std::shared_ptr<WellStates>&) override { return false; }
-        float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
-        float getCellValue2(int, int, int, int, int) override { return 0.0f; }
-        void loadTimeStep(int) override {}
-    };
-    SimulatorGrid simulator;
+    gridtest::ReadsNothing<ReadOnlyGridAbstract> simulator;
     TestGrid plain;
     EXPECT_EQ("/d/RUN.zqwell", simulator.getPreprocessedWellFileName("/d/RUN.EGRID")) << "relocation off";
     setDerivedFilesInTemp(true);
