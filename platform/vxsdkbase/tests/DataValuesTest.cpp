@@ -261,3 +261,21 @@ TEST_F(DataValues, OrderedCellValuesTakeOnePlacePerNode)
 }
 
 } // namespace
+
+TEST_F(EngineTest, AProbeSetByTheTestsAnswersLikeAClick)
+{
+    initWithFrame();
+    makeBrickFixture();
+    ASSERT_TRUE(vxsdkbase::testing::setProbe(1, 2));
+    EXPECT_EQ(VexUtilProbeFieldGetZone(), 1);
+    EXPECT_EQ(VexUtilProbeFieldGetCell(), 2);
+    EXPECT_EQ(VexUtilProbeGetPointIndex(), 0);
+    EXPECT_EQ(VexUtilProbeFieldGetValue(4), 2.0);
+    // A nearest point reads the nodal values at that node.
+    ASSERT_TRUE(vxsdkbase::testing::setProbe(1, 1, 3));
+    EXPECT_EQ(VexUtilProbeGetPointIndex(), 3);
+    EXPECT_EQ(VexUtilProbeFieldGetValue(1), 2.0);
+    EXPECT_EQ(VexUtilProbeFieldGetValue(4), 1.0);
+    EXPECT_FALSE(vxsdkbase::testing::setProbe(2, 1));
+    EXPECT_EQ(VexUtilProbeFieldGetZone(), 0);
+}

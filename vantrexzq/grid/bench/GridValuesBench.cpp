@@ -2,45 +2,22 @@
 // zones, the first load of one variable over all zones, and a time-step
 // switch (values dropped, then loaded again for the new step).
 #include "../tests/GeometryFixtures.h"
+#include "BenchEngine.h"
 
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/OpGrid.h>
 
 #include <zqcore/EngineLock.h>
 
-#include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
 
 using namespace vantrexzq;
-
-void startEngine()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zqgrid-bench-XXXXXX").string();
-    std::vector<char> home(pattern.begin(), pattern.end());
-    home.push_back('\0');
-    if (!mkdtemp(home.data()))
-        std::abort();
-    const char* argv[] = {"bench", "-b", "-h", home.data()};
-    VexEngInit(4, argv, StateModernizationLevel_Latest);
-    VexUtilParentLockStart(TRUE);
-    VexUtilPageCreateNew();
-    VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0);
-    VexUtilFrameSetPlotType(PlotType_Cartesian3D);
-    VexUtilParentLockFinish();
-}
 
 // A grid whose reader fills every slot with step + slot, as a cache reader
 // copies a block of values.
@@ -70,7 +47,7 @@ struct GridSetup {
 
     GridSetup()
     {
-        startEngine();
+        gridbench::startEngine();
         grid.setController(&controller);
         controller.plotKind = 11;
         for (int g = 0; g < 4; ++g)

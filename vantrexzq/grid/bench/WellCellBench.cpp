@@ -1,44 +1,18 @@
 // Flagging the cells of many wells, and point lookups through the cell
 // search index.
 #include "../tests/WellGridFixtures.h"
+#include "BenchEngine.h"
 
 #include <zqgrid/WellStates.h>
 
-#include <vxsdkbase/VexEng.h>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
 using namespace vantrexzq;
 
 namespace {
-
-// The engine for the lock the flagging takes; stopped with the holder.
-class BenchEngine {
-public:
-    BenchEngine()
-    {
-        folder = (std::filesystem::temp_directory_path() / "zqgrid-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            return;
-        const char* argv[] = {"zqgrid_bench", "-b", "-h", folder.c_str()};
-        started = VexEngInit(4, argv, StateModernizationLevel_Latest) == VexEngInitReturnCode_Ok;
-    }
-    ~BenchEngine()
-    {
-        if (started)
-            VexEngFinalizeShutdown();
-        std::filesystem::remove_all(folder);
-    }
-    bool started = false;
-
-private:
-    std::string folder;
-};
 
 constexpr int kNI = 100, kNJ = 100, kNK = 20;
 
@@ -68,8 +42,7 @@ std::shared_ptr<WellStates> makeWells(gridtest::TestGrid& grid, int count)
 
 void BM_FlagWellCells(benchmark::State& state)
 {
-    BenchEngine engine;
-    if (!engine.started) {
+    if (!gridbench::startEngine()) {
         state.SkipWithError("the engine did not start");
         return;
     }

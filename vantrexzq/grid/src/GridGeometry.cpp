@@ -1,8 +1,21 @@
 #include <zqgrid/GridGeometry.h>
 
+#include <zqgrid/GridOwnerInterface.h>
+#include <zqgrid/LgrDefinition.h>
+
 namespace vantrexzq {
 
 GridGeometry::GridGeometry() = default;
+
+GridGeometry::GridGeometry(GridOwnerInterface& grid, const LgrDefinition& refinement) : owner(&grid)
+{
+    setName(refinement.name);
+    setParentName(refinement.parentName);
+    parent = grid.findGeometryByName(refinement.parentName);
+    setParentBox(refinement.i1, refinement.i2, refinement.j1, refinement.j2, refinement.k1, refinement.k2);
+    setDimensions(refinement.nx, refinement.ny, refinement.nz);
+    initializeLayerMap();
+}
 
 GridGeometry::~GridGeometry() = default;
 

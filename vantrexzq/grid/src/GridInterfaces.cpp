@@ -3,6 +3,7 @@
 #include <zqgrid/GridFactoryInterface.h>
 #include <zqgrid/GridOwnerInterface.h>
 #include <zqgrid/GridPlotOptionsInterface.h>
+#include <zqgrid/RestartIndexScannerInterface.h>
 
 namespace vantrexzq {
 
@@ -14,5 +15,6 @@ GridOwnerInterface::~GridOwnerInterface() = default;
 
 GridPlotOptionsInterface::~GridPlotOptionsInterface() = default;
 
+RestartIndexScannerInterface::~RestartIndexScannerInterface() = default;
 
 } // namespace vantrexzq

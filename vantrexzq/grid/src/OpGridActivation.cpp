@@ -47,11 +47,23 @@ void OpGrid::updateActiveZones(int frame, bool planeSelectionOnly)
     ZQAppLock lock;
     if (VexUtilDataSetIsAvailable() != TRUE)
         return;
+    const GridPlotOptionsInterface* options = gridPlotOptions();
+    const bool multiFrame = options && options->isMultiFrame();
+    const ArbSliceManager::SliceList& slices = arbSlices.getSlices();
     Set on;
     Set off;
     const int zones = getZoneCount();
     for (int z = 1; z <= zones; ++z) {
         const ZoneTag tag = getZoneTag(z);
+        if (tag.zoneType == ZoneKindArbitrarySlice) {
+            bool shown = isZoneShown(tag.gridNumber, frame, tag.dualPorosity, tag.inactive);
+            if (shown && frame > 1 && porosityMask != 3)
+                shown = multiFrame;
+            const bool displayed = tag.dataId >= 0 && static_cast<std::size_t>(tag.dataId) < slices.size()
+                                && slices[static_cast<std::size_t>(tag.dataId)]->shown != 0;
+            (displayed && shown ? on : off).add(z);
+            continue;
+        }
         if (tag.zoneType != ZoneKindGrid && tag.zoneType != ZoneKindFault)
             continue;
         if (!isZoneShown(tag.gridNumber, frame, tag.dualPorosity, tag.inactive))

@@ -27,6 +27,30 @@
 
 namespace vantrexzq {
 
+int OpGrid::setHistogramBinCount(int count)
+{
+    distribution.histogramBinCount = std::clamp(count, 5, 50);
+    return distribution.histogramBinCount;
+}
+
+void OpGrid::setCrossPlotSymbolSize(double size)
+{
+    distribution.crossPlotSymbolSize = std::clamp(size, 0.1, 10.0);
+}
+
+void OpGrid::setHistogramType(int type)
+{
+    distribution.histogramType = type == 2 ? 2 : 1;
+}
+
+void OpGrid::deleteDistributionPlot(int which)
+{
+    if (which == 1)
+        distributionPlot1.reset();
+    else
+        distributionPlot2.reset();
+}
+
 void OpGrid::setCrossPlotColorIndex(int index)
 {
     const int count = PlotOptionsXY::getInstance().getColorCount();

@@ -42,6 +42,12 @@ FaultData* OpGrid::getFaultData()
     return faultData.get();
 }
 
+void OpGrid::activateFaults(const std::vector<std::string>& names)
+{
+    if (faultData)
+        faultData->activateFaults(names);
+}
+
 int OpGrid::findZoneByTag(const ZoneTag& tag) const
 {
     for (std::size_t n = 0; n < zoneKinds.size(); ++n) {

@@ -2,7 +2,9 @@
 // names and bits, and the refinement plane maps.
 #include <zqgrid/OpGrid.h>
 
+#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
+#include <zqgrid/LgrDefinition.h>
 
 #include <zqcorebase/StringUtils.h>
 
@@ -47,7 +49,21 @@ GridGeometry* OpGrid::getOrCreateGeometry(int index)
         return geometries[index].get();
     if (index != geometryCount)
         return nullptr;
-    auto geometry = std::make_unique<GridGeometry>();
+    return appendNamedGeometry(std::make_unique<GridGeometry>());
+}
+
+GridGeometry* OpGrid::getOrCreateGeometry(int index, const LgrDefinition& refinement)
+{
+    if (index >= 0 && index < geometryCount)
+        return geometries[index].get();
+    if (index != geometryCount)
+        return nullptr;
+    return appendNamedGeometry(std::make_unique<GridGeometry>(*this, refinement));
+}
+
+GridGeometry* OpGrid::appendNamedGeometry(std::unique_ptr<GridGeometry> geometry)
+{
+    const int index = geometryCount;
     geometry->setName(index == 0 ? std::string("GLOBAL") : "LGR" + std::to_string(index));
     GridGeometry* made = geometry.get();
     addGeometry(std::move(geometry));
@@ -98,7 +114,9 @@ void OpGrid::setGeometryEnabled(int index, bool on)
 
 bool OpGrid::isGeometryEnabled(int index) const
 {
-    return index >= 0 && index < geometryCapacity && geometryEnabled[index];
+    if (index < 0 || index >= geometryCapacity)
+        throw std::out_of_range("no geometry bit at this index");
+    return geometryEnabled[index];
 }
 
 void OpGrid::setGeometrySelected(int index, bool on)
@@ -109,7 +127,9 @@ void OpGrid::setGeometrySelected(int index, bool on)
 
 bool OpGrid::isGeometrySelected(int index) const
 {
-    return index >= 0 && index < geometryCapacity && geometrySelected[index];
+    if (index < 0 || index >= geometryCapacity)
+        throw std::out_of_range("no geometry bit at this index");
+    return geometrySelected[index];
 }
 
 void OpGrid::clearGeometrySelection()
@@ -146,6 +166,11 @@ GridGeometry* OpGrid::findGeometryByName(const std::string& name)
             if ((*names)[index] == trimmed)
                 return getGeometry(static_cast<int>(index));
     return nullptr;
+}
+
+const WellStates& OpGrid::getRecordWellStates() const
+{
+    return dataRecord->getSurveyWells();
 }
 
 std::shared_ptr<OpGrid::LgrMap> OpGrid::getPlaneState(int direction) const

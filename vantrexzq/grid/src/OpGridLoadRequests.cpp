@@ -4,6 +4,8 @@
 // with its requests, and the "CHILD" variable.
 #include <zqgrid/OpGrid.h>
 
+#include <zqgrid/GridDataRecord.h>
+
 #include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridGeometry.h>
@@ -33,9 +35,8 @@ constexpr VexEntIndex_t kChildVariable = 9;
 
 void OpGrid::keepZoneKindsInStep()
 {
-    if (VexUtilDataSetIsAvailable() == TRUE
-        && static_cast<std::size_t>(VexUtilDataSetGetNumZones()) != zoneKinds.size())
-        rebuildZoneKinds();
+    if (VexUtilDataSetIsAvailable() == TRUE)
+        dataRecord->checkZoneCount(static_cast<int>(VexUtilDataSetGetNumZones()));
 }
 
 GridGeometry* OpGrid::zoneGeometry(const ZoneTag& tag) const

@@ -5,6 +5,7 @@
 
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridGeometry.h>
+#include <zqgrid/WellNodes.h>
 
 #include <vxsdkbase/VexUtil.h>
 
@@ -310,6 +311,46 @@ bool OpGrid::markRefinedCells(int g, std::vector<short>& flags)
                 }
     }
     return hasChild;
+}
+
+bool OpGrid::isNodeOnPlane(const WellNode& node, int direction) const
+{
+    const LgrMap* map = planeMap(direction);
+    const int g = node.getGrid();
+    if (!map || g < 0 || g >= map->getEntryCount())
+        return false;
+    const LgrMap::Entry& entry = map->entries[static_cast<std::size_t>(g)];
+    return entry.active && node.getIJKComponent(direction) == entry.position;
+}
+
+bool OpGrid::hasWellNodeOnPlane(const std::shared_ptr<WellNodes>& well, int direction)
+{
+    if (!well)
+        return false;
+    for (int n = 1; n < well->getNodeCount(); ++n) {
+        const WellNode& node = *well->nodeAt(n);
+        if (node.isVisible() && isNodeOnPlane(node, direction))
+            return true;
+    }
+    well->setVisible(false);
+    return false;
+}
+
+int OpGrid::filterWellNodesToPlane(const std::shared_ptr<WellNodes>& well, int direction)
+{
+    if (!well)
+        return 0;
+    int count = 0;
+    for (int n = 1; n < well->getNodeCount(); ++n) {
+        WellNode& node = *well->nodeAt(n);
+        if (!node.isVisible())
+            continue;
+        if (isNodeOnPlane(node, direction))
+            ++count;
+        else
+            node.setVisible(false);
+    }
+    return count;
 }
 
 } // namespace vantrexzq

@@ -212,6 +212,15 @@ void OpGrid::recordVariableRanges(const SolutionFileData& index)
     }
 }
 
+void OpGrid::addWells(const SolutionFileData& index)
+{
+    for (int w = 0; w < index.wellCount(); ++w) {
+        std::int32_t i = 0, j = 0, k = 0, geometry = 0;
+        index.wellData(w, i, j, k, geometry);
+        addSimWell(index.wellName(w), i, j, k, geometry);
+    }
+}
+
 void OpGrid::recordInactiveCellCondition()
 {
     if (gridKind != 2)

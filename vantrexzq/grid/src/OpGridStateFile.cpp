@@ -716,33 +716,29 @@ bool OpGrid::readStateHistogram(XMLFile& file)
 {
     DistributionSettings& d = distribution;
     const int variables = std::max(gridVariableCount + derivedVariableCount, 1);
-    PlotOptionsXY& options = PlotOptionsXY::getInstance();
     return ElementReader{file, [&](int element, const std::string& text) {
                              const int number = intOf(text);
                              switch (element) {
                              case XmlType:
-                                 d.histogramType = number == 2 ? 2 : 1;
+                                 setHistogramType(number);
                                  break;
                              case XmlNumColumns:
-                                 d.histogramBinCount = std::clamp(number, 5, 50);
+                                 setHistogramBinCount(number);
                                  break;
                              case XmlScale:
                                  d.histogramScale = parseXMLBool(text);
                                  break;
                              case XmlShape:
-                                 d.crossPlotSymbolIndex = options.getSymbolShapeCount() < 1
-                                                              ? 1
-                                                              : std::clamp(number, 1, options.getSymbolShapeCount());
+                                 setCrossPlotSymbolIndex(number);
                                  break;
                              case XmlSize:
-                                 d.crossPlotSymbolSize = std::clamp(doubleOf(text), 0.1, 10.0);
+                                 setCrossPlotSymbolSize(doubleOf(text));
                                  break;
                              case XmlIsFilled:
                                  d.crossPlotFilled = parseXMLBool(text);
                                  break;
                              case XmlFillColor:
-                                 d.crossPlotColorIndex =
-                                     options.getColorCount() < 1 ? 1 : std::clamp(number, 1, options.getColorCount());
+                                 setCrossPlotColorIndex(number);
                                  break;
                              case XmlMin:
                                  setHistogramUserMin(doubleOf(text));

@@ -240,8 +240,10 @@ bool OpGrid::setOrientation(int mode, double& angle, double& originX, double& or
     case 4:
         changed = rotate(0.0);
         break;
+    case 2:
+        changed = rotate(getIAxisAzimuth());
+        break;
     default:
-        // Mode 2 (the I-axis azimuth) comes with the grid's point transform.
         changed = rotate(rotationAngle);
         break;
     }

@@ -61,6 +61,19 @@ void OpGrid::updateZoneVariableRanges(const Set& zones, const Set& variables)
     }
 }
 
+void OpGrid::updateRangesForChange(const VexStateChangeEvent_s& change)
+{
+    if (!change.zoneList || !change.varList)
+        return;
+    const auto copyOf = [](const Set_s* raw) {
+        Set set;
+        for (LgIndex_t m = VexUtilSetGetNextMember(raw, 0); m != 0; m = VexUtilSetGetNextMember(raw, m))
+            set.add(m);
+        return set;
+    };
+    updateZoneVariableRanges(copyOf(change.zoneList), copyOf(change.varList));
+}
+
 int OpGrid::getZoneCount() const
 {
     return VexUtilDataSetIsAvailable() == TRUE ? static_cast<int>(VexUtilDataSetGetNumZones()) : 0;
@@ -118,6 +131,26 @@ int OpGrid::getGeometryReleased() const
 std::int64_t OpGrid::getSerial() const
 {
     return dataRecord->getSerial();
+}
+
+GridZoneLink& OpGrid::getZoneLink()
+{
+    return dataRecord->getZoneLink();
+}
+
+bool OpGrid::addSurveyWells(const std::vector<WellDefinition>& definitions, bool byCells)
+{
+    return dataRecord->addWells(definitions, byCells);
+}
+
+void OpGrid::replaceSurveyWells(const WellStates& edited)
+{
+    dataRecord->replaceSurveyWells(edited);
+}
+
+void OpGrid::renameSurveyWell(int index, const std::string& name)
+{
+    dataRecord->renameSurveyWell(index, name);
 }
 
 std::set<std::string> OpGrid::getDynamicVariableNameSet() const

@@ -1,8 +1,9 @@
-// The wells of a time step as the well display gets them, and the shown
-// choice of each well.
+// The wells of a time step as the well display gets them, their nodes
+// resolved against the grid's cells, and the shown choice of each well.
 #include <zqgrid/OpGrid.h>
 
 #include <zqgrid/GridDataRecord.h>
+#include <zqgrid/GridGeometry.h>
 #include <zqgrid/WellStates.h>
 
 #include <zqcore/EngineLock.h>
@@ -23,6 +24,40 @@ std::shared_ptr<WellStates> OpGrid::getWellStates(int step)
         states->addWell(well->clone());
     states->removeNodesWithoutCell();
     return states;
+}
+
+void OpGrid::resolveWellNodeCells(const std::shared_ptr<WellStates>& states, bool postProcess)
+{
+    if (!states)
+        return;
+    const auto cellOf = [this](const WellNode& node) {
+        std::int32_t i = node.getI();
+        std::int32_t j = node.getJ();
+        std::int32_t k = node.getK();
+        GridGeometry* geometry = getGeometry(node.getGrid());
+        if (!geometry || i < 1 || j < 1 || k < 1)
+            return HexCell();
+        std::int32_t ni = 0, nj = 0, nk = 0;
+        geometry->getDimensions(ni, nj, nk);
+        if (i > ni || j > nj)
+            return HexCell();
+        if (k > nk)
+            k -= nk;
+        return k <= nk ? geometry->getCell(i, j, k) : HexCell();
+    };
+    for (const auto& well : states->wells()) {
+        if (well->removeNodesWithoutCell() < 1)
+            continue;
+        well->alignWellheadWithFirstNode();
+        for (int n = 0; n < well->getNodeCount(); ++n) {
+            WellNode& node = *well->nodeAt(n);
+            node.setCellHandle(cellOf(node));
+        }
+        well->removeUnresolvedNodes();
+        if (postProcess)
+            well->computeBranchNumbers();
+    }
+    states->removeNodesWithoutCell();
 }
 
 bool OpGrid::getWells(int step, WellNodesList& wells)

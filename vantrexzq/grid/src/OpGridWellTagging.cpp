@@ -1,9 +1,10 @@
-// Tagging the cells along the path of one well.
+// Tagging the cells along the path of one well, or only its node cells.
 #include <zqgrid/OpGrid.h>
 
 #include <zqgrid/GridGeometry.h>
 #include <zqgrid/WellNodes.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vantrexzq {
@@ -100,6 +101,55 @@ void OpGrid::tagSegmentCells(HexCell cellA, HexCell cellB, double xA, double yA,
         xA = xM;
         yA = yM;
         zA = zM;
+    }
+}
+
+void OpGrid::tagWellNodeCells(const std::shared_ptr<WellNodes>& well, int value)
+{
+    if (!well || well->getNodeCount() < 2)
+        return;
+    const bool coordinateWell = well->allNodesHavePosition();
+    for (int n = 0; n < well->getNodeCount(); ++n)
+        if (HexCell cell = well->nodeAt(n)->getCellHandle())
+            tagCell(cell, value, coordinateWell);
+}
+
+void OpGrid::tagWellPathCellsByIndex(const std::shared_ptr<WellNodes>& well, int value)
+{
+    if (!well || well->getNodeCount() < 2)
+        return;
+    const bool coordinateWell = well->allNodesHavePosition();
+    const WellNode& start = *well->nodeAt(1);
+    std::int32_t previous[3] = {start.getI(), start.getJ(), start.getK()};
+    std::int32_t previousGrid = start.getGrid();
+    std::int32_t previousSegment = start.getBranch();
+    for (int n = 2; n < well->getNodeCount(); ++n) {
+        const WellNode& node = *well->nodeAt(n);
+        if (node.getBranch() != previousSegment && previousSegment >= 0) {
+            previous[0] = start.getI();
+            previous[1] = start.getJ();
+            previous[2] = start.getK();
+            previousGrid = start.getGrid();
+        }
+        const std::int32_t current[3] = {node.getI(), node.getJ(), node.getK()};
+        GridGeometry* geometry = node.getGrid() == previousGrid ? getGeometry(node.getGrid()) : nullptr;
+        if (geometry) {
+            const std::int32_t steps = std::max({std::abs(current[0] - previous[0]), std::abs(current[1] - previous[1]),
+                                                 std::abs(current[2] - previous[2])});
+            for (std::int32_t s = 1; steps > 1 && s < steps; ++s) {
+                std::int32_t at[3];
+                for (int a = 0; a < 3; ++a)
+                    at[a] = static_cast<std::int32_t>(previous[a] + double(current[a] - previous[a]) * s / steps + 0.5);
+                if (at[0] < 1 || at[1] < 1 || at[2] < 1)
+                    continue;
+                HexCell cell = geometry->getCell(at[0], at[1], at[2]);
+                if (cell && cell.getPrimaryWellTag() == 0)
+                    tagCell(cell, -value, coordinateWell);
+            }
+        }
+        std::copy(current, current + 3, previous);
+        previousGrid = node.getGrid();
+        previousSegment = node.getBranch();
     }
 }
 

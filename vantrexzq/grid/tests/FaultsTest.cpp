@@ -94,6 +94,23 @@ TEST(FaultData, FacesNamesAndActivation)
     EXPECT_FALSE(faults.isFaultActive(7));
 }
 
+TEST(FaultData, TheGridsFaultDataIsMadeOnFirstUse)
+{
+    TestGrid grid;
+    gridtest::buildGrid(grid, 2, 1, 1);
+    grid.activateFaults({"F1"});
+    EXPECT_EQ(nullptr, grid.peekFaultData()) << "activation alone makes no fault data";
+    EXPECT_FALSE(grid.hasFaultData());
+    FaultData* faults = grid.getFaultData();
+    ASSERT_NE(nullptr, faults);
+    EXPECT_EQ(faults, grid.peekFaultData());
+    faults->addFault("F1");
+    faults->addFault("F2");
+    grid.activateFaults({"F2"});
+    EXPECT_FALSE(faults->isFaultActive(0));
+    EXPECT_TRUE(faults->isFaultActive(1));
+}
+
 TEST_F(ConstraintTest, ParsingConstraints)
 {
     struct Case {

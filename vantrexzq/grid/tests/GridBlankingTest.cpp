@@ -36,6 +36,29 @@ std::set<int> activeZones()
     return set.toStdSet();
 }
 
+// A zone of nodes and elements after the grid zones; its number.
+VexEntIndex_t addZone(const char* name, ZoneType_e type, LgIndex_t nodes, LgIndex_t elements)
+{
+    ZQAppLock lock;
+    vantrex::toolbox::ArgList args;
+    args.appendString("Name", name);
+    args.appendInt("ZoneType", type);
+    args.appendInt("IMax", nodes);
+    args.appendInt("JMax", elements);
+    EXPECT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
+    return VexUtilDataSetGetNumZones();
+}
+
+// A small zone tagged as the slice zone of a slice (dataId its index), of
+// a porosity; its number.
+int addSliceZone(int porosity, int slice)
+{
+    const VexEntIndex_t zone = addZone("ARBSLICE", ZoneType_FEQuad, 4, 1);
+    ZQAppLock lock;
+    writeZoneTags(zone, ZoneTag{ZoneKindArbitrarySlice, 0, false, porosity, slice});
+    return static_cast<int>(zone);
+}
+
 Values firstCells(const Values& all)
 {
     return Values(all.begin(), all.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(all.size())));
@@ -93,6 +116,42 @@ TEST_F(GridActivation, EachFrameShowsItsPorosity)
     grid.setController(nullptr);
 }
 
+TEST_F(GridActivation, SliceZonesFollowTheirSlicesAndFrames)
+{
+    ValueGrid grid;
+    TestController controller;
+    gridtest::FakePlotOptions options;
+    buildDual(grid, controller);
+    grid.addSlice("P1 - P2", 0, 0, 1, 1, true, false);
+    grid.addSlice("P2 - P3", 1, 1, 2, 2, false, false);
+    // Zones 7 and 8: the shown slice in the matrix and the fracture; 9 the
+    // hidden slice; 10 a slice the list does not have.
+    EXPECT_EQ(7, addSliceZone(1, 0));
+    addSliceZone(2, 0);
+    addSliceZone(1, 1);
+    addSliceZone(1, 5);
+    struct Case {
+        int mask;
+        int frame;
+        bool multiFrame;
+        std::set<int> active;
+    };
+    const Case cases[] = {
+        {3, 1, false, {1, 3, 7}},
+        {3, 2, false, {2, 4, 8}},
+        {1, 1, false, {1, 3, 7}},
+        {1, 2, false, {1, 3}},    // a second frame of one porosity: only with several frames
+        {1, 2, true, {1, 3, 7}},
+    };
+    for (const Case& c : cases) {
+        grid.setPorosityMaskDirect(c.mask);
+        options.multiFrame = c.multiFrame;
+        grid.updateActiveZones(c.frame, false);
+        EXPECT_EQ(c.active, activeZones()) << c.mask << " " << c.frame << " " << c.multiFrame;
+    }
+    grid.setController(nullptr);
+}
+
 TEST_F(GridActivation, ZoneCopiesShareTheFixedVariables)
 {
     ValueGrid grid;
@@ -140,13 +199,8 @@ TEST_F(GridActivation, PolygonBlankingMarksCellsByTheirCorners)
     EXPECT_EQ((Values{0, 0, 1}), values(1, 8));
     // Another zone named like no grid zone keeps its "BLANK".
     {
+        ASSERT_EQ(2, addZone("slice", ZoneType_FEBrick, 8, 1));
         ZQAppLock lock;
-        vantrex::toolbox::ArgList args;
-        args.appendString("Name", "slice");
-        args.appendInt("ZoneType", ZoneType_FEBrick);
-        args.appendInt("IMax", 8);
-        args.appendInt("JMax", 1);
-        ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
         FieldData_s* blank = VexUtilDataValueGetWritableNativeRef(2, 8);
         VexUtilDataValueSetByRef(blank, 1, 1.0);
     }

@@ -251,6 +251,20 @@ TEST_F(ColumnStatistics, ZoneVariableRanges)
     VexUtilDataValueGetMinMaxByZoneVar(1, 5, &low, &high);
     EXPECT_EQ(1.0, low);
     EXPECT_EQ(1.0, high);
+
+    // The same through an engine change notice: both sets are needed.
+    VexUtilDataValueSetMinMaxByZoneVar(1, 14, -9, 9);
+    VexStateChangeEvent_s change{};
+    change.stateChange = StateChange_VarsAltered;
+    change.varList = variables.getRef();
+    grid.updateRangesForChange(change);
+    VexUtilDataValueGetMinMaxByZoneVar(1, 14, &low, &high);
+    EXPECT_EQ(-9.0, low) << "a notice without zones changes nothing";
+    change.zoneList = zones.getRef();
+    grid.updateRangesForChange(change);
+    VexUtilDataValueGetMinMaxByZoneVar(1, 14, &low, &high);
+    EXPECT_EQ(0.0, low);
+    EXPECT_EQ(1.0, high);
 }
 
 namespace {

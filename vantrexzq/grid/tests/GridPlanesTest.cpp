@@ -1,6 +1,8 @@
 // Planes of the 2D views across local refinements.
 #include "GridFixtures.h"
 
+#include <zqgrid/WellNodes.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
@@ -127,6 +129,44 @@ TEST(GridPlanes, PlanesCopyFromAGridOfTheSameShape)
     grid.copyPlanesFrom(other);
     EXPECT_EQ(2, grid.getPlane(3, 0));
     EXPECT_EQ(2, grid.getPlane(1, 1)); // refinements are not copied
+}
+
+TEST(GridPlanes, WellNodesOnThePlane)
+{
+    ValueGrid grid;
+    buildRefined(grid);
+    ASSERT_TRUE(grid.setPlane(3, 6, 0)); // the child shows its plane 4
+    struct Node {
+        int i, j, k, grid;
+        bool visible;
+    };
+    const auto wellOf = [](const std::vector<Node>& nodes) {
+        auto well = std::make_shared<WellNodes>(1);
+        for (const Node& n : nodes) {
+            auto node = well->addNewNode();
+            node->setIJK(n.i, n.j, n.k);
+            node->setGrid(static_cast<std::int16_t>(n.grid));
+            node->setVisible(n.visible);
+        }
+        return well;
+    };
+    // The main grid's plane 6, the child's plane 4, a hidden node on the
+    // plane, the nested refinement off its plane 1, another layer.
+    auto well = wellOf({{1, 1, 6, 0, true}, {1, 1, 4, 1, true}, {2, 2, 6, 0, false}, {1, 1, 4, 2, true},
+                        {1, 1, 5, 0, true}});
+    EXPECT_TRUE(grid.hasWellNodeOnPlane(well, 3));
+    EXPECT_TRUE(well->isVisible());
+    EXPECT_EQ(2, grid.filterWellNodesToPlane(well, 3));
+    const std::vector<bool> shown = {true, true, false, false, false};
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(shown[std::size_t(n - 1)], well->nodeAt(n)->isVisible()) << n;
+
+    auto away = wellOf({{1, 1, 5, 0, true}, {3, 3, 6, 0, false}});
+    EXPECT_FALSE(grid.hasWellNodeOnPlane(away, 3));
+    EXPECT_FALSE(away->isVisible());
+    EXPECT_EQ(0, grid.filterWellNodesToPlane(away, 3));
+    // The I direction: plane 1 of the main grid.
+    EXPECT_TRUE(grid.hasWellNodeOnPlane(wellOf({{1, 4, 9, 0, true}}), 1));
 }
 
 TEST(GridPlanes, RefinedCellsOfAGeometry)

@@ -402,6 +402,10 @@ TEST_F(GridDepthEngine, ThickeningRefreshesTheZonesDepths)
     ASSERT_TRUE(grid.setOrientation(1, angle, ox, oy, 3));
     EXPECT_EQ(30.0, angle);
     EXPECT_NEAR(nodeAt(main, 1).x, values(1, 1)[1], 1e-5);
+    // Mode 2: the azimuth of the I axis, which runs along X in the source.
+    ASSERT_TRUE(grid.setOrientation(2, angle, ox, oy, 3));
+    EXPECT_NEAR(0.0, angle, 1e-4);
+    EXPECT_FALSE(grid.setOrientation(2, angle, ox, oy, 3));
     // Mode 3 along the reference axes: from the second point to the third.
     grid.setReferenceAxes(10, 10, 10, 20);
     ASSERT_TRUE(grid.setOrientation(3, angle, ox, oy, 3));

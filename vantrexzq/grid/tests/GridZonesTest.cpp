@@ -2,12 +2,15 @@
 // queries and sets, boundary, plane and connection zones.
 #include "GridFixtures.h"
 
+#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 
 #include <zqcore/ZoneKind.h>
 
 #include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/Set.h>
+
+#include <vxsdkbase/testing.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,55 @@ TEST_F(GridZones, VolumeZonesComeInZoneOrderWithTheirTags)
     EXPECT_EQ((std::vector<double>{1, 1, 2, 2}), values(1, 6));
     EXPECT_EQ((std::vector<double>{1, 1, 1, 1, 2, 2, 2, 2}), values(2, 7));
     EXPECT_TRUE(grid.zoneMatchesGeometry(1));
+}
+
+TEST_F(GridZones, TheZoneLinkKeepsTheKindRecordsInStep)
+{
+    ValueGrid grid;
+    buildTwoGrids(grid);
+    grid.computeExtents();
+    ASSERT_TRUE(grid.addVolumeZones());
+    GridZoneLink& link = grid.getZoneLink();
+    EXPECT_EQ(&grid, &link.getGrid());
+    EXPECT_EQ(&grid.getZoneLink(), &grid.getDataRecord().getZoneLink());
+    EXPECT_FALSE(link.checkZoneCount(2)) << "the records match the zones";
+    addTaggedZone("FAULT:GLOBAL", 8, 0, 0);
+    EXPECT_TRUE(grid.getDataRecord().checkZoneCount(3));
+    ASSERT_EQ(3u, link.getZoneKinds().size());
+    EXPECT_EQ((ZoneTag{8, 0, false, 3, 0}), link.getZoneKinds()[2]);
+    EXPECT_FALSE(link.checkZoneCount(3));
+}
+
+TEST_F(GridZones, TheProbedWell)
+{
+    ValueGrid grid;
+    grid.lattice(0, 5, 1, 1);
+    grid.getGeometry(0)->getCell(1, 1, 1).addWellTag(2, false);
+    grid.computeExtents();
+    ASSERT_TRUE(grid.addVolumeZones());
+    EXPECT_EQ(0, grid.getProbedWell()) << "nothing probed";
+    const int wellZone = addTaggedZone("P1", ZoneKindWellFirst, 0, 0);
+    const int sliceZone = addTaggedZone("ARBSLICE", ZoneKindArbitrarySlice, 0, 0);
+    {
+        ZQAppLock lock;
+        FieldData_s* wellCell = VexUtilDataValueGetWritableNativeRef(wellZone, 4);
+        ASSERT_NE(nullptr, wellCell);
+        for (LgIndex_t n = 1; n <= VexUtilDataValueGetCountByRef(wellCell); ++n)
+            VexUtilDataValueSetByRef(wellCell, n, -5.0);
+    }
+    struct Case {
+        int zone;
+        LgIndex_t cell;
+        int well;
+    };
+    // A grid cell within one cell of the tagged one, two cells away; a well
+    // zone answers its own number; other zones none.
+    const Case cases[] = {{1, 2, 2}, {1, 1, 2}, {1, 3, 0}, {wellZone, 1, 5}, {sliceZone, 1, 0}};
+    for (const Case& c : cases) {
+        ZQAppLock lock;
+        ASSERT_TRUE(vxsdkbase::testing::setProbe(c.zone, c.cell, 1));
+        EXPECT_EQ(c.well, grid.getProbedWell()) << c.zone << " " << c.cell;
+    }
 }
 
 TEST_F(GridZones, FractureZonesShareTheNodesOfTheirMatrixZone)

@@ -1,8 +1,14 @@
 #include "TestGrid.h"
 
+#include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
+#include <zqgrid/LgrDefinition.h>
+#include <zqgrid/ReadOnlyGridAbstract.h>
+
+#include <zqcorebase/FileSystem.h>
+#include <zqcorebase/PathUtils.h>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +112,74 @@ TEST(OpGrid, GeometriesAreMadeAndNamed)
     EXPECT_EQ(nullptr, grid.findGeometryByName("carfin1"));
 }
 
+TEST(OpGrid, GeometryFromARefinementDescription)
+{
+    TestGrid grid;
+    LgrDefinition refinement;
+    refinement.name = "'CARFIN1'";
+    refinement.parentName = "GLOBAL";
+    refinement.i1 = 2;
+    refinement.i2 = 3;
+    refinement.j1 = refinement.j2 = 1;
+    refinement.k1 = 1;
+    refinement.k2 = 2;
+    refinement.nx = 4;
+    refinement.ny = 3;
+    refinement.nz = 2;
+    EXPECT_EQ(nullptr, grid.getOrCreateGeometry(1, refinement)) << "indices beyond the count make nothing";
+    GridGeometry* main = grid.getOrCreateGeometry(0);
+    main->setDimensions(5, 1, 2);
+    EXPECT_EQ(main, grid.getOrCreateGeometry(0, refinement)) << "an existing index keeps its geometry";
+
+    GridGeometry* refined = grid.getOrCreateGeometry(1, refinement);
+    ASSERT_NE(nullptr, refined);
+    EXPECT_EQ((Names{"GLOBAL", "LGR1"}), grid.getGeometryNames());
+    EXPECT_EQ("LGR1", refined->getName());
+    EXPECT_EQ("GLOBAL", refined->getParentName());
+    EXPECT_EQ(main, refined->getParent());
+    EXPECT_EQ(&grid, refined->getOwner());
+    EXPECT_TRUE(grid.isGeometryEnabled(1));
+    std::int32_t first = 0, last = 0;
+    refined->getParentRange(1, first, last);
+    EXPECT_EQ(2, first);
+    EXPECT_EQ(3, last);
+    refined->getParentRange(3, first, last);
+    EXPECT_EQ(2, last);
+    EXPECT_EQ(4, refined->getDimension(1));
+    EXPECT_EQ(24, refined->getCellSlotCount());
+    EXPECT_EQ(0, refined->getCellCount());
+
+    // A parent the grid does not have leaves the refinement without one.
+    refinement.parentName = "LGR7";
+    GridGeometry* orphan = grid.getOrCreateGeometry(2, refinement);
+    ASSERT_NE(nullptr, orphan);
+    EXPECT_EQ(nullptr, orphan->getParent());
+}
+
+TEST(OpGrid, DistributionPlotSettingLimits)
+{
+    TestGrid grid;
+    struct Case {
+        int bins;
+        int stored;
+    };
+    for (const Case& c : {Case{100, 50}, Case{2, 5}, Case{20, 20}, Case{-3, 5}})
+        EXPECT_EQ(c.stored, grid.setHistogramBinCount(c.bins)) << c.bins;
+    grid.setCrossPlotSymbolSize(12.0);
+    EXPECT_EQ(10.0, grid.getDistributionSettings().crossPlotSymbolSize);
+    grid.setCrossPlotSymbolSize(0.0);
+    EXPECT_EQ(0.1, grid.getDistributionSettings().crossPlotSymbolSize);
+    grid.setHistogramType(2);
+    EXPECT_EQ(2, grid.getDistributionSettings().histogramType);
+    grid.setHistogramType(7);
+    EXPECT_EQ(1, grid.getDistributionSettings().histogramType);
+    // Deleting plots that were never made is harmless.
+    grid.deleteDistributionPlot(1);
+    grid.deleteDistributionPlot(2);
+    EXPECT_EQ(nullptr, grid.getHistogram());
+    EXPECT_EQ(nullptr, grid.getCrossPlot());
+}
+
 TEST(OpGrid, InactiveGeometryOnlyWhileLoaded)
 {
     TestGrid grid;
@@ -150,9 +224,11 @@ TEST(OpGrid, GeometryBits)
     grid.clearGeometrySelection();
     EXPECT_FALSE(grid.isGeometrySelected(0));
     EXPECT_FALSE(grid.isGeometrySelected(2));
-    EXPECT_FALSE(grid.isGeometryEnabled(7));
     grid.setGeometryEnabled(7, true); // outside: ignored
-    EXPECT_FALSE(grid.isGeometryEnabled(7));
+    for (int index : {-1, 3, 7}) {
+        EXPECT_THROW(grid.isGeometryEnabled(index), std::out_of_range) << index;
+        EXPECT_THROW(grid.isGeometrySelected(index), std::out_of_range) << index;
+    }
 }
 
 TEST(OpGrid, FindChildGrid)
@@ -211,6 +287,23 @@ TEST(OpGrid, FileNamesAndDerivedNames)
     EXPECT_EQ("/d/RUN.zqgrid", grid.getPreprocessedGridFileName("/d/RUN.EGRID"));
     EXPECT_EQ("/d/RUN.zqwell", grid.getPreprocessedWellFileName("/d/RUN.EGRID"));
     EXPECT_EQ("/d/RUN.zqgrid", grid.getPreprocessedGridFileName("/d/RUN"));
+}
+
+TEST(OpGrid, GridsReadFromSimulatorFilesRelocateTheirDerivedFiles)
+{
+    gridtest::ReadsNothing<ReadOnlyGridAbstract> simulator;
+    TestGrid plain;
+    EXPECT_EQ("/d/RUN.zqwell", simulator.getPreprocessedWellFileName("/d/RUN.EGRID")) << "relocation off";
+    setDerivedFilesInTemp(true);
+    const std::string well = simulator.getPreprocessedWellFileName("/d/RUN.EGRID");
+    const std::string cache = simulator.getPreprocessedGridFileName("/d/RUN.EGRID");
+    const std::string plainWell = plain.getPreprocessedWellFileName("/d/RUN.EGRID");
+    setDerivedFilesInTemp(false);
+    EXPECT_EQ(0u, well.rfind(privateTemporaryFolder() + "/", 0)) << well;
+    EXPECT_EQ("RUN.zqwell", fileNameOf(well));
+    EXPECT_EQ(directoryOf(well), directoryOf(cache));
+    EXPECT_EQ("/d/RUN.zqwell", plainWell);
+    removeDerivedFilesInTemp();
 }
 
 TEST(OpGrid, WellSelection)

@@ -1,11 +1,14 @@
 #include "GridFixtures.h"
 
 #include <zqgrid/GridDataRecord.h>
+#include <zqgrid/RestartIndexScannerInterface.h>
+#include <zqgrid/SolutionFileMaps.h>
 
 #include <zqcorebase/DateUtils.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace vantrexzq;
@@ -173,6 +176,106 @@ TEST(OpGridTimeSteps, NearestStepAndMatching)
     EXPECT_EQ(1, grid.matchVariable("SWAT", false));
     EXPECT_EQ(1, grid.matchVariable("NONE", true));
     EXPECT_EQ((Names{"SWAT"}), grid.getMatchedVariableNames());
+}
+
+namespace {
+
+// A restart-file reader of the tests: the index it was given, registered
+// while it lives.
+class FakeRestartReader : public RestartIndexScannerInterface {
+public:
+    std::shared_ptr<SolutionFileMap> index;
+    std::string path;
+
+    FakeRestartReader() { Service<RestartIndexScannerInterface>::setInstance(this); }
+    ~FakeRestartReader() override { Service<RestartIndexScannerInterface>::setInstance(nullptr); }
+    std::shared_ptr<SolutionFileData> indexRestartRun(const std::string& file, int& unitSystem) override
+    {
+        path = file;
+        unitSystem = 2;
+        return index;
+    }
+};
+
+// A run of grids of the given NI, NJ, NK, "SWAT" and "PRESSURE", three
+// steps a month apart from 2450000 and the well "P1" at (2, 1, 1).
+std::shared_ptr<SolutionFileMap> restartRun(const std::vector<std::array<int, 3>>& grids)
+{
+    auto map = std::make_shared<SolutionFileMap>();
+    int n = 0;
+    for (const auto& g : grids)
+        map->addGrid(n++ == 0 ? "GLOBAL" : "LGR" + std::to_string(n - 1), g[0], g[1], g[2], g[0] * g[1] * g[2]);
+    map->addVariableRange("SWAT", 0.1, 0.8);
+    map->addVariableRange("PRESSURE", 200, 300);
+    for (int step = 0; step < 3; ++step)
+        map->addStep().setStepInfo(30.0 * step, 2450000.0 + 30 * step, 0, 1);
+    map->addWell("P1", 2, 1, 1, 0);
+    return map;
+}
+
+} // namespace
+
+TEST(OpGridRestartIndex, RunsOfOtherGridsAreRefused)
+{
+    ValueGrid grid;
+    grid.lattice(0, 3, 2, 1);
+    grid.addDynamicVariable("SOIL", 0, 1, 0, 0);
+    int units = 0;
+    EXPECT_EQ(nullptr, grid.openRestartIndex(false, "/d/RUN.UNRST", units)) << "no restart-file reader";
+    EXPECT_EQ(255, units);
+
+    FakeRestartReader reader;
+    const std::vector<std::vector<std::array<int, 3>>> misfits = {
+        {{3, 2, 1}, {2, 2, 2}}, // two grids for one geometry
+        {{4, 2, 1}},            // another NI
+        {{3, 1, 1}},            // another NJ
+    };
+    for (const auto& grids : misfits) {
+        reader.index = restartRun(grids);
+        EXPECT_EQ(nullptr, grid.openRestartIndex(false, "/d/RUN.UNRST", units));
+        EXPECT_EQ((Names{"SOIL"}), grid.getDynamicVariableNames()) << "the grid stays as it was";
+    }
+    reader.index.reset();
+    EXPECT_EQ(nullptr, grid.openRestartIndex(false, "/d/RUN.UNRST", units)) << "a failed scan";
+}
+
+TEST(OpGridRestartIndex, ARunReplacesOrMatchesTheSolution)
+{
+    ValueGrid grid;
+    grid.lattice(0, 3, 2, 1);
+    grid.addDynamicVariable("SOIL", 0, 1, 0, 0);
+    grid.addStaticVariable("PORO", 0, 0.3);
+    grid.addTimeStep(0, 2449000.0);
+    grid.addSimWell("OLD", 1, 1, 1, 0);
+    FakeRestartReader reader;
+    // NK is not compared.
+    reader.index = restartRun({{3, 2, 7}});
+    int units = 0;
+    EXPECT_EQ(reader.index, grid.openRestartIndex(false, "/d/RUN.X0001", units));
+    EXPECT_EQ("/d/RUN.X0001", reader.path);
+    EXPECT_EQ(2, units);
+    EXPECT_EQ((Names{"PRESSURE", "SWAT"}), grid.getDynamicVariableNames());
+    EXPECT_EQ((Names{"PORO"}), grid.getStaticVariableNames());
+    double low = 0, high = 0;
+    ASSERT_TRUE(grid.getVariableRange(1, false, low, high));
+    EXPECT_EQ(0.1, low);
+    EXPECT_EQ(0.8, high);
+    ASSERT_EQ(3, grid.getTimeStepCount());
+    EXPECT_EQ(60.0, grid.getTime(3));
+    EXPECT_EQ(2450060.0, grid.getDate(3));
+    EXPECT_EQ((Names{"P1"}), grid.getSimWellNames());
+    int i = 0, j = 0, k = 0, g = -1;
+    grid.getWellHead(1, i, j, k, g);
+    EXPECT_EQ(2, i);
+    EXPECT_EQ(0, g);
+
+    // A second solution: names and steps matched onto the grid's.
+    reader.index = restartRun({{3, 2, 1}});
+    reader.index->addVariableRange("SGAS", 0, 0.2);
+    ASSERT_NE(nullptr, grid.openRestartIndex(true, "/d/SECOND.UNRST", units));
+    EXPECT_EQ((Names{"SWAT", "PRESSURE"}), grid.getMatchedVariableNames());
+    EXPECT_EQ((std::vector<std::int32_t>{0, 1, 2}), grid.getMatchedStepIndices());
+    EXPECT_EQ((Names{"PRESSURE", "SWAT"}), grid.getDynamicVariableNames()) << "the grid's own lists stay";
 }
 
 TEST(OpGridLoadCompletion, DefaultStepSaturationAndWells)

@@ -174,3 +174,19 @@ TEST_F(SurveyWellTest, ReplacingTheListKeepsBitsAndSavedPaths)
     EXPECT_EQ("D", grid.getSurveyWellNames()[2]);
     grid.getDataRecord().renameSurveyWell(9, "X");
 }
+
+TEST_F(SurveyWellTest, TheGridPassesItsSurveyWellsToItsRecord)
+{
+    WellDefinition definition;
+    definition.name = "S1";
+    definition.nodes = {{1, 1, 1, 0}, {1, 1, 2, 0}};
+    ASSERT_TRUE(grid.addSurveyWells({definition}, true));
+    EXPECT_EQ(&grid.getDataRecord().getSurveyWells(), &grid.getRecordWellStates());
+    ASSERT_EQ(1, grid.getRecordWellStates().getNumberOfWells());
+    grid.renameSurveyWell(0, "S2");
+    EXPECT_EQ("S2", grid.getRecordWellStates().getWellAt(0)->getName());
+    EXPECT_EQ((std::vector<std::string>{"S2"}), grid.getSurveyWellNames());
+    grid.replaceSurveyWells(WellStates());
+    EXPECT_EQ(0, grid.getRecordWellStates().getNumberOfWells());
+    EXPECT_EQ(0, grid.getSurveyWellCount());
+}

@@ -9,10 +9,10 @@
 
 namespace gridtest {
 
-class TestGrid : public vantrexzq::OpGrid {
+// The reader operations of a grid type that reads nothing, over any base.
+template <typename Base>
+class ReadsNothing : public Base {
 public:
-    std::vector<int> loadedSteps;
-
     int loadGrid(const vantrexzq::GridLoadOptions&) override { return 0; }
     int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
     int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
@@ -20,6 +20,13 @@ public:
     bool loadWellStates(int, const std::shared_ptr<vantrexzq::WellStates>&) override { return false; }
     float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
     float getCellValue2(int, int, int, int, int) override { return 0.0f; }
+    void loadTimeStep(int) override {}
+};
+
+class TestGrid : public ReadsNothing<vantrexzq::OpGrid> {
+public:
+    std::vector<int> loadedSteps;
+
     void loadTimeStep(int index) override { loadedSteps.push_back(index); }
 
     // Test access to the members the grid types set while loading.

@@ -137,6 +137,38 @@ TEST_F(WellCellTest, SegmentsAcrossTheGridTagTheCrossedCells)
         EXPECT_EQ(expected[i - 1], tagAt(grid, i, 1, 1)) << i;
 }
 
+TEST_F(WellCellTest, NodeCellsAndPathsByCellIndex)
+{
+    TestGrid grid;
+    gridtest::buildGrid(grid, 6, 3, 4);
+    WellStates states;
+    auto well = wellThrough(grid, states, "W", {{1, 1, 1}, {5, 3, 1}, {1, 1, 4}});
+    well->nodeAt(1)->setBranch(1);
+    well->nodeAt(2)->setBranch(1);
+    well->nodeAt(3)->setBranch(2); // a new segment starts again at the first node
+    grid.getGeometry(0)->getCell(3, 2, 1).addWellTag(7, false);
+    grid.tagWellPathCellsByIndex(well, 3);
+    struct Case {
+        CellIJK cell;
+        int tag;
+    };
+    const Case path[] = {{{2, 2, 1}, -3}, {{3, 2, 1}, 7}, {{4, 3, 1}, -3}, {{1, 1, 2}, -3}, {{1, 1, 3}, -3},
+                         {{1, 1, 1}, 0},  {{5, 3, 1}, 0}, {{2, 1, 1}, 0}};
+    for (const Case& c : path)
+        EXPECT_EQ(c.tag, tagAt(grid, c.cell.i, c.cell.j, c.cell.k)) << c.cell.i << c.cell.j << c.cell.k;
+
+    // Node cells take the value whatever they held; a lone wellhead gives
+    // nothing.
+    grid.getGeometry(0)->getCell(5, 3, 1).addWellTag(-2, false);
+    grid.tagWellNodeCells(well, 5);
+    for (const CellIJK& c : {CellIJK{1, 1, 1}, CellIJK{5, 3, 1}, CellIJK{1, 1, 4}})
+        EXPECT_EQ(5, tagAt(grid, c.i, c.j, c.k)) << c.i << c.j << c.k;
+    auto lone = wellThrough(grid, states, "L", {});
+    lone->getWellhead()->setCellHandle(grid.getGeometry(0)->getCell(6, 3, 4));
+    grid.tagWellNodeCells(lone, 8);
+    EXPECT_EQ(0, tagAt(grid, 6, 3, 4));
+}
+
 TEST_F(WellCellTest, CoordinateWellsShareCells)
 {
     TestGrid grid;

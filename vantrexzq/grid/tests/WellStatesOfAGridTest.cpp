@@ -66,6 +66,52 @@ TEST(WellStatesOfAGrid, SimulatorWellsAndSurveyWells)
     EXPECT_EQ(3u, wells.size());
 }
 
+TEST(WellStatesOfAGrid, NodesResolvedAgainstTheCells)
+{
+    gridtest::TestGrid grid;
+    gridtest::buildGrid(grid, 3, 3, 2);
+    struct Node {
+        int i, j, k, grid;
+    };
+    const auto makeStates = [] {
+        auto states = WellStates::create();
+        const std::vector<std::pair<const char*, std::vector<Node>>> wells = {
+            // A node without a cell index, one past the layers (the fracture
+            // layer 2), one twice past them, one of a geometry the grid lacks.
+            {"W1", {{1, 1, 1, 0}, {0, 0, 0, 0}, {2, 2, 2, 0}, {3, 3, 4, 0}, {1, 1, 5, 0}, {1, 1, 1, 3}}},
+            {"W2", {{0, 1, 1, 0}}},
+            {"W3", {{5, 1, 1, 0}}},
+        };
+        for (const auto& [name, nodes] : wells) {
+            auto well = states->findOrCreateWell(name, 1);
+            for (const Node& n : nodes) {
+                auto node = well->addNewNode();
+                node->setIJK(n.i, n.j, n.k);
+                node->setGrid(static_cast<std::int16_t>(n.grid));
+            }
+        }
+        return states;
+    };
+    for (bool postProcess : {false, true}) {
+        auto states = makeStates();
+        grid.resolveWellNodeCells(states, postProcess);
+        const auto w1 = states->findWell("W1");
+        ASSERT_EQ(4, w1->getNodeCount()) << postProcess;
+        const std::vector<CellIJK> cells = {{1, 1, 1}, {1, 1, 1}, {2, 2, 2}, {3, 3, 2}};
+        for (int n = 0; n < 4; ++n) {
+            ASSERT_FALSE(w1->nodeAt(n)->getCellHandle().isNull()) << n;
+            const CellIJK at = w1->nodeAt(n)->getCellHandle().getIJK();
+            EXPECT_EQ(cells[std::size_t(n)].i, at.i) << n;
+            EXPECT_EQ(cells[std::size_t(n)].k, at.k) << n;
+        }
+        EXPECT_EQ(1, w1->nodeAt(0)->getI()) << "the wellhead takes the first node's cell";
+        EXPECT_EQ(4, w1->nodeAt(3)->getK()) << "the node keeps the K it was given";
+        EXPECT_EQ(postProcess ? 1 : 0, w1->nodeAt(0)->getBranch());
+        EXPECT_EQ(1, states->findWell("W2")->getNodeCount());
+        EXPECT_EQ(1, states->findWell("W3")->getNodeCount()) << "a node outside the grid goes";
+    }
+}
+
 TEST(WellStatesOfAGrid, ShownChoiceAppliedToTheStates)
 {
     WellGrid grid;

@@ -150,6 +150,24 @@ int PlotOptionsXY::getCurrentFrameIndex() const
     return 0;
 }
 
+void PlotOptionsXY::selectPlotFrame(int index)
+{
+    ZQAppLock lock;
+    if (index == 0)
+        index = getCurrentFrameIndex();
+    if (index >= -5 && index <= -1) {
+        const std::size_t slot = static_cast<std::size_t>(kSpecialSlotOffset + 2 - index);
+        if (frameIds[slot] != 0 && VexUtilFramePopByUniqueID(frameIds[slot]) == TRUE)
+            frameIds[slot] = VexUtilFrameGetUniqueID();
+        return;
+    }
+    if (index < 0 || index > kMaxPlotFrames)
+        return;
+    activateFrame(index);
+    frameIds[static_cast<std::size_t>(index)] = VexUtilFrameGetUniqueID();
+    VexUtilFrameSetName(("Plot" + std::to_string(index)).c_str());
+}
+
 // --- title slots --------------------------------------------------------------------
 
 const char* PlotOptionsXY::titleAuxName(int slot)

@@ -71,7 +71,14 @@ PlotOptionsXY& PlotOptionsXY::getInstance()
     return instance;
 }
 
-PlotOptionsXY::PlotOptionsXY() : variables(1) {}
+PlotOptionsXY::PlotOptionsXY() : variables(1)
+{
+    recoveryMapScaling.setRangeType(3);
+    recoveryMapScaling.setMin(0.0);
+    recoveryMapScaling.setMax(1.0);
+    recoveryMapScaling.setLegendLabels(5);
+    recoveryMapScaling.setSpacing(0.1);
+}
 
 PlotOptionsXY::~PlotOptionsXY() = default;
 

@@ -47,9 +47,14 @@ void VarRangeStyleItem::reset()
     *reverseAxis = 0;
 }
 
-bool VarRangeStyleItem::isTimeOfFlight() const
+bool isTofVariableName(const std::string& name)
 {
     return equalsIgnoreCase(name, "TOF");
+}
+
+bool VarRangeStyleItem::isTimeOfFlight() const
+{
+    return isTofVariableName(name);
 }
 
 int VarRangeStyleItem::setRangeType(std::int32_t value)

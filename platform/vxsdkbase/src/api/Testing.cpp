@@ -16,6 +16,8 @@
 #include "model/Model.h"
 #include "model/ModelState.h"
 #include "model/StyleAccess.h"
+#include "render/Probe.h"
+#include "render/RenderState.h"
 #include "style/StyleSchema.h"
 #include "style/StyleState.h"
 #include "style/StyleStore.h"
@@ -273,6 +275,29 @@ std::vector<int32_t> faceNeighbours(VexEntIndex_t zone)
     vx::Zone *z = ds ? ds->zone(zone) : nullptr;
     const vx::FaceNbrStore *n = z ? z->neighbours() : nullptr;
     return n ? n->neighbours : std::vector<int32_t>();
+}
+
+bool setProbe(VexEntIndex_t zone, LgIndex_t cell, LgIndex_t node)
+{
+    vx::ProbeState &probe = vx::renderState().probe;
+    probe = vx::ProbeState();
+    vx::DataSet *ds = vx::currentDataSet();
+    const vx::Zone *z = ds ? ds->zone(zone) : nullptr;
+    if (!z)
+        return false;
+    vx::ProbeResult &r = probe.last;
+    r.frameID = vx::model().currentFrame() ? vx::model().currentFrame()->id : 0;
+    r.dataSetID = ds->id;
+    r.zoneUid = z->uid;
+    r.cellIndex = cell;
+    if (node > 0) {
+        r.nearest = true;
+        r.pointIndex = node;
+        r.weights = {{node - 1, 1.0}};
+    }
+    r.valid = true;
+    probe.haveLast = true;
+    return true;
 }
 
 size_t loadedOnDemandBytes()

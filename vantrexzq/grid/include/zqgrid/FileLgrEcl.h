@@ -5,6 +5,8 @@
 
 #include <zqgrid/zqgrid_export.h>
 
+#include <zqgrid/LgrDefinition.h>
+
 #include <zqcorebase/FileAscii.h>
 
 #include <cstdint>
@@ -12,21 +14,6 @@
 #include <vector>
 
 namespace vantrexzq {
-
-// One CARFIN block.
-struct LgrDefinition {
-    // The first token of the record as written (quotes included).
-    std::string name;
-    std::string parentName;
-    // The parent cells refined, 1-based and inclusive.
-    std::int32_t i1 = 0, i2 = 0, j1 = 0, j2 = 0, k1 = 0, k2 = 0;
-    // Refined cells along I, J, K.
-    std::int32_t nx = 0, ny = 0, nz = 0;
-    // Refined cells per parent column, row and layer; empty when not given.
-    std::vector<int> nxfin;
-    std::vector<int> nyfin;
-    std::vector<int> nzfin;
-};
 
 class ZQGRID_EXPORT FileLgrEcl : public FileAscii {
 public:

@@ -7,6 +7,8 @@
 
 #include <zqgrid/WellStates.h>
 
+#include <zqcore/Zones.h>
+
 #include <boost/signals2/signal.hpp>
 
 #include <cstdint>
@@ -48,6 +50,22 @@ struct NncPropertyRecord {
     int firstVariable = 0;
 };
 
+// The link between a grid and the records of the kinds of its engine zones
+// (one ZoneTag per zone, in zone order).
+class ZQGRID_EXPORT GridZoneLink {
+public:
+    explicit GridZoneLink(OpGrid& owner) : grid(owner) {}
+
+    OpGrid& getGrid() const { return grid; }
+    const std::vector<ZoneTag>& getZoneKinds() const;
+    // Rebuilds the records from the tags of the engine's zones when their
+    // number differs from the engine's zone count; true when it did.
+    bool checkZoneCount(int engineZoneCount);
+
+private:
+    OpGrid& grid;
+};
+
 class ZQGRID_EXPORT GridDataRecord {
 public:
     // Takes the next creation number of the process.
@@ -58,6 +76,10 @@ public:
 
     OpGrid& getGrid() const { return grid; }
     std::int64_t getSerial() const { return serial; }
+
+    GridZoneLink& getZoneLink() { return zoneLink; }
+    // zoneLink.checkZoneCount.
+    bool checkZoneCount(int engineZoneCount) { return zoneLink.checkZoneCount(engineZoneCount); }
 
     // --- survey wells ---------------------------------------------------------
     // The survey wells of the grid (numbered after its simulator wells) and
@@ -108,6 +130,7 @@ private:
 
     OpGrid& grid;
     std::int64_t serial;
+    GridZoneLink zoneLink;
     std::shared_ptr<WellStates> surveyWells = WellStates::create();
     std::map<std::string, std::shared_ptr<WellNodes>> savedWells;
 };

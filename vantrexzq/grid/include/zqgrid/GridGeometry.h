@@ -34,10 +34,15 @@ namespace vantrexzq {
 class CellKeyMap;
 class FileAbstract;
 class GridOwnerInterface;
+struct LgrDefinition;
 
 class ZQGRID_EXPORT GridGeometry {
 public:
     GridGeometry();
+    // A refinement of the grid without cells yet: its name, parent (the
+    // grid's geometry of the parent name, null when none), the parent cells
+    // it covers, its dimensions and an empty layer map.
+    GridGeometry(GridOwnerInterface& grid, const LgrDefinition& refinement);
     ~GridGeometry();
 
     GridGeometry(const GridGeometry&) = delete;

@@ -50,9 +50,13 @@ class HistogramInterface;
 class GridControllerInterface;
 class GridDataRecord;
 class GridGeometry;
+class GridZoneLink;
+struct LgrDefinition;
 struct NncPropertyRecord;
 class SolutionFileData;
 struct VariableLoadRequest;
+struct WellDefinition;
+class WellNode;
 class WellNodes;
 class WellStates;
 
@@ -188,6 +192,10 @@ public:
     // made ("GLOBAL" for index 0, "LGR<index>" otherwise), named in both
     // name lists and enabled. Null for any index beyond that.
     GridGeometry* getOrCreateGeometry(int index);
+    // The same with a new geometry made from a refinement description (its
+    // dimensions, parent and parent cells; GridGeometry.h); the lists name
+    // it as above.
+    GridGeometry* getOrCreateGeometry(int index, const LgrDefinition& refinement);
     // Appends a geometry built elsewhere under its own name; returns the new
     // geometry count.
     int addGeometry(std::unique_ptr<GridGeometry> geometry);
@@ -200,6 +208,8 @@ public:
     void setGeometryName(int index, const std::string& name);
     const std::vector<std::string>& getGeometryNames() const { return geometryNames; }
     const std::vector<std::string>& getGeometryAliases() const { return geometryAliases; }
+    // The setters ignore an index without a bit; the getters throw
+    // std::out_of_range for one.
     void setGeometryEnabled(int index, bool on);
     bool isGeometryEnabled(int index) const;
     void setGeometrySelected(int index, bool on);
@@ -222,6 +232,8 @@ public:
     void setPorosityMask(int mask);
     int getPorosityMask() const;
     void getNodeTolerances(double& xy, double& z) const override;
+    // The survey wells the data record holds.
+    const WellStates& getRecordWellStates() const;
     bool getTransformSurveyWells() const { return transformSurveyWells != 0; }
     void setTransformSurveyWells(bool on) { transformSurveyWells = on ? 1 : 0; }
 
@@ -460,6 +472,14 @@ public:
     // One flag per cell slot of geometry g: covered by an enabled
     // refinement; true when g has refinements.
     bool markRefinedCells(int g, std::vector<short>& flags);
+    // A path node of the well lies on the plane of the direction: it is
+    // shown, its geometry shows the plane and its index along the direction
+    // is that geometry's plane. Without such a node the well is hidden and
+    // the answer is false.
+    bool hasWellNodeOnPlane(const std::shared_ptr<WellNodes>& well, int direction);
+    // Hides the shown path nodes that do not lie on the plane; the number of
+    // those that do.
+    int filterWellNodesToPlane(const std::shared_ptr<WellNodes>& well, int direction);
 
     // =========================================================================
     // Zone activation, zone copies and the blank variable
@@ -587,8 +607,8 @@ public:
     bool setZScaleAndRefresh(double factor, int view);
     bool scaleAndRefresh(double sx, double sy, double sz, int view);
     bool translateAndRefresh(bool fromExtents, double& dx, double& dy, double& dz, int view);
-    // 1 to the angle, 3 along the reference axes, 4 to 0; else the current
-    // angle.
+    // 1 to the angle, 2 to the azimuth of the I axis, 3 along the reference
+    // axes, 4 to 0; else the current angle.
     bool setOrientation(int mode, double& angle, double& originX, double& originY, int view);
     double getAverageCellSize() const;
 
@@ -663,6 +683,8 @@ public:
     void registerVariables(const SolutionFileData& index, bool match);
     void registerTimeSteps(const SolutionFileData& index, bool match);
     void recordVariableRanges(const SolutionFileData& index);
+    // The index's wells as simulator wells, with their head cells.
+    void addWells(const SolutionFileData& index);
     // VIP grids: the cell filter as a macro command.
     void recordInactiveCellCondition();
     void resetBubbleMaxima();
@@ -674,6 +696,9 @@ public:
     // Sets the engine ranges of the variables in the zones: grid variables
     // from their stored ranges, fixed ones from their geometry.
     void updateZoneVariableRanges(const vantrex::toolbox::Set& zones, const vantrex::toolbox::Set& variables);
+    // The same for the zones and variables an engine change notice names
+    // (nothing when it names either not).
+    void updateRangesForChange(const VexStateChangeEvent_s& change);
     // Forgets the zone numbers of every geometry.
     void resetGeometryZoneNumbers();
     // varDataTypes and valueLocations sized to the engine's variables (new
@@ -698,6 +723,13 @@ public:
     void setGeometryReleased(int value);
     int getGeometryReleased() const;
     std::int64_t getSerial() const;
+    // The data record's link between the grid and its zone kind records.
+    GridZoneLink& getZoneLink();
+    // The survey wells: added by definitions (by cells or by positions),
+    // replaced by an edited list, one renamed (GridDataRecord.h).
+    bool addSurveyWells(const std::vector<WellDefinition>& definitions, bool byCells);
+    void replaceSurveyWells(const WellStates& edited);
+    void renameSurveyWell(int index, const std::string& name);
     std::set<std::string> getDynamicVariableNameSet() const;
     std::set<GridGeometry*> getGeometrySet() const;
 
@@ -871,6 +903,23 @@ public:
     }
     const SaturationVarManager& getSaturation() const { return saturation; }
 
+    // --- restart index ----------------------------------------------------------
+
+    // A restart file as a solution source of the loaded grid: the run is
+    // indexed by the registered restart-file reader
+    // (RestartIndexScannerInterface.h) and adopted as adoptRestartIndex
+    // does. Empty, the grid unchanged, when there is no reader, the scan
+    // fails or the grids do not fit; unitSystem the file's unit system, 255
+    // when none.
+    std::shared_ptr<SolutionFileData> openRestartIndex(bool secondSolution, const std::string& path,
+                                                      int& unitSystem);
+    // An index whose grids are the grid's geometries (the same count, and NI
+    // and NJ of each; NK is not compared): for a second solution its
+    // variables and steps matched onto the grid's; otherwise the grid's
+    // dynamic variables, steps and simulator wells replaced by the index's.
+    // False, the grid unchanged, when the grids differ.
+    bool adoptRestartIndex(const SolutionFileData& index, bool secondSolution);
+
     // --- full-feature limit ---------------------------------------------------
 
     // Turns the costly features of the 3D plot off for good when the data
@@ -984,7 +1033,15 @@ public:
     std::shared_ptr<WellStates> getWellStatesAtLastStep() { return getWellStates(timeStepCount - 1); }
     std::shared_ptr<WellStates> getWellStatesAtCurrentStep() { return getWellStates(currentStep); }
     // The grid type's wells of the step; false when it cannot read them.
-    bool getWells(int step, WellNodesList& wells);
+    virtual bool getWells(int step, WellNodesList& wells);
+    // Resolves the nodes of the wells a grid type read against the grid:
+    // per well, the path nodes without a cell index go, the wellhead takes
+    // the first node's cell unless it lies in its column, every node gets
+    // the cell of its I, J, K in its geometry (a K beyond the layers, once
+    // less the layer count: the fracture layers of a dual-porosity grid),
+    // the nodes no cell holds go (the wellhead takes the next node's cell),
+    // and with postProcess the branches are numbered.
+    void resolveWellNodeCells(const std::shared_ptr<WellStates>& states, bool postProcess);
     // Wells of more than one node shown with all their nodes; then each well
     // of the grid that is hidden is marked not shown, each shown one
     // filtered by porosity (mode) with strict; the counts by state.
@@ -1057,6 +1114,13 @@ public:
     // the midpoints of the segment halved until its pieces are shorter than
     // the step.
     void tagWellPathCells(const std::shared_ptr<WellNodes>& well, int tag, double step);
+    // With at least two nodes: every node cell gets the tag, whatever it
+    // held.
+    void tagWellNodeCells(const std::shared_ptr<WellNodes>& well, int value);
+    // The cells between consecutive nodes of one geometry more than one cell
+    // apart, stepped through by their indices, get -value where untagged; a
+    // node of a new segment continues from the first path node.
+    void tagWellPathCellsByIndex(const std::shared_ptr<WellNodes>& well, int value);
     // Gives the untagged cells at the midpoints of the segment A-B (other
     // than cellA and cellB) the single tag.
     void tagSegmentCells(HexCell cellA, HexCell cellB, double xA, double yA, double zA, double xB, double yB,
@@ -1090,6 +1154,7 @@ public:
     // Arbitrary slices
     // =========================================================================
 
+    int getArbSliceCount() const { return static_cast<int>(arbSlices.getSlices().size()); }
     ArbSliceManager& getArbSlices() { return arbSlices; }
     const ArbSliceManager& getArbSlices() const { return arbSlices; }
     SlicePointNaming& getSlicePointNaming() { return *slicePointNaming; }
@@ -1221,6 +1286,12 @@ public:
     };
     DistributionSettings& getDistributionSettings() { return distribution; }
     const DistributionSettings& getDistributionSettings() const { return distribution; }
+    // Clamped to 5 .. 50; the value stored.
+    int setHistogramBinCount(int count);
+    // Clamped to 0.1 .. 10.
+    void setCrossPlotSymbolSize(double size);
+    // 2, or 1 for any other value.
+    void setHistogramType(int type);
     // Clamped to 1 .. the list length (1 for a value below 1).
     void setCrossPlotColorIndex(int index);
     void setCrossPlotSymbolIndex(int index);
@@ -1230,6 +1301,9 @@ public:
     // 1, the minimum to maximum - 1); true when it moved.
     bool setHistogramUserMin(double value);
     bool setHistogramUserMax(double value);
+    // Deletes the histogram (which 1) or the cross plot (any other value);
+    // the next use makes a new one.
+    void deleteDistributionPlot(int which);
     // The histogram and cross plot objects; null before their first use.
     HistogramInterface* getHistogram() const { return distributionPlot1.get(); }
     CrossPlotInterface* getCrossPlot() const { return distributionPlot2.get(); }
@@ -1324,7 +1398,11 @@ public:
 
     // The grid's named faults, made on first use.
     FaultData* getFaultData();
+    // The fault data; null before its first use.
+    FaultData* peekFaultData() const { return faultData.get(); }
     bool hasFaultData() const { return faultData != nullptr; }
+    // Only the named faults active; nothing before the fault data exists.
+    void activateFaults(const std::vector<std::string>& names);
     // Deletes the fault zones and makes one zone "FAULT:" + geometry name per
     // geometry and shown porosity with faces: those of the active
     // constraints, of the active named faults and, as asked, of the first
@@ -1565,6 +1643,9 @@ protected:
 private:
     friend class GridDataRecord;
 
+    // Names a new geometry "GLOBAL" (the first) or "LGR<index>" and appends it.
+    GridGeometry* appendNamedGeometry(std::unique_ptr<GridGeometry> geometry);
+
     // Values on demand.
     static void registerLiveGrid(OpGrid* grid);
     static void unregisterLiveGrid(OpGrid* grid);
@@ -1593,6 +1674,7 @@ private:
     bool readStateProbe(XMLFile& file);
     // Planes.
     LgrMap* planeMap(int direction) const;
+    bool isNodeOnPlane(const WellNode& node, int direction) const;
     // Contours and blanking.
     int contourVariableNumber(int block, int number) const;
     // write(geometry, zone, porosity) for the grid zones of every geometry

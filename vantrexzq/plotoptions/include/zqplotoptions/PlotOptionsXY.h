@@ -251,6 +251,13 @@ public:
     // -11 the paper header, -12 the paper footer, 0 otherwise.
     int getCurrentFrameIndex() const;
 
+    // Plot frame index becomes the frame it shows now (0: the current
+    // frame's index): a special frame (-1 .. -5, kinds 3 .. 7) is brought
+    // forward and keeps its slot; a plot frame (or the main frame, 0) is
+    // activated, its slot takes the current frame and the frame is named
+    // "Plot<index>". The paper header and footer are left alone.
+    void selectPlotFrame(int index);
+
     // --- title slots -----------------------------------------------------------------
 
     // Slot 0 drops the extension while option 123 is not set; an empty text
@@ -287,6 +294,30 @@ public:
     // The line and symbol layers of a plot frame (0 the current one).
     void applyLineSymbolLayers(int plotFrame);
     void setLineSymbolLayers(int plotFrame, bool lines, bool symbols);
+
+    // Keeps the width of the current frame's 2D axis ('X' or 'Y') and
+    // centres it on [minimum, maximum].
+    void centre2DAxisRange(char axis, double minimum, double maximum);
+
+    // --- contour levels --------------------------------------------------------------
+
+    // The range entry of recovery-map plots (manual 0 to 1, five labels at
+    // 0.1 spacing).
+    VarRangeStyleItem& getRecoveryMapScaling() { return recoveryMapScaling; }
+    // The range entry of a variable (the "GLOBAL" one for an unknown name);
+    // null before the table is filled.
+    const VarRangeStyleItem* getVariableScaling(const std::string& name) const;
+    // In a 3D or 2D Cartesian frame: the levels of the contour group for the
+    // range, made from the range entry of the variable (or the recovery-map
+    // entry) by computeContourLevels and handed to the engine (not for the
+    // time-of-flight variable); the label skip, 0 in other frames.
+    int setContourLevels(int group, const std::string& name, bool clamp, bool noClamp, bool recoveryMap,
+                         double& minimum, double& maximum, bool combinedPorosity = false);
+    // Colour map, reversal (the given choice when the entry inverts
+    // automatically), legend, label format and skip, cut-offs of the
+    // contour group from the variable's range entry; false at the first
+    // value the engine refuses.
+    bool setContourGroupStyle(int group, const std::string& name, bool reverse, int labelSkip, bool showHeader);
 
     // --- field plots -------------------------------------------------------------------
 
@@ -327,6 +358,7 @@ private:
     bool listOnlyUsedVariables = true;
     bool holdVariableListRefresh = false;
     VarRangeStyle rangeStyle;
+    VarRangeStyleItem recoveryMapScaling{"Recovery Map Scale"};
 
     // Frames.
     VexUniqueID_t headerFrameId = 0;
@@ -343,6 +375,17 @@ private:
     std::string xyFileName;
     std::string flowTableFileName;
 };
+
+// The contour levels of a range entry for [minimum, maximum] (widened to
+// round values, unless the entry's range is manual): a linear entry spreads
+// about legendLevels levels evenly with every k-th level on a round step
+// (legendLabels labels), a logarithmic one (scale 0) spreads them
+// geometrically; clamp keeps the range within 0..1 (not with noClamp, a
+// manual range or, for a linear entry, combinedPorosity). Returns k, the
+// label skip.
+ZQPLOTOPTIONS_EXPORT int computeContourLevels(const VarRangeStyleItem& scaling, bool clamp, bool noClamp,
+                                              bool combinedPorosity, double& minimum, double& maximum,
+                                              std::vector<double>& levels);
 
 // The flood colouring of slice zones: "FieldMap" of the zones and the slice
 // and iso-surface attributes get 0 when flag is set, else the group.

@@ -13,6 +13,9 @@
 
 namespace vantrexzq {
 
+// The time-of-flight variable of streamlines: "TOF" ignoring case.
+ZQPLOTOPTIONS_EXPORT bool isTofVariableName(const std::string& name);
+
 class ZQPLOTOPTIONS_EXPORT VarRangeStyleItem {
 public:
     explicit VarRangeStyleItem(const std::string& name);
