@@ -1,109 +1,73 @@
-// Shows the about box, the splash screen and the welcome page and saves each
-// as a picture into the folder given as the first argument, with a plot the
-// engine exports.
+// zqshowcase FOLDER CASE.EGRID: what the main program cannot show yet. Opens
+// the Eclipse run of CASE.EGRID (with its .INIT and .UNRST) through the
+// program's grid data controller, builds its 3D grid plot at the last report
+// step and exports it to FOLDER/gridplot.png. Needs a display (the engine
+// draws with OpenGL).
 
-#include <aboutbox/HelpAboutDialog.h>
-#include <aboutbox/ProductVersionAbstract.h>
-#include <aboutbox/RuntimeEnvironmentAbstract.h>
-#include <aboutbox/SplashScreen.h>
-#include <welcomepage/WelcomeScreenManagerAbstract.h>
-#include <welcomepage/WelcomeScreenWidget.h>
+#include <zqapp/ApplicationData.h>
+#include <zqapp/GridDataSetup.h>
+
+#include <zqgriddata/GridData.h>
+
+#include <zqgrid/OpGrid.h>
+
+#include <zqcore/ApplicationOptions.h>
+#include <zqcore/EngineLock.h>
+
+#include <vxsdkintegrationmanager_qt/Manager.h>
+
+#include <vxsdkbase/VexUtil.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLinearGradient>
-#include <QMainWindow>
-#include <QPainter>
-#include <QPixmap>
-#include <QSysInfo>
-#include <QTextStream>
-
-#include <boost/make_shared.hpp>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
-#include <memory>
-
-bool exportEnginePictures(const QDir &folder);
-bool exportFieldPictures(const QDir &folder);
+#include <string>
+#include <vector>
 
 namespace {
 
-class ShowcaseProduct : public vantrex::ProductVersionAbstract {
-public:
-    std::string productName() const override { return "Vantrex ZQ"; }
-    std::string productEdition() const override { return ""; }
-    std::string productRelease() const override { return "Preview"; }
-    std::string productVersionNumber() const override { return "0.1.0"; }
-};
+using vantrex::sdk::integration::Manager;
 
-class ShowcaseEnvironment : public vantrex::RuntimeEnvironmentAbstract {
-public:
-    std::string configInfo() const override
-    {
-        return QString("Qt %1 on %2").arg(qVersion(), QSysInfo::prettyProductName()).toStdString();
-    }
-    std::string deviceInfo() const override { return QSysInfo::currentCpuArchitecture().toStdString(); }
-};
-
-// Fills the welcome page with what a first start of the program offers.
-class ShowcaseWelcome : public vantrex::ui::WelcomeScreenManagerAbstract {
-public:
-    void initProduct() override { setProduct("Vantrex ZQ"); }
-    void initMenuOptions() override
-    {
-        for (const char* option : {"Open Grid Data...", "Open XY Data...", "Open Project..."})
-            addMenuOption(option);
-    }
-    void initMRULists() override
-    {
-        setMRU1List("Recent Projects", {"spe1_history.zqprj\tSPE1 history match", "pattern_study.zqprj"});
-        setMRU2List("Recent Data", {"SPE1CASE1.EGRID", "SPE5CASE1.SMSPEC\tSummary vectors"});
-    }
-    void initInfo() override { setInfo("0.1.0"); }
-    void refreshPage() override {}
-    void menuOptionSelected(int) override {}
-    void mruItemSelected(int, int) override {}
-    void closeRequested() override {}
-    void reportError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
-};
-
-// Runs the event loop for a while so that pages finish loading and painting.
-void settle(int milliseconds)
+// The run's file with the same base name and another suffix.
+std::string sibling(const QFileInfo& grid, const char* suffix)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return (grid.path() + "/" + grid.completeBaseName() + suffix).toStdString();
 }
 
-QPixmap splashPicture()
+bool exportPicture(const std::string& path)
 {
-    QPixmap pixmap(520, 300);
-    QPainter painter(&pixmap);
-    QLinearGradient gradient(0, 0, 0, pixmap.height());
-    gradient.setColorAt(0, QColor(20, 60, 110));
-    gradient.setColorAt(1, QColor(10, 25, 45));
-    painter.fillRect(pixmap.rect(), gradient);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(28);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 80, pixmap.width(), 60), Qt::AlignCenter, "Vantrex ZQ");
-    return pixmap;
+    vantrexzq::ZQAppLock lock;
+    VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
+    VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
+    VexUtilExportSetup("ImageWidth", nullptr, 0, 1200);
+    VexUtilExportSetup("UseSuperSampleAntiAliasing", nullptr, 0, 1);
+    VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(path.c_str()));
+    return VexUtilExport(FALSE) == TRUE;
 }
 
-bool save(QWidget& widget, const QDir& folder, const QString& name)
+// The 3D plot of the run at its last report step, exported; false after a
+// message on the standard error stream.
+bool showGridPlot(const QFileInfo& grid, const std::string& picture)
 {
-    widget.show();
-    settle(300);
-    const QString path = folder.filePath(name);
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
+    vantrexzq::GridData& data = vantrexzq::GridData::getInstance();
+    std::string path = grid.absoluteFilePath().toStdString();
+    std::vector<std::string> files{sibling(grid, ".INIT"), sibling(grid, ".UNRST")};
+    std::string displayName;
+    vantrexzq::OpGrid* loaded = data.loadGridData(path, files, true, displayName);
+    if (!loaded) {
+        std::fprintf(stderr, "Could not open %s as a grid\n", path.c_str());
         return false;
     }
-    std::printf("Wrote %s\n", qPrintable(path));
+    data.setTimeStep(loaded->getTimeStepCount() - 1);
+    data.create3DPlot();
+    if (!exportPicture(picture)) {
+        std::fprintf(stderr, "Could not export %s\n", picture.c_str());
+        return false;
+    }
+    std::printf("Wrote %s (%s in 3D)\n", picture.c_str(), data.getCurrentFrameVariable().c_str());
     return true;
 }
 
@@ -111,36 +75,40 @@ bool save(QWidget& widget, const QDir& folder, const QString& name)
 
 int main(int argc, char** argv)
 {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER CASE.EGRID\n", argv[0]);
+        return 2;
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Vantrex");
-    QApplication::setApplicationName("VantrexZQ");
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("out"));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QFileInfo grid(QString::fromLocal8Bit(argv[2]));
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         std::fprintf(stderr, "Could not create %s\n", qPrintable(folder.absolutePath()));
         return 1;
     }
-
-    auto product = boost::make_shared<ShowcaseProduct>();
-    auto environment = boost::make_shared<ShowcaseEnvironment>();
-    bool ok = true;
-
-    QMainWindow window;
-    vantrex::HelpAboutDialog about(window, product, environment);
-    ok = save(about, folder, "aboutbox.png") && ok;
-    about.hide();
-
-    vantrex::ui::SplashScreen splash(splashPicture(), product);
-    ok = save(splash, folder, "splash.png") && ok;
-    splash.hide();
-
-    vantrex::ui::WelcomeScreenWidget welcome(nullptr, std::make_shared<ShowcaseWelcome>());
-    welcome.resize(900, 720);
-    welcome.show();
-    settle(1500);
-    ok = save(welcome, folder, "welcome.png") && ok;
-    ok = exportEnginePictures(folder) && ok;
-    ok = exportFieldPictures(folder) && ok;
-
+    // The engine's home: nothing of the user's is read or written.
+    const QTemporaryDir home;
+    const char* engineArguments[] = {argv[0], "-b"};
+    Manager& manager = Manager::getInstance();
+    if (!home.isValid() || manager.init(2, engineArguments, home.path().toStdString(),
+                                        static_cast<StateModernizationLevel_e>(2)) != 0) {
+        std::fprintf(stderr, "Could not start the plotting engine\n");
+        return 1;
+    }
+    vantrexzq::registerGridDataServices();
+    bool ok = manager.start() == 0;
+    if (ok) {
+        vantrexzq::createFirstPageAndFrame();
+        vantrexzq::initializeApplicationData(true, true, false);
+        vantrexzq::applyEngineDefaults();
+        ok = showGridPlot(grid, folder.filePath("gridplot.png").toStdString());
+        vantrexzq::releaseApplicationData(true);
+    } else {
+        std::fprintf(stderr, "Could not start the plotting engine\n");
+    }
+    vantrexzq::releaseGridDataServices();
+    vantrexzq::ApplicationOptions::getInstance().quitting = true;
+    manager.stop();
     return ok ? 0 : 1;
 }
