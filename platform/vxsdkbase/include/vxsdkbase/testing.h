@@ -97,6 +97,7 @@ VXSDKBASE_EXPORT size_t loadedOnDemandBytes();
 
 // The levels of contour group 1..8 of a frame; empty for no such frame.
 VXSDKBASE_EXPORT std::vector<double> contourLevels(VexUniqueID_t frameID, int group);
+
 // Keeps a probe of the current frame's data set as a probe click would:
 // zone (1-based), the cell (1-based value index of its cell-centred values)
 // and, when node is above 0, that node (1-based) as the nearest point whose
