@@ -254,6 +254,10 @@ int FileVIPIndex::build(FileVIPGrid& map, const OpGrid* grid)
             }
             m_largestPerforationOrder = std::max(m_largestPerforationOrder, well.perforationOrder);
         } else {
+            // STOP or the end of the file ends the data; a record that is no
+            // header where one must start is a broken file, not its end.
+            if (kind != VipRecordKind::Stop)
+                status = 2;
             break;
         }
     }

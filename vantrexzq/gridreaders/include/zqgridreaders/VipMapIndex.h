@@ -46,8 +46,9 @@ public:
     // 0; 1 no file or no magic in either order; 2 a name length outside 1 to
     // 64, a count the file cannot hold or a short read (the index empty).
     int read(const std::string& indexPath);
-    // Walks the open map file from its start; 0 or the code that stopped
-    // it (what was indexed before stays).
+    // Walks the open map file from its start to the STOP record or the end
+    // of the file; 0, or the code that stopped it (2 for a record that is
+    // no header where one must start); what was indexed before stays.
     int build(FileVIPGrid& map, const OpGrid* grid);
     // 0, or 1 when the file cannot be written.
     int write(bool initialData, const FileVIPGrid& map) const;
