@@ -105,7 +105,6 @@ int UtChemGrid::loadGrid(const GridLoadOptions& options)
         fileNames[1] = options.path;
         fileNames[2] = options.files.empty() ? std::string() : options.files.front();
         fileNames[3].clear();
-        fileNames[7].clear();
     }
     return result;
 }

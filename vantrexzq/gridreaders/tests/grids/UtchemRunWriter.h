@@ -69,7 +69,8 @@ struct EchoWell {
     int flag = 0;
     std::vector<int> flags;
     std::vector<std::vector<int>> cells;
-    std::string nameLine = "       WELL NAME IS PROD";
+    // The name starts in column 20.
+    std::string nameLine = "      WELL NAME IS PROD";
 
     std::string text() const
     {
