@@ -13,7 +13,6 @@
 
 using namespace vantrexzq;
 using namespace sensortest;
-using gridstest::TempDir;
 
 namespace {
 
@@ -104,7 +103,7 @@ class SensorCorruption : public gridstest::GridEngineTest {};
 
 TEST(SensorMapCorruption, MapFilesEndInAnErrorOrAValidLoad)
 {
-    TempDir folder("sensor");
+    gridstest::ScratchFolder folder;
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
         const std::string bytes = fixtureMap(bigEndian).bytes();
@@ -123,7 +122,7 @@ TEST(SensorMapCorruption, MapFilesEndInAnErrorOrAValidLoad)
 
 TEST_F(SensorCorruption, GridLoadsEndInAnErrorOrAGrid)
 {
-    TempDir folder("sensor");
+    gridstest::ScratchFolder folder;
     const std::string bytes = fixtureMap(false).bytes();
     const std::string path = folder.file("DAMAGED.71");
     const auto load = [&] {

@@ -12,7 +12,6 @@
 
 using namespace vantrexzq;
 using namespace viptest;
-using gridstest::TempDir;
 
 namespace {
 
@@ -85,7 +84,7 @@ int walkMapFile(const std::string& path, const OpGrid& grid)
 
 TEST(VipMapCorruption, MapFilesEndInAnErrorOrAValidLoad)
 {
-    TempDir folder("vip");
+    gridstest::ScratchFolder folder;
     const FixtureGrid grid;
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
