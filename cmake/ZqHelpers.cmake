@@ -2,14 +2,19 @@
 #   A deliverable library. Public headers live under include/<name>/. An export
 #   header <name>/<name>_export.h with the macro <NAME>_EXPORT is generated.
 #   QT turns on AUTOMOC/AUTORCC/AUTOUIC for the target.
-# zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...] [OWN_MAIN])
+# zq_test(<name> SOURCES ... [LIBS ...] [LABELS unit|gui|data] [ENVIRONMENT k=v ...] [OWN_MAIN] [TIMEOUT seconds])
 #   A GoogleTest executable registered with CTest, discovered at test time,
 #   plus the test <name>.whole that runs the whole program in one process.
 #   It gets gtest's main() unless a source is named main.cpp or OWN_MAIN says
-#   a linked library supplies one.
+#   a linked library supplies one. Each test fails when it runs longer than
+#   TIMEOUT (ZQ_TEST_TIMEOUT unless given).
 # zq_benchmark(<name> SOURCES ... [LIBS ...])
 #   A Google Benchmark executable, never registered with CTest (with the
 #   library's main() unless a source is a main.cpp).
+# zq_fuzzer(<name> SOURCES ... [LIBS ...] [INCLUDES ...])
+#   A libFuzzer program, built only with ZQ_FUZZ, part of the target
+#   zq_fuzzers. Its seed corpus is the folder fuzz/corpus/<name> of the
+#   library (tools/fuzz runs it from a copy of that folder).
 # zq_add_folders(<folder> ...)
 #   add_subdirectory() of each listed folder; a missing one stops the configure.
 include(GenerateExportHeader)
@@ -46,7 +51,7 @@ function(zq_library name)
 endfunction()
 
 function(zq_test name)
-  cmake_parse_arguments(ZT "QT;OWN_MAIN" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ZT "QT;OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gmock GTest::gtest Threads::Threads)
   if(NOT ZT_OWN_MAIN AND NOT ZT_LIBS MATCHES "GTest::gtest_main|GTest::gmock_main")
@@ -71,21 +76,27 @@ function(zq_test name)
   if(NOT ZT_LABELS)
     set(ZT_LABELS unit)
   endif()
-  if(ZT_ENVIRONMENT)
+  set(environment ${ZQ_SANITIZER_TEST_ENVIRONMENT} ${ZT_ENVIRONMENT})
+  if(environment)
     # The test program runs under env with the variables set: a test property
     # would keep only the first of several (the discovered tests' properties
     # are passed on as a flat list).
     find_program(ZQ_ENV_PROGRAM env REQUIRED)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ZQ_ENV_PROGRAM};${ZT_ENVIRONMENT}")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ZQ_ENV_PROGRAM};${environment}")
   endif()
+  if(NOT ZT_TIMEOUT)
+    set(ZT_TIMEOUT ${ZQ_TEST_TIMEOUT})
+  endif()
+  # The whole program runs every test in turn.
+  math(EXPR ZT_WHOLE_TIMEOUT "${ZT_TIMEOUT} * 5")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ZT_LABELS}")
+    PROPERTIES LABELS "${ZT_LABELS}" TIMEOUT ${ZT_TIMEOUT})
   # The whole program in one process as well: a test that leaves state
   # behind for the next one fails here (label "whole").
   add_test(NAME ${name}.whole COMMAND ${name})
-  set_tests_properties(${name}.whole PROPERTIES LABELS "${ZT_LABELS};whole")
+  set_tests_properties(${name}.whole PROPERTIES LABELS "${ZT_LABELS};whole" TIMEOUT ${ZT_WHOLE_TIMEOUT})
 endfunction()
 
 function(zq_benchmark name)
@@ -105,6 +116,21 @@ function(zq_benchmark name)
   if(NOT has_main)
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
   endif()
+endfunction()
+
+function(zq_fuzzer name)
+  cmake_parse_arguments(ZF "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  if(NOT ZQ_FUZZ)
+    return()
+  endif()
+  if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+    message(FATAL_ERROR "zq_fuzzer(${name}): no seed corpus fuzz/corpus/${name}")
+  endif()
+  add_executable(${name} ${ZF_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZF_LIBS})
+  target_include_directories(${name} PRIVATE ${ZF_INCLUDES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(zq_fuzzers ${name})
 endfunction()
 
 # zq_add_folders(<folder> ...)

@@ -8,7 +8,14 @@ add_compile_options(-Wall -Wextra)
 # Boost 1.74 headers trip these with g++ 12; they say nothing about our code.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-declarations>)
 add_compile_definitions(BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ALLOW_DEPRECATED_HEADERS)
-add_link_options(LINKER:--no-undefined)
+# clang links the address sanitizer's runtime into programs only: the
+# shared libraries of its sanitizer and fuzzing builds leave the runtime's
+# symbols to the program.
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (ZQ_FUZZ OR ZQ_SANITIZE MATCHES "address")))
+  add_link_options(LINKER:--no-undefined)
+endif()
+
+include(ZqSanitize)
 
 find_program(ZQ_CCACHE ccache)
 if(ZQ_CCACHE)

@@ -23,14 +23,7 @@ protected:
 
     std::string path(const std::string &name) const { return (fs::path(home_) / name).string(); }
 
-    bool write(const std::string &file)
-    {
-        ArgList_s *a = VexUtilArgListAlloc();
-        VexUtilArgListAppendString(a, "FName", file.c_str());
-        const bool ok = VexUtilDataSetWriteX(a) == TRUE;
-        VexUtilArgListDealloc(&a);
-        return ok;
-    }
+    bool write(const std::string &file) { return writeDataSet(file); }
 
     bool read(const std::vector<std::string> &files, LgIndex_t includeData = 1, LgIndex_t plotType = 0)
     {

@@ -19,6 +19,16 @@ inline StringList_s *names(const std::vector<std::string> &list)
     return l;
 }
 
+// The current frame's data set written to the engine's own data file.
+inline bool writeDataSet(const std::string &file)
+{
+    ArgList_s *a = VexUtilArgListAlloc();
+    VexUtilArgListAppendString(a, "FName", file.c_str());
+    const bool ok = VexUtilDataSetWriteX(a) == TRUE;
+    VexUtilArgListDealloc(&a);
+    return ok;
+}
+
 inline bool createDataSet(const std::string &title, const std::vector<std::string> &vars)
 {
     StringList_s *l = names(vars);

@@ -88,10 +88,13 @@ TEST(FunctionTable, HoldsTheCensusAndTheExtras)
     // style-name identifiers both ways).
     EXPECT_EQ(kUtil.size(), 484u);
     EXPECT_EQ(count(kUtil, "VexUtil"), 484);
-    EXPECT_EQ(kEng.size(), 44u);
-    EXPECT_EQ(count(kEng, "VexEng"), 44);
-    EXPECT_EQ(kApp.size(), 44u);
-    EXPECT_EQ(count(kApp, "VexApp"), 44);
+    // 44 VexEng entry points plus the engine's life number.
+    EXPECT_EQ(kEng.size(), 45u);
+    EXPECT_EQ(count(kEng, "VexEng"), 45);
+    // 44 VexApp entry points plus the registrations of add-on loaders and
+    // writers.
+    EXPECT_EQ(kApp.size(), 46u);
+    EXPECT_EQ(count(kApp, "VexApp"), 46);
 
     std::vector<std::string> names;
     for (const auto &e : allEntries())

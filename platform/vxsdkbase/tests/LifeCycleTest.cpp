@@ -76,10 +76,15 @@ TEST_F(EngineTest, ShutdownAnnouncesTheQuitOnceAndReleasesThePages)
     EXPECT_EQ(VexEngInitiateShutdown(TRUE), TRUE);
     EXPECT_EQ(events.kinds(), (std::vector<int>{StateChange_QuitEngine}));
     g_destroyed = 0;
+    const int32_t life = VexEngGetLifeNumber();
+    EXPECT_GE(life, 1);
     VexEngFinalizeShutdown();
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(VexEngIsInitialized(), FALSE);
     EXPECT_EQ(VexUtilPageGetCount(), 0);
+    EXPECT_EQ(VexEngGetLifeNumber(), life) << "a life ends, the next begins with the next initialisation";
+    initEngine();
+    EXPECT_EQ(VexEngGetLifeNumber(), life + 1);
 }
 
 TEST_F(EngineTest, EngineQuitAsksTheQuitQueryFirst)

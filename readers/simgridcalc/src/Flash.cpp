@@ -27,6 +27,8 @@ enum Status {
     StatusSplit12Limit = 4,
     StatusZeroComposition = 5,
     StatusThreePhaseStalled = 6,
+    StatusCountsRefused = 7,
+    StatusNoFiniteResult = 8,
 };
 
 struct Fractions {
@@ -592,20 +594,28 @@ extern "C" double FLASH1(int* ISTAT, const int* NCA, const int* NCAB, const int*
                          const double* Z, const double* KV, const double* KL, double* FR1,
                          double* FR2, double* FR3)
 {
-    Flash flash(*NCA, *NCAB, *NCT, Z, KV, KL);
     Fractions fr{0.0, 0.0, 0.0};
-    int status = StatusZeroComposition;
-    if (flash.total() != 0.0) {
-        fr = flash.run();
-        status = flash.status();
-        const double sum = fr.t + fr.o + fr.u;
-        if (sum != 0.0) {
-            fr.t /= sum;
-            fr.o /= sum;
-            fr.u /= sum;
-        } else {
-            fr = {0.0, 0.0, 0.0};
-            status = StatusZeroComposition;
+    int status = StatusCountsRefused;
+    if (0 <= *NCA && *NCA <= *NCAB && *NCAB <= *NCT) {
+        Flash flash(*NCA, *NCAB, *NCT, Z, KV, KL);
+        status = StatusZeroComposition;
+        if (flash.total() != 0.0) {
+            fr = flash.run();
+            status = flash.status();
+            const double sum = fr.t + fr.o + fr.u;
+            if (!std::isfinite(sum)) {
+                // Tiny compositions against extreme K-values can overflow
+                // the iteration: no fractions rather than NaN.
+                fr = {0.0, 0.0, 0.0};
+                status = StatusNoFiniteResult;
+            } else if (sum != 0.0) {
+                fr.t /= sum;
+                fr.o /= sum;
+                fr.u /= sum;
+            } else {
+                fr = {0.0, 0.0, 0.0};
+                status = StatusZeroComposition;
+            }
         }
     }
     *ISTAT = status;

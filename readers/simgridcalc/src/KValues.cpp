@@ -72,6 +72,16 @@ struct Table {
     }
 };
 
+// Grids of at least one point, components numbered from 1, and component
+// blocks that hold a whole grid.
+bool withinContract(int nx1, int nx2, int nx3, bool third, int stride, int firstComponent)
+{
+    if (nx1 < 1 || nx2 < 1 || (third && nx3 < 1) || firstComponent < 1)
+        return false;
+    const long long points = static_cast<long long>(nx1) * nx2; // below 2^62
+    return points <= stride && points * (third ? nx3 : 1) <= stride;
+}
+
 } // namespace
 
 extern "C" void KVCAL(const double* X1, const double* X2, const double* X3, double* KVAL,
@@ -83,6 +93,8 @@ extern "C" void KVCAL(const double* X1, const double* X2, const double* X3, doub
 {
     const bool third = (*IUSE3 & 1) != 0;
     const bool second = (*IWANT2 & 1) != 0;
+    if (!withinContract(*NX1, *NX2, *NX3, third, *NSTRIDE, *IC1))
+        return;
 
     const Bracket b1 = bracket(*X1, *X1MIN, *DX1, *NX1, true);
     const Bracket b2 = bracket(*X2, *X2MIN, *DX2, *NX2, true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 #include <string>
@@ -249,4 +250,82 @@ TEST(Flash, StallAtPhaseTwoBoundIsReportedNotConverged)
         if (r.fr[p] > 1e-9 && std::fabs(sums[p] - 1.0) > 1e-9)
             equilibrium = false;
     EXPECT_FALSE(equilibrium);
+}
+
+TEST(Flash, TinyCompositionsAndExtremeKValuesNeverGiveNotANumber)
+{
+    // Fractions that do not come out as numbers give status 8 and 0, 0, 0.
+    auto check = [](const Mixture& m) {
+        const Result r = flash(m);
+        for (double fr : r.fr)
+            ASSERT_FALSE(std::isnan(fr)) << "status " << r.istat;
+        if (r.istat == 8) {
+            for (double fr : r.fr)
+                ASSERT_EQ(fr, 0.0);
+        } else {
+            for (double fr : r.fr)
+                ASSERT_GE(fr, 0.0);
+            ASSERT_NEAR(r.fr[0] + r.fr[1] + r.fr[2], 1.0, 1e-14) << "status " << r.istat;
+        }
+        ASSERT_EQ(r.returned, r.fr[0]);
+    };
+    const std::vector<std::pair<std::string, Mixture>> cases = {
+        {"two components at 1e-9, K-values of 1e-300",
+         {1, 3, {1e-9, 1e-9, 0.653134081, 0.346865917}, {1e-300, 0, 0}, {0.6278516, 1e-300, 2.0686149}}},
+        {"three components at 1e-9",
+         {2, 4, {1e-9, 1e-9, 1e-9, 0.999999997}, {1e-300, 0.451549, 1e-300, 0.9767686}, {1e-300, 1e-300, 1e-300, 0.0779118}}},
+        {"a component at 1e-9 with a K-value of 1e300",
+         {0, 2, {1e-9, 0.999999999}, {0.199577, 0.215477}, {0, 1e300}}},
+    };
+    for (const auto& [name, mixture] : cases) {
+        SCOPED_TRACE(name);
+        check(mixture);
+    }
+
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double extremes[] = {0.0, 1e-300, 1e300};
+    for (int n = 0; n < 20000; ++n) {
+        Mixture m;
+        m.nca = static_cast<int>(rng() % 3);
+        m.ncab = m.nca + static_cast<int>(rng() % 3);
+        const int nct = m.ncab + static_cast<int>(rng() % 2);
+        if (nct == 0)
+            continue;
+        double sum = 0.0;
+        for (int i = 0; i < nct; ++i) {
+            m.z.push_back(rng() % 3 == 0 ? 1e-9 : unit(rng));
+            sum += m.z.back();
+        }
+        for (double& z : m.z)
+            z /= sum;
+        for (int i = 0; i < m.ncab; ++i) {
+            m.kv.push_back(rng() % 3 == 0 ? extremes[rng() % 3] : std::exp(6.0 * (unit(rng) - 0.5)));
+            m.kl.push_back(rng() % 3 == 0 ? extremes[rng() % 3] : std::exp(6.0 * (unit(rng) - 0.5)));
+        }
+        SCOPED_TRACE(n);
+        check(m);
+    }
+}
+
+TEST(Flash, CountsOutsideTheContractAreRefused)
+{
+    // Status 7, fractions 0, 0, 0, and no array is read.
+    const struct {
+        int nca, ncab, nct;
+    } cases[] = {
+        {-1, 2, 3}, {2, 1, 3}, {0, 3, 2}, {INT_MIN, 0, 0}, {0, 0, -5}, {0, INT_MIN, INT_MAX}, {INT_MAX, INT_MAX, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nca) + " " + std::to_string(c.ncab) + " " + std::to_string(c.nct));
+        int istat = -1;
+        double fr[3] = {-7, -7, -7};
+        const double returned =
+            FLASH1(&istat, &c.nca, &c.ncab, &c.nct, nullptr, nullptr, nullptr, &fr[0], &fr[1], &fr[2]);
+        EXPECT_EQ(istat, 7);
+        EXPECT_EQ(fr[0], 0.0);
+        EXPECT_EQ(fr[1], 0.0);
+        EXPECT_EQ(fr[2], 0.0);
+        EXPECT_EQ(returned, 0.0);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -235,4 +236,39 @@ TEST(KValues, SinglePointGridStaysInsideTheTable)
     const double w1 = reciprocalWeight(100, 200, 150);
     EXPECT_NEAR(out.kval[0], 1 + w1, 1e-14);
     EXPECT_NEAR(out.kval[1], 1000 + 1000 * w1, 1e-11);
+}
+
+TEST(KValues, CountsOutsideTheContractWriteNothing)
+{
+    const Tables t;
+    const struct {
+        const char* what;
+        void (*change)(Call&);
+    } cases[] = {
+        {"no X1 points", [](Call& c) { c.nx1 = 0; }},
+        {"negative X2 points", [](Call& c) { c.nx2 = -3; }},
+        {"INT_MIN X2 points", [](Call& c) { c.nx2 = INT_MIN; }},
+        {"no X3 points in a third dimension", [](Call& c) { c.iuse3 = 1; c.nx3 = 0; }},
+        {"INT_MIN X3 points in a third dimension", [](Call& c) { c.iuse3 = 1; c.nx3 = INT_MIN; }},
+        {"first component 0", [](Call& c) { c.ic1 = 0; }},
+        {"first component INT_MIN", [](Call& c) { c.ic1 = INT_MIN; c.ic2 = INT_MIN + 1; }},
+        {"blocks shorter than the grid", [](Call& c) { c.stride = kNX1 * kNX2 - 1; }},
+        {"negative block length", [](Call& c) { c.stride = -kStride; }},
+        {"huge grid", [](Call& c) { c.iuse3 = 1; c.nx1 = INT_MAX; c.nx2 = INT_MAX; c.nx3 = INT_MAX; c.stride = INT_MAX; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Call call;
+        call.x1 = 150;
+        call.x2 = 15;
+        call.iwant2 = 1;
+        c.change(call);
+        const Output out = kvcal(call, t.tab, t.tab2);
+        EXPECT_EQ(out.kval, std::vector<double>(kComponents, -99.0));
+        EXPECT_EQ(out.kval2, std::vector<double>(kComponents, -99.0));
+    }
+    // A third dimension that is not used may have any number of points.
+    Call unused;
+    unused.nx3 = INT_MIN;
+    EXPECT_NE(kvcal(unused, t.tab, t.tab2).kval, std::vector<double>(kComponents, -99.0));
 }

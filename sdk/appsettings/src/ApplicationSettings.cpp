@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtDebug>
 
@@ -26,10 +27,18 @@ std::string toStdString(const QString& text)
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
-// QSettings treats an empty key as the whole store; no operation may reach it.
-bool refuseEmptyKey(const std::string& key, const char* operation)
+// The key as QSettings reads it: slashes at either end dropped, a run of
+// slashes taken as one.
+QString normalizedKey(const std::string& key)
 {
-    if (!toQString(key).isEmpty())
+    return toQString(key).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// QSettings treats an empty key as the whole store; no operation may reach
+// it, whatever the key was before normalisation.
+bool refuseEmptyKey(const QString& group, const char* operation)
+{
+    if (!group.isEmpty())
         return false;
     qWarning("ApplicationSettings::%s: empty key ignored", operation);
     return true;
@@ -45,17 +54,18 @@ public:
     {
     }
 
-    int getMaxEntries(const std::string& key) const
+    // Keys are normalised.
+    int getMaxEntries(const QString& group) const
     {
-        const auto it = m_maxEntries.find(key);
+        const auto it = m_maxEntries.find(group);
         return it == m_maxEntries.end() ? 1 : it->second;
     }
 
-    QList<QVariant> readEntries(const std::string& key, const QString& itemName) const
+    QList<QVariant> readEntries(const QString& group, const QString& itemName) const
     {
         QList<QVariant> entries;
-        const int count = m_settings->beginReadArray(toQString(key));
-        const int m = std::min(count, getMaxEntries(key));
+        const int count = m_settings->beginReadArray(group);
+        const int m = std::min(count, getMaxEntries(group));
         for (int i = 0; i < m; ++i) {
             m_settings->setArrayIndex(i);
             entries.append(m_settings->value(itemName, QVariant()));
@@ -64,10 +74,12 @@ public:
         return entries;
     }
 
-    void writeEntries(const std::string& key, const QString& itemName, const QList<QVariant>& entries)
+    // key is the key as the caller gave it.
+    void writeEntries(const std::string& key, const QString& group, const QString& itemName,
+                      const QList<QVariant>& entries)
     {
-        m_settings->beginWriteArray(toQString(key), -1);
-        const int m = std::min(entries.size(), getMaxEntries(key));
+        m_settings->beginWriteArray(group, -1);
+        const int m = std::min(entries.size(), getMaxEntries(group));
         for (int i = 0; i < m; ++i) {
             m_settings->setArrayIndex(i);
             m_settings->setValue(itemName, entries.at(i));
@@ -76,19 +88,19 @@ public:
         m_owner->signalSettingChanged(key);
     }
 
-    void addEntry(const std::string& key, const QVariant& value)
+    void addEntry(const std::string& key, const QString& group, const QVariant& value)
     {
-        QList<QVariant> entries = readEntries(key, kItemName);
+        QList<QVariant> entries = readEntries(group, kItemName);
         entries.removeAll(value);
         entries.prepend(value);
-        writeEntries(key, kItemName, entries);
+        writeEntries(key, group, kItemName, entries);
     }
 
-    void removeEntry(const std::string& key, const QVariant& value)
+    void removeEntry(const std::string& key, const QString& group, const QVariant& value)
     {
-        QList<QVariant> entries = readEntries(key, kItemName);
+        QList<QVariant> entries = readEntries(group, kItemName);
         entries.removeAll(value);
-        writeEntries(key, kItemName, entries);
+        writeEntries(key, group, kItemName, entries);
     }
 
     void flush()
@@ -102,7 +114,7 @@ public:
 
     ApplicationSettings* m_owner;
     std::unique_ptr<QSettings> m_settings;
-    std::map<std::string, int> m_maxEntries;
+    std::map<QString, int> m_maxEntries;
     bool m_writeFailed = false;
 };
 
@@ -134,68 +146,76 @@ void ApplicationSettings::signalSettingChangedConnected() const
 
 void ApplicationSettings::setMaxEntries(const std::string& key, int maxEntries)
 {
-    m_impl->m_maxEntries[key] = maxEntries;
+    m_impl->m_maxEntries[normalizedKey(key)] = maxEntries;
 }
 
 void ApplicationSettings::depositValue(const std::string& key, const std::string& value)
 {
-    if (refuseEmptyKey(key, "depositValue"))
+    const QString group = normalizedKey(key);
+    if (refuseEmptyKey(group, "depositValue"))
         return;
-    m_impl->addEntry(key, QVariant(toQString(value)));
+    m_impl->addEntry(key, group, QVariant(toQString(value)));
     m_impl->flush();
 }
 
 void ApplicationSettings::depositValue(const std::string& key, const QByteArray& value)
 {
-    if (refuseEmptyKey(key, "depositValue"))
+    const QString group = normalizedKey(key);
+    if (refuseEmptyKey(group, "depositValue"))
         return;
-    m_impl->addEntry(key, QVariant(value));
+    m_impl->addEntry(key, group, QVariant(value));
     m_impl->flush();
 }
 
 void ApplicationSettings::removeValue(const std::string& key, const std::string& value)
 {
-    if (refuseEmptyKey(key, "removeValue"))
+    const QString group = normalizedKey(key);
+    if (refuseEmptyKey(group, "removeValue"))
         return;
-    m_impl->removeEntry(key, QVariant(toQString(value)));
+    m_impl->removeEntry(key, group, QVariant(toQString(value)));
 }
 
 void ApplicationSettings::removeKey(const std::string& key)
 {
-    if (refuseEmptyKey(key, "removeKey"))
+    const QString group = normalizedKey(key);
+    if (refuseEmptyKey(group, "removeKey"))
         return;
-    m_impl->m_settings->remove(toQString(key));
+    m_impl->m_settings->remove(group);
 }
 
 std::string ApplicationSettings::getStringValue(const std::string& key) const
 {
-    if (toQString(key).isEmpty())
+    const QString group = normalizedKey(key);
+    if (group.isEmpty())
         return std::string();
-    const QList<QVariant> entries = m_impl->readEntries(key, kItemName);
+    const QList<QVariant> entries = m_impl->readEntries(group, kItemName);
     return entries.isEmpty() ? std::string() : toStdString(entries.first().toString());
 }
 
 QByteArray ApplicationSettings::getByteArrayValue(const std::string& key) const
 {
-    if (toQString(key).isEmpty())
+    const QString group = normalizedKey(key);
+    if (group.isEmpty())
         return QByteArray();
-    const QList<QVariant> entries = m_impl->readEntries(key, kItemName);
+    const QList<QVariant> entries = m_impl->readEntries(group, kItemName);
     return entries.isEmpty() ? QByteArray() : entries.first().toByteArray();
 }
 
 std::vector<std::string> ApplicationSettings::getStringValues(const std::string& key) const
 {
     std::vector<std::string> values;
-    if (toQString(key).isEmpty())
+    const QString group = normalizedKey(key);
+    if (group.isEmpty())
         return values;
-    for (const QVariant& entry : m_impl->readEntries(key, kItemName))
+    for (const QVariant& entry : m_impl->readEntries(group, kItemName))
         values.push_back(toStdString(entry.toString()));
     return values;
 }
 
 bool ApplicationSettings::keyExists(const std::string& key) const
 {
-    return m_impl->m_settings->childGroups().contains(toQString(key), Qt::CaseInsensitive);
+    const QString group = normalizedKey(key);
+    return !group.isEmpty() && m_impl->m_settings->childGroups().contains(group, Qt::CaseInsensitive);
 }
 
 bool ApplicationSettings::writeFailed() const

@@ -177,6 +177,43 @@ TEST_F(ApplicationSettingsTest, EmptyKeyNeverTouchesTheStore)
     EXPECT_FALSE(ini.contains("size"));
 }
 
+TEST_F(ApplicationSettingsTest, KeysOfNothingButSlashesNeverTouchTheStore)
+{
+    settings.depositValue(key, "kept");
+    changed.clear();
+    const std::string keys[] = {"/", "//", "///", std::string("\0/x", 3)};
+    for (const std::string& k : keys) {
+        settings.removeKey(k);
+        settings.depositValue(k, "x");
+        settings.depositValue(k, QByteArray("y"));
+        settings.removeValue(k, "x");
+        EXPECT_EQ("", settings.getStringValue(k)) << k;
+        EXPECT_TRUE(settings.getStringValues(k).empty()) << k;
+        EXPECT_TRUE(settings.getByteArrayValue(k).isEmpty()) << k;
+        EXPECT_FALSE(settings.keyExists(k)) << k;
+    }
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ("kept", settings.getStringValue(key));
+    StoredIni ini;
+    EXPECT_EQ("kept", ini.value(QString::fromStdString(key) + "/1/subkey").toString());
+    EXPECT_FALSE(ini.contains("size"));
+    EXPECT_FALSE(ini.contains("1/subkey"));
+}
+
+TEST_F(ApplicationSettingsTest, KeysAreReadAsTheStoreReadsThem)
+{
+    settings.setMaxEntries("/" + key, 2);
+    deposit({"A"});
+    settings.depositValue(key + "//", "B");
+    settings.depositValue("//" + key + "/", "C");
+    EXPECT_EQ(Strings({"C", "B"}), settings.getStringValues(key));
+    EXPECT_EQ(Strings({"C", "B"}), settings.getStringValues("/" + key));
+    EXPECT_TRUE(settings.keyExists(key + "/"));
+    settings.removeKey("/" + key + "/");
+    EXPECT_TRUE(settings.getStringValues(key).empty());
+    EXPECT_FALSE(settings.keyExists(key));
+}
+
 TEST_F(ApplicationSettingsTest, LoweredMaximumBoundsReadsAndLeavesOldElements)
 {
     settings.setMaxEntries(key, 5);

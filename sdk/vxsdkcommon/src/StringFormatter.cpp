@@ -29,7 +29,7 @@ StringFormatter::StringFormatter() : m_formatting(NumberFormat_BestFloat), m_pre
 
 StringFormatter& StringFormatter::formatting(NumberFormat_e format)
 {
-    m_formatting = format;
+    m_formatting = static_cast<int>(format);
     return *this;
 }
 
@@ -56,7 +56,7 @@ std::string StringFormatter::convertToString(double value) const
 {
     // Output is cut at 16,383 characters, so no larger precision shows.
     const int digits = static_cast<int>(std::min<uint64_t>(m_precision, bufferSize - 1));
-    switch (static_cast<int>(m_formatting)) {
+    switch (m_formatting) {
     case 0: {
         double clamped = std::max(-2e9, std::min(2e9, value));
         clamped += clamped >= 0 ? 0.499 : -0.499;

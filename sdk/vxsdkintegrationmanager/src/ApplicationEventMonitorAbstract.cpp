@@ -29,7 +29,7 @@ ApplicationEventMonitorAbstract::ApplicationEventMonitorAbstract(ManagerInterfac
     m_connections->add(manager.connectEngineShutdownInitiated(
         boost::bind(&ApplicationEventMonitorAbstract::setEngineIsShuttingDown, this)));
     m_connections->add(
-        manager.connectEngineShutdownFinished(boost::bind(&ApplicationEventMonitorAbstract::stopMonitoring, this)));
+        manager.connectEngineShutdownFinished(boost::bind(&ApplicationEventMonitorAbstract::engineShutdownFinished, this)));
     VexEngProcessBusyEventsRegisterCallback(&ApplicationEventMonitorAbstract::staticProcessBusyEventsCallback,
                                             static_cast<VexArbParam_t>(*this));
 }
@@ -144,6 +144,14 @@ void ApplicationEventMonitorAbstract::processWhileBusyCallback()
 void ApplicationEventMonitorAbstract::setEngineIsShuttingDown()
 {
     m_engineIsShuttingDown = true;
+}
+
+void ApplicationEventMonitorAbstract::engineShutdownFinished()
+{
+    stopMonitoring();
+    // The shutdown is over: a later engine life starts with events let
+    // through again (nothing arrives in between, monitoring has stopped).
+    m_engineIsShuttingDown = false;
 }
 
 void ApplicationEventMonitorAbstract::notifyOfMouseMoved(MouseEventInterface& event)

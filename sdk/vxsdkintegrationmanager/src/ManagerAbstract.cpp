@@ -46,6 +46,8 @@ ManagerAbstract::ManagerAbstract()
 ManagerAbstract::~ManagerAbstract()
 {
     m_quitActionPerformer.reset();
+    delete m_pageManager;
+    m_pageManager = nullptr;
     m_glDrawAreaFactory.reset();
     m_serviceRepository.reset();
     for (auto& service : m_defaultServices)
@@ -239,14 +241,25 @@ void ManagerAbstract::finalShutdown()
 
 void ManagerAbstract::stop()
 {
-    if (m_isShutdownFinished)
+    // The sub-managers go on every way out of a life: also when the
+    // shutdown had finished before, or a listener cut it short.
+    if (m_isShutdownFinished) {
+        subManagersDestroy();
         return;
-    finalShutdown();
+    }
+    try {
+        finalShutdown();
+    } catch (...) {
+        subManagersDestroy();
+        throw;
+    }
     subManagersDestroy();
 }
 
 void ManagerAbstract::subManagersInstantiate()
 {
+    // Never over sub-managers that are still there.
+    ManagerAbstract::subManagersDestroy();
     m_eventManager = new intern::EventManager(*m_pageManager, getApplicationEventMonitor(),
                                               services::ManagerMiscServiceAbstract::getCurrentInstance());
     m_dialogManager = new intern::DialogManager;

@@ -76,6 +76,12 @@ PageManager::PageManager(ManagerInterface& manager)
 
 PageManager::~PageManager()
 {
+    // The engine must not call a manager that is gone.
+    if (m_callbacksRegistered) {
+        VexEngPageCreateRegisterCallback(nullptr, 0);
+        VexEngPageDestroyRegisterCallback(nullptr, 0);
+        VexEngPageNewCurrentRegisterCallback(nullptr, 0);
+    }
     m_renderDestinationManager.reset();
     m_pageCollection.reset();
     m_focusGainFollower.reset();
@@ -84,6 +90,7 @@ PageManager::~PageManager()
 
 void PageManager::registerCallbacks()
 {
+    m_callbacksRegistered = true;
     const auto client = reinterpret_cast<VexArbParam_t>(this);
     VexEngPageCreateRegisterCallback(&PageManager::pageCreateCallback, client);
     VexEngPageDestroyRegisterCallback(&PageManager::pageDestroyCallback, client);

@@ -52,10 +52,20 @@ RenderDestinationManager::RenderDestinationManager()
     m_deciders.push_back(boost::make_shared<DefaultPageRenderDecider>());
 }
 
-RenderDestinationManager::~RenderDestinationManager() = default;
+RenderDestinationManager::~RenderDestinationManager()
+{
+    // The engine must not call a manager that is gone.
+    if (m_callbacksRegistered) {
+        VexEngRenderQueryRegisterCallback(nullptr, 0);
+        VexEngRenderDestRegisterCallback(nullptr, 0);
+        VexEngSwapBuffersRegisterCallback(nullptr, 0);
+        VexEngRenderDestSizeRegisterCallback(nullptr, 0);
+    }
+}
 
 void RenderDestinationManager::registerCallbacks()
 {
+    m_callbacksRegistered = true;
     const auto client = reinterpret_cast<VexArbParam_t>(this);
     VexEngRenderQueryRegisterCallback(&RenderDestinationManager::renderQueryCallback, client);
     VexEngRenderDestRegisterCallback(&RenderDestinationManager::renderDestCallback, client);

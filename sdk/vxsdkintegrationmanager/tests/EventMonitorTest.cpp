@@ -189,6 +189,28 @@ TEST_F(MonitorTest, NothingGetsThroughOnceTheShutdownBegan)
     manager().stop();
 }
 
+TEST_F(MonitorTest, ANewEngineLifeAfterStopGetsIdleInputAndBusyPassesAgain)
+{
+    ASSERT_EQ(init(), vsi::ManagerInterface::ManagerStartReturnCode_Ok);
+    manager().stop();
+    ASSERT_EQ(init(), vsi::ManagerInterface::ManagerStartReturnCode_Ok);
+    int moves = 0;
+    std::vector<std::string> idles;
+    IdleLog listener(idles, "listener");
+    monitor().addOnIdleListener(&listener);
+    monitor().connectMouseMoved([&](MouseEventInterface&) { ++moves; });
+    monitor().idle();
+    vsi::intern::MouseEvent move(MouseEventInterface::MouseButton_None, 1, 1, 0);
+    monitor().notifyOfMouseMoved(move);
+    const int passesBefore = monitor().passes;
+    monitor().runBusyPass();
+    EXPECT_EQ(idles, std::vector<std::string>{"listener"});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(monitor().passes, passesBefore + 1);
+    monitor().removeOnIdleListener(&listener);
+    manager().stop();
+}
+
 // ---- idle listeners and the input signals ----
 
 TEST_F(MonitorTest, IdleListenersInOrderThenTheIdleSignal)

@@ -10,6 +10,7 @@
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace itest;
 using vsi::ManagerInterface;
@@ -262,6 +263,7 @@ TEST_F(ManagerTest, EngineThatRefusesToStartGivesFive)
     vxsdkbase::testing::resetEngine();
     EXPECT_EQ(manager().start(), Code::ManagerStartReturnCode_InternalInitializationError);
     EXPECT_EQ(signals.started, 0);
+    manager().stop();
 }
 
 TEST_F(ManagerTest, MonitorThatFailsToStartGivesFiveWithTheEngineInitialised)
@@ -297,6 +299,24 @@ TEST_F(ManagerTest, SubManagersExistOnlyBetweenInitAndStop)
     EXPECT_THROW(manager().getDialogManager(), vantrex::ExceptionBase) << "no dangling dialog manager after stop";
 }
 
+TEST_F(ManagerTest, SubManagersGoEvenWhenTheShutdownIsCutShort)
+{
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    boost::signals2::scoped_connection throwing =
+        manager().connectEngineShutdownFinished([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(manager().stop(), std::runtime_error);
+    throwing.disconnect();
+    EXPECT_THROW(manager().getEventManager(), vantrex::ExceptionBase) << "the event manager outlived its life";
+    EXPECT_THROW(manager().getDialogManager(), vantrex::ExceptionBase) << "the dialog manager outlived its life";
+    manager().stop();
+
+    // The next life gets sub-managers of its own.
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    EXPECT_NO_THROW(manager().getEventManager());
+    manager().stop();
+    EXPECT_THROW(manager().getEventManager(), vantrex::ExceptionBase);
+}
+
 TEST_F(ManagerTest, SecondInitWithoutStopIsRefused)
 {
     ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
@@ -326,6 +346,16 @@ TEST_F(ManagerTest, InitAfterStopStartsANewLifeWithoutRegisteringServicesAgain)
     manager().stop();
     EXPECT_EQ(signals.initiated, 1);
     EXPECT_EQ(signals.finished, 1);
+}
+
+TEST_F(ManagerTest, ThePageManagerGoesWithItsManager)
+{
+    ASSERT_EQ(init(), Code::ManagerStartReturnCode_Ok);
+    const boost::signals2::connection connection =
+        manager().getPageManager().connectPageCreated([](vsi::PageInterface&) {});
+    manager().stop();
+    manager_.reset();
+    EXPECT_FALSE(connection.connected()) << "the page manager outlived its manager";
 }
 
 TEST_F(ManagerTest, PageManagerAndRepositoryExistFromConstruction)

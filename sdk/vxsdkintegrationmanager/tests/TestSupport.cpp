@@ -47,13 +47,7 @@ void FakeMonitor::runBusyPass()
 
 TestManager::TestManager() : monitor_(new FakeMonitor(*this)) {}
 
-// The manager never deletes its page manager (the program's manager lives as
-// long as the process); a test manager lives for one test, so it deletes it,
-// and with it the page manager's idle action.
-TestManager::~TestManager()
-{
-    delete &getPageManager();
-}
+TestManager::~TestManager() = default;
 
 std::vector<std::unique_ptr<vsi::services::ServiceInterface>> TestManager::createDefaultServices() const
 {
@@ -77,8 +71,10 @@ void ManagerTest::SetUp()
 
 void ManagerTest::TearDown()
 {
-    // Stopped, so that the sub-managers go with the test.
-    manager_->stop();
+    // Stopped, so that the sub-managers go with the test (a test may have
+    // destroyed its manager itself).
+    if (manager_)
+        manager_->stop();
     manager_.reset();
     EngineTest::TearDown();
 }

@@ -48,6 +48,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void refreshSize();
+    // Tells the facade's observers (the page that draws here) once that the
+    // area is gone, whichever of facade and widget goes first.
+    void announceDestroyed();
 
     GLDrawArea& m_owner;
     GLDrawAreaInterface* m_implementation = nullptr;
@@ -55,6 +58,8 @@ public:
     QPointer<QWidget> m_widget;
     QSize m_size;
     bool m_screenHooked = false;
+    // The facade's observers heard that the area is gone.
+    bool m_destroyedAnnounced = false;
     SignalConnectionCollection m_connections;
     QMetaObject::Connection m_screenConnection;
 
@@ -74,8 +79,7 @@ GLDrawArea::Impl::Impl(GLDrawArea& owner, QWidget* parent) : QObject(nullptr), m
     GLDrawArea& facade = m_owner;
     m_connections.add(m_implementation->connectDrawAreaExposed(
         [&facade](bool full) { facade.m_signalDrawAreaExposed(full); }));
-    m_connections.add(
-        m_implementation->connectDrawAreaDestroyed([&facade] { facade.m_signalDrawAreaDestroyed(); }));
+    m_connections.add(m_implementation->connectDrawAreaDestroyed([this] { announceDestroyed(); }));
     m_connections.add(
         m_implementation->connectDrawAreaFocusGained([&facade] { facade.m_signalDrawAreaFocusGained(); }));
     m_connections.add(m_implementation->connectMouseMoved(
@@ -151,6 +155,14 @@ void GLDrawArea::Impl::refreshSize()
     }
 }
 
+void GLDrawArea::Impl::announceDestroyed()
+{
+    if (m_destroyedAnnounced)
+        return;
+    m_destroyedAnnounced = true;
+    m_owner.m_signalDrawAreaDestroyed();
+}
+
 GLDrawArea::GLDrawArea(QWidget* parent) : QObject(nullptr), m_impl(nullptr)
 {
     m_impl = new Impl(*this, parent);
@@ -158,6 +170,9 @@ GLDrawArea::GLDrawArea(QWidget* parent) : QObject(nullptr), m_impl(nullptr)
 
 GLDrawArea::~GLDrawArea()
 {
+    // An owner that deletes the facade before Qt deletes the widget: the
+    // page must not keep drawing through a deleted area.
+    m_impl->announceDestroyed();
     delete m_impl;
     m_impl = nullptr;
 }

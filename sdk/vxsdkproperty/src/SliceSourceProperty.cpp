@@ -56,10 +56,10 @@ private:
                                      vantrex::sdk::AppLock::ImplicitMacroRecording::Suppress);
         vantrex::toolbox::AuxData auxData(AuxDataLocation_Frame, 1);
         const SliceSource_e current = decoratedProperty().value();
-        if (current == kVolumeZones) {
+        if (vantrex::sameValue(current, kVolumeZones)) {
             auxData.set(sliceGroupKey(m_edgeKeyStem), m_edgeLayerShown->value(), false);
             m_edgeLayerShown->setValue(true);
-        } else if (source == kVolumeZones) {
+        } else if (vantrex::sameValue(source, kVolumeZones)) {
             LgIndex_t index = 0;
             bool remembered = false;
             if (auxData.findItemByName(sliceGroupKey(m_edgeKeyStem), &index) &&

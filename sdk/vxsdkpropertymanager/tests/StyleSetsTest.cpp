@@ -61,9 +61,14 @@ struct PropertyCase {
     std::function<bool()> showsDefault;
 };
 
+// A refused enumeration value is given as its integer: beyond the
+// enumerators it cannot be held in the enumeration type.
+template <typename T>
+using Refused = std::conditional_t<std::is_enum_v<T>, long long, T>;
+
 template <typename T>
 PropertyCase entry(const Path& setPath, std::string element, vantrex::PropertyAbstract<T>& property, T defaultValue,
-                   T newValue, std::optional<T> refused = std::nullopt)
+                   T newValue, std::optional<Refused<T>> refused = std::nullopt)
 {
     Path path = setPath;
     path.push_back(element);
@@ -71,7 +76,7 @@ PropertyCase entry(const Path& setPath, std::string element, vantrex::PropertyAb
     c.element = element;
     c.setNew = [&property, newValue] { property.setValue(newValue); };
     if (refused)
-        c.setRefused = [&property, value = *refused] { property.setValue(value); };
+        c.setRefused = [&property, value = *refused] { property.setValue(static_cast<T>(value)); };
     c.engineHasNew = [path, newValue](long long offset) { return engineValue<T>(path, offset) == newValue; };
     c.engineHasDefault = [path, defaultValue](long long offset) {
         return engineValue<T>(path, offset) == defaultValue;
@@ -108,7 +113,7 @@ SetUnderTest makeContour(bool modal, pm::UIKernelStylePropsAbstract* parent, con
                                  ContourColoring_Group4),
         entry<int>(path, "Color", s.getColor(), 0, 5),
         entry<LinePattern_e>(path, "LinePattern", s.getLinePattern(), LinePattern_Solid, LinePattern_DashDot,
-                             static_cast<LinePattern_e>(9)),
+                             9),
         entry<double>(path, "PatternLength", s.getPatternLength(), 2.0, 3.5, 500.0),
         entry<double>(path, "LineThickness", s.getLineThickness(), 0.1, 0.4),
         entry<bool>(path, "UseLightingEffect", s.getUseLightingEffect(), true, false),
@@ -134,7 +139,7 @@ SetUnderTest makeEffects(bool modal, pm::UIKernelStylePropsAbstract* parent, con
     auto& s = *set;
     std::vector<PropertyCase> p = {
         entry<LightingEffect_e>(path, "LightingEffect", *s.lightingEffect(), LightingEffect_Gouraud,
-                                LightingEffect_Paneled, static_cast<LightingEffect_e>(7)),
+                                LightingEffect_Paneled, 7),
         entry<int>(path, "SurfaceTranslucency", s.getSurfaceTranslucency(), 10, 50, 101),
         entry<bool>(path, "UseTranslucency", s.getUseTranslucency(), false, true),
         entry<bool>(path, "UseValueBlanking", s.getUseValueBlanking(), true, false),
@@ -161,7 +166,7 @@ SetUnderTest makeTextShape(bool modal, pm::UIKernelStylePropsAbstract* parent, c
     auto set = build<pm::TextShapePropertiesGenerated>(modal, parent, path);
     auto& s = *set;
     std::vector<PropertyCase> p = {
-        entry<Font_e>(path, "Font", s.getFont(), Font_HelveticaBold, Font_Times, static_cast<Font_e>(11)),
+        entry<Font_e>(path, "Font", s.getFont(), Font_HelveticaBold, Font_Times, 11),
         entry<Units_e>(path, "SizeUnits", s.getSizeUnits(), Units_Frame, Units_Point),
         entry<double>(path, "Height", s.getHeight(), 3.2, 6.0, -1.0),
         entry<std::string>(path, "FontFamily", s.getFamily(), std::string("Helvetica"), std::string("Courier")),

@@ -1,5 +1,6 @@
 #include "OnIdleMulticaster.h"
 
+#include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
 
 #include <cstdio>
@@ -76,6 +77,7 @@ void OnIdleMulticaster::registerAction(const std::shared_ptr<RegisteredSingleSho
 
 void OnIdleMulticaster::enableAction(RegisteredSingleShotAction& action)
 {
+    noticeNewEngineLife();
     if (action.isPending() || engineHasQuit)
         return;
     if (!quitWatcher)
@@ -88,6 +90,7 @@ void OnIdleMulticaster::enableAction(RegisteredSingleShotAction& action)
 
 void OnIdleMulticaster::disableAction(RegisteredSingleShotAction& action)
 {
+    noticeNewEngineLife();
     if (!action.isPending() || pendingCount <= 0)
         return;
     action.disable();
@@ -141,6 +144,17 @@ void OnIdleMulticaster::performPendingActions()
 void OnIdleMulticaster::onEngineQuit()
 {
     engineHasQuit = true;
+    quitLife = VexEngGetLifeNumber();
+}
+
+void OnIdleMulticaster::noticeNewEngineLife()
+{
+    if (!engineHasQuit || VexEngGetLifeNumber() == quitLife)
+        return;
+    engineHasQuit = false;
+    for (const auto& action : actions)
+        action->disable();
+    pendingCount = 0;
 }
 
 void OnIdleMulticaster::addIdleEntry()

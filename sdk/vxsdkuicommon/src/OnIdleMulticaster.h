@@ -54,11 +54,16 @@ public:
 
 private:
     void onEngineQuit();
+    // After a quit: when the engine has been started again since, forgets
+    // the quit and the runs armed in the life that ended (their queue entry
+    // went with that engine).
+    void noticeNewEngineLife();
     void addIdleEntry();
     void removeIdleEntry();
 
     std::unique_ptr<StateChangeActionPerformer> quitWatcher;
     bool engineHasQuit = false;
+    int quitLife = 0; // the engine life whose quit was seen
     bool isDispatching = false;
     int pendingCount = 0;
     std::list<std::shared_ptr<RegisteredSingleShotAction>> actions;

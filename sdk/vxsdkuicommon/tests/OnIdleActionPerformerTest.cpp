@@ -7,8 +7,12 @@
 #include <vxsdkuicommon/OnIdleAfterStateChangeActionPerformer.h>
 #include <vxsdkuicommon/StateChangePredicates.h>
 
+#include <vxsdkbase_testsupport/FreshProcess.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -243,6 +247,36 @@ TEST_F(OnIdleTest, DestroyingAnArmedPerformerAfterTheQuitLeavesTheEntry)
     EXPECT_EQ(idleEntries(), 1u);
     idle();
     EXPECT_TRUE(log.empty());
+}
+
+// Performers that live for the whole process (those of other libraries'
+// singletons) outlast an engine that quits and is started again.
+TEST_F(OnIdleTest, ASecondEngineLifeRunsWhatIsArmedInIt)
+{
+    if (!testsupport::inFreshProcess())
+        return;
+    SingleShot armedAtTheQuit(note("old"));
+    SingleShot lives(note("new"));
+    armedAtTheQuit.enableNotification();
+    ASSERT_EQ(VexEngInitiateShutdown(TRUE), TRUE);
+    lives.enableNotification();
+    EXPECT_EQ(idleEntries(), 1u) << "nothing more is queued once the engine quit";
+    VexEngFinalizeShutdown();
+
+    char pattern[] = "/tmp/vxsdkuicommon-life-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const char* args[] = {"vxsdkuicommon_tests", "-h", pattern};
+    ASSERT_EQ(VexEngInit(3, args, StateModernizationLevel_Latest), VexEngInitReturnCode_Ok);
+    lives.enableNotification();
+    armedAtTheQuit.enableNotification();
+    EXPECT_EQ(idleEntries(), 1u);
+    idle();
+    EXPECT_EQ(log, (Log{"old", "new"})) << "runs in construction order, the old life's run is not kept";
+    lives.enableNotification();
+    lives.disableNotification();
+    EXPECT_EQ(idleEntries(), 0u);
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
 }
 
 TEST_F(OnIdleTest, StateChangeVariantRunsOnceAfterMatchingChanges)

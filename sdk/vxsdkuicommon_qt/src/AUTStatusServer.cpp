@@ -1,6 +1,7 @@
 #include <vxsdkuicommon_qt/AUTStatusServer.h>
 
 #include "AUTStatusTCPServer.h"
+#include "StatusLog.h"
 #include "StatusRequest.h"
 #include "ThreadAssertion.h"
 
@@ -16,10 +17,8 @@
 #include <vxsdkbase/VexUtil.h>
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHostAddress>
 #include <QMainWindow>
 #include <QPointer>
@@ -85,6 +84,7 @@ private:
     void dataChanged(const QString& name);
     bool setPanelVisibility(const std::string& show);
     void reply(const QString& name, const std::string& value);
+    void updateReplyPending();
     void selfTestLog(const QString& entry);
 
 public:
@@ -97,7 +97,14 @@ public:
     QPointer<QDockWidget> panel;
     std::unique_ptr<AUTStatusTCPServer> transport;
     QPointer<QTextEdit> logView;
+    std::unique_ptr<intern::StatusLog> log;
     QPointer<QTcpSocket> selfTestSocket;
+    // An on-idle request waits for its reply; each one arms the performer
+    // with the next number.
+    bool onIdleReplyPending = false;
+    unsigned onIdleRequest = 0;
+    // What the transport was last told.
+    bool transportToldReplyPending = false;
     std::unique_ptr<OnIdleAfterStateChangeActionPerformer> dataChangeWatch;
     std::unique_ptr<OnIdleActionPerformerSingleShot> onIdlePerformer;
 };
@@ -117,6 +124,7 @@ AUTStatusServer::Impl::Impl(AUTStatusServer* owner_, QMainWindow* mainWindow_, u
     layout->addWidget(testButton);
     layout->addWidget(logView);
     panel->setWidget(contents);
+    log = std::make_unique<intern::StatusLog>(logView, logFilePath);
     selfTestSocket = new QTcpSocket(testButton);
     QObject::connect(testButton, &QPushButton::clicked, owner, [this] { selfTest(); }, Qt::DirectConnection);
 
@@ -159,6 +167,7 @@ void AUTStatusServer::Impl::dispatch(const QString& requestText)
         value = entry->second();
     if (!value.empty())
         reply(request.name, value);
+    updateReplyPending();
 }
 
 RequestTable AUTStatusServer::Impl::requestTable(const intern::StatusRequest& request)
@@ -252,13 +261,20 @@ void AUTStatusServer::Impl::runOnIdle(const QString& name, std::function<bool()>
 {
     // One request waits for the idle at a time: a later one takes its
     // place.
-    onIdlePerformer->resetAction([this, name, function] {
+    const unsigned request = ++onIdleRequest;
+    onIdlePerformer->resetAction([this, name, function, request] {
         // Copies first: the action may be replaced while the function runs.
         const QString replyName = name;
         const std::function<bool()> run = function;
+        const unsigned thisRequest = request;
         const bool result = run();
+        // A request that arrived while it ran waits for its own reply.
+        if (thisRequest == onIdleRequest)
+            onIdleReplyPending = false;
         reply(replyName, yesNo(result));
+        updateReplyPending();
     });
+    onIdleReplyPending = true;
     onIdlePerformer->enableNotification();
 }
 
@@ -277,6 +293,7 @@ void AUTStatusServer::Impl::dataChanged(const QString& name)
     reply(replyName, "changed");
     // Answers once: the watch goes from inside its own action.
     dataChangeWatch.reset();
+    updateReplyPending();
 }
 
 bool AUTStatusServer::Impl::setPanelVisibility(const std::string& show)
@@ -296,24 +313,21 @@ bool AUTStatusServer::Impl::setPanelVisibility(const std::string& show)
 
 void AUTStatusServer::Impl::reply(const QString& name, const std::string& value)
 {
-    Q_EMIT owner->replyToClient(QStringLiteral("%1=%2").arg(name, QString::fromStdString(value)));
+    Q_EMIT owner->replyToClient(QStringLiteral("%1=%2").arg(intern::echoedName(name), QString::fromStdString(value)));
+}
+
+void AUTStatusServer::Impl::updateReplyPending()
+{
+    // A client waiting for a later reply is not idle.
+    const bool pending = onIdleReplyPending || dataChangeWatch;
+    if (pending != transportToldReplyPending)
+        transport->setReplyPending(pending);
+    transportToldReplyPending = pending;
 }
 
 void AUTStatusServer::Impl::writeLogEntry(const QString& entry, bool isRequestFromClient)
 {
-    if (logView) {
-        logView->setTextColor(isRequestFromClient ? Qt::darkGreen : Qt::darkBlue);
-        logView->append(entry);
-        logView->update();
-    }
-    if (!logFilePath.empty()) {
-        QFile file(QString::fromStdString(logFilePath));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            file.write(entry.toUtf8() + '\n');
-            file.flush();
-        }
-    }
-    qDebug().noquote() << entry;
+    log->write(entry, isRequestFromClient);
 }
 
 void AUTStatusServer::Impl::selfTestLog(const QString& entry)

@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -26,7 +27,12 @@ QString utf8UpToZero(const QByteArray& bytes)
 } // namespace
 
 AUTStatusTCPServer::AUTStatusTCPServer(AUTStatusServer* statusServer, quint16 port)
-    : QTcpServer(nullptr), m_statusServer(statusServer), m_port(port)
+    : AUTStatusTCPServer(statusServer, port, Limits())
+{
+}
+
+AUTStatusTCPServer::AUTStatusTCPServer(AUTStatusServer* statusServer, quint16 port, Limits limits)
+    : QTcpServer(nullptr), m_statusServer(statusServer), m_port(port), m_limits(limits)
 {
     moveToThread(&m_workerThread);
     setMaxPendingConnections(1);
@@ -52,6 +58,11 @@ void AUTStatusTCPServer::start()
     m_workerThread.start(QThread::InheritPriority);
 }
 
+void AUTStatusTCPServer::setReplyPending(bool pending)
+{
+    QMetaObject::invokeMethod(this, [this, pending] { replyPendingChanged(pending); }, Qt::QueuedConnection);
+}
+
 void AUTStatusTCPServer::listenStep()
 {
     m_framer = std::make_unique<intern::RequestFramer>(intern::statusRequestNames(),
@@ -61,6 +72,17 @@ void AUTStatusTCPServer::listenStep()
     m_pauseTimer->setSingleShot(true);
     m_pauseTimer->setInterval(pauseMilliseconds);
     connect(m_pauseTimer, &QTimer::timeout, this, &AUTStatusTCPServer::pauseHandler);
+    m_requestTimer = new QTimer(this);
+    m_requestTimer->setSingleShot(true);
+    m_requestTimer->setInterval(m_limits.requestMilliseconds);
+    connect(m_requestTimer, &QTimer::timeout, this, [this] {
+        closeClient(QStringLiteral("a request did not arrive complete within %1 ms.").arg(m_limits.requestMilliseconds));
+    });
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setSingleShot(true);
+    m_idleTimer->setInterval(m_limits.idleMilliseconds);
+    connect(m_idleTimer, &QTimer::timeout, this,
+            [this] { closeClient(QStringLiteral("idle for %1 ms.").arg(m_limits.idleMilliseconds)); });
 
     const bool listening = listen(QHostAddress::LocalHost, m_port);
     writeServerLogEntry(QStringLiteral("listening on 'localhost:%1' from a non-UI thread.").arg(m_port), false);
@@ -94,6 +116,11 @@ void AUTStatusTCPServer::connectionHandler()
         m_clientSocket = socket;
         writeServerLogEntry(QStringLiteral("Connected socket is '%1'").arg(socketIdentifier(socket)), true);
         socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+        // Bounded buffers: what the server does not read stays with the
+        // client.
+        socket->setReadBufferSize(2 * maxRequestLength);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, m_limits.socketBufferBytes);
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, m_limits.socketBufferBytes);
         connect(socket, &QObject::destroyed, this, [this](QObject* object) {
             writeServerLogEntry(QStringLiteral("Connected socket '%1' is being destroyed").arg(socketIdentifier(object)),
                                 true);
@@ -102,6 +129,12 @@ void AUTStatusTCPServer::connectionHandler()
                 Qt::DirectConnection);
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { disconnectHandler(socket); },
                 Qt::DirectConnection);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+            // The client reads its replies: reading may go on.
+            if (socket == m_clientSocket)
+                readAvailable();
+        });
+        m_idleTimer->start();
     }
 }
 
@@ -111,24 +144,103 @@ void AUTStatusTCPServer::dataHandler(QTcpSocket* socket)
         return;
     writeServerLogEntry(
         QStringLiteral("Received the 'readyReady' signal on socket '%1'").arg(socketIdentifier(m_clientSocket)), true);
-    // Everything that has arrived is read, in pieces of at most one
-    // request's length, so nothing waits in the socket for later data.
-    while (m_clientSocket && m_clientSocket->bytesAvailable() > 0) {
+    readAvailable();
+}
+
+void AUTStatusTCPServer::readAvailable()
+{
+    // What has arrived is read, in pieces of at most one request's length,
+    // until the GUI thread or the client falls behind.
+    bool read = false;
+    while (m_clientSocket && m_clientSocket->bytesAvailable() > 0 && !holdingBack()) {
         const QByteArray bytes = m_clientSocket->read(maxRequestLength);
         if (bytes.isEmpty())
             break;
+        read = true;
         writeServerLogEntry(QStringLiteral("Received: ") + utf8UpToZero(bytes), true);
         handOn(m_framer->feed(bytes));
+        // The GUI thread handles what this read gave it, in order, before
+        // this comes back.
+        ++m_readsInFlight;
+        const QPointer<AUTStatusTCPServer> self(this);
+        QMetaObject::invokeMethod(
+            m_statusServer,
+            [self] {
+                if (self)
+                    QMetaObject::invokeMethod(self.data(), [self] { self->readHandled(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     }
-    if (m_framer->waitingForPause())
+    if (!m_clientSocket)
+        return;
+    // A stream held back has not paused.
+    if (m_framer->waitingForPause() && !holdingBack() && m_clientSocket->bytesAvailable() == 0)
         m_pauseTimer->start();
     else
         m_pauseTimer->stop();
+    if (read)
+        m_idleTimer->start();
+    updateTimers();
+}
+
+bool AUTStatusTCPServer::holdingBack() const
+{
+    return m_readsInFlight >= m_limits.readsInFlight ||
+           (m_clientSocket && m_clientSocket->bytesToWrite() > m_limits.unsentReplyBytes);
+}
+
+void AUTStatusTCPServer::readHandled()
+{
+    --m_readsInFlight;
+    readAvailable();
+}
+
+void AUTStatusTCPServer::replyPendingChanged(bool pending)
+{
+    m_replyPending = pending;
+    if (m_clientSocket && !pending)
+        m_idleTimer->start();
+    updateTimers();
+}
+
+void AUTStatusTCPServer::updateTimers()
+{
+    if (!m_clientSocket) {
+        m_requestTimer->stop();
+        m_idleTimer->stop();
+        return;
+    }
+    // A request's time runs from its first byte while the server reads.
+    const bool waiting = m_framer->waitingForPause();
+    if (!waiting || holdingBack())
+        m_requestTimer->stop();
+    else if (!m_requestTimer->isActive())
+        m_requestTimer->start();
+    // Idle: nothing of the client's waits, nothing is owed to it.
+    if (waiting || m_readsInFlight > 0 || m_replyPending)
+        m_idleTimer->stop();
+    else if (!m_idleTimer->isActive())
+        m_idleTimer->start();
+}
+
+void AUTStatusTCPServer::closeClient(const QString& reason)
+{
+    QTcpSocket* socket = m_clientSocket;
+    if (!socket)
+        return;
+    writeServerLogEntry(QStringLiteral("Closed the connection: ") + reason, true);
+    socket->abort();
+    if (socket == m_clientSocket)
+        disconnectHandler(socket);
 }
 
 void AUTStatusTCPServer::pauseHandler()
 {
+    // Bytes held back: the client has not paused.
+    if (m_clientSocket && (holdingBack() || m_clientSocket->bytesAvailable() > 0))
+        return;
     handOn(m_framer->pause());
+    updateTimers();
 }
 
 void AUTStatusTCPServer::handOn(const std::vector<intern::RequestFramer::Frame>& frames)
@@ -157,6 +269,7 @@ void AUTStatusTCPServer::disconnectHandler(QTcpSocket* socket)
     // What the client left unfinished goes with it.
     m_framer->pause();
     m_pauseTimer->stop();
+    updateTimers();
     socket->deleteLater();
 }
 
@@ -178,14 +291,16 @@ void AUTStatusTCPServer::writeToClient(const QString& reply)
     const QByteArray bytes = reply.toUtf8();
     const int zero = bytes.indexOf('\0');
     m_clientSocket->write(zero < 0 ? bytes : bytes.left(zero));
+    if (m_idleTimer->isActive())
+        m_idleTimer->start();
 }
 
 void AUTStatusTCPServer::shutdown()
 {
-    if (m_pauseTimer)
-        m_pauseTimer->stop();
-    delete m_pauseTimer;
-    m_pauseTimer = nullptr;
+    for (QTimer** timer : {&m_pauseTimer, &m_requestTimer, &m_idleTimer}) {
+        delete *timer;
+        *timer = nullptr;
+    }
     if (m_clientSocket)
         m_clientSocket->disconnect(this);
     m_clientSocket = nullptr;

@@ -130,7 +130,15 @@ RequestFramer::Cut RequestFramer::cut(int& length) const
         }
         return Cut::NeedMore;
     }
-    length = zero >= 0 ? zero : b.size();
+    if (zero >= 0) {
+        length = zero;
+        return Cut::Complete;
+    }
+    // Text that has reached the bound without an end may still grow past
+    // it: it waits, to be dropped as one over-long request.
+    if (b.size() >= m_maxLength)
+        return Cut::NeedMore;
+    length = b.size();
     return Cut::Complete;
 }
 

@@ -10,7 +10,8 @@
 //   known name and an unclosed "(" wait for more bytes until the stream
 //   pauses;
 // - any other text is one request up to the end of the bytes received, a
-//   zero byte, or the ")" after its first "(".
+//   zero byte, or the ")" after its first "("; text that reaches the
+//   bound with none of these waits for more bytes.
 // Zero bytes separate requests and are dropped. A request longer than the
 // bound is dropped with everything that arrives until the next pause, and
 // reported once at that pause.

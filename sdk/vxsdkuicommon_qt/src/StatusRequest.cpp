@@ -36,6 +36,16 @@ StatusRequest parseStatusRequest(const QString& text)
     return request;
 }
 
+QString echoedName(const QString& name)
+{
+    if (name.size() <= maxEchoedNameLength)
+        return name;
+    int length = maxEchoedNameLength;
+    if (name.at(length - 1).isHighSurrogate())
+        --length;
+    return name.left(length);
+}
+
 const std::string* ArgumentReader::find(const std::string& key)
 {
     const auto it = m_request.arguments.find(key);

@@ -30,6 +30,12 @@ struct StatusRequest {
 
 StatusRequest parseStatusRequest(const QString& text);
 
+// Replies echo at most this many characters of a request's name.
+constexpr int maxEchoedNameLength = 64;
+// The name as a reply echoes it: cut to its first maxEchoedNameLength
+// characters (never between the two halves of a surrogate pair).
+QString echoedName(const QString& name);
+
 // Reads the arguments a request needs. The first failure is kept as the
 // reply value: "Missing Argument: <key>" or "Malformed Argument: <key>".
 class ArgumentReader {

@@ -82,3 +82,24 @@ TEST(StatusRequest, ArgumentsAreReadOrReportedOnce)
         EXPECT_EQ(reader.error(), f.error);
     }
 }
+
+TEST(StatusRequest, RepliesEchoABoundedPrefixOfTheName)
+{
+    const QString pair = QString::fromUtf8("\xF0\x9F\x9B\xA2"); // one character, two UTF-16 units
+    const QString x63(maxEchoedNameLength - 1, QLatin1Char('x'));
+    const struct {
+        QString name;
+        QString echoed;
+    } cases[] = {
+        {"dataset_exists", "dataset_exists"},
+        {"", ""},
+        {QString(maxEchoedNameLength, 'y'), QString(maxEchoedNameLength, 'y')},
+        {QString(3000, 'y'), QString(maxEchoedNameLength, 'y')},
+        {x63 + pair + "tail", x63},
+        {x63.left(62) + pair + "tail", x63.left(62) + pair},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.left(80).toStdString());
+        EXPECT_EQ(echoedName(c.name), c.echoed);
+    }
+}

@@ -52,6 +52,20 @@ bool isInside(const QString& folder, const QString& path)
     return path.startsWith(folder.endsWith('/') ? folder : folder + '/');
 }
 
+// Whether a link followed into the path would fail at a symbolic link that
+// leads nowhere (on the path itself or on one of its folders).
+bool passesDanglingLink(const QString& folder, const QString& path)
+{
+    for (QString at = path; at.size() > folder.size(); at = QFileInfo(at).path()) {
+        const QFileInfo info(at);
+        if (info.isSymLink())
+            return !info.exists();
+        if (info.exists())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 struct WelcomeScreenManagerAbstract::Private {
@@ -86,11 +100,14 @@ QUrl WelcomeScreenManagerAbstract::getFileFullUrl(const QUrl& url) const
     const QString path = QDir::cleanPath(folder + url.path(QUrl::FullyDecoded));
     bool inside = isInside(folder, path);
     if (inside) {
-        // Links may not reach outside through symbolic links either.
+        // Links may not reach outside through symbolic links either, nor
+        // through one whose target does not exist (yet).
         const QString realFolder = QFileInfo(folder).canonicalFilePath();
         const QString realPath = QFileInfo(path).canonicalFilePath();
         if (!realFolder.isEmpty() && !realPath.isEmpty())
             inside = isInside(realFolder, realPath);
+        else if (passesDanglingLink(folder, path))
+            inside = false;
     }
     if (!inside) {
         qWarning("Link outside the documentation folder: '%s'", qUtf8Printable(url.toString()));
@@ -104,21 +121,32 @@ QUrl WelcomeScreenManagerAbstract::getFileFullUrl(const QUrl& url) const
 
 bool WelcomeScreenManagerAbstract::isControlledUrl(const QUrl& url) const
 {
-    if (listNumber(url) >= 1)
-        return true;
-    return url.scheme() == QLatin1String(welcomeMenuOptionScheme) && itemNumber(url) >= 1;
+    return isOfferedListItem(url) || isOfferedMenuOption(url);
 }
 
 void WelcomeScreenManagerAbstract::urlSelected(const QUrl& url)
 {
-    const int list = listNumber(url);
-    const int item = itemNumber(url);
-    if (list > 0)
-        mruItemSelected(list, item);
-    else if (url.scheme() == QLatin1String(welcomeMenuOptionScheme) && item != 0)
-        menuOptionSelected(item);
+    // Only numbers the page was given reach the hooks.
+    if (isOfferedListItem(url))
+        mruItemSelected(listNumber(url), itemNumber(url));
+    else if (isOfferedMenuOption(url))
+        menuOptionSelected(itemNumber(url));
     else
         reportError("Unexpected selection!");
+}
+
+bool WelcomeScreenManagerAbstract::isOfferedListItem(const QUrl& url) const
+{
+    const int list = listNumber(url);
+    const int item = itemNumber(url);
+    const int count = list == 1 ? d_->list1Count : list == 2 ? d_->list2Count : 0;
+    return item >= 1 && item <= count;
+}
+
+bool WelcomeScreenManagerAbstract::isOfferedMenuOption(const QUrl& url) const
+{
+    const int option = itemNumber(url);
+    return url.scheme() == QLatin1String(welcomeMenuOptionScheme) && option >= 1 && option <= d_->menuOptionCount;
 }
 
 void WelcomeScreenManagerAbstract::executeJavaScript(const QString& script)

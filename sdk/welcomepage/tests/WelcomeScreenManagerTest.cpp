@@ -158,31 +158,66 @@ struct LinkCase {
     const char* selection;
 };
 
-TEST(WelcomeScreenManager, DecodesLinks)
+// A manager that offered three menu options, seven items in list 1 and
+// one in list 2.
+void offerSome(RecordingManager& manager)
 {
+    for (const char* option : {"Open Data", "Open Project", "Exit"})
+        manager.addMenuOption(option);
+    manager.setMRU1List("Recent Projects", {"a", "b", "c", "d", "e", "f", "g"});
+    manager.setMRU2List("Recent Files", {"x"});
+}
+
+TEST(WelcomeScreenManager, DecodesLinksToWhatThePageOffered)
+{
+    const char* const refused = "reportError Unexpected selection!";
     const LinkCase cases[] = {
         {"internallist1:///7", true, "mruItemSelected 1 7"},
         {"internallist2:///1", true, "mruItemSelected 2 1"},
-        {"internallist:///7", false, "reportError Unexpected selection!"},
-        {"internallist0:///7", false, "reportError Unexpected selection!"},
-        {"internallist1:///x", true, "mruItemSelected 1 0"},
-        {"internallist3:///1", true, "mruItemSelected 3 1"},
-        {"internallistx:///1", false, "reportError Unexpected selection!"},
         {"InternalList1:///4", true, "mruItemSelected 1 4"},
         {"internalmenuoption:///3", true, "menuOptionSelected 3"},
-        {"internalmenuoption:///0", false, "reportError Unexpected selection!"},
-        {"internalmenuoption:///-2", false, "menuOptionSelected -2"},
-        {"internalmenuoption:///x", false, "reportError Unexpected selection!"},
-        {"close:///1", false, "reportError Unexpected selection!"},
-        {"https://example.com/1", false, "reportError Unexpected selection!"},
+        {"internalmenuoption:///1", true, "menuOptionSelected 1"},
+        {"internallist1:///8", false, refused},
+        {"internallist2:///2", false, refused},
+        {"internallist1:///0", false, refused},
+        {"internallist1:///-1", false, refused},
+        {"internallist1:///x", false, refused},
+        {"internallist1:///4294967297", false, refused},
+        {"internallist3:///1", false, refused},
+        {"internallist-1:///1", false, refused},
+        {"internallist:///7", false, refused},
+        {"internallist0:///7", false, refused},
+        {"internallistx:///1", false, refused},
+        {"internalmenuoption:///4", false, refused},
+        {"internalmenuoption:///0", false, refused},
+        {"internalmenuoption:///-1", false, refused},
+        {"internalmenuoption:///-2", false, refused},
+        {"internalmenuoption:///x", false, refused},
+        {"close:///1", false, refused},
+        {"https://example.com/1", false, refused},
     };
     for (const LinkCase& c : cases) {
         RecordingManager manager;
+        offerSome(manager);
         const QUrl url(QString::fromLatin1(c.url));
         EXPECT_EQ(manager.isControlledUrl(url), c.controlled) << c.url;
         manager.urlSelected(url);
         EXPECT_EQ(manager.events, std::vector<std::string>{c.selection}) << c.url;
     }
+}
+
+TEST(WelcomeScreenManager, ALinkCountsOnlyWhileItsItemIsOffered)
+{
+    RecordingManager manager;
+    manager.setMRU1List("Recent Projects", {"a", "b"});
+    EXPECT_TRUE(manager.isControlledUrl(QUrl("internallist1:///2")));
+    manager.setMRU1List("Recent Projects", {"a"});
+    EXPECT_FALSE(manager.isControlledUrl(QUrl("internallist1:///2")));
+    EXPECT_TRUE(manager.isControlledUrl(QUrl("internallist1:///1")));
+    manager.clearMRU1List();
+    EXPECT_FALSE(manager.isControlledUrl(QUrl("internallist1:///1")));
+    manager.urlSelected(QUrl("internallist1:///1"));
+    EXPECT_EQ(manager.lastEvent(), "reportError Unexpected selection!");
 }
 
 struct FileCase {
@@ -201,6 +236,10 @@ TEST(WelcomeScreenManager, ResolvesFileLinksInsideTheFilesDirectory)
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
     secret.close();
     ASSERT_TRUE(QFile::link(root.filePath("outside"), files + "/doc/linked"));
+    // Dangling links, out of the folder and into it.
+    ASSERT_TRUE(QFile::link(root.filePath("outside/later.pdf"), files + "/doc/dangling.pdf"));
+    ASSERT_TRUE(QFile::link(files + "/doc/gone.pdf", files + "/doc/dangling-inside.pdf"));
+    ASSERT_TRUE(QFile::link(root.filePath("outside/gone"), files + "/doc/danglingdir"));
 
     const FileCase cases[] = {
         {"file:///doc/zqum.pdf", "/doc/zqum.pdf"},
@@ -211,6 +250,10 @@ TEST(WelcomeScreenManager, ResolvesFileLinksInsideTheFilesDirectory)
         {"file:///doc/%2e%2e/%2e%2e/outside/secret.pdf", nullptr},
         {"file:///../outside/secret.pdf", nullptr},
         {"file:///doc/linked/secret.pdf", nullptr},
+        {"file:///doc/dangling.pdf", nullptr},
+        {"file:///doc/dangling-inside.pdf", nullptr},
+        {"file:///doc/danglingdir/x.pdf", nullptr},
+        {"file:///doc/missing/x.pdf", "/doc/missing/x.pdf"},
         {"file:///", nullptr},
     };
     RecordingManager manager;

@@ -139,9 +139,12 @@ TEST_F(WelcomeWidget, RoutesLinks)
     };
     const Case cases[] = {
         {"close:///1", "closeRequested"},
-        {"internallist1:///7", "mruItemSelected 1 7"},
-        {"internallist3:///1", "mruItemSelected 3 1"},
+        {"internallist1:///1", "mruItemSelected 1 1"},
         {"internalmenuoption:///2", "menuOptionSelected 2"},
+        // Numbers the page did not offer.
+        {"internallist1:///7", "reportError Unable to load internallist1:///7."},
+        {"internallist3:///1", "reportError Unable to load internallist3:///1."},
+        {"internalmenuoption:///-1", "reportError Unable to load internalmenuoption:///-1."},
         {"internalmenuoption:///0", "reportError Unable to load internalmenuoption:///0."},
         {"qrc:/images/globe.png", ""},
         {"foo:bar", "reportError Unable to load foo:bar."},
@@ -241,9 +244,9 @@ TEST_F(WelcomeWidget, PublishesItselfOnTheWebChannel)
     EXPECT_EQ(js("JSON.stringify(published)"), R"(["welcomeScreen"])");
     EXPECT_EQ(js("typeof welcome.htmlLinkClicked + ' ' + typeof welcome.noContextMenu"), "function function");
 
-    js("welcome.htmlLinkClicked('internallist1:///4')");
+    js("welcome.htmlLinkClicked('internallist1:///1')");
     ASSERT_TRUE(waitUntil([this] { return !manager->events.empty(); }));
-    EXPECT_EQ(manager->events, std::vector<std::string>{"mruItemSelected 1 4"});
+    EXPECT_EQ(manager->events, std::vector<std::string>{"mruItemSelected 1 1"});
 }
 
 TEST_F(WelcomeWidget, RightClickShowsNoMenu)

@@ -58,6 +58,10 @@ protected:
         EngineTest::TearDown();
     }
     FakeStatusLine statusLine;
+    // What posted calls change. A call that a test leaves waiting runs in
+    // TearDown, after the test's own locals are gone.
+    int processed = 0;
+    bool lockedWhilePumping = false;
 };
 
 } // namespace
@@ -88,7 +92,6 @@ TEST_F(Progress, AMonitorShowsItsPercentageInTheStatusLine)
 TEST_F(Progress, EventsAreProcessedOncePerTick)
 {
     auto monitor = makeProgressMonitor("Loading", 100, true);
-    int processed = 0;
     // No tick: updates never process events.
     post([&] { ++processed; });
     for (int i = 1; i <= 10; ++i)
@@ -111,7 +114,6 @@ TEST_F(Progress, EventsAreProcessedOncePerTick)
 TEST_F(Progress, TheStopButtonReachesALoopThroughThePump)
 {
     auto monitor = makeProgressMonitor("Loading", 1000, true);
-    bool lockedWhilePumping = false;
     post([&] {
         lockedWhilePumping = isAppLocked() && isPumpingEvents();
         requestCancel(); // the stop button
@@ -154,7 +156,6 @@ TEST_F(Progress, ACancelStopsTheGuardedMembersUntilTheMonitorGoes)
 TEST_F(Progress, WithoutAStatusLineMonitorsOnlyCount)
 {
     setStatusLineForProgress(nullptr);
-    int processed = 0;
     post([&] { ++processed; });
     auto monitor = makeProgressMonitor("Batch", 100, true);
     EXPECT_EQ(processed, 1); // once, at creation

@@ -386,21 +386,9 @@ VexBoolean_t VexUtilDataSetReadX(ArgList_s *argList)
     for (const char *ignored : {"InitialPlotFirstZoneOnly", "IncludeText", "IncludeGeom", "IncludeCustomLabels",
                                 "CollapseZonesAndVars"})
         args.integer(ignored);
-    const VexUniqueID_t frameID = frame->id;
     std::string error;
-    if (!readDataFiles(*frame, *files, options, error))
+    if (!loadDataFiles(*frame, *files, options, plotType.value_or(0), error))
         return toBoolean(fail(__func__, error));
-    if (options.includeData) {
-        if (plotType && *plotType >= PlotType_Cartesian3D && *plotType <= PlotType_PolarLine) {
-            StyleAddress a;
-            a.path = {"PlotType"};
-            a.uniqueID = frameID;
-            StyleInput in;
-            in.i = *plotType;
-            styleSet(a, in);
-        }
-        emitStateChange(StateChange_CompleteReset, frameID);
-    }
     return TRUE;
     VX_GUARD_END(FALSE)
 }

@@ -123,6 +123,11 @@ VexBoolean_t VexEngIsInitialized(void)
     VX_GUARD_END(FALSE)
 }
 
+int32_t VexEngGetLifeNumber(void)
+{
+    return engineLifeNumber();
+}
+
 VexBoolean_t VexEngInitiateShutdown(VexBoolean_t doQuit)
 {
     VX_GUARD_BEGIN

@@ -8,6 +8,7 @@
 #include "core/StateBus.h"
 #include "core/Status.h"
 #include "core/Values.h"
+#include "io/Export.h"
 #include "model/DataLinks.h"
 #include "model/DataSet.h"
 #include "model/Maps.h"
@@ -516,13 +517,24 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     const LgIndex_t skip = args.integer("Skip").value_or(1);
     args.integer("LimitScreenSpeed");
     args.real("MaxScreenSpeed");
-    if (args.integer("CreateMovieFile").value_or(0) != 0) {
-        setLastError("VexUtilAnimateLineMapsX: movie files are written by the export, which cannot do it yet.");
-        return FALSE;
-    }
+    // A movie: one frame per map shown, with the export setup's settings
+    // unless the arguments name others.
+    const bool movie = args.integer("CreateMovieFile").value_or(0) != 0;
+    ExportSettings movieSetup = exportSettings();
+    if (const auto format = args.integer("ExportFormat"))
+        movieSetup.format = static_cast<ExportFormat_e>(*format);
+    if (const auto name = args.text("FName"))
+        movieSetup.fileName = *name;
+    if (const auto speed = args.real("AnimationSpeed"))
+        movieSetup.framesPerSecond = *speed;
     if (count == 0 || start < 1 || end > count || start > end || skip < 1) {
         setLastError("VexUtilAnimateLineMapsX: the maps to show must lie within 1 to " + std::to_string(count) +
                      " with a step of at least 1.");
+        return FALSE;
+    }
+    std::string error;
+    if (movie && !exportStart(movieSetup, error)) {
+        setLastError("VexUtilAnimateLineMapsX: " + error);
         return FALSE;
     }
     // Each map is shown alone in turn; the active set comes back at the end.
@@ -532,17 +544,32 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     started.hasIntegerArgument = true;
     started.integerArgument = 0;
     emitStateChange(started);
+    bool recorded = true;
     {
         BusyScope busy;
         for (LgIndex_t m = start; m <= end; m += skip) {
             Frame *frame = model().findFrame(frameID);
-            if (!frame || pollInterrupt())
+            if (!frame || pollInterrupt()) {
+                if (movie)
+                    error = frame ? "the animation was interrupted; no movie was written."
+                                  : "the frame went away; no movie was written.";
+                recorded = !movie;
                 break;
+            }
             setActiveLineMaps(*frame, {m}, AssignOp_SetAll);
             markDamaged(frame->page);
+            if (movie && !exportNextFrame(error)) {
+                recorded = false;
+                break;
+            }
             busyTick();
         }
     }
+    // A movie stopped on the way leaves no file.
+    if (movie && !recorded)
+        exportCancel();
+    else if (movie && !exportFinish(error))
+        recorded = false;
     if (Frame *frame = model().findFrame(frameID)) {
         setActiveLineMaps(*frame, before, AssignOp_SetAll);
         markDamaged(frame->page);
@@ -551,6 +578,10 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     ended.hasIntegerArgument = true;
     ended.integerArgument = 0;
     emitStateChange(ended);
+    if (!recorded) {
+        setLastError("VexUtilAnimateLineMapsX: " + error);
+        return FALSE;
+    }
     return TRUE;
     VX_GUARD_END(FALSE)
 }

@@ -11,6 +11,7 @@
 // recorder as a listener of style writes.
 #pragma once
 
+#include "app/ForeignIo.h"
 #include "core/CoreState.h"
 #include "io/IoState.h"
 #include "macro/MacroState.h"
@@ -35,6 +36,7 @@ struct Engine {
     IoState io;
 
     // Entry points only.
+    ForeignRegistry foreignIo; // add-on loaders and writers
     int engineEntryCount = 0;
     int undoDepth = 0;
     bool toolbarActive = true;

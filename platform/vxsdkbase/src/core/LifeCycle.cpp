@@ -33,6 +33,21 @@ std::string executablePath()
     return ec ? std::string() : p.string();
 }
 
+namespace {
+
+int32_t &lifeCounter()
+{
+    static int32_t lives = 0;
+    return lives;
+}
+
+} // namespace
+
+int32_t engineLifeNumber()
+{
+    return lifeCounter();
+}
+
 VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModernizationLevel_e level)
 {
     CoreState &core = coreState();
@@ -80,6 +95,7 @@ VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModern
     core.modernizationLevel = level;
     core.quitAnnounced = false;
     core.initialized = true;
+    ++lifeCounter();
     return VexEngInitReturnCode_Ok;
 }
 

@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "core/Status.h"
 #include "io/IoState.h"
+#include "io/Movie.h"
+#include "io/VectorExport.h"
 #include "model/FrameStyle.h"
 #include "render/Offscreen.h"
 #include "render/PageDraw.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace vx {
@@ -26,7 +29,8 @@ struct ExportState {
     bool recording = false;
     ExportSettings sequence;
     int frames = 0;
-    QImage bitmap; // indexed, 256 colours
+    std::unique_ptr<MovieWriter> movie; // while a movie is recorded
+    QImage bitmap;                      // indexed, 256 colours
 };
 
 namespace {
@@ -200,6 +204,8 @@ int factorOf(const ExportSettings &s)
 
 bool writePicture(const ExportSettings &s, const std::string &fileName, std::string &error)
 {
+    if (isPostScript(s.format) && s.printRenderType == PrintRenderType_Vector)
+        return writeVectorPicture(s.region, s.format, fileName, error);
     BusyScope busy;
     QImage image;
     double ppi = 0.0;
@@ -226,6 +232,7 @@ ExportSettings exportSettings()
     s.to256Colors = globalNumber("ExportSetup/ConvertTo256Colors", 0) != 0.0;
     s.quality = static_cast<int>(globalNumber("ExportSetup/Quality", 75));
     s.printRenderType = static_cast<int>(globalNumber("ExportSetup/PrintRenderType", PrintRenderType_Image));
+    s.framesPerSecond = globalNumber("ExportSetup/AnimationSpeed", 10.0);
     s.fileName = globalText("ExportSetup/ExportFName");
     return s;
 }
@@ -385,7 +392,13 @@ bool renderRegion(ExportRegion_e region, int width, int factor, QImage &out, std
 bool exportPicture(std::string &error)
 {
     const ExportSettings s = exportSettings();
-    if (!isRasterFormat(s.format) && !(isPostScript(s.format) && s.printRenderType == PrintRenderType_Image)) {
+    if (MovieWriter::writes(s.format)) {
+        error = std::string(formatName(s.format)) +
+                ": a movie is recorded frame by frame (VexUtilExportStart, VexUtilExportNextFrame, "
+                "VexUtilExportFinish), not exported as one picture.";
+        return false;
+    }
+    if (!isRasterFormat(s.format) && !isPostScript(s.format)) {
         error = notSupported(s.format);
         return false;
     }
@@ -396,19 +409,23 @@ bool exportPicture(std::string &error)
 
 bool exportStart(std::string &error)
 {
+    return exportStart(exportSettings(), error);
+}
+
+bool exportStart(const ExportSettings &s, std::string &error)
+{
     ExportState &st = state();
     if (st.recording) {
         error = "An export is being recorded already.";
         return false;
     }
-    const ExportSettings s = exportSettings();
-    if (isMovieFormat(s.format)) {
+    if (isMovieFormat(s.format) && !MovieWriter::writes(s.format)) {
         error = std::string(formatName(s.format)) +
-                ": movie files cannot be written by this engine; export a numbered sequence of images "
-                "(PNG, BMP, JPEG or TIFF) instead.";
+                ": movies of this format cannot be written on Linux; record an AVI or MPEG-4 movie, or a "
+                "numbered sequence of images (PNG, BMP, JPEG or TIFF), instead.";
         return false;
     }
-    if (!isSequencedFormat(s.format)) {
+    if (!isSequencedFormat(s.format) && !MovieWriter::writes(s.format)) {
         error = notSupported(s.format);
         return false;
     }
@@ -416,6 +433,9 @@ bool exportStart(std::string &error)
         return false;
     st.sequence = s;
     st.frames = 0;
+    st.movie.reset();
+    if (MovieWriter::writes(s.format))
+        st.movie = std::make_unique<MovieWriter>(s.fileName, s.format, s.framesPerSecond);
     st.recording = true;
     return true;
 }
@@ -427,8 +447,25 @@ bool exportNextFrame(std::string &error)
         error = "No export is being recorded.";
         return false;
     }
-    const std::string name = sequenceFileName(st.sequence.fileName, st.frames + 1, st.sequence.format);
-    if (!writePicture(st.sequence, name, error))
+    const ExportSettings s = st.sequence;
+    if (st.movie) {
+        BusyScope busy;
+        QImage image;
+        if (!renderRegion(s.region, std::min(s.width, kMaxWidth), factorOf(s), image, error))
+            return false;
+        // The drawing may have ended the recording (a cancel from a callback).
+        ExportState &now = state();
+        if (!now.recording || !now.movie) {
+            error = "The export was cancelled.";
+            return false;
+        }
+        if (!now.movie->addFrame(image, error))
+            return false;
+        ++now.frames;
+        return true;
+    }
+    const std::string name = sequenceFileName(s.fileName, st.frames + 1, s.format);
+    if (!writePicture(s, name, error))
         return false;
     ++state().frames;
     return true;
@@ -442,12 +479,17 @@ bool exportFinish(std::string &error)
         return false;
     }
     st.recording = false;
-    return true;
+    std::unique_ptr<MovieWriter> movie = std::move(st.movie);
+    return !movie || movie->finish(error);
 }
 
 void exportCancel()
 {
-    state().recording = false;
+    ExportState &st = state();
+    st.recording = false;
+    if (st.movie)
+        st.movie->cancel();
+    st.movie.reset();
 }
 
 bool exportRecording()

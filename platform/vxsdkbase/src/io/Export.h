@@ -8,18 +8,23 @@
 // reduced to 256 colours when "ConvertTo256Colors" asks (not JPEG), and
 // written with Qt to "ExportFName" through a temporary file in the same
 // folder. JPEG takes "Quality". EPS and PostScript with "PrintRenderType" 1
-// (image) write the raster picture as a PostScript image; every other
-// vector format, X3D, the viewer package and the single-picture export of
-// movie formats fail with "format not supported by this engine".
+// (image) write the raster picture as a PostScript image, with 0 (vector)
+// the drawing itself as PostScript paths and texts (io/VectorExport.h);
+// every other vector format (WMF, HP-GL, X3D, the viewer package: no Part
+// of the system offers them on Linux) fails with "format not supported by
+// this engine".
 //
 // Sequences: between VexUtilExportStart and VexUtilExportFinish each
 // VexUtilExportNextFrame writes the next numbered file of a sequenced
 // format (PNG, BMP, JPEG, TIFF): for "name.png" the files "name_000001.png",
 // "name_000002.png", ...; a name whose extension is not the format's keeps
 // it and gets the number and the format's first extension appended. A
-// cancelled sequence keeps the files already written. Movie formats (AVI,
-// MPEG-4, WMV, Flash, raster metafile) cannot be recorded by this engine:
-// starting one fails with a message saying so.
+// cancelled sequence keeps the files already written. AVI and MPEG-4 movies
+// get one frame per VexUtilExportNextFrame, "AnimationSpeed" frames a second
+// (io/Movie.h); the file appears when the recording finishes, and a
+// cancelled movie leaves none. The other movie formats (WMV, Flash, raster
+// metafile) have no encoder on Linux: starting one fails with a message
+// saying so, as does the single-picture export of a movie format.
 #pragma once
 
 #include <vxsdkbase/VexTypes.h>
@@ -39,6 +44,7 @@ struct ExportSettings {
     bool to256Colors = false;
     int quality = 75;
     int printRenderType = PrintRenderType_Image;
+    double framesPerSecond = 10.0; // movies: "AnimationSpeed"
     std::string fileName;
 };
 
@@ -65,6 +71,8 @@ bool renderRegion(ExportRegion_e region, int width, int factor, QImage &out, std
 bool exportPicture(std::string &error);
 
 bool exportStart(std::string &error);
+// A recording with these settings instead of "ExportSetup"'s.
+bool exportStart(const ExportSettings &settings, std::string &error);
 bool exportNextFrame(std::string &error);
 bool exportFinish(std::string &error);
 void exportCancel();

@@ -13,6 +13,7 @@
 //                     "aux": [<aux item>], "zoneAux": [[<aux item>], ...] } ],
 //     "currentPage": <page index from 0>,
 //     "pages": [ { "styles": {...}, "frames": [<frame>, ...] } ]   frames bottom first
+//     "preview": { "format": "png", "width", "height", "data": <base64> }
 //   }
 //   frame: { "name", "dataSet": <index into dataSets, -1 none>, "solutionTime",
 //            "styles": {...}, "aux": [...], "view": {"reference2D", "referenceXY"},
@@ -34,7 +35,9 @@
 // data file ask before saving). Packing does not change a data set's own
 // journal. A data set opened from a layout is journaled to the file it was
 // read from. Auxiliary data of data sets and zones travel in the layout.
-// "IncludePreview" is accepted; this engine stores no preview picture.
+// With "IncludePreview" the layout keeps a preview picture of the frames of
+// the current page, 320 pixels wide (left out, with a note on standard
+// error, when the page cannot be drawn); opening a layout does not need it.
 //
 // Opening reads and checks the whole file and every data file before the
 // model changes; a file that is not a layout of this engine, is damaged or

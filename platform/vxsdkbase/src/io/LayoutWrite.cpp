@@ -1,8 +1,11 @@
 // Writing the layout file (io/LayoutFile.h). The packed data files and the
 // layout are first written under reserved names in the target folder and
 // renamed into place only when all of them were written whole.
+#include "core/Messages.h"
+#include "io/Export.h"
 #include "io/LayoutCodec.h"
 #include "io/LayoutFile.h"
+#include "io/StagingFile.h"
 #include "macro/MacroText.h"
 #include "model/DataFile.h"
 #include "model/DataSet.h"
@@ -11,15 +14,14 @@
 #include "model/ModelState.h"
 #include "style/StyleState.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace vx {
@@ -43,17 +45,7 @@ void discard(const std::vector<Staged> &staged)
 // targetName.
 bool reserve(const fs::path &folder, const std::string &targetName, std::string &out, std::string &error)
 {
-    std::string pattern = (folder / ("." + targetName + ".saving.XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno) + ".";
-        return false;
-    }
-    ::close(fd);
-    out = name.data();
-    return true;
+    return reserveStagingFile((folder / targetName).string(), out, error);
 }
 
 QJsonObject frameObject(const Frame &f, const std::map<const DataSet *, int> &dataSets)
@@ -134,6 +126,33 @@ std::string dataFileReference(const std::string &file, const fs::path &folder, b
         }
     }
     return absolute.string();
+}
+
+constexpr int kPreviewWidth = 320;
+
+// The preview picture of the layout: the frames of the current page, as a
+// PNG. A page that cannot be drawn (no display, say) leaves the layout
+// without a preview; the layout itself is saved all the same.
+bool previewObject(QJsonObject &out)
+{
+    QImage image;
+    std::string error;
+    if (!renderRegion(ExportRegion_AllFrames, kPreviewWidth, 1, image, error)) {
+        reportInternal("the layout is saved without its preview picture: " + error);
+        return false;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        reportInternal("the layout is saved without its preview picture: it could not be encoded.");
+        return false;
+    }
+    out["format"] = "png";
+    out["width"] = image.width();
+    out["height"] = image.height();
+    out["data"] = QString::fromLatin1(png.toBase64());
+    return true;
 }
 
 } // namespace
@@ -230,6 +249,9 @@ bool saveLayout(const LayoutSaveOptions &options, std::string &error)
         pages.append(p);
     }
     root["pages"] = pages;
+    QJsonObject preview;
+    if (options.includePreview && previewObject(preview))
+        root["preview"] = preview;
     // Members are written in name order: "format" comes first.
     QJsonObject document;
     document["format"] = kFormat;

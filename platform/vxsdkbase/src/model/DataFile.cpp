@@ -1,9 +1,11 @@
 #include "model/DataFile.h"
 
 #include "core/Messages.h"
+#include "core/StateBus.h"
 #include "model/DataOps.h"
 #include "model/DataSet.h"
 #include "model/Model.h"
+#include "model/StyleAccess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -425,6 +427,26 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
         error = lastError();
         return false;
     }
+    return true;
+}
+
+bool loadDataFiles(Frame &frame, const std::vector<std::string> &paths, const DataReadOptions &options,
+                   int plotType, std::string &error)
+{
+    const VexUniqueID_t frameID = frame.id;
+    if (!readDataFiles(frame, paths, options, error))
+        return false;
+    if (!options.includeData)
+        return true;
+    if (plotType >= PlotType_Cartesian3D && plotType <= PlotType_PolarLine) {
+        StyleAddress a;
+        a.path = {"PlotType"};
+        a.uniqueID = frameID;
+        StyleInput in;
+        in.i = plotType;
+        styleSet(a, in);
+    }
+    emitStateChange(StateChange_CompleteReset, frameID);
     return true;
 }
 

@@ -43,4 +43,10 @@ struct DataReadOptions {
 bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const DataReadOptions &options,
                    std::string &error);
 
+// readDataFiles, then, when data came in, the frame's plot type (plotType 1
+// to 5; any other value keeps it) and the announcement of the complete reset
+// of the frame.
+bool loadDataFiles(Frame &frame, const std::vector<std::string> &paths, const DataReadOptions &options,
+                   int plotType, std::string &error);
+
 } // namespace vx

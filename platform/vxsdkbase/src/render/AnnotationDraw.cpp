@@ -5,6 +5,7 @@
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/TextRenderer.h"
+#include "render/VectorSink.h"
 
 #include <QImage>
 
@@ -150,6 +151,14 @@ void drawImage(FrameDrawContext &c, const Geom &g, const Pt &corner)
     Pt far;
     if (!framePointToPixels(c, g.coordSys, g.anchor.x + g.width, g.anchor.y + g.height, far))
         return;
+    if (VectorSink *sink = vectorSink()) {
+        const QImage picture(QString::fromStdString(g.imageFile));
+        if (!picture.isNull()) {
+            sink->image(std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                        std::abs(far.y - corner.y), picture);
+            return;
+        }
+    }
     OpenGLInterface &gl = c.canvas.gl();
     const GLuint texture = imageTexture(gl, g.imageFile);
     if (!texture) {

@@ -163,8 +163,9 @@ bool readHostRows(VexImageHandle_t image, int w, int h, QImage &out, std::string
 }
 
 // The engine's own image: surface, context and frame buffer object of Qt,
-// the previous context made current again afterwards.
-bool ownImage(int w, int h, const PictureDraw &draw, QImage &out, std::string &error)
+// the previous context made current again afterwards; out null: the
+// pixels are not read back.
+bool ownImage(int w, int h, const PictureDraw &draw, QImage *out, std::string &error)
 {
     if (!ensureGuiApplication(error))
         return false;
@@ -211,7 +212,7 @@ bool ownImage(int w, int h, const PictureDraw &draw, QImage &out, std::string &e
             }
             if (ok)
                 ok = drawInto(draw, w, h, error);
-            if (ok) {
+            if (ok && out) {
                 g.glFinish();
                 for (int k = 0; k < 32 && g.glGetError() != GL_NO_ERROR; ++k) {
                 }
@@ -230,7 +231,7 @@ bool ownImage(int w, int h, const PictureDraw &draw, QImage &out, std::string &e
                         for (int x = 0; x < w; ++x, src += 4)
                             line[x] = qRgb(src[0], src[1], src[2]);
                     }
-                    out = picture;
+                    *out = picture;
                 }
             }
         } catch (const std::bad_alloc &) {
@@ -304,7 +305,7 @@ bool renderOffscreen(int width, int height, ExportRegion_e region, const Picture
         return false;
     }
     if (!hostHasOffscreenImages())
-        return ownImage(width, height, draw, out, error);
+        return ownImage(width, height, draw, &out, error);
     VexImageHandle_t image = 0;
     if (!hostImage(width, height, region, draw, image, error))
         return false;
@@ -313,6 +314,15 @@ bool renderOffscreen(int width, int height, ExportRegion_e region, const Picture
     if (!ok)
         out = QImage();
     return ok;
+}
+
+bool renderInOwnContext(int width, int height, const PictureDraw &draw, std::string &error)
+{
+    if (width < 1 || height < 1) {
+        error = "An off-screen image needs a size of at least one pixel.";
+        return false;
+    }
+    return ownImage(width, height, draw, nullptr, error);
 }
 
 bool renderHostImage(int width, int height, ExportRegion_e region, const PictureDraw &draw, VexImageHandle_t &image,

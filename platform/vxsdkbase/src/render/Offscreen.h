@@ -34,6 +34,10 @@ using PictureDraw = std::function<bool(vantrex::sdk::rendering::OpenGLInterface 
 bool renderOffscreen(int width, int height, ExportRegion_e region, const PictureDraw &draw, QImage &out,
                      std::string &error);
 
+// The picture drawn in a context of the engine's own (whatever the host
+// offers), its pixels not read back: for recordings of the drawing itself.
+bool renderInOwnContext(int width, int height, const PictureDraw &draw, std::string &error);
+
 // The picture drawn into an image of the host that stays alive for the
 // host's own use (printing); destroy it with destroyHostImage.
 bool renderHostImage(int width, int height, ExportRegion_e region, const PictureDraw &draw, VexImageHandle_t &image,

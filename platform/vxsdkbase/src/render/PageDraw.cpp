@@ -11,6 +11,7 @@
 #include "render/AnnotationDraw.h"
 #include "render/FrameDraw.h"
 #include "render/TextRenderer.h"
+#include "render/VectorSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,10 +76,15 @@ void drawPlot(FrameDrawContext &context)
     gl.glMatrixMode(GL_MODELVIEW);
     gl.glPushMatrix();
     const PixelRect clip = context.canvas.clip();
+    VectorSink *sink = vectorSink();
+    if (sink)
+        sink->plotBegin(type == PlotType_Cartesian3D);
     if (type == PlotType_XYLine || type == PlotType_PolarLine)
         drawXYPlot(context);
     else
         drawFieldPlot(context);
+    if (sink)
+        sink->plotEnd();
     gl.glMatrixMode(GL_PROJECTION);
     gl.glPopMatrix();
     gl.glMatrixMode(GL_MODELVIEW);

@@ -1,9 +1,11 @@
-// The renderer's part of the engine: the last probe of a field plot and the
-// geometry field plots computed to draw. The engine (api/Engine.h) owns it
-// and hands it out through renderState().
+// The renderer's part of the engine: the last probe of a field plot, the
+// geometry field plots computed to draw, and the line-art providers of
+// extended scatter symbols. The engine (api/Engine.h) owns it and hands it
+// out through renderState().
 #pragma once
 
 #include "render/GeometryCache.h"
+#include "render/LineArtSymbols.h"
 #include "render/Probe.h"
 
 namespace vx {
@@ -11,6 +13,7 @@ namespace vx {
 struct RenderState {
     ProbeState probe;
     GeometryCache geometry;
+    LineArtProviders lineArtProviders;
 };
 
 RenderState &renderState();

@@ -1,5 +1,7 @@
 #include "render/TextRenderer.h"
+
 #include "core/VecMath.h"
+#include "render/VectorSink.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -315,6 +317,28 @@ void TextRenderer::draw(double x, double y, const std::string &utf8, const TextS
     if (utf8.empty() || !haveFonts() || !(style.pixelHeight > 0.0) || !std::isfinite(x) || !std::isfinite(y))
         return;
     const Layout l = layoutOf(utf8, style);
+    if (VectorSink *sink = vectorSink()) {
+        // Each line at its baseline point, turned with the block.
+        const int horizontal = horizontalPart(style.anchor);
+        const double a = style.angle * kRadiansPerDegree;
+        const double c = std::cos(a), sn = std::sin(a);
+        // The lines as given (a Greek font keeps its Latin letters: the
+        // sink has a symbol font for them).
+        std::vector<std::string> raw(1);
+        for (char ch : utf8) {
+            if (ch == '\n')
+                raw.emplace_back();
+            else
+                raw.back() += ch;
+        }
+        double lineBase = firstBaseline(l.extent, style.anchor);
+        for (size_t k = 0; k < l.lines.size() && k < raw.size(); ++k, lineBase += l.extent.lineAdvance) {
+            const double px = lineStart(l.widths[k], horizontal) + 0.5 * horizontal * l.widths[k];
+            if (!raw[k].empty())
+                sink->text(x + px * c + lineBase * sn, y - px * sn + lineBase * c, raw[k], style, horizontal);
+        }
+        return;
+    }
     Atlas &atlas = currentContextStore().slot<Atlas>("text/" + std::to_string(static_cast<int>(style.font)) + "/" +
                                                      std::to_string(l.atlasPixels));
     if (!atlas.ready)

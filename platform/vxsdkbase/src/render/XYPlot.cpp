@@ -6,6 +6,8 @@
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
+#include "render/CurveFit.h"
+#include "render/LineArtSymbols.h"
 #include "render/PickBuffer.h"
 #include "render/TextRenderer.h"
 
@@ -100,9 +102,29 @@ std::vector<std::vector<LgIndex_t>> zoneLines(const Zone &z, bool cellCentred, i
 }
 
 struct MapData {
-    std::vector<double> x, y, error;
+    std::vector<double> x, y, error, weights;
     std::vector<std::vector<LgIndex_t>> lines;
 };
+
+CurveFitSettings curveFitSettings(const LineMap &m)
+{
+    CurveFitSettings s;
+    s.type = static_cast<int>(mapNumber(m, "LineMap/Curves/CurveType", CurveType_LineSeg));
+    s.polyOrder = static_cast<int>(mapNumber(m, "LineMap/Curves/PolyOrder", 3));
+    s.points = static_cast<int>(mapNumber(m, "LineMap/Curves/NumPts", 200));
+    s.useIndVarRange = mapFlag(m, "LineMap/Curves/UseIndVarRange", false);
+    s.indVarMin = mapNumber(m, "LineMap/Curves/IndVarMin", -1.0e150);
+    s.indVarMax = mapNumber(m, "LineMap/Curves/IndVarMax", 1.0e150);
+    s.clampSpline = mapFlag(m, "LineMap/Curves/ClampSpline", false);
+    s.derivativeAtStart = mapNumber(m, "LineMap/Curves/SplineDerivativeAtStart", 0.0);
+    s.derivativeAtEnd = mapNumber(m, "LineMap/Curves/SplineDerivativeAtEnd", 0.0);
+    return s;
+}
+
+bool usesWeights(const CurveFitSettings &s)
+{
+    return s.type == CurveType_PolynomialFit || s.type == CurveType_EToRFit || s.type == CurveType_PowerFit;
+}
 
 bool mapData(const Frame &frame, const LineMap &m, MapData &d)
 {
@@ -151,6 +173,12 @@ bool mapData(const Frame &frame, const LineMap &m, MapData &d)
     bool nodal = true;
     if (errorVar >= 1 && !zoneValues(uid, errorVar, d.error, nodal))
         d.error.clear();
+    // A weighting variable that cannot be read weighs every point alike.
+    if (usesWeights(curveFitSettings(m)) && mapFlag(m, "LineMap/Curves/UseWeightVar", false)) {
+        const auto weightVar = static_cast<VexEntIndex_t>(mapNumber(m, "LineMap/Curves/WeightVar", 1));
+        if (weightVar < 1 || !zoneValues(uid, weightVar, d.weights, nodal))
+            d.weights.clear();
+    }
     return true;
 }
 
@@ -201,6 +229,7 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
         look.symbolFilled = true;
         look.lineWidth = std::max(look.lineWidth, kPickLineWidth);
         look.pattern = LinePattern_Solid;
+        look.pickPass = true;
         if (look.shape == GeomShape_Character)
             look.shape = GeomShape_Square;
     }
@@ -246,12 +275,38 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
         canvas.color(look.lineColor);
         canvas.lineWidth(look.lineWidth);
         canvas.linePattern(look.pattern, look.patternPixels);
+        const CurveFitSettings fit = curveFitSettings(m);
         std::vector<Pt> points;
         for (const auto &line : d.lines) {
             points.clear();
             points.reserve(line.size());
             for (LgIndex_t i : line)
                 points.push_back(pixel(i));
+            if (fit.type == CurveType_ParaSpline) {
+                std::vector<CurvePoint> through;
+                through.reserve(points.size());
+                for (const Pt &p : points)
+                    through.emplace_back(p.x, p.y);
+                points.clear();
+                for (const CurvePoint &p : parametricSpline(through, fit.points))
+                    points.push_back({p.first, p.second});
+            } else if (isCurveFit(fit.type)) {
+                std::vector<double> ind, dep, weights;
+                ind.reserve(line.size());
+                dep.reserve(line.size());
+                for (LgIndex_t i : line) {
+                    const auto k = static_cast<size_t>(i);
+                    ind.push_back(yIndependent ? d.y[k] : d.x[k]);
+                    dep.push_back(yIndependent ? d.x[k] : d.y[k]);
+                    if (!d.weights.empty())
+                        weights.push_back(k < d.weights.size() ? d.weights[k] : 0.0);
+                }
+                points.clear();
+                for (const CurvePoint &p : fitCurve(fit, ind, dep, weights)) {
+                    const double x = yIndependent ? p.second : p.first, y = yIndependent ? p.first : p.second;
+                    points.push_back({ax.scale.toPixel(x), ay.scale.toPixel(y)});
+                }
+            }
             brokenLine(canvas, points);
         }
         canvas.linePattern(LinePattern_Solid, 0.0);
@@ -304,7 +359,7 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
             for (size_t k = 0; k < line.size(); k += static_cast<size_t>(look.symbolSkip)) {
                 const Pt p = pixel(line[k]);
                 if (std::isfinite(p.x) && std::isfinite(p.y))
-                    drawSymbol(canvas, look, p.x, p.y);
+                    drawSymbol(canvas, look, p.x, p.y, line[k] + 1);
             }
 }
 
@@ -377,11 +432,20 @@ LineMapLook lineMapLook(const FrameDrawContext &c, const LineMap &m)
                              look.symbolColor);
     look.symbolLineWidth = c.heightPercent(mapNumber(m, "LineMap/Symbols/LineThickness", 0.1));
     look.symbolSkip = std::max(1, static_cast<int>(mapNumber(m, "LineMap/Symbols/Skipping", 1)));
+    look.frame = &c.frame;
+    look.zone = static_cast<VexEntIndex_t>(mapNumber(m, "LineMap/Assign/Zone", 1));
     return look;
 }
 
-void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y)
+void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y, LgIndex_t point)
 {
+    if (look.shape == GeomShape_LineArt && look.frame) {
+        LineArtSymbol art;
+        if (requestLineArt(*look.frame, look.zone, point, art)) {
+            drawLineArt(canvas, art, x, y, look.symbolPixels, look.pickPass ? &look.symbolColor : nullptr);
+            return;
+        }
+    }
     const double r = 0.5 * look.symbolPixels;
     if (look.shape == GeomShape_Character) {
         TextStyle style;

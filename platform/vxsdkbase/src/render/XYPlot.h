@@ -18,8 +18,9 @@
 // "Color"), error bars ("ErrorBars": the "Var" values as extents of
 // "BarType" ErrorBar_e, capped "Size" wide), symbols ("Symbols": geometric
 // shapes or a character, "Size", filled as "FillMode" or "IsFilled" says,
-// every "Skipping"-th point). Sizes and thicknesses are percent of the frame
-// height.
+// every "Skipping"-th point; line-art symbols come from the frame's
+// line-art provider, render/LineArtSymbols.h). Sizes and thicknesses are
+// percent of the frame height.
 #pragma once
 
 #include "render/FrameDraw.h"
@@ -28,6 +29,7 @@
 
 namespace vx {
 
+struct Frame;
 struct LineMap;
 
 // How a line map looks, read once for drawing.
@@ -46,12 +48,19 @@ struct LineMapLook {
     Rgb symbolFill;
     double symbolLineWidth = 1.0;
     int symbolSkip = 1;
+    // Line-art symbols: the frame whose provider draws them and the map's
+    // zone; in the pick pass they take the symbol colour.
+    const Frame *frame = nullptr;
+    VexEntIndex_t zone = 0;
+    bool pickPass = false;
 };
 
 LineMapLook lineMapLook(const FrameDrawContext &context, const LineMap &map);
 
-// A symbol centred at (x, y), size pixels across.
-void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y);
+// A symbol centred at (x, y), size pixels across; a line-art symbol is the
+// line art of the point (from 1; 0: the provider's sample), or a circle when
+// the frame names no provider.
+void drawSymbol(Canvas &canvas, const LineMapLook &look, double x, double y, LgIndex_t point = 0);
 
 // The legend of the active line maps (LineLegend.cpp).
 void drawLineLegend(FrameDrawContext &context);

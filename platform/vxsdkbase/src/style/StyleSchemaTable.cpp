@@ -537,6 +537,10 @@ std::vector<SchemaEntry> buildTable()
         D("ThreeDView/FieldOfView", 30.0, 0.01, 179.0),
         B("ThreeDView/DrawInPerspective", false),
 
+        // The line-art provider that draws the frame's LineArt scatter
+        // symbols (render/LineArtSymbols.h).
+        T("GlobalScatter/LineArtProvider", ""),
+
         // Line maps (the map number is the object). New maps get their own
         // line and symbol colours and shapes when they are made.
         I("LineMap/Assign/Zone", 1, 0, 1.0e9),
@@ -557,6 +561,16 @@ std::vector<SchemaEntry> buildTable()
         D("LineMap/Lines/PatternLength", 2.0, 0.0, 100.0),
         D("LineMap/Lines/LineThickness", 0.1, 0.0, 100.0),
         E("LineMap/Curves/CurveType", 0, "0 1 2 3 4 5 6"),
+        I("LineMap/Curves/PolyOrder", 3, 1, 10),
+        I("LineMap/Curves/NumPts", 200, 2, 10000),
+        B("LineMap/Curves/UseIndVarRange", false),
+        D("LineMap/Curves/IndVarMin", -1.0e150, -1.0e150, 1.0e150),
+        D("LineMap/Curves/IndVarMax", 1.0e150, -1.0e150, 1.0e150),
+        B("LineMap/Curves/ClampSpline", false),
+        D("LineMap/Curves/SplineDerivativeAtStart", 0.0, -1.0e150, 1.0e150),
+        D("LineMap/Curves/SplineDerivativeAtEnd", 0.0, -1.0e150, 1.0e150),
+        B("LineMap/Curves/UseWeightVar", false),
+        I("LineMap/Curves/WeightVar", 1, 0, 1.0e9),
         B("LineMap/Symbols/Show", true),
         C("LineMap/Symbols/Color", 0),
         C("LineMap/Symbols/FillColor", 0),

@@ -309,34 +309,63 @@ private:
     std::string oldTmp_;
 };
 
-// Data set "Curve" with X and Y and one ordered zone of the given points;
-// an XY frame with one active line map over it.
-inline void makeXYFrame(const std::vector<double> &x, const std::vector<double> &y)
+// A data set of the variables with one ordered zone of iMax x jMax x kMax
+// nodes holding the values (one list per variable, in node or cell order);
+// locations: ValueLocation_e per variable (empty: all nodal).
+inline void makeOrderedDataSet(const std::string &title, const std::string &zone,
+                               const std::vector<std::string> &variables, LgIndex_t iMax,
+                               LgIndex_t jMax, LgIndex_t kMax, const std::vector<int32_t> &locations,
+                               const std::vector<std::vector<double>> &values)
 {
     StringList_s *vars = VexUtilStringListAlloc();
-    VexUtilStringListAppendString(vars, "Time");
-    VexUtilStringListAppendString(vars, "Rate");
-    ASSERT_EQ(VexUtilDataSetCreate("Curve", vars, TRUE), TRUE);
+    for (const std::string &v : variables)
+        VexUtilStringListAppendString(vars, v.c_str());
+    ASSERT_EQ(VexUtilDataSetCreate(title.c_str(), vars, TRUE), TRUE);
     VexUtilStringListDealloc(&vars);
     ArgList_s *a = VexUtilArgListAlloc();
-    VexUtilArgListAppendString(a, "Name", "Well A");
+    VexUtilArgListAppendString(a, "Name", zone.c_str());
     VexUtilArgListAppendInt(a, "ZoneType", ZoneType_Ordered);
-    VexUtilArgListAppendInt(a, "IMax", static_cast<LgIndex_t>(x.size()));
-    VexUtilArgListAppendInt(a, "JMax", 1);
-    VexUtilArgListAppendInt(a, "KMax", 1);
+    VexUtilArgListAppendInt(a, "IMax", iMax);
+    VexUtilArgListAppendInt(a, "JMax", jMax);
+    VexUtilArgListAppendInt(a, "KMax", kMax);
+    if (!locations.empty())
+        VexUtilArgListAppendArray(a, "ValueLocation", locations.data());
     ASSERT_EQ(VexUtilDataSetAddZoneX(a), TRUE);
     VexUtilArgListDealloc(&a);
-    for (VexEntIndex_t var = 1; var <= 2; ++var) {
-        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, var);
+    for (size_t var = 0; var < values.size(); ++var) {
+        FieldData_s *ref = VexUtilDataValueGetWritableNativeRef(1, static_cast<VexEntIndex_t>(var + 1));
         ASSERT_NE(ref, nullptr);
-        const auto &values = var == 1 ? x : y;
-        for (size_t k = 0; k < values.size(); ++k)
-            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[k]);
+        for (size_t k = 0; k < values[var].size(); ++k)
+            VexUtilDataValueSetByRef(ref, static_cast<LgIndex_t>(k + 1), values[var][k]);
     }
+}
+
+// Data set "Curve" with X and Y (and W when given) and one ordered zone of
+// the given points; an XY frame with one active line map over it.
+inline void makeXYFrame(const std::vector<double> &x, const std::vector<double> &y,
+                        const std::vector<double> &w = {})
+{
+    if (w.empty())
+        makeOrderedDataSet("Curve", "Well A", {"Time", "Rate"}, static_cast<LgIndex_t>(x.size()), 1, 1, {}, {x, y});
+    else
+        makeOrderedDataSet("Curve", "Well A", {"Time", "Rate", "W"}, static_cast<LgIndex_t>(x.size()), 1, 1, {},
+                           {x, y, w});
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_XYLine), SetValueReturnCode_Ok);
     ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
     const testsupport::EngineSet maps{1};
     ASSERT_EQ(VexUtilLineMapSetActive(maps.get(), AssignOp_PlusEquals), SetValueReturnCode_Ok);
+}
+
+// The "ExportSetup" of the next export.
+inline void exportSetup(ExportFormat_e format, ExportRegion_e region, int width, const std::string &file)
+{
+    ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, format), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, region), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, width), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(file.c_str())),
+              SetValueReturnCode_DuplicateValue);
 }
 
 inline QColor pixel(const QImage &image, QPoint p)

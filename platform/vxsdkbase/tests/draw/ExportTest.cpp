@@ -27,11 +27,7 @@ protected:
 
     void setup(ExportFormat_e format, ExportRegion_e region, int width, const std::string &file)
     {
-        ASSERT_LE(VexUtilExportSetup("ExportFormat", nullptr, 0, format), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportRegion", nullptr, 0, region), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ImageWidth", nullptr, 0, width), SetValueReturnCode_DuplicateValue);
-        ASSERT_LE(VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(file.c_str())),
-                  SetValueReturnCode_DuplicateValue);
+        exportSetup(format, region, width, file);
     }
     void superSample(int factor)
     {
@@ -183,22 +179,26 @@ TEST_F(ExportTest, RegionsAndSizes)
 
 TEST_F(ExportTest, FormatsThisEngineCannotWriteFailWithTheirReason)
 {
-    for (ExportFormat_e f : {ExportFormat_WMF, ExportFormat_HPGL, ExportFormat_X3D, ExportFormat_AVI,
-                             ExportFormat_MPEG4, ExportFormat_RasterMetafile}) {
+    for (ExportFormat_e f : {ExportFormat_WMF, ExportFormat_HPGL, ExportFormat_X3D, ExportFormat_RasterMetafile}) {
         SCOPED_TRACE(static_cast<int>(f));
         setup(f, ExportRegion_CurrentFrame, 64, file("x.out"));
         EXPECT_EQ(VexUtilExport(FALSE), FALSE);
         EXPECT_NE(lastError().find("format not supported by this engine"), std::string::npos) << lastError();
         EXPECT_FALSE(fs::exists(file("x.out")));
     }
-    // EPS as an image: a PostScript picture; as vectors: not supported.
+    // Movies are recorded frame by frame, never exported as one picture.
+    for (ExportFormat_e f : {ExportFormat_AVI, ExportFormat_MPEG4}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        setup(f, ExportRegion_CurrentFrame, 64, file("x.out"));
+        EXPECT_EQ(VexUtilExport(FALSE), FALSE);
+        EXPECT_NE(lastError().find("recorded frame by frame"), std::string::npos) << lastError();
+        EXPECT_FALSE(fs::exists(file("x.out")));
+    }
+    // EPS as an image: a PostScript picture (as vectors: VectorExportTest).
     setup(ExportFormat_EPS, ExportRegion_CurrentFrame, 64, file("a.eps"));
     ASSERT_EQ(VexUtilExport(FALSE), TRUE) << lastError();
     EXPECT_TRUE(hasPrefix(file("a.eps"), "%!PS-Adobe-3.0 EPSF-3.0"));
-    ASSERT_EQ(VexUtilExportSetup("PrintRenderType", nullptr, 0, PrintRenderType_Vector), SetValueReturnCode_Ok);
-    setup(ExportFormat_PostScript, ExportRegion_CurrentFrame, 64, file("a.ps"));
-    EXPECT_EQ(VexUtilExport(FALSE), FALSE);
-    EXPECT_FALSE(fs::exists(file("a.ps")));
+    EXPECT_NE(testsupport::readFile(file("a.eps")).find("colorimage"), std::string::npos);
     // Without a file name nothing is written.
     setup(ExportFormat_PNG, ExportRegion_CurrentFrame, 64, "");
     EXPECT_EQ(VexUtilExport(FALSE), FALSE);
@@ -234,10 +234,10 @@ TEST_F(ExportTest, SequencesWriteNumberedFiles)
     EXPECT_EQ(VexUtilExportIsRecording(), FALSE);
     EXPECT_TRUE(fs::exists(file("movie.dat_000001.jpg")));
 
-    // Movies cannot be recorded by this engine.
-    setup(ExportFormat_AVI, ExportRegion_CurrentFrame, 50, file("movie.avi"));
+    // Movie formats without an encoder on Linux are not recorded.
+    setup(ExportFormat_WMV, ExportRegion_CurrentFrame, 50, file("movie.wmv"));
     EXPECT_EQ(VexUtilExportStart(), FALSE);
-    EXPECT_NE(lastError().find("movie files cannot be written"), std::string::npos) << lastError();
+    EXPECT_NE(lastError().find("cannot be written on Linux"), std::string::npos) << lastError();
     EXPECT_EQ(VexUtilExportIsRecording(), FALSE);
 }
 

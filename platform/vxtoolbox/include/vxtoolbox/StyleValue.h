@@ -34,6 +34,8 @@
 #include <vxsdkbase/VexTypes.h>
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -179,6 +181,20 @@ private:
         return (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
     }
 
+    // An enumeration's integer is read from its bytes, not through its type:
+    // a value from outside may lie beyond the enumerators.
+    template <typename T>
+    static LgIndex_t integerOf(const T& value)
+    {
+        if constexpr (std::is_enum_v<T>) {
+            std::underlying_type_t<T> raw;
+            std::memcpy(&raw, &value, sizeof raw);
+            return static_cast<LgIndex_t>(raw);
+        } else {
+            return static_cast<LgIndex_t>(value);
+        }
+    }
+
     SetValueReturnCode_e setIntegerValue(LgIndex_t value, const ArgList& list) const;
     GetValueReturnCode_e getIntegerValue(LgIndex_t* value, const ArgList& list) const;
 
@@ -191,7 +207,7 @@ SetValueReturnCode_e StyleValue::setValueFromArgList(const T& value, const ArgLi
     if constexpr (std::is_same_v<T, bool>) {
         return setFinalValue(value, list);
     } else if constexpr (isIntegerLike<T>()) {
-        return setIntegerValue(static_cast<LgIndex_t>(value), list);
+        return setIntegerValue(integerOf(value), list);
     } else if constexpr (std::is_floating_point_v<T>) {
         return setFinalValue(static_cast<double>(value), list);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Set>) {
@@ -211,8 +227,18 @@ GetValueReturnCode_e StyleValue::getValueFromArgList(T& result, const ArgList& l
     } else if constexpr (isIntegerLike<T>()) {
         LgIndex_t value = 0;
         const GetValueReturnCode_e code = getIntegerValue(&value, list);
-        if (returnCodeOk(code))
-            result = static_cast<T>(value);
+        if (!returnCodeOk(code))
+            return code;
+        if constexpr (std::is_enum_v<T>) {
+            // The integer must fit the enumeration's underlying type before
+            // it becomes one.
+            using Raw = std::underlying_type_t<T>;
+            if (value < static_cast<LgIndex_t>(std::numeric_limits<Raw>::min()) ||
+                (value > 0 && static_cast<unsigned long long>(value) >
+                                  static_cast<unsigned long long>(std::numeric_limits<Raw>::max())))
+                return GetValueReturnCode_ResultTypeError;
+        }
+        result = static_cast<T>(value);
         return code;
     } else if constexpr (std::is_floating_point_v<T>) {
         double value = 0.0;

@@ -56,7 +56,10 @@ SIMGRIDCALC_EXPORT void GRCNC81(int* NINT, const double* TOLZ, const double* TOL
  * ISTAT  out  0 normal; 1 the three-phase iteration hit its limit; 2, 3, 4 the
  *             phase 2-3, 1-3 or 1-2 iteration hit its limit; 5 the composition
  *             sums to zero (fractions 0, 0, 0); 6 the three-phase iteration
- *             stalled at a phase bound before converging (result as it stood)
+ *             stalled at a phase bound before converging (result as it stood);
+ *             7 the counts break 0 <= NCA <= NCAB <= NCT (nothing is read;
+ *             fractions 0, 0, 0); 8 the iteration gave no finite fractions
+ *             (fractions 0, 0, 0)
  * NCA, NCAB, NCT  in  component counts, 0 <= NCA <= NCAB <= NCT
  * Z      in   NCT overall fractions
  * KV, KL in   NCAB K-values each
@@ -80,6 +83,8 @@ SIMGRIDCALC_EXPORT double FLASH1(int* ISTAT, const int* NCA, const int* NCAB, co
  * of IUSE3 says that the tables have the third dimension. Table 2 is
  * interpolated along X1 only (and X3 when present), at the lower X2 point of a
  * two-dimensional table and the upper X2 point of a three-dimensional one.
+ * Nothing is written unless every grid in use has at least one point, IC1 is
+ * at least 1 and NSTRIDE holds a whole grid.
  */
 SIMGRIDCALC_EXPORT void KVCAL(const double* X1, const double* X2, const double* X3,
                               double* KVAL, const int* IC1, const int* IC2,

@@ -2,6 +2,10 @@
 // The process-wide persistent store of named values. Each key holds a short
 // most-recent-first list of entries bounded by a per-key maximum (1 unless
 // raised), so one operation serves single values and recently-used lists.
+// Keys are taken as the settings file takes them: slashes at either end
+// are dropped and a run of slashes counts as one. A key that leaves nothing
+// (empty, or only slashes) is refused: writes are ignored with a warning,
+// reads give nothing.
 
 #include <appsettings/appsettings_export.h>
 

@@ -8,6 +8,7 @@
 #include <property/AllowAnyValueValidator.h>
 #include <property/InvalidPropertyValueException.h>
 #include <property/PropertyItemInterface.h>
+#include <property/SameValue.h>
 #include <property/SignalConnect.h>
 #include <property/ValidatorInterface.h>
 #include <property/property_export.h>
@@ -95,7 +96,7 @@ public:
     }
 
 protected:
-    virtual bool isEqual(const T& candidate) const { return candidate == retrieveValue(); }
+    virtual bool isEqual(const T& candidate) const { return sameValue(candidate, retrieveValue()); }
 
     virtual void validate(const T& candidate) const
     {

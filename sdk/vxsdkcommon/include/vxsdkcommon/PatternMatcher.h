@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
-enum PatternType_e {
+// An int underneath, so that a type from outside that is neither value is
+// still a value of the type.
+enum PatternType_e : int {
     PatternType_Wildcard = 0,
     PatternType_RegularExpression = 1,
 };

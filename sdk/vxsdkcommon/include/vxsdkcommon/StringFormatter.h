@@ -30,6 +30,8 @@ private:
     // At most 16,383 characters of output.
     std::string formatString(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
-    NumberFormat_e m_formatting;
+    // The format as its integer: a format from outside may be none of the
+    // enumerators.
+    int m_formatting;
     uint64_t m_precision;
 };

@@ -32,7 +32,10 @@ public:
     // Creates the service repository, the page manager and the renderless
     // drawing-area factory; starts in the shut-down state.
     ManagerAbstract();
-    // Neither stops the engine nor destroys the page manager.
+    // Does not stop the engine. Destroys the page manager, which takes its
+    // engine callbacks back. The event and dialog managers need the derived
+    // manager's event monitor: a derived manager stops before its monitor
+    // goes.
     ~ManagerAbstract() override;
 
     PageManagerInterface& getPageManager() override;
@@ -58,9 +61,11 @@ public:
     static ManagerStartReturnCode_e translateVexEngInitReturnCode(VexEngInitReturnCode_e code);
 
 protected:
+    // Creates the event and dialog managers (releasing any still there).
     virtual void subManagersInstantiate();
     virtual void subManagersRegisterCallbacks();
-    // Destroys the event and dialog managers and forgets them.
+    // Destroys the event and dialog managers and forgets them. stop() calls
+    // it on every way out, also when a shutdown listener throws.
     virtual void subManagersDestroy();
     virtual ApplicationEventMonitorInterface& getApplicationEventMonitor() = 0;
 

@@ -29,7 +29,9 @@ public:
     // area's widget. Throws ExceptionBase when frame buffer objects are
     // asked for but not supported, or when the area cannot be made.
     explicit GLDrawArea(QWidget* parent);
-    // Leaves the area's widget in its parent.
+    // Leaves the area's widget in its parent. Observers hear that the area
+    // is destroyed (once, whether the facade or the widget goes first), so a
+    // page that drew here lets go of it.
     ~GLDrawArea() override;
 
     // The area's widget, for the caller's layout; null once it is gone.

@@ -258,6 +258,29 @@ TEST_F(DrawAreaTest, DeletingTheFacadeLeavesTheWidget)
     EXPECT_EQ(keys, 0);
 }
 
+// A window that owns its drawing area (as the main window does) deletes the
+// facade before Qt deletes the area's widget: the page must let go of it.
+TEST_F(DrawAreaTest, APageDropsItsAreaWhenTheOwnerDeletesTheFacade)
+{
+    auto owned = std::unique_ptr<vsi::GLDrawArea>(&makeArea());
+    area_ = nullptr;
+    vsi::PageInterface& page = manager().getPageManager().addPage(owned.get());
+    ASSERT_EQ(page.getGLDrawArea(), owned.get());
+    std::vector<vsi::GLDrawAreaInterface*> previous;
+    page.connectDrawAreaChanged([&](vsi::GLDrawAreaInterface* p) { previous.push_back(p); });
+    vsi::GLDrawAreaInterface* const gone = owned.get();
+    owned.reset();
+    EXPECT_EQ(page.getGLDrawArea(), nullptr);
+    EXPECT_EQ(previous, std::vector<vsi::GLDrawAreaInterface*>{gone});
+
+    // The next draw of the page finds no area instead of a deleted one.
+    RenderCallbacks render;
+    EXPECT_FALSE(render.makeCurrent(1, RenderCallbacks::handleOf(page)));
+    int width = 0, height = 0;
+    page.getSize(width, height);
+    EXPECT_EQ(QSize(width, height), QSize(800, 600));
+}
+
 TEST_F(DrawAreaTest, TheCursorServiceSetsTheAreasCursor)
 {
     vsi::GLDrawArea& area = makeArea();

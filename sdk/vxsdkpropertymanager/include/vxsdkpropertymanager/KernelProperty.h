@@ -26,6 +26,7 @@
 
 #include <property/InvalidPropertyValueException.h>
 #include <property/PropertyAbstract.h>
+#include <property/SameValue.h>
 
 #include <vxtoolbox/StateChangeEventInterface.h>
 #include <vxtoolbox/StateChangeNotifier.h>
@@ -36,6 +37,7 @@
 #include <boost/bind/bind.hpp>
 
 #include <string>
+#include <type_traits>
 
 namespace vantrex {
 namespace sdk {
@@ -98,6 +100,26 @@ private:
     mutable SignalConnectionCollection m_connections;
 };
 
+namespace detail {
+
+// A pending enumeration is kept as its underlying integer: the engine judges
+// it only at submit, and until then it may lie beyond the enumerators.
+template <typename T, bool = std::is_enum_v<T>>
+struct Pending {
+    using Type = T;
+    static Type from(const T& value) { return value; }
+    static T to(const Type& value) { return value; }
+};
+
+template <typename T>
+struct Pending<T, true> {
+    using Type = std::underlying_type_t<T>;
+    static Type from(const T& value) { return vantrex::underlyingValue(value); }
+    static T to(Type value) { return static_cast<T>(value); }
+};
+
+} // namespace detail
+
 template <typename T>
 class KernelPropertyDeferred : public KernelPropertyAbstract<T> {
 public:
@@ -122,7 +144,7 @@ private:
     void storeValue(const T& value) override;
     T retrieveValue() const override;
 
-    T m_pending;
+    typename detail::Pending<T>::Type m_pending;
     KernelProperty<T> m_inner;
 };
 
@@ -132,7 +154,7 @@ namespace detail {
 template <typename T>
 bool differs(const T& a, const T& b)
 {
-    return !(a == b);
+    return !vantrex::sameValue(a, b);
 }
 
 inline std::string lastStyleErrorText()
@@ -274,7 +296,7 @@ KernelPropertyDeferred<T>::KernelPropertyDeferred(const vantrex::toolbox::StyleV
                                                   long long firstOffset, long long secondOffset)
     : m_pending(), m_inner(styleValue, firstOffset, secondOffset)
 {
-    m_pending = m_inner.value();
+    m_pending = detail::Pending<T>::from(m_inner.value());
 }
 
 template <typename T>
@@ -285,28 +307,28 @@ void KernelPropertyDeferred<T>::setOffsets(long long firstOffset, long long seco
 {
     m_inner.setOffsets(firstOffset, secondOffset);
     const T engineValue = m_inner.value();
-    if (detail::differs(engineValue, m_pending)) {
-        m_pending = engineValue;
-        this->m_signalValueChanged(m_pending);
+    if (detail::differs(engineValue, retrieveValue())) {
+        m_pending = detail::Pending<T>::from(engineValue);
+        this->m_signalValueChanged(engineValue);
     }
 }
 
 template <typename T>
 void KernelPropertyDeferred<T>::submit()
 {
-    m_inner.setValue(m_pending);
+    m_inner.setValue(retrieveValue());
 }
 
 template <typename T>
 void KernelPropertyDeferred<T>::storeValue(const T& value)
 {
-    m_pending = value;
+    m_pending = detail::Pending<T>::from(value);
 }
 
 template <typename T>
 T KernelPropertyDeferred<T>::retrieveValue() const
 {
-    return m_pending;
+    return detail::Pending<T>::to(m_pending);
 }
 
 } // namespace styleprops

@@ -106,7 +106,9 @@ private:
 // Zero divisions are refused.
 class VXSDKPROPERTYMANAGER_EXPORT SpinBoxIncDecCalculatorDividedRange : public SpinBoxIncDecCalculatorBase {
 public:
-    enum ClampingOption { NiceValues = 0, EvenSteps = 1 };
+    // Any other value is even steps too (an int underneath, so any int is a
+    // value of the type).
+    enum ClampingOption : int { NiceValues = 0, EvenSteps = 1 };
 
     // Throws InvalidArgumentException for a missing property or zero divisions.
     SpinBoxIncDecCalculatorDividedRange(boost::shared_ptr<const vantrex::PropertyAbstract<double>> rangeMinimum,

@@ -4,14 +4,15 @@
 // ("name" or "name(key=value,...)") and gets replies "name=value", at once
 // or when the engine next becomes idle. A status panel (a dock widget with
 // a log view and a self-test button) can be shown in the main window; every
-// log entry is also appended to the log file.
+// log entry is also appended to the log file. The view keeps the newest
+// lines and the file is rotated, so neither grows without bound.
 //
 // Replies besides those of the requests themselves: "Unknown Request" for a
 // name it does not know, "Malformed Request" for more than one pair of
 // parentheses, "Missing Argument: <key>" and "Malformed Argument: <key>"
-// for an argument a request needs, and "Request Too Long" for a request
-// longer than 2048 bytes (dropped with what follows it until the client
-// pauses).
+// for an argument a request needs, and "Request Too Long" for a request or
+// other text longer than 2048 bytes (dropped with what follows it until the
+// client pauses). A reply echoes a bounded prefix of the request's name.
 //
 // Create, use and destroy it on the GUI thread, while the engine runs.
 

@@ -35,10 +35,12 @@ public:
 
     // The local file a "file" link of the page names: the files directory
     // followed by the link's path. An empty URL when the link leads outside
-    // the files directory (or no directory is set).
+    // the files directory, through a symbolic link that leads outside or
+    // nowhere, or when no directory is set.
     virtual QUrl getFileFullUrl(const QUrl& url) const;
 
-    // Whether the link is a menu option or a recent item of this manager.
+    // Whether the link is a menu option or a recent item that this manager
+    // put on the page (a number it offered and has not cleared since).
     virtual bool isControlledUrl(const QUrl& url) const;
     // Calls menuOptionSelected or mruItemSelected for a controlled link,
     // reportError otherwise.
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<Private> d_;
 
     void callPage(const char* function, const std::vector<QString>& arguments);
+    bool isOfferedListItem(const QUrl& url) const;
+    bool isOfferedMenuOption(const QUrl& url) const;
     void addListItems(int list, const std::vector<std::string>& items);
 };
 

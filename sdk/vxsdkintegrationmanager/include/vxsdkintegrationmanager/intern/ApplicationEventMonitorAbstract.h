@@ -36,7 +36,9 @@ class OnIdleObservable;
 class VXSDKINTEGRATIONMANAGER_EXPORT ApplicationEventMonitorAbstract : public virtual ApplicationEventMonitorInterface {
 public:
     // Follows the manager's shutdown signals and registers the busy-events
-    // callback with the engine (never withdrawn).
+    // callback with the engine (never withdrawn). From the start of an
+    // engine shutdown to its end nothing gets through; a later engine life
+    // of the same manager is served again.
     explicit ApplicationEventMonitorAbstract(ManagerInterface& manager);
     ~ApplicationEventMonitorAbstract() override;
 
@@ -91,6 +93,9 @@ private:
     static void staticProcessBusyEventsCallback(VexArbParam_t clientData);
     void processWhileBusyCallback();
     void setEngineIsShuttingDown();
+    // Stops monitoring and ends the shutting-down state of the life that
+    // just ended.
+    void engineShutdownFinished();
     bool areStopButtonsActive() const;
     operator long long() const;
 

@@ -29,7 +29,8 @@ class VXSDKINTEGRATIONMANAGER_EXPORT PageManager : public virtual PageManagerInt
 public:
     // manager is used only to reach the event manager.
     explicit PageManager(ManagerInterface& manager);
-    // Pages still alive are not touched.
+    // Takes back the engine callbacks it registered; pages still alive are
+    // not touched.
     ~PageManager() override;
 
     // Registers the page-create, page-destroy and new-current-page
@@ -74,6 +75,7 @@ private:
     ManagerInterface& m_manager;
     GLDrawAreaFactoryInterface* m_glDrawAreaFactory;
     bool m_creatingPage;
+    bool m_callbacksRegistered = false;
     PageInterface* m_currentPage;
     std::unique_ptr<PageCollection> m_pageCollection;
     int m_pageCount;

@@ -20,6 +20,7 @@ class VXSDKINTEGRATIONMANAGER_EXPORT RenderDestinationManager : public virtual S
 public:
     // The stack holds a decider that always swaps, at the bottom for good.
     RenderDestinationManager();
+    // Takes back the engine callbacks it registered.
     ~RenderDestinationManager() override;
 
     // Registers the render-query, render-destination, swap-buffers and
@@ -52,6 +53,7 @@ private:
 
     int m_lastDestination;
     int m_activeDestination;
+    bool m_callbacksRegistered = false;
     std::deque<boost::shared_ptr<PageRenderDeciderInterface>> m_deciders;
 };
 
