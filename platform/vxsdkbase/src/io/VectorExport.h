@@ -2,7 +2,9 @@
 // drawing recorded through gl2ps, which takes the engine's OpenGL
 // primitives as they come out of the pipeline (OpenGL feedback) and writes
 // them as PostScript paths, in drawing order, those of 3D plots ordered by
-// depth.
+// depth. It treats each primitive as it begins (glBegin): the renderer
+// draws its vertex meshes as immediate-mode primitives while it records
+// (render/VertexBuffers.h).
 //
 // What feedback leaves out is made good on the way: cells flooded through a
 // colour-map texture get the texture's colour at each vertex (the colours

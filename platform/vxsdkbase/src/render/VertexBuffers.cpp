@@ -2,6 +2,7 @@
 
 #include "model/ModelState.h"
 #include "render/Canvas.h"
+#include "render/VectorSink.h"
 
 #include <opengl_interface/OpenGLInterface.h>
 
@@ -21,6 +22,21 @@ const void *attribute(const float *base, int floats)
     if (base)
         return base + floats;
     return reinterpret_cast<const void *>(static_cast<uintptr_t>(floats) * sizeof(float));
+}
+
+// The vertices of one primitive (GL_QUADS the rest).
+GLsizei cornersOf(GLenum primitive)
+{
+    switch (primitive) {
+    case GL_POINTS:
+        return 1;
+    case GL_LINES:
+        return 2;
+    case GL_TRIANGLES:
+        return 3;
+    default:
+        return 4;
+    }
 }
 
 // Draws count elements of the arrays at base (null: the bound buffer) with
@@ -50,7 +66,7 @@ void drawArrays(OpenGLInterface &gl, GLenum primitive, const VertexLayout &layou
     // Large meshes go in parts, each handed to the renderer at once, so that
     // it never holds the primitives of a whole mesh (a software renderer
     // bins every primitive of a frame until it draws them).
-    const GLsizei corners = primitive == GL_LINES ? 2 : primitive == GL_TRIANGLES ? 3 : 4;
+    const GLsizei corners = cornersOf(primitive);
     const GLsizei part = kPartElements - kPartElements % corners;
     const size_t indexBytes = indexType == GL_UNSIGNED_SHORT ? 2 : 4;
     for (GLsizei first = 0; first < count; first += part) {
@@ -74,7 +90,46 @@ void drawArrays(OpenGLInterface &gl, GLenum primitive, const VertexLayout &layou
         gl.glShadeModel(GL_SMOOTH);
 }
 
+// The mesh as immediate-mode primitives, each vertex of a flat primitive
+// with the colour and normal of its last vertex.
+void drawImmediate(OpenGLInterface &gl, const VertexMesh &mesh)
+{
+    const VertexLayout &layout = mesh.layout;
+    const auto floats = static_cast<size_t>(layout.floats());
+    const size_t corners = static_cast<size_t>(cornersOf(mesh.primitive));
+    const size_t count = mesh.elementCount() - mesh.elementCount() % corners;
+    auto vertexAt = [&mesh, floats](size_t element) {
+        const size_t v = mesh.indices.empty() ? element : mesh.indices[element];
+        return mesh.vertices.data() + v * floats;
+    };
+    if (!layout.color)
+        gl.glColor4fv(mesh.color);
+    gl.glBegin(mesh.primitive);
+    for (size_t first = 0; first < count; first += corners) {
+        const float *provoking = mesh.flat ? vertexAt(first + corners - 1) : nullptr;
+        for (size_t k = 0; k < corners; ++k) {
+            const float *v = vertexAt(first + k);
+            const float *own = provoking ? provoking : v;
+            if (layout.normal) {
+                const float *n = own + layout.normalAt();
+                gl.glNormal3f(n[0], n[1], n[2]);
+            }
+            if (layout.color)
+                gl.glColor4fv(own + layout.colorAt());
+            if (layout.coord)
+                gl.glTexCoord2f(v[layout.coordAt()], 0.0f);
+            gl.glVertex3f(v[0], v[1], v[2]);
+        }
+    }
+    gl.glEnd();
+}
+
 } // namespace
+
+bool recordingVectors()
+{
+    return vectorSink() != nullptr;
+}
 
 uint32_t VertexMesh::addVertex(float x, float y, float z)
 {
@@ -91,6 +146,10 @@ void drawVertexMesh(OpenGLInterface &gl, const VertexMesh &mesh)
 {
     if (mesh.elementCount() == 0)
         return;
+    if (recordingVectors()) {
+        drawImmediate(gl, mesh);
+        return;
+    }
     drawArrays(gl, mesh.primitive, mesh.layout, mesh.flat, mesh.color, mesh.vertices.data(),
                static_cast<GLsizei>(mesh.elementCount()), mesh.indices.empty() ? 0 : GL_UNSIGNED_INT,
                mesh.indices.empty() ? nullptr : mesh.indices.data());

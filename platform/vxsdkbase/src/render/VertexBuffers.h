@@ -28,10 +28,10 @@ struct VertexLayout {
     int coordAt() const { return colorAt() + (color ? 4 : 0); }
 };
 
-// Primitives of one kind (GL_QUADS, GL_LINES, ...) over interleaved
-// vertices. A flat mesh keeps the attributes of each primitive in its last
-// vertex (the provoking vertex of quads and lines) and is drawn flat shaded.
-// A mesh without colours is drawn in its one colour.
+// Primitives of one kind (GL_POINTS, GL_LINES, GL_TRIANGLES or GL_QUADS)
+// over interleaved vertices. A flat mesh keeps the attributes of each
+// primitive in its last vertex (its provoking vertex) and is drawn flat
+// shaded. A mesh without colours is drawn in its one colour.
 struct VertexMesh {
     GLenum primitive = GL_QUADS;
     VertexLayout layout;
@@ -49,7 +49,18 @@ struct VertexMesh {
 };
 
 // Draws a mesh from client memory (no buffer object bound).
+//
+// While a vector recording runs (render/VectorSink.h) the mesh goes out as
+// immediate-mode primitives instead: the recording treats each primitive as
+// it begins (colour-map textures, clipping, line styles), and takes it from
+// OpenGL feedback, which returns each vertex's own colour whatever the shade
+// model; so every vertex of a flat primitive is given the colour and normal
+// of its provoking vertex (texture coordinates stay the vertex's own, as in
+// flat shading).
 void drawVertexMesh(OpenGLInterface &gl, const VertexMesh &mesh);
+
+// Whether the primitives drawn now go to a vector recording.
+bool recordingVectors();
 
 // Meshes kept in buffer objects of one OpenGL context (one cache per
 // context, in its ContextStore), each under a key within a frame's drawing.
@@ -70,12 +81,18 @@ public:
     VertexBufferCache &operator=(const VertexBufferCache &) = delete;
 
     // Draws the mesh kept under key, made by build (returning a VertexMesh)
-    // when the signature differs from the one it was made with.
+    // when the signature differs from the one it was made with. A vector
+    // recording gets the mesh made and drawn at once (drawVertexMesh); the
+    // kept one stays for the screen.
     template <class Build>
     void draw(OpenGLInterface &gl, const Key &key, uint64_t signature, Build &&build)
     {
         Entry &e = entries_[key];
         e.lastUse = tick_;
+        if (recordingVectors()) {
+            drawVertexMesh(gl, build());
+            return;
+        }
         if (!e.made || e.signature != signature) {
             upload(gl, e, build());
             e.signature = signature;

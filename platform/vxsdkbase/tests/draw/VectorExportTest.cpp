@@ -108,6 +108,19 @@ protected:
         return static_cast<double>(n) / (a.width() * a.height());
     }
 
+    // The colour of both pictures at the grid point (x, y); they differ by
+    // little.
+    static QColor sameColourAt(const QImage &eps, const QImage &png, double x, double y)
+    {
+        const double fx = VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Frame, x);
+        const double fy = VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Frame, y);
+        const QPoint at(static_cast<int>(fx / 100.0 * png.width()), static_cast<int>((1.0 - fy / 100.0) * png.height()));
+        const QColor inEps = eps.pixelColor(at), inPng = png.pixelColor(at);
+        EXPECT_LT(distance(inEps, inPng), 12) << "at " << x << ", " << y << ": " << inEps.name().toStdString()
+                                              << " / " << inPng.name().toStdString();
+        return inPng;
+    }
+
     static int count(const QImage &image, const QColor &color)
     {
         int n = 0;
@@ -169,18 +182,29 @@ TEST_F(VectorExportTest, FloodedCellsKeepTheirColours)
     // two triangles meet): three different colours, the same in both
     // pictures.
     std::vector<QColor> seen;
-    for (double cx : {0.3, 1.3, 2.3}) {
-        const double fx = VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Frame, cx);
-        const double fy = VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Frame, 0.3);
-        const QPoint at(static_cast<int>(fx / 100.0 * png.width()), static_cast<int>((1.0 - fy / 100.0) * png.height()));
-        const QColor inEps = eps.pixelColor(at), inPng = png.pixelColor(at);
-        EXPECT_LT(distance(inEps, inPng), 12) << cx << ": " << inEps.name().toStdString() << " / "
-                                              << inPng.name().toStdString();
-        seen.push_back(inPng);
-    }
+    for (double cx : {0.3, 1.3, 2.3})
+        seen.push_back(sameColourAt(eps, png, cx, 0.3));
     EXPECT_GT(distance(seen[0], seen[1]), 60);
     EXPECT_GT(distance(seen[1], seen[2]), 60);
     EXPECT_LT(differing(eps, png, 120), 0.03);
+}
+
+// Nodal values flood through the colour map: the cells whose corners share
+// a value show its colour in the EPS as on screen (the cell between them
+// blends where the screen shows bands).
+TEST_F(VectorExportTest, NodalFloodsTakeTheirColoursFromTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(makeOrderedDataSet("Grid", "Cells", {"X", "Y", "P"}, 4, 2, 1, {},
+                                               {{0, 1, 2, 3, 0, 1, 2, 3}, {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 2, 2, 0, 0, 2, 2}}));
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    ASSERT_NO_FATAL_FAILURE(floodBy(3));
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    QImage eps, png;
+    ASSERT_NO_FATAL_FAILURE(exportBoth(eps, png));
+    const QColor low = sameColourAt(eps, png, 0.3, 0.3), high = sameColourAt(eps, png, 2.7, 0.7);
+    EXPECT_GT(distance(low, high), 60);
+    EXPECT_GT(distance(low, Qt::white), 60);
+    EXPECT_GT(distance(high, Qt::white), 60);
 }
 
 // A block of 2 x 2 x 1 cells flooded cell by cell, turned so that three of
