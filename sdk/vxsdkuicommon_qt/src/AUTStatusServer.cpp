@@ -124,6 +124,8 @@ AUTStatusServer::Impl::Impl(AUTStatusServer* owner_, QMainWindow* mainWindow_, u
     layout->addWidget(testButton);
     layout->addWidget(logView);
     panel->setWidget(contents);
+    // Undocked, the panel would sit over the window's top-left corner.
+    panel->hide();
     log = std::make_unique<intern::StatusLog>(logView, logFilePath);
     selfTestSocket = new QTcpSocket(testButton);
     QObject::connect(testButton, &QPushButton::clicked, owner, [this] { selfTest(); }, Qt::DirectConnection);
@@ -302,6 +304,7 @@ bool AUTStatusServer::Impl::setPanelVisibility(const std::string& show)
         return false;
     if (show == "True") {
         mainWindow->addDockWidget(Qt::RightDockWidgetArea, panel);
+        panel->show();
         return true;
     }
     if (show == "False") {

@@ -140,7 +140,9 @@ TEST_F(StatusServerTest, TheSidebarIsDockedOnTheRightOrRemoved)
 {
     QDockWidget* panel = panelOf(*window);
     ASSERT_TRUE(panel);
+    window->show();
     EXPECT_EQ(window->dockWidgetArea(panel), Qt::NoDockWidgetArea);
+    EXPECT_FALSE(panel->isVisible()) << "an undocked panel would cover the window";
     const struct {
         const char* request;
         const char* reply;
@@ -156,6 +158,7 @@ TEST_F(StatusServerTest, TheSidebarIsDockedOnTheRightOrRemoved)
         client.send(s.request);
         EXPECT_EQ(client.take(s.reply, true), s.reply);
         EXPECT_EQ(window->dockWidgetArea(panel), s.area);
+        EXPECT_EQ(panel->isVisible(), s.area != Qt::NoDockWidgetArea);
     }
 }
 
