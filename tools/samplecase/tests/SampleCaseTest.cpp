@@ -3,7 +3,13 @@
 // wells, and its summary vectors.
 #include "SampleCase.h"
 
+#include <zqgridreaders/EclipseGrid.h>
+#include <zqgridreaders/EclipseRestartIndex.h>
 #include <zqgridreaders/FileEclipseRST.h>
+
+#include <zqgrid/GridGeometry.h>
+#include <zqgrid/GridLoaderFactory.h>
+#include <zqgrid/WellStates.h>
 
 #include <opm/io/eclipse/EGrid.hpp>
 #include <opm/io/eclipse/EInit.hpp>
@@ -118,4 +124,32 @@ TEST_F(SampleCase, SummaryHasMonthlyVectors)
     EXPECT_EQ(time.back(), 365.0f);
     const std::vector<float>& fopt = summary.get("FOPT");
     EXPECT_TRUE(std::is_sorted(fopt.begin(), fopt.end()));
+}
+
+TEST_F(SampleCase, OpensAsAGrid)
+{
+    vantrexzq::GridLoaderFactory factory;
+    vantrexzq::registerEclipseGridTypes(factory);
+    int kind = -1;
+    std::unique_ptr<vantrexzq::OpGrid> grid = factory.createGridForPath(file("EGRID"), kind);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->loadGrid(vantrexzq::GridLoadOptions(file("EGRID"), {file("INIT"), file("UNRST")})), 0);
+    Opm::EclIO::EGrid opmGrid(file("EGRID"));
+    Opm::EclIO::ERst restart(file("UNRST"));
+    vantrexzq::GridGeometry& geometry = *grid->getGeometry(0);
+    EXPECT_EQ(geometry.getDimension(1), samplecase::nx);
+    EXPECT_EQ(geometry.getDimension(2), samplecase::ny);
+    EXPECT_EQ(geometry.getDimension(3), samplecase::nz);
+    EXPECT_EQ(geometry.getCellCount(), opmGrid.activeCells());
+    EXPECT_EQ(grid->getTimeStepCount(), samplecase::reportSteps);
+    EXPECT_EQ(grid->getSimWellNames(), (std::vector<std::string>{"PROD-1", "PROD-2", "INJ-1"}));
+    const auto& eclipse = dynamic_cast<vantrexzq::EclipseGrid&>(*grid);
+    const int swat = eclipse.getRestartIndex()->findVariable("SWAT");
+    std::vector<float> values(static_cast<std::size_t>(geometry.getCellSlotCount()));
+    ASSERT_EQ(grid->readDynamicValues(3, 0, swat, 1, values), opmGrid.activeCells());
+    values.resize(static_cast<std::size_t>(opmGrid.activeCells()));
+    EXPECT_EQ(values, restart.getRestartData<float>("SWAT", 4));
+    auto states = vantrexzq::WellStates::create();
+    ASSERT_TRUE(grid->loadWellStates(3, states));
+    EXPECT_EQ(states->getNumberOfWells(), 3);
 }

@@ -151,6 +151,7 @@ int runApplication(int argc, char** argv)
 
     std::unique_ptr<MainWindow> window;
     if (startCode == 0) {
+        registerXYDataServices();
         if (batch) {
             createFirstPageAndFrame();
             initializeApplicationData(true, options.isExerciser(),

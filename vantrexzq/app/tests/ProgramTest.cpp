@@ -2,6 +2,8 @@
 // runs of macros, and an interactive start under the display that opens the
 // window and ends through a start-up macro.
 
+#include <zqgridreaders/EclipseFileBase.h>
+
 #include <zqcore_testsupport/EngineFixture.h>
 
 #include <QByteArray>
@@ -28,10 +30,12 @@ class ProgramTest : public ::testing::Test {
 protected:
     testsupport::TempDir home_{"zqprogram"};
 
-    Result run(const QStringList& arguments, bool display = false)
+    Result run(const QStringList& arguments, bool display = false, const QStringList& extraEnvironment = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : extraEnvironment)
+            environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
         environment.insert("HOME", QString::fromStdString(home_.path()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home_.file("config")));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home_.file("data")));
@@ -87,6 +91,29 @@ TEST_F(ProgramTest, BatchRunsTheMacroWithoutAWindow)
     // Batch mode saves no options.
     EXPECT_FALSE(QSettings(QString::fromStdString(home_.file("config/Vantrex/VantrexZQ.conf")), QSettings::IniFormat)
                      .contains(QStringLiteral("MRU/m_mru_macroplay_warning")));
+}
+
+TEST_F(ProgramTest, ASummaryOnTheCommandLineLoadsThroughTheXYDataManager)
+{
+    using vantrexzq::EclipseFileBase;
+    const std::string stem = home_.file("CASE");
+    EclipseFileBase spec;
+    ASSERT_EQ(spec.openForWriting(stem + ".SMSPEC"), 0);
+    spec.writeIntKeyword("DIMENS", {3, 1, 1, 1, 0, -1});
+    spec.writeStrings("KEYWORDS", 3, vantrexzq::EclChar, {"TIME", "YEARS", "WOPR"});
+    spec.writeStrings("WGNAMES", 3, vantrexzq::EclChar, {":+:+:+:+", ":+:+:+:+", "P1"});
+    ASSERT_EQ(spec.finishWriting(), 0);
+    EclipseFileBase data;
+    ASSERT_EQ(data.openForWriting(stem + ".UNSMRY"), 0);
+    data.writeIntKeyword("SEQHDR", {1});
+    data.writeIntKeyword("MINISTEP", {0});
+    data.writeFloatKeyword("PARAMS", {0.0f, 2000.0f, 100.0f});
+    ASSERT_EQ(data.finishWriting(), 0);
+    const Result result = run({"-b", QString::fromStdString(stem + ".UNSMRY")}, false,
+                              {QStringLiteral("VXSDKBASE_BATCH_STATUS=1")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("Reading SMSPEC and UNSMRY Files..."), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("not available"), std::string::npos) << result.out;
 }
 
 TEST_F(ProgramTest, ProgramCommandsReachTheProcessorsUnderAllThreeNames)

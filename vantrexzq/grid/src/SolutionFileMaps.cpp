@@ -223,6 +223,12 @@ int SolutionFileData::addWell(const std::string& name, std::int32_t i, std::int3
     return wellCount() - 1;
 }
 
+void SolutionFileData::setWellData(int index, std::int32_t i, std::int32_t j, std::int32_t k, std::int32_t grid)
+{
+    checkedAt(wells, index);
+    wells[static_cast<std::size_t>(index)] = WellRecord{i, j, k, grid};
+}
+
 void SolutionFileData::noteWellConnections(int count)
 {
     largestConnections = std::max(largestConnections, count);

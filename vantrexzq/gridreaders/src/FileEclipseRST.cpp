@@ -519,28 +519,35 @@ std::int64_t FileEclipseRST::readPorositySlice(std::vector<float>& values, std::
 
 float FileEclipseRST::readValueAt(std::int64_t position, std::int32_t count, int type)
 {
+    float value = 0.0f;
+    return readValueAt(position, count, type, value) ? value : 0.0f;
+}
+
+bool FileEclipseRST::readValueAt(std::int64_t position, std::int32_t count, int type, float& value)
+{
     const std::int64_t size = floatElementSize(type);
     if (position < 1 || position > count || size == 0 || !file())
-        return 0.0f;
+        return false;
     FileAbstract& in = *file();
     std::int64_t before = 0;
     while (before < count) {
         const std::int32_t length = readRecordMarker();
         if (length <= 0 || length % size != 0 || length / size > count - before || length + 4 > in.remainingBytes())
-            return 0.0f;
+            return false;
         const std::int64_t n = length / size;
         if (position <= before + n) {
-            float value = 0.0f;
+            float read = 0.0f;
             if (in.seek((position - 1 - before) * size, FileAbstract::FromPosition) != 0
-                || !readOneAsFloat(in, type, value))
-                return 0.0f;
-            return value;
+                || !readOneAsFloat(in, type, read))
+                return false;
+            value = read;
+            return true;
         }
         if (in.seek(length, FileAbstract::FromPosition) != 0 || recordMarkerDiffers(length))
-            return 0.0f;
+            return false;
         before += n;
     }
-    return 0.0f;
+    return false;
 }
 
 } // namespace vantrexzq

@@ -5,17 +5,26 @@
 #include "CollectingCellSink.h"
 #include "EGridFixture.h"
 #include "EGridWalk.h"
+#include "EclipseGridSupport.h"
 #include "RestartFixture.h"
+
+#include <zqgridreaders/EclipseRestartIndex.h>
 
 #include <zqgridreaders/FileEclipseGrid.h>
 #include <zqgridreaders/FileEclipseRST.h>
 
+#include <zqgrid/WellStates.h>
+
+#include <zqcorebase/FileMessages.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <functional>
 #include <random>
 
 // The largest single allocation while tracking is on.
@@ -72,6 +81,7 @@ using namespace zqgridreaderstest;
 namespace {
 
 constexpr int flipCases = 3000;
+constexpr int loaderFlipCases = 250;
 
 struct Outcome {
     int valid = 0;
@@ -84,7 +94,7 @@ struct Outcome {
 // byte flips; load gives 0 for a complete, valid load.
 template <typename Load>
 Outcome runDamagedCopies(const std::string& bytes, const std::vector<std::int64_t>& cuts, const std::string& path,
-                         Load&& load)
+                         Load&& load, int flipCount = flipCases)
 {
     Outcome outcome;
     g_largest = 0;
@@ -108,7 +118,7 @@ Outcome runDamagedCopies(const std::string& bytes, const std::vector<std::int64_
     std::uniform_int_distribution<std::size_t> position(0, bytes.size() - 1);
     std::uniform_int_distribution<int> flips(1, 4);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (int i = 0; i < flipCases; ++i) {
+    for (int i = 0; i < flipCount; ++i) {
         std::string copy = bytes;
         for (int f = flips(random); f > 0; --f)
             copy[position(random)] = static_cast<char>(byte(random));
@@ -410,5 +420,132 @@ TEST(EclipseCorruption, FormattedFilesEndInAnErrorOrAValidLoad)
     const Outcome outcome = runDamagedCopies(text, lineStarts(text), path, load);
     EXPECT_LT(outcome.largest, 5 * text.size() + 4096);
     EXPECT_GT(outcome.failed, 100);
+    EXPECT_GT(outcome.valid, 0);
+}
+
+namespace {
+
+// Every eighth byte of a file that has no records.
+std::vector<std::int64_t> everyEighthByte(const std::string& bytes)
+{
+    std::vector<std::int64_t> cuts;
+    for (std::int64_t at = 0; at <= static_cast<std::int64_t>(bytes.size()); at += 8)
+        cuts.push_back(at);
+    return cuts;
+}
+
+// The largest allocation of a load of the undamaged files.
+std::size_t largestAllocation(const std::function<int()>& load)
+{
+    g_largest = 0;
+    g_tracking = true;
+    const int result = load();
+    g_tracking = false;
+    EXPECT_EQ(result, 0);
+    return g_largest.load();
+}
+
+} // namespace
+
+TEST(EclipseCorruption, IndexFilesEndInAnErrorOrAValidLoad)
+{
+    TempFolder folder;
+    RunSpec run;
+    run.localGrid = true;
+    ASSERT_EQ(writeRun(folder, "CASE", run), 0);
+    for (const char* source : {"CASE.UNRST", "CASE.INIT"}) {
+        const bool init = std::string(source) == "CASE.INIT";
+        FileEclipseRST reader;
+        int order = 0;
+        ASSERT_EQ(init ? reader.openInit(folder.file(source), order) : reader.openRestart(folder.file(source), order), 0);
+        FileRSTIndex built;
+        ASSERT_EQ(built.indexRestartSeries(reader), 0);
+        const std::string indexPath = FileRSTIndex::indexPathFor(folder.file(source), init);
+        const std::string bytes = readBytes(indexPath);
+        const std::string damaged = folder.file("DAMAGED.zqrst");
+        FileRSTIndex index;
+        const Outcome outcome = runDamagedCopies(bytes, everyEighthByte(bytes), damaged,
+                                                 [&] { return index.readIndex(damaged) ? 0 : 2; });
+        expectDamageHandled(outcome, bytes.size(), 2);
+    }
+}
+
+TEST(EclipseCorruption, EclipseGridsOpenFromDamagedRunFilesOrFail)
+{
+    // The reads that fail are reported; the reports are not looked at here.
+    struct QuietMessages {
+        FileMessageHandler previous = setFileMessageHandler([](int, const std::string&) {});
+        ~QuietMessages() { setFileMessageHandler(std::move(previous)); }
+    } quiet;
+    TempFolder folder;
+    RunSpec run;
+    run.localGrid = true;
+    run.steps = 2;
+    ASSERT_EQ(writeRun(folder, "CASE", run), 0);
+    for (const char* name : {"CASE.EGRID", "CASE.INIT", "CASE.UNRST"}) {
+        const std::string bytes = readBytes(folder.file(name));
+        auto load = [&] {
+            int result = -1;
+            auto grid = openRun(folder, "CASE.EGRID", {"CASE.INIT", "CASE.UNRST"}, result);
+            std::vector<float> values(12);
+            for (int step = 0; step < grid->getTimeStepCount(); ++step) {
+                grid->readDynamicValues(step, 0, 0, 1, values);
+                grid->loadWellStates(step, WellStates::create());
+                grid->getCellValue(step, 0, 1, 1, 1, 0, 1);
+            }
+            grid->readStaticValues(0, 1, 1, values);
+            // A truncated restart run keeps the steps before the damage.
+            return result != 0 ? result : (grid->getTimeStepCount() == run.steps ? 0 : 2);
+        };
+        const std::size_t undamaged = largestAllocation(load);
+        // Each load writes its caches: fewer flips than the readers get.
+        const Outcome outcome =
+            runDamagedCopies(bytes, recordBoundaries(bytes, true), folder.file(name), load, loaderFlipCases);
+        writeBytes(folder.file(name), bytes);
+        EXPECT_LT(outcome.largest, 4 * undamaged + 2 * bytes.size() + 65536) << name;
+        EXPECT_GT(outcome.failed, 50) << name;
+        // Truncated INIT and restart runs keep what came before the damage
+        // (runs still being written); the readers' own tests refuse every
+        // truncated record.
+        EXPECT_GT(outcome.valid, 0) << name;
+        std::filesystem::remove(folder.file("CASE.zqrst"));
+        std::filesystem::remove(folder.file("CASE.zqinit"));
+    }
+}
+
+TEST(EclipseCorruption, DifferenceFilesOfDamagedRunsAreCompleteOrNotWritten)
+{
+    TempFolder folder;
+    RunSpec run;
+    run.steps = 2;
+    ASSERT_EQ(writeRun(folder, "CASE", run), 0);
+    ASSERT_EQ(writeRun(folder, "COMP", run), 0);
+    const std::string bytes = readBytes(folder.file("COMP.UNRST"));
+    const std::string output = folder.file("DELTA.unrst");
+    auto load = [&] {
+        std::filesystem::remove(output);
+        std::filesystem::remove(folder.file("COMP.zqrst"));
+        int result = -1;
+        auto grid = openRun(folder, "CASE.EGRID", {"CASE.INIT", "CASE.UNRST"}, result);
+        GridLoadOptions comparison(folder.file("CASE.EGRID"), {folder.file("COMP.UNRST")});
+        comparison.reload = true;
+        comparison.deltaPass = true;
+        result = grid->loadGrid(comparison);
+        if (result == 0)
+            result = grid->createPreprocessedGrid(output, 1, false);
+        const bool written = std::filesystem::exists(output);
+        EXPECT_EQ(written, result == 0);
+        if (written) {
+            int read = -1;
+            readKeywordFile(output, false, read);
+            EXPECT_EQ(read, 0) << "a difference file in place is complete";
+        }
+        return result;
+    };
+    const std::size_t undamaged = largestAllocation(load);
+    const Outcome outcome =
+        runDamagedCopies(bytes, recordBoundaries(bytes, true), folder.file("COMP.UNRST"), load, loaderFlipCases);
+    EXPECT_LT(outcome.largest, 4 * undamaged + 2 * bytes.size() + 65536);
+    EXPECT_GT(outcome.failed, 10);
     EXPECT_GT(outcome.valid, 0);
 }

@@ -14,6 +14,9 @@ void setDefaultExportFormat();
 // One page, one frame, mouse mode 1.
 void createFirstPageAndFrame();
 void initializeApplicationData(bool batch, bool exerciser, bool forceTemporaryCacheFiles);
+// The XY data manager service over the program's XYData, with every XY
+// reader registered with the loader factory.
+void registerXYDataServices();
 // Interface / MaxNumUndoLevels 0, Data / DataProbeVarLoadMode 1,
 // ZoneBoundingBoxMode 1.
 void applyEngineDefaults();

@@ -170,6 +170,11 @@ public:
     virtual std::string getPreprocessedWellFileName(const std::string& path) const;
     virtual std::string getPreprocessedGridFileName(const std::string& path) const;
     virtual bool isPreprocessedGridValid(const GridLoadOptions& options, int mode) const;
+    // The grid preprocessor's step: writes the grid's cache files for the
+    // request (whatever their age) and reports what it wrote through
+    // preprocessReport (PreprocessReport.h). 0, or a load result code; 7
+    // (not offered) for grid types without one.
+    virtual int preprocess(const GridLoadOptions& options);
 
     // --- geometries ---------------------------------------------------------
 

@@ -96,6 +96,9 @@ public:
     int addNncVariableRange(const std::string& name, double minimum, double maximum);
     // The well's index; a known name keeps its record.
     int addWell(const std::string& name, std::int32_t i, std::int32_t j, std::int32_t k, std::int32_t grid);
+    // Replaces the head cell and grid index of a listed well;
+    // std::out_of_range outside the wells.
+    void setWellData(int index, std::int32_t i, std::int32_t j, std::int32_t k, std::int32_t grid);
     // Raises the largest number of connections of a well met so far.
     void noteWellConnections(int count);
 

@@ -175,6 +175,10 @@ public:
     // before it passed); 0 for a position outside 1..count or a broken
     // record.
     float readValueAt(std::int64_t position, std::int32_t count, int type);
+    // The same, telling a value that could not be read from a 0 that was:
+    // false (value untouched) for a position outside 1..count, a type
+    // without numbers or a broken record.
+    bool readValueAt(std::int64_t position, std::int32_t count, int type, float& value);
 
     // ---- wells (FileEclipseRSTWells.cpp) -------------------------------------------------
 

@@ -1,0 +1,163 @@
+// The readers through the XY data manager: every file kind finds its reader,
+// and the real summaries load through the factory, switch, plot and export.
+#include "ReaderTestSupport.h"
+#include "TestServices.h"
+
+#include <zqxyreaders/XYReaders.h>
+
+#include <zqxy/XYData.h>
+#include <zqxy/XYLoaderFactory.h>
+
+#include <zqcore/RuntimeValues.h>
+
+#include <zqcore_testsupport/FakeServices.h>
+
+#include <vxsdkbase/VexUtil.h>
+#include <vxsdkbase/testing.h>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace vantrexzq;
+using namespace xyreaderstest;
+
+TEST(XYReaderRegistration, EveryKindHasItsReader)
+{
+    EXPECT_FALSE(XYLoaderAbstractFactory::hasLoader(XYKindLAS));
+    {
+        ScopedXYReaders readers;
+        const std::vector<std::pair<const char*, int>> files = {
+            {"a.UNSMRY", 1}, {"a.hist", 2},  {"a.csv", 3},  {"a.FRFT", 4},  {"a.user", 5},  {"a.txt", 6},
+            {"a.prn", 6},    {"a.plt", 7},   {"a.las", 9},  {"a.f61", 14},  {"a.waf", 15},  {"a.alloc", 16},
+            {"a.zqwaf", 18}, {"a.obsh", 21}, {"a.OVERAL", 23}};
+        for (const auto& file : files) {
+            const int kind = XYLoaderAbstractFactory::getFileKind(file.first);
+            EXPECT_EQ(kind, file.second) << file.first;
+            EXPECT_TRUE(XYLoaderAbstractFactory::createLoader(kind, nullptr)) << file.first;
+        }
+        Field source(nullptr);
+        EXPECT_FALSE(XYLoaderAbstractFactory::createLoader(1, &source)) << "no history reader here";
+    }
+    EXPECT_FALSE(XYLoaderAbstractFactory::hasLoader(XYKindLAS)) << "the registrations are undone";
+}
+
+namespace {
+
+// The manager with the neighbours' stand-ins, as the program has them.
+class ManagerTest : public ReaderTest {
+protected:
+    void SetUp() override
+    {
+        ReaderTest::SetUp();
+        m_user = std::make_unique<testsupport::TempDir>("xyreadersuser");
+        if (const char* user = std::getenv("ZQ_USER"))
+            m_previousUser = user;
+        m_hadUser = std::getenv("ZQ_USER") != nullptr;
+        setenv("ZQ_USER", m_user->path().c_str(), 1);
+        m_registrations.push_back(std::make_unique<xytest::Registered<XYPlotStyleInterface>>(&style));
+        m_registrations.push_back(std::make_unique<xytest::Registered<PlotOptionsInterface>>(&coreOptions));
+        m_registrations.push_back(std::make_unique<xytest::Registered<XYLayoutInterface>>(&layout));
+        m_registrations.push_back(std::make_unique<xytest::Registered<XYProjectInterface>>(&project));
+        m_registrations.push_back(std::make_unique<xytest::Registered<XYGridViewInterface>>(&grid));
+        setCurrentPlotKind(0);
+    }
+    void TearDown() override
+    {
+        manager->releaseAll();
+        m_registrations.clear();
+        setCurrentPlotKind(0);
+        if (m_hadUser)
+            setenv("ZQ_USER", m_previousUser.c_str(), 1);
+        else
+            unsetenv("ZQ_USER");
+        m_user.reset();
+        ReaderTest::TearDown();
+    }
+    int loadThroughManager(const std::string& name)
+    {
+        bool appended = false;
+        bool noToAll = false;
+        return manager->loadFile(XYLoaderAbstractFactory::getFileKind(path(name)), path(name), "", 0, true, true,
+                                 false, true, false, false, appended, noToAll, false);
+    }
+
+    ScopedXYReaders readers;
+    xytest::TestPlotStyle style;
+    zqcoretest::FakePlotOptions coreOptions;
+    xytest::TestLayout layout;
+    xytest::TestProject project;
+    xytest::TestGridView grid;
+
+private:
+    std::vector<std::shared_ptr<void>> m_registrations;
+    std::unique_ptr<testsupport::TempDir> m_user;
+    std::string m_previousUser;
+    bool m_hadUser = false;
+};
+
+int pixelsNear(const QImage& image, unsigned char r, unsigned char g, unsigned char b)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - r) + std::abs(pixel.green() - g) + std::abs(pixel.blue() - b) < 60)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(ManagerTest, RealSummariesLoadSwitchPlotAndExport)
+{
+    if (!std::filesystem::is_directory(sharedEclipseFolder()))
+        GTEST_SKIP() << "no shared data";
+    copyShared("spe1rft", {"SPE1RFT.SMSPEC", "SPE1RFT.UNSMRY", "SPE1RFT.RFT"});
+    copyShared("spe5", {"SPE5CASE1.SMSPEC", "SPE5CASE1.UNSMRY"});
+    ASSERT_EQ(loadThroughManager("SPE1RFT.UNSMRY"), 0);
+    ASSERT_EQ(loadThroughManager("SPE5CASE1.UNSMRY"), 0);
+    ASSERT_EQ(manager->getDataSetCount(), 2);
+    Field* spe1 = manager->getDataSetAt(0);
+    Field* spe5 = manager->getDataSetAt(1);
+    EXPECT_EQ(manager->getActiveDataSet(), spe1);
+    EXPECT_TRUE(spe1->findCollection(OriginRft)) << "the RFT file beside the summary joins it";
+    EXPECT_TRUE(spe1->hasLoader()) << "a summary can be reloaded";
+    EXPECT_TRUE(spe5->findCollection(OriginWells)->findEntity("INJG"));
+    ASSERT_TRUE(manager->setActiveDataSet(1));
+    EXPECT_EQ(manager->getActiveDataSet(), spe5);
+    ASSERT_TRUE(manager->setActiveDataSet(0));
+
+    if (!testsupport::engineFunctionIsReal("VexUtilExport"))
+        GTEST_SKIP() << "VexUtilExport is not available in this engine";
+    if (const char* display = std::getenv("DISPLAY"); !display || !*display)
+        GTEST_SKIP() << "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
+    manager->setFirstVariableIndex(spe1->setYVariableByName("OPR"));
+    spe1->setPlotEntities({spe1->getSelectedPosition("PROD", 0), spe1->getSelectedPosition("FIELD", 0)});
+    setCurrentPlotKind(PlotKindXYEntities);
+    manager->plotXYEntities();
+    ASSERT_EQ(VexUtilDataSetGetNumZones(), 2);
+    ASSERT_EQ(VexUtilLineMapGetCount(), 2);
+    const std::string picture = path("rates.png");
+    {
+        testsupport::EngineLock lock;
+        VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
+        VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
+        VexUtilExportSetup("ImageWidth", nullptr, 0, 600);
+        VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(picture.c_str()));
+        ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
+    }
+    const QImage image(QString::fromStdString(picture));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 600);
+    // SPE1 has one producer: the field's rate is the well's, and its curve
+    // covers the well's, which shows in the legend.
+    unsigned char r = 0, g = 0, b = 0;
+    VexUtilColorMapGetBasicColorRGB(style.lineColor("ST2"), &r, &g, &b);
+    EXPECT_GT(pixelsNear(image, r, g, b), 200) << "the field's curve is drawn";
+    VexUtilColorMapGetBasicColorRGB(style.lineColor("ST1"), &r, &g, &b);
+    EXPECT_GT(pixelsNear(image, r, g, b), 10) << "the well is in the legend";
+}
