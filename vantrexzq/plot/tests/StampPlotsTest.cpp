@@ -68,7 +68,7 @@ TEST(StampOptionsTest, TheElementRoundTrips)
     EXPECT_NE(text.find("<Size>2</Size>"), std::string::npos);
     EXPECT_EQ(text.find("QuickXY"), std::string::npos) << "an option never written stays out";
     StampPlotPropertyCollection read;
-    ASSERT_TRUE(readXmlSection(path, "StampOptions", [&read](XMLFile& file) { return read.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "StampOptions", [&read](XMLFile& file) { return read.readXML(file); }));
     EXPECT_EQ(read.getSize(), 2);
     EXPECT_FALSE(read.getIsFilled());
     EXPECT_EQ(read.getVariable1(), "WOPR <well>");

@@ -7,7 +7,7 @@
 #include <zqxy/XYData.h>
 
 #include "TextFormat.h"
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
 #include <zqcorebase/FileAbstract.h>
 #include <zqcorebase/XMLFile.h>
