@@ -152,8 +152,8 @@ TEST_F(XYPaging, FramesPerPage)
         {1, 3, 3, 3, 2}, {2, 3, 3, 3, 1}, {0, 3, 2, 3, 6}, {0, 3, 0, 0, 1}, {0, 4, 0, 0, 2}, {0, 1, 4, 4, 1},
     };
     for (const Case& c : cases) {
-        style.options[OptionFrameModeOverride] = c.overrideMode;
-        style.options[OptionMultiFrameMode] = c.multiFrame;
+        style.options[OptionSpecialFrameMode] = c.overrideMode;
+        style.options[OptionFrameMode] = c.multiFrame;
         style.options[OptionFrameRows] = c.rows;
         style.options[OptionFrameColumns] = c.columns;
         EXPECT_EQ(data->framesPerPage(), c.frames) << c.overrideMode << " " << c.multiFrame;
@@ -162,7 +162,7 @@ TEST_F(XYPaging, FramesPerPage)
 
 TEST_F(XYPaging, EntitiesTwoFramesAPage)
 {
-    style.options[OptionMultiFrameMode] = 3;
+    style.options[OptionFrameMode] = 3;
     style.options[OptionFrameRows] = 1;
     style.options[OptionFrameColumns] = 2;
     setCurrentPlotKind(PlotKindXYVariables);

@@ -68,9 +68,9 @@ protected:
     {
         XYFixture::SetUp();
         // Label settings of the plot style options within their ranges.
-        style.options[OptionLabelSize] = 150;
-        style.options[OptionLabelFont] = 2;
-        style.options[OptionLabelColor] = 2;
+        style.options[OptionBubbleLabelSize] = 150;
+        style.options[OptionBubbleLabelFont] = 2;
+        style.options[OptionBubbleLabelColor] = 2;
     }
     Field* load(const std::string& name, const std::string& text)
     {

@@ -195,7 +195,7 @@ int TestPlotStyle::rebuildFrames(bool multiFrame, int)
     if (frames.empty())
         frames.push_back(VexUtilFrameGetUniqueID());
     int wanted = 1;
-    if (multiFrame && option(OptionMultiFrameMode) == 3)
+    if (multiFrame && option(OptionFrameMode) == 3)
         wanted = std::max(1, option(OptionFrameRows) * option(OptionFrameColumns));
     frames.erase(std::remove(frames.begin(), frames.end(), VexUniqueID_t(0)), frames.end());
     while (static_cast<int>(frames.size()) < wanted) {
