@@ -1,7 +1,7 @@
 // The readers through the XY data manager: every file kind finds its reader,
 // and the real summaries load through the factory, switch, plot and export.
 #include "ReaderTestSupport.h"
-#include "TestServices.h"
+#include <zqxy_testsupport/TestServices.h>
 
 #include <zqxyreaders/XYReaders.h>
 
