@@ -8,6 +8,8 @@
 
 #include <zqgridreaders/EclipseFileBase.h>
 
+#include <zqgridreaders_testsupport/OpmReference.h>
+
 #include <zqcorebase/FileIOError.h>
 #include <zqcorebase/FileMessages.h>
 
@@ -37,10 +39,7 @@ inline std::string readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::string sharedEclipseFolder()
-{
-    return std::string(ZQ_SHARED_DATA_DIR) + "/eclipse";
-}
+using opmreference::sharedEclipseFolder;
 
 // One keyword of a binary keyword file.
 struct Keyword {

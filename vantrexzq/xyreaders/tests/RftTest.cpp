@@ -111,10 +111,10 @@ TEST_F(RftTest, TheRealFileAndItsFormattedTwinEqualOpm)
             // record|well|year-month-day|time|array
             std::vector<std::string> parts;
             std::size_t at = 0;
-            for (std::size_t bar; (bar = block.first.find('|', at)) != std::string::npos; at = bar + 1)
-                parts.push_back(block.first.substr(at, bar - at));
-            parts.push_back(block.first.substr(at));
-            ASSERT_EQ(parts.size(), 5u) << block.first;
+            for (std::size_t bar; (bar = block.label.find('|', at)) != std::string::npos; at = bar + 1)
+                parts.push_back(block.label.substr(at, bar - at));
+            parts.push_back(block.label.substr(at));
+            ASSERT_EQ(parts.size(), 5u) << block.label;
             if (parts[4] == "TIME" || parts[4] == "DATE")
                 continue;
             int year = 0, month = 0, day = 0;
@@ -122,13 +122,13 @@ TEST_F(RftTest, TheRealFileAndItsFormattedTwinEqualOpm)
             XYEntity* well = entity(OriginRft, parts[1]);
             ASSERT_TRUE(well) << parts[1];
             XYEntity* survey = well->nearestByDate(julianDayFromDate(day, month, year));
-            ASSERT_EQ(survey->getDate(), julianDayFromDate(day, month, year)) << block.first;
-            ASSERT_EQ(survey->getTime(), std::stod(parts[3])) << block.first;
+            ASSERT_EQ(survey->getDate(), julianDayFromDate(day, month, year)) << block.label;
+            ASSERT_EQ(survey->getTime(), std::stod(parts[3])) << block.label;
             const int variable = survey->findVariable(parts[4]);
-            ASSERT_GE(variable, 0) << block.first;
-            ASSERT_EQ(survey->rowCount(), static_cast<int>(block.second.size())) << block.first;
-            for (std::size_t r = 0; r < block.second.size(); ++r)
-                ASSERT_EQ(survey->valueAt(static_cast<int>(r), variable), block.second[r]) << block.first;
+            ASSERT_GE(variable, 0) << block.label;
+            ASSERT_EQ(survey->rowCount(), static_cast<int>(block.numbers.size())) << block.label;
+            for (std::size_t r = 0; r < block.numbers.size(); ++r)
+                ASSERT_EQ(survey->valueAt(static_cast<int>(r), variable), block.numbers[r]) << block.label;
             records.insert(parts[0]);
             ++compared;
         }
