@@ -9,6 +9,8 @@
 
 #include <zqxy/Collection.h>
 
+#include <zqgrid_testsupport/TestGrid.h>
+
 #include <zqgrid/OpGrid.h>
 #include <zqgrid/WellStates.h>
 
@@ -88,18 +90,6 @@ struct Host : GridPlotHostInterface {
     }
 };
 
-class StampGrid : public OpGrid {
-public:
-    int loadGrid(const GridLoadOptions&) override { return 0; }
-    int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
-    int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
-    int readValues35(int, int, std::vector<float>&) override { return 0; }
-    bool loadWellStates(int, const std::shared_ptr<WellStates>&) override { return false; }
-    float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
-    float getCellValue2(int, int, int, int, int) override { return 0.0f; }
-    void loadTimeStep(int) override {}
-};
-
 // A well whose head is at (x, y, z), with one path node below it.
 std::shared_ptr<WellNodes> well(const std::string& name, double x, double y, double z, bool shown = true)
 {
@@ -134,7 +124,7 @@ protected:
             wells.findOrAddEntity(name, added);
     }
     Collection wells;
-    StampGrid grid;
+    gridtest::TestGrid grid;
 };
 
 } // namespace
