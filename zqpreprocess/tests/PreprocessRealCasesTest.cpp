@@ -5,6 +5,8 @@
 
 #include <zqgridreaders/EclipseRestartIndex.h>
 
+#include <zqgridreaders_testsupport/OpmReference.h>
+
 #include <zqgrid/GridGeometry.h>
 
 #include <gtest/gtest.h>
@@ -18,13 +20,9 @@ extern char** environ;
 
 using namespace vantrexzq;
 using namespace zqgridreaderstest;
+using opmreference::sharedEclipseFolder;
 
 namespace {
-
-std::string sharedEclipseFolder()
-{
-    return std::string(ZQ_SHARED_DATA_DIR) + "/eclipse";
-}
 
 // Runs the preprocessor with the arguments, without DISPLAY and
 // QT_QPA_PLATFORM in its environment; its exit status (-1 when it could not

@@ -106,7 +106,7 @@ void registerProgramResources()
 int runApplication(int argc, char** argv)
 {
     ApplicationOptions& appOptions = ApplicationOptions::getInstance();
-    StartupOptions& options = createStartupOptions<StartupOptions>();
+    StartupOptions& options = createStartupOptions();
     try {
         options.parse(argc, argv);
     } catch (const std::exception& e) {

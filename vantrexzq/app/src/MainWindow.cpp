@@ -11,6 +11,10 @@
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/Progress.h>
+#include <zqcore/SelectTextService.h>
+
+#include <zqcoreui/KeyFrameDockWidget.h>
+#include <zqcoreui/VantrexDockWidget.h>
 
 #include <signals/SignalConnectionCollection.h>
 #include <vxsdkintegrationmanager/EventManagerInterface.h>
@@ -143,7 +147,10 @@ struct MainWindow::Impl {
 };
 
 MainWindow::MainWindow(const StartupOptions& options, bool* quitting, vantrexzq::MacroFileRunnerInterface* runner)
-    : m_quitting(quitting), m_runner(runner), m_impl(std::make_unique<Impl>())
+    : m_quitting(quitting),
+      m_runner(runner),
+      m_selectTextService(std::make_unique<vantrexzq::SelectTextService>()),
+      m_impl(std::make_unique<Impl>())
 {
     m_impl->window = this;
     if (options.isEnabled(StartupOptions::Squish))
@@ -167,6 +174,7 @@ MainWindow::MainWindow(const StartupOptions& options, bool* quitting, vantrexzq:
     m_centralStack->addWidget(m_drawArea->getWidget());
     m_centralStack->addWidget(m_welcomePage);
     m_impl->connections.add(vantrexzq::projectSession().connectDataLoaded([this] { showPlotArea(); }));
+    Manager::getInstance().getServiceRepository().setService(m_selectTextService.get());
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -267,7 +275,7 @@ void MainWindow::saveWindowState()
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
 }
 
-QDockWidget* MainWindow::keyFrameDockWidget() const
+vantrexzq::KeyFrameDockWidget* MainWindow::keyFrameDockWidget() const
 {
     return ui->key_frame_dock_widget;
 }

@@ -5,7 +5,10 @@
 
 #include <zqapp/AppServices.h>
 
-#include <uicore_qt/QScientificSpinBox.h>
+#include <zqcoreui/KeyFrameDockWidget.h>
+#include <zqcoreui/VantrexDockWidget.h>
+#include <zqcoreui/VantrexSpinBox.h>
+
 #include <vxsdkintegrationmanager/EventManagerInterface.h>
 #include <vxsdkintegrationmanager_qt/Manager.h>
 
@@ -15,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,7 +153,7 @@ struct MainWindowGenerated::Dispatch {
             return;
         QWidget* focus = QApplication::focusWidget();
         const bool textHasFocus = focus
-                                  && (qobject_cast<QLineEdit*>(focus) || qobject_cast<vantrex::ui::QScientificSpinBox*>(focus)
+                                  && (qobject_cast<QLineEdit*>(focus) || qobject_cast<vantrexzq::VantrexSpinBox*>(focus)
                                       || qobject_cast<QPlainTextEdit*>(focus));
         if (textHasFocus)
             button->setFocus();
@@ -193,7 +195,7 @@ MainWindowGenerated::MainWindowGenerated()
     form.centralwidget->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(form.centralwidget);
 
-    form.VantrexSidebar = new QDockWidget(this);
+    form.VantrexSidebar = new vantrexzq::VantrexDockWidget(this);
     form.VantrexSidebar->setObjectName(QStringLiteral("VantrexSidebar"));
     form.VantrexSidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     form.VantrexSidebar->setMinimumSize(330, 662);
@@ -230,7 +232,7 @@ MainWindowGenerated::MainWindowGenerated()
     form.VantrexSidebar->setWidget(form.dockWidgetContents);
     addDockWidget(Qt::LeftDockWidgetArea, form.VantrexSidebar);
 
-    form.key_frame_dock_widget = new QDockWidget(this);
+    form.key_frame_dock_widget = new vantrexzq::KeyFrameDockWidget(this);
     form.key_frame_dock_widget->setObjectName(QStringLiteral("key_frame_dock_widget"));
     form.key_frame_dock_widget->setMinimumSize(80, 22);
     form.key_frame_dock_widget->setFloating(false);

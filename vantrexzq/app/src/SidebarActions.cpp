@@ -6,8 +6,7 @@
 #include <zqcore/RuntimeValues.h>
 #include <zqcore/Services.h>
 
-#include <uicore_qt/QScientificSpinBox.h>
-
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QString>
 

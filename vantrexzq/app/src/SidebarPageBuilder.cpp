@@ -1,6 +1,6 @@
 #include "SidebarPageBuilder.h"
 
-#include <uicore_qt/QScientificSpinBox.h>
+#include <zqcoreui/VantrexSpinBox.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,10 +120,9 @@ QLineEdit* PageBuilder::tf(const QString& name, const QString& tip)
     return edit;
 }
 
-QScientificSpinBox* PageBuilder::tfs(const QString& name)
+VantrexSpinBox* PageBuilder::tfs(const QString& name)
 {
-    auto* spin = add(new QScientificSpinBox, name);
-    spin->setKeyboardTracking(false);
+    auto* spin = add(new VantrexSpinBox(m_page), name);
     spin->setMaximumSize(50, kUnlimited);
     spin->setDecimals(0);
     spin->setMinimum(0);

@@ -20,16 +20,11 @@ class QTabWidget;
 class QToolButton;
 class QLayout;
 
-namespace vantrex {
-namespace ui {
-class QScientificSpinBox;
-}
-} // namespace vantrex
-
 namespace vantrexzq {
-namespace form {
 
-using vantrex::ui::QScientificSpinBox;
+class VantrexSpinBox;
+
+namespace form {
 
 class PageBuilder {
 public:
@@ -52,7 +47,7 @@ public:
     QComboBox* opt(const QString& name, const QString& tip = QString());
     QListWidget* lst(const QString& name, bool multi, const QString& tip = QString(), bool limitSize = false);
     QLineEdit* tf(const QString& name, const QString& tip = QString());
-    QScientificSpinBox* tfs(const QString& name);
+    VantrexSpinBox* tfs(const QString& name);
     QLabel* lbl(const QString& name, const QString& text);
     QGroupBox* group(const QString& name, const QString& title, QLayout* layout);
     QTabWidget* tabs(const QString& name);

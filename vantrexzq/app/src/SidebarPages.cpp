@@ -1,6 +1,6 @@
 #include "SidebarPageBuilder.h"
 
-#include <uicore_qt/QScientificSpinBox.h>
+#include <zqcoreui/VantrexSpinBox.h>
 
 #include <QCheckBox>
 #include <QComboBox>

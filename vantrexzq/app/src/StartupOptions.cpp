@@ -20,6 +20,12 @@ Registry& registry()
     return instance;
 }
 
+std::unique_ptr<StartupOptions>& heldOptions()
+{
+    static std::unique_ptr<StartupOptions> options;
+    return options;
+}
+
 void refillRegistry()
 {
     Registry& r = registry();
@@ -123,6 +129,22 @@ bool takeOptionValue(const std::string& option, int& argc, char** argv, std::str
     argv[argc] = nullptr;
     argv[argc + 1] = nullptr;
     return true;
+}
+
+StartupOptions* startupOptions()
+{
+    return heldOptions().get();
+}
+
+StartupOptions& createStartupOptions()
+{
+    heldOptions() = std::make_unique<StartupOptions>();
+    return *heldOptions();
+}
+
+void setStartupOptions(std::unique_ptr<StartupOptions> options)
+{
+    heldOptions() = std::move(options);
 }
 
 } // namespace vantrexzq

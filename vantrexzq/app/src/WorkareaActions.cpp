@@ -7,11 +7,8 @@
 #include <zqcore/Services.h>
 #include <zqcore/Zones.h>
 
-#include <signals/SignalConnectionCollection.h>
 #include <vxsdkcommon/AppLock.h>
 #include <vxsdkintegrationmanager/EventInterface.h>
-#include <vxsdkintegrationmanager/EventManagerInterface.h>
-#include <vxsdkintegrationmanager_qt/Manager.h>
 
 #include <vxsdkbase/VexUtil.h>
 
@@ -23,13 +20,9 @@ namespace vantrexzq {
 
 namespace {
 
-using vantrex::sdk::integration::Manager;
-using vantrex::sdk::integration::OnIdleListenerInterface;
-using vantrex::sdk::integration::OnIdleObservableInterface;
-
-bool isLeftDoubleClick(const MouseEventInterface& event, int kind)
+bool isLeftDoubleClick(const MouseEventInterface& event, WorkAreaEvent_e kind)
 {
-    return kind == ButtonDoublePressed && event.button() == MouseEventInterface::MouseButton_Left;
+    return kind == WorkAreaEvent_ButtonDoublePress && event.button() == MouseEventInterface::MouseButton_Left;
 }
 
 bool isFieldPlot()
@@ -102,76 +95,6 @@ void recordVariable(const char* command, const std::string& name)
 
 } // namespace
 
-WorkareaActionProxyInterface::~WorkareaActionProxyInterface() = default;
-
-// ---- performer ------------------------------------------------------------
-
-struct WorkareaActionPerformer::Impl : OnIdleListenerInterface {
-    std::vector<boost::shared_ptr<const WorkareaActionProxyInterface>> actions;
-    SignalConnectionCollection connections;
-    std::unique_ptr<MouseEventInterface> pendingDoublePress;
-
-    bool ask(MouseEventInterface& event, int kind)
-    {
-        for (const auto& action : actions) {
-            if (action->performAction(event, kind))
-                return true;
-        }
-        return false;
-    }
-
-    void onIdle(OnIdleObservableInterface& source) override
-    {
-        source.removeOnIdleListener(this);
-        std::unique_ptr<MouseEventInterface> event = std::move(pendingDoublePress);
-        if (event)
-            ask(*event, ButtonDoublePressed);
-    }
-};
-
-WorkareaActionPerformer::WorkareaActionPerformer() : m_impl(std::make_unique<Impl>())
-{
-    auto& events = Manager::getInstance().getEventManager();
-    m_impl->connections.add(events.connectButtonPressed([this](MouseEventInterface& e) { perform(e, ButtonPressed); }));
-    m_impl->connections.add(
-        events.connectButtonReleased([this](MouseEventInterface& e) { perform(e, ButtonReleased); }));
-    m_impl->connections.add(
-        events.connectButtonDoublePressed([this](MouseEventInterface& e) { perform(e, ButtonDoublePressed); }));
-    m_impl->connections.add(events.connectMouseMoved([this](MouseEventInterface& e) { perform(e, MouseMoved); }));
-}
-
-WorkareaActionPerformer::~WorkareaActionPerformer()
-{
-    m_impl->connections.clear();
-    if (m_impl->pendingDoublePress) {
-        try {
-            Manager::getInstance().getEventManager().removeOnIdleListener(m_impl.get());
-        } catch (const std::exception&) {
-            // The engine has stopped: nothing is registered any more.
-        }
-    }
-}
-
-void WorkareaActionPerformer::registerAction(const boost::shared_ptr<const WorkareaActionProxyInterface>& action)
-{
-    if (action)
-        m_impl->actions.push_back(action);
-}
-
-bool WorkareaActionPerformer::perform(MouseEventInterface& event, int kind)
-{
-    if (kind != ButtonDoublePressed)
-        return m_impl->ask(event, kind);
-    m_impl->pendingDoublePress.reset(event.clone());
-    Manager::getInstance().getEventManager().addOnIdleListener(m_impl.get());
-    return false;
-}
-
-std::size_t WorkareaActionPerformer::actionCount() const
-{
-    return m_impl->actions.size();
-}
-
 // ---- shared queries -------------------------------------------------------
 
 bool isUniformZoneOrLineMapPick()
@@ -213,7 +136,7 @@ std::string getPickedAxisVariableName()
 
 // ---- launch proxies -------------------------------------------------------
 
-bool ZoneStyleDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool ZoneStyleDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || currentPlotKind() != 6 || !isUniformZoneOrLineMapPick())
         return false;
@@ -221,7 +144,7 @@ bool ZoneStyleDialogLaunchProxy::performAction(MouseEventInterface& event, int k
     return true;
 }
 
-bool WellsTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool WellsTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || currentPlotKind() == 6 || !isFieldPlot() || gridData().showBubbles()
         || pickCount() <= 0)
@@ -242,7 +165,7 @@ bool WellsTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& ev
     return true;
 }
 
-bool BubbleTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool BubbleTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || currentPlotKind() == 6 || !isFieldPlot() || !gridData().showBubbles()
         || pickCount() <= 0)
@@ -253,7 +176,7 @@ bool BubbleTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& e
     return true;
 }
 
-bool GridTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool GridTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || currentPlotKind() == 6 || !isFieldPlot() || !isUniformZoneOrLineMapPick()
         || isBubbleZoneType(firstPickedZoneType()))
@@ -262,7 +185,7 @@ bool GridTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& eve
     return true;
 }
 
-bool XYLinesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool XYLinesTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || currentPlotKind() == 6 || isFieldPlot() || !isUniformZoneOrLineMapPick())
         return false;
@@ -290,7 +213,7 @@ bool XYLinesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& 
     return true;
 }
 
-bool GridAxesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool GridAxesTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || !(isFieldPlot() || plotStyleOptions().currentFrameKind() == 5)
         || !singlePickOfType(2))
@@ -299,7 +222,7 @@ bool GridAxesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface&
     return true;
 }
 
-bool XYAxesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool XYAxesTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     const int frameKind = plotStyleOptions().currentFrameKind();
     const bool xyFrame = !isFieldPlot() && frameKind != 5 && frameKind != 6;
@@ -309,7 +232,7 @@ bool XYAxesTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& e
     return true;
 }
 
-bool GridLegendTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool GridLegendTabPlotOptionsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || !isFieldPlot() || !singlePickOfType(6))
         return false;
@@ -325,7 +248,7 @@ bool GridLegendTabPlotOptionsDialogLaunchProxy::performAction(MouseEventInterfac
     return true;
 }
 
-bool GeomDetailsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool GeomDetailsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     if (!isLeftDoubleClick(event, kind) || VexUtilMouseGetCurrentMode() != 1 || !singlePickOfType(4))
         return false;
@@ -333,9 +256,9 @@ bool GeomDetailsDialogLaunchProxy::performAction(MouseEventInterface& event, int
     return true;
 }
 
-bool TextDetailsDialogLaunchProxy::performAction(MouseEventInterface& event, int kind) const
+bool TextDetailsDialogLaunchProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
-    if (kind == ButtonPressed && VexUtilMouseGetCurrentMode() == 6) {
+    if (kind == WorkAreaEvent_ButtonPress && VexUtilMouseGetCurrentMode() == 6) {
         plotDialogs().createTextAt(static_cast<double>(event.x()), static_cast<double>(event.y()));
         return true;
     }
@@ -346,10 +269,10 @@ bool TextDetailsDialogLaunchProxy::performAction(MouseEventInterface& event, int
     return false;
 }
 
-bool ProbeActionProxy::performAction(MouseEventInterface& event, int kind) const
+bool ProbeActionProxy::tryPerform(MouseEventInterface& event, WorkAreaEvent_e kind) const
 {
     vantrex::sdk::AppLock lock(vantrex::sdk::AppLock::ImplicitMacroRecording(0));
-    if (kind != ButtonPressed || event.button() != MouseEventInterface::MouseButton_Left
+    if (kind != WorkAreaEvent_ButtonPress || event.button() != MouseEventInterface::MouseButton_Left
         || VexUtilMouseGetCurrentMode() != 5 || VexUtilDataSetIsAvailable() != TRUE
         || VexUtilProbeIsCallbackInstalled() == TRUE)
         return false;
@@ -357,19 +280,25 @@ bool ProbeActionProxy::performAction(MouseEventInterface& event, int kind) const
     return true;
 }
 
+std::vector<boost::shared_ptr<const WorkareaActionProxyInterface>> workareaActions(QWidget* mainWindow)
+{
+    return {boost::make_shared<ZoneStyleDialogLaunchProxy>(mainWindow),
+            boost::make_shared<WellsTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<BubbleTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<GridTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<XYLinesTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<GridAxesTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<XYAxesTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<GridLegendTabPlotOptionsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<GeomDetailsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<TextDetailsDialogLaunchProxy>(mainWindow),
+            boost::make_shared<ProbeActionProxy>(mainWindow)};
+}
+
 void registerWorkareaActions(WorkareaActionPerformer& performer, QWidget* mainWindow)
 {
-    performer.registerAction(boost::make_shared<ZoneStyleDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<WellsTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<BubbleTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<GridTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<XYLinesTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<GridAxesTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<XYAxesTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<GridLegendTabPlotOptionsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<GeomDetailsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<TextDetailsDialogLaunchProxy>(mainWindow));
-    performer.registerAction(boost::make_shared<ProbeActionProxy>(mainWindow));
+    for (auto& action : workareaActions(mainWindow))
+        performer.registerAction(std::move(action));
 }
 
 } // namespace vantrexzq

@@ -16,8 +16,6 @@
 
 #include <QPixmap>
 
-#include <boost/make_shared.hpp>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,19 +55,6 @@ struct FakeDialogs : PlotDialogsInterface {
     void openProbeDialog() override { calls.push_back("probe"); }
 };
 
-// Answers which action took the event: its registration position, or 0.
-struct Recorder : WorkareaActionProxyInterface {
-    explicit Recorder(Words& log, std::string name, bool take) : m_log(log), m_name(std::move(name)), m_take(take) {}
-    bool performAction(MouseEventInterface&, int kind) const override
-    {
-        m_log.push_back(m_name + " " + std::to_string(kind));
-        return m_take;
-    }
-    Words& m_log;
-    std::string m_name;
-    bool m_take;
-};
-
 class PlotAreaActions : public zqcoretest::EngineTest {
 protected:
     void SetUp() override
@@ -79,24 +64,12 @@ protected:
         setCurrentPlotKind(1);
         VexUtilPickClear();
     }
-    // The event goes to the main window's actions in order; the answer of
-    // the first that takes it.
-    bool perform(MouseEventInterface& event, int kind)
+    // The event goes to the main window's actions in their order; the answer
+    // of the first that takes it.
+    static bool perform(MouseEventInterface& event, int kind)
     {
-        const std::vector<boost::shared_ptr<const WorkareaActionProxyInterface>> actions = {
-            boost::make_shared<ZoneStyleDialogLaunchProxy>(nullptr),
-            boost::make_shared<WellsTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<BubbleTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<GridTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<XYLinesTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<GridAxesTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<XYAxesTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<GridLegendTabPlotOptionsDialogLaunchProxy>(nullptr),
-            boost::make_shared<GeomDetailsDialogLaunchProxy>(nullptr),
-            boost::make_shared<TextDetailsDialogLaunchProxy>(nullptr),
-            boost::make_shared<ProbeActionProxy>(nullptr)};
-        for (const auto& action : actions) {
-            if (action->performAction(event, kind))
+        for (const auto& action : workareaActions(nullptr)) {
+            if (action->tryPerform(event, static_cast<WorkAreaEvent_e>(kind)))
                 return true;
         }
         return false;

@@ -121,4 +121,19 @@ TEST(StartupOptions, RegistryIsRefilledByEveryConstruction)
     EXPECT_EQ(StartupOptions::registeredOptionId("-SQUISH"), -1);
 }
 
+TEST(StartupOptions, TheProcessHoldsOneUntilReplaced)
+{
+    EXPECT_EQ(vantrexzq::startupOptions(), nullptr);
+    StartupOptions& made = vantrexzq::createStartupOptions();
+    Arguments arguments({"zq", "-b", "a.usy"});
+    made.parse(arguments.argc(), arguments.argv());
+    EXPECT_EQ(vantrexzq::startupOptions(), &made);
+    StartupOptions& again = vantrexzq::createStartupOptions();
+    EXPECT_EQ(vantrexzq::startupOptions(), &again);
+    EXPECT_FALSE(again.isBatch()) << "fresh options, not the parsed ones";
+    EXPECT_TRUE(again.files().empty());
+    vantrexzq::setStartupOptions(nullptr);
+    EXPECT_EQ(vantrexzq::startupOptions(), nullptr);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <zqapp/AppServices.h>
 #include <zqapp/MacroRunner.h>
 
+#include <zqcore_testsupport/FakeServices.h>
+
 #include <vxsdkbase_testsupport/EngineFixture.h>
 
 #include <boost/signals2/signal.hpp>
@@ -32,14 +34,7 @@ private:
     int m_argc;
 };
 
-template <typename Interface>
-class Registered {
-public:
-    explicit Registered(Interface* instance) { vantrexzq::Service<Interface>::setInstance(instance); }
-    ~Registered() { vantrexzq::Service<Interface>::setInstance(nullptr); }
-    Registered(const Registered&) = delete;
-    Registered& operator=(const Registered&) = delete;
-};
+using zqcoretest::Registered;
 
 // Records what the loader hands to the XY data manager.
 struct FakeXYData : vantrexzq::XYDataManagerInterface {

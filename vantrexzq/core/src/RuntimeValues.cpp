@@ -69,12 +69,6 @@ const std::map<LoadGridDialogSettings::Key, LoadGridDialogSettings::Entry>& sett
     return table;
 }
 
-std::shared_ptr<StartupOptions>& heldStartupOptions()
-{
-    static std::shared_ptr<StartupOptions> options;
-    return options;
-}
-
 int g_currentPlotKind = 0;
 int g_activePanelKind = 0;
 
@@ -98,16 +92,6 @@ QVariant LoadGridDialogSettings::value(Key key) const
 void LoadGridDialogSettings::setValue(Key key, const QVariant& value)
 {
     m_settings->setValue(entry(key).first, value);
-}
-
-StartupOptions* startupOptions()
-{
-    return heldStartupOptions().get();
-}
-
-void setStartupOptions(std::shared_ptr<StartupOptions> options)
-{
-    heldStartupOptions() = std::move(options);
 }
 
 void setCurrentPlotKind(int kind)

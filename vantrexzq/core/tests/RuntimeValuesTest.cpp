@@ -12,13 +12,6 @@
 
 #include <stdexcept>
 
-// The program's start-up options are defined by their own subsystem; this
-// test program defines small ones.
-class StartupOptions {
-public:
-    bool exerciser = false;
-};
-
 using namespace vantrexzq;
 
 namespace {
@@ -164,19 +157,6 @@ TEST(LoadGridSettings, FixedKeysWithDefaults)
     LoadGridDialogSettings settings;
     EXPECT_FALSE(settings.value(LoadGridDialogSettings::AutoAppendRft).toBool());
     QSettings().remove(QStringLiteral("LoadGridDialog"));
-}
-
-TEST(ProcessValues, StartupOptionsAreHeldUntilReplaced)
-{
-    EXPECT_EQ(startupOptions(), nullptr);
-    StartupOptions& made = createStartupOptions();
-    made.exerciser = true;
-    EXPECT_EQ(startupOptions(), &made);
-    StartupOptions& again = createStartupOptions();
-    EXPECT_FALSE(again.exerciser);
-    EXPECT_EQ(startupOptions(), &again);
-    setStartupOptions(nullptr);
-    EXPECT_EQ(startupOptions(), nullptr);
 }
 
 TEST(ProcessValues, KindsAndTheEngineAdapter)

@@ -1,5 +1,6 @@
 #include "GridFileSupport.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/GridCacheHeader.h>
 #include <zqgrid/GridFileKinds.h>

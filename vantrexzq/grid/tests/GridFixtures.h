@@ -4,7 +4,8 @@
 #pragma once
 
 #include "GeometryFixtures.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/DetachedGridController.h>

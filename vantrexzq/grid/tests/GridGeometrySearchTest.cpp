@@ -1,5 +1,6 @@
 #include "GridFixtures.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/CellSearchIndex.h>
 #include <zqgrid/GridGeometry.h>

@@ -1,5 +1,6 @@
 #include "GridFileSupport.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/DetachedGridController.h>
 #include <zqgrid/GridCacheHeader.h>

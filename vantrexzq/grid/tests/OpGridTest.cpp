@@ -1,4 +1,4 @@
-#include "TestGrid.h"
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/DetachedGridController.h>

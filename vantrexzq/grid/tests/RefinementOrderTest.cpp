@@ -1,5 +1,6 @@
 #include "CellFixtures.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/GridGeometry.h>
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "GeometryFixtures.h"
-#include "TestGrid.h"
+
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/GridGeometry.h>
 

@@ -1,99 +1,28 @@
 #pragma once
-// OPM's own readers as the reference of the real-data tests: opm_dump.py
-// run with the system's Python writes what they give to a text file, read
-// back here. The simulator output lies in the shared data folder; tests copy
-// what they open into a temporary folder first.
+// OPM's own readers as the reference of the real-data tests
+// (zqgridreaders_testsupport/OpmReference.h), with this folder's opm_dump.py.
 
 #include "KeywordFileSupport.h"
 
-#include <charconv>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
+#include <zqgridreaders_testsupport/OpmReference.h>
 
-extern char** environ;
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zqgridreaderstest {
 
-struct OpmBlock {
-    std::string label;
-    std::string kind;
-    std::vector<double> numbers;
-    std::vector<std::string> strings;
-};
-
-inline std::string sharedEclipseFolder()
-{
-    return std::string(ZQ_SHARED_DATA_DIR) + "/eclipse";
-}
-
-inline bool haveSharedData()
-{
-    return std::filesystem::is_directory(sharedEclipseFolder());
-}
-
-inline constexpr const char* systemPython = "/usr/bin/python3";
-
-// Runs the program with its arguments (no shell); its exit status, -1 when
-// it could not be started.
-inline int runProgram(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
+using opmreference::byLabel;
+using opmreference::haveSharedData;
+using opmreference::OpmBlock;
+using opmreference::runProgram;
+using opmreference::sharedEclipseFolder;
+using opmreference::systemPython;
 
 // The blocks opm_dump.py writes for the mode and file; empty when it failed.
 inline std::vector<OpmBlock> opmDump(const std::string& mode, const std::string& path, const std::string& scratch)
 {
-    std::vector<OpmBlock> blocks;
-    const std::string script = std::string(ZQ_TEST_SOURCE_DIR) + "/tests/opm_dump.py";
-    if (runProgram({systemPython, script, mode, path, scratch}) != 0)
-        return blocks;
-    std::ifstream in(scratch);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = line.find('\t', tab1 + 1);
-        if (tab1 == std::string::npos || tab2 == std::string::npos)
-            return {};
-        OpmBlock block;
-        block.label = line.substr(0, tab1);
-        block.kind = line.substr(tab1 + 1, tab2 - tab1 - 1);
-        const long count = std::stol(line.substr(tab2 + 1));
-        for (long n = 0; n < count && std::getline(in, line); ++n) {
-            if (block.kind == "CHAR")
-                block.strings.push_back(line);
-            else {
-                double value = 0.0;
-                std::from_chars(line.data(), line.data() + line.size(), value);
-                block.numbers.push_back(value);
-            }
-        }
-        blocks.push_back(std::move(block));
-    }
-    return blocks;
-}
-
-inline std::map<std::string, OpmBlock> byLabel(std::vector<OpmBlock> blocks)
-{
-    std::map<std::string, OpmBlock> map;
-    for (OpmBlock& block : blocks)
-        map[block.label] = std::move(block);
-    return map;
+    return opmreference::opmDump(std::string(ZQ_TEST_SOURCE_DIR) + "/tests/opm_dump.py", mode, path, scratch);
 }
 
 // Copies the named files of a case folder into the folder.

@@ -105,7 +105,7 @@ bool AxesStyles::readXML(XMLFile& file)
 {
     inUse.fill(false);
     int axis = 0;
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.text = [this, &axis](const std::string& text, int element) {
         const std::string word = plotxml::upperTrimmed(text);
         if (word.empty())
@@ -135,7 +135,7 @@ bool AxesStyles::readXML(XMLFile& file)
             break;
         }
     };
-    return plotxml::readSection(file, XmlAxisStyle, handlers);
+    return readXmlSection(file, XmlAxisStyle, handlers);
 }
 
 } // namespace vantrexzq

@@ -189,18 +189,18 @@ int CustomOptions::loadXml(const std::string& path)
     XMLFile file;
     if (!file.open(path.c_str(), "r"))
         return 1;
-    plotxml::SectionReader reader(file);
+    XmlSectionReader reader(file);
     while (true) {
         switch (reader.next()) {
-        case plotxml::SectionReader::EndOfFile:
+        case XmlSectionReader::EndOfFile:
             if (!file.elementStack.empty()) {
                 file.reportLineError();
                 return 2;
             }
             return 0;
-        case plotxml::SectionReader::Error:
+        case XmlSectionReader::Error:
             return 2;
-        case plotxml::SectionReader::Open:
+        case XmlSectionReader::Open:
             if (reader.id() == XmlCustomOptions && !readXML(file))
                 return 2;
             break;
@@ -260,7 +260,7 @@ bool CustomOptions::readXML(XMLFile& file)
     CustomPlotDefinition* target = nullptr;
     int axis = 1;
     int slot = 0;
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [&](int id) {
         if (id == XmlFrame) {
             axis = 1;
@@ -284,7 +284,7 @@ bool CustomOptions::readXML(XMLFile& file)
         else if (element == XmlYVar && slot < kYSlotCount)
             setSlot(*target, ++slot, word, axis);
     };
-    return plotxml::readSection(file, XmlCustomOptions, handlers);
+    return readXmlSection(file, XmlCustomOptions, handlers);
 }
 
 // ---- older files ------------------------------------------------------------------------

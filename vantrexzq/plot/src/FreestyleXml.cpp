@@ -48,7 +48,7 @@ bool ZqMap::readXML(XMLFile& file)
 {
     needsDefaultStyle = false;
     int indexRead = 0;
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [this, &file](int id) { return id != XmlMappingStyle || style.readXML(file); };
     handlers.text = [this, &indexRead](const std::string& raw, int element) {
         const std::string text = plotxml::trimmed(raw);
@@ -84,7 +84,7 @@ bool ZqMap::readXML(XMLFile& file)
             break;
         }
     };
-    return plotxml::readSection(file, XmlMap, handlers);
+    return readXmlSection(file, XmlMap, handlers);
 }
 
 void ZqFrame::writeXML(FileAbstract& file) const
@@ -105,7 +105,7 @@ void ZqFrame::writeXML(FileAbstract& file) const
 
 bool ZqFrame::readXML(XMLFile& file)
 {
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [this, &file](int id) {
         if (id == XmlMap)
             return addMap()->readXML(file);
@@ -138,7 +138,7 @@ bool ZqFrame::readXML(XMLFile& file)
             break;
         }
     };
-    return plotxml::readSection(file, XmlFrame, handlers);
+    return readXmlSection(file, XmlFrame, handlers);
 }
 
 void ZqPage::writeXML(FileAbstract& file) const
@@ -151,9 +151,9 @@ void ZqPage::writeXML(FileAbstract& file) const
 
 bool ZqPage::readXML(XMLFile& file)
 {
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [this, &file](int id) { return id != XmlFrame || addFrame()->readXML(file); };
-    return plotxml::readSection(file, XmlPage, handlers);
+    return readXmlSection(file, XmlPage, handlers);
 }
 
 } // namespace vantrexzq

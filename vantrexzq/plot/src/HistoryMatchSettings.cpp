@@ -76,7 +76,7 @@ bool HistoryMatchPlots::readXML(XMLFile& file)
     std::string pendingName;
     double pendingBand = 0.0;
     bool inRange = false;
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [&](int id) {
         if (id == XmlRange) {
             pendingName.clear();
@@ -125,7 +125,7 @@ bool HistoryMatchPlots::readXML(XMLFile& file)
             break;
         }
     };
-    return plotxml::readSection(file, XmlHistoryMatch, handlers);
+    return readXmlSection(file, XmlHistoryMatch, handlers);
 }
 
 } // namespace vantrexzq

@@ -265,7 +265,7 @@ bool MappingStyle::readXML(XMLFile& file)
     // The group the element sits in: the style itself, its lines or its
     // symbols.
     int group = XmlMappingStyle;
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [&group](int id) {
         if (id == XmlLines || id == XmlSymbols)
             group = id;
@@ -321,7 +321,7 @@ bool MappingStyle::readXML(XMLFile& file)
                 asciiChar = word.substr(0, 1);
         }
     };
-    return plotxml::readSection(file, XmlMappingStyle, handlers);
+    return readXmlSection(file, XmlMappingStyle, handlers);
 }
 
 } // namespace vantrexzq

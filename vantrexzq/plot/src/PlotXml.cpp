@@ -1,7 +1,6 @@
 #include "PlotXml.h"
 
 #include <zqcorebase/StringUtils.h>
-#include <zqcorebase/XmlKeywords.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,57 +12,6 @@
 
 namespace vantrexzq {
 namespace plotxml {
-
-SectionReader::Event SectionReader::next()
-{
-    std::string token;
-    int kind = 0;
-    while (m_file.readToken(token, kind)) {
-        switch (kind) {
-        case XmlOpenTagToken:
-            if (token.empty() || token.back() == '/' || token[0] == '!')
-                continue;
-            m_id = m_file.openElement(token);
-            return Open;
-        case XmlCloseTagToken:
-            m_id = xmlKeywordId(token);
-            return m_file.closeElement(token) ? Close : Error;
-        case XmlTextToken:
-            m_text = token;
-            return Text;
-        default:
-            continue;
-        }
-    }
-    return EndOfFile;
-}
-
-bool readSection(XMLFile& file, int section, const SectionHandlers& handlers)
-{
-    SectionReader reader(file);
-    while (true) {
-        switch (reader.next()) {
-        case SectionReader::EndOfFile:
-            return true;
-        case SectionReader::Error:
-            return false;
-        case SectionReader::Open:
-            if (handlers.open && !handlers.open(reader.id()))
-                return false;
-            break;
-        case SectionReader::Close:
-            if (reader.id() == section)
-                return true;
-            if (handlers.close)
-                handlers.close(reader.id());
-            break;
-        case SectionReader::Text:
-            if (handlers.text)
-                handlers.text(reader.text(), reader.current());
-            break;
-        }
-    }
-}
 
 std::string trimmed(std::string_view text)
 {

@@ -656,9 +656,9 @@ void XyManual::writeXML(FileAbstract& file) const
 
 bool XyManual::readXML(XMLFile& file)
 {
-    plotxml::SectionHandlers handlers;
+    XmlSectionHandlers handlers;
     handlers.open = [this, &file](int id) { return id != XmlPage || !active || addPage()->readXML(file); };
-    const bool ok = plotxml::readSection(file, XmlXYFreestyle, handlers);
+    const bool ok = readXmlSection(file, XmlXYFreestyle, handlers);
     if (active)
         validate();
     return ok;

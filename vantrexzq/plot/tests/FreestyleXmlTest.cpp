@@ -40,7 +40,7 @@ protected:
     {
         const std::string path = m_dir->file("read.xml");
         writeTextFile(path, text);
-        return readXmlSection(path, "XYFreestyle", [&into](XMLFile& file) { return into.readXML(file); });
+        return readSectionFile(path, "XYFreestyle", [&into](XMLFile& file) { return into.readXML(file); });
     }
     std::string mapText(const std::string& index, const std::string& file, const std::string& entity) const
     {
@@ -91,7 +91,7 @@ TEST_F(FreestyleXml, PagesRoundTrip)
 
     XyManual read(*data, timeAxes);
     read.init(first);
-    ASSERT_TRUE(readXmlSection(path, "XYFreestyle", [&read](XMLFile& file) { return read.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "XYFreestyle", [&read](XMLFile& file) { return read.readXML(file); }));
     ASSERT_EQ(read.getPageCount(), 1);
     ZqPage* readPage = read.getPage(1);
     ASSERT_EQ(readPage->getFrameCount(), 2);
@@ -113,7 +113,7 @@ TEST_F(FreestyleXml, PagesRoundTrip)
     // Outside manual mode nothing is written and nothing read.
     XyManual off(*data, timeAxes);
     EXPECT_EQ(writeXmlFile(m_dir->file("off.xml"), [&off](FileAbstract& file) { off.writeXML(file); }), "");
-    EXPECT_TRUE(readXmlSection(path, "XYFreestyle", [&off](XMLFile& file) { return off.readXML(file); }));
+    EXPECT_TRUE(readSectionFile(path, "XYFreestyle", [&off](XMLFile& file) { return off.readXML(file); }));
     EXPECT_EQ(off.getPageCount(), 0);
 }
 

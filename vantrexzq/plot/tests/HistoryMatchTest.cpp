@@ -41,7 +41,7 @@ protected:
     bool readSection(const std::string& text, HistoryMatchPlots& into)
     {
         writeTextFile(m_dir->file("read.xml"), text);
-        return readXmlSection(m_dir->file("read.xml"), "HistoryMatch",
+        return readSectionFile(m_dir->file("read.xml"), "HistoryMatch",
                               [&into](XMLFile& file) { return into.readXML(file); });
     }
     // The geometries of the current frame.

@@ -1,107 +1,32 @@
 #include "PlotFixture.h"
 
-#include <zqxy/Collection.h>
+#include <zqxy_testsupport/StyleFrames.h>
+
 #include <zqxy/Field.h>
 
 #include <zqcore/RuntimeValues.h>
 #include <zqcore/StyleSetters.h>
 
 #include <zqcorebase/AxisRange.h>
-#include <zqcorebase/FileAbstract.h>
-#include <zqcorebase/FileIOError.h>
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <vxtoolbox/ArgList.h>
-#include <vxtoolbox/Set.h>
-
-#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
 using namespace vantrexzq;
 
 namespace plottest {
 
-// ---- reader -------------------------------------------------------------------------
-
-void TextLoader::load(const XYLoadOptions& options, Field* store)
-{
-    FileAbstract file;
-    if (!file.open(options.path, "r"))
-        throw FileIOError(1);
-    Collection* collection = nullptr;
-    XYEntity* entity = nullptr;
-    int axes = 0;
-    std::string line;
-    while (file.readLineText(line)) {
-        std::istringstream words(line);
-        std::string word;
-        if (!(words >> word) || word[0] == '#')
-            continue;
-        if (word == "KIND") {
-            int kind = 0;
-            std::string axesWord;
-            if (!(words >> kind >> axesWord >> axes))
-                throw FileIOError(14);
-            bool added = false;
-            collection = store->findOrAddCollection(kind, added);
-            collection->setInitialRowCount(4);
-            entity = nullptr;
-        } else if (word == "VARS" && collection) {
-            std::vector<std::string> names;
-            std::vector<std::string> units;
-            for (std::string item; words >> item;) {
-                const std::size_t colon = item.find(':');
-                names.push_back(item.substr(0, colon));
-                units.push_back(colon == std::string::npos ? "" : item.substr(colon + 1));
-            }
-            if (names.empty() || !collection->setVariableCount(static_cast<int>(names.size())))
-                throw FileIOError(14);
-            collection->setVariableNames(names);
-            collection->setAllVariableUnits(units);
-            for (int v = 0; v < axes; ++v)
-                collection->setVariableFlag(v);
-        } else if (!collection) {
-            throw FileIOError(14);
-        } else if (word == "ENTITY") {
-            std::string name;
-            std::getline(words >> std::ws, name);
-            bool added = false;
-            entity = collection->findOrAddEntity(name, added);
-        } else if (entity) {
-            XYValueRow row = entity->appendRow();
-            std::istringstream values(line);
-            double value = 0.0;
-            for (int v = 0; values >> value; ++v)
-                row.setValue(v, value);
-        } else {
-            throw FileIOError(14);
-        }
-    }
-    store->buildRftLists();
-    if (!options.appendToExisting)
-        store->prepareWorkingLists();
-}
-
 // ---- style stand-in ----------------------------------------------------------------------
 
 int TestStyle::lineColor(const std::string& name)
 {
-    if (name.size() > 2 && name.compare(0, 2, "ST") == 0 &&
-        name.find_first_not_of("0123456789", 2) == std::string::npos)
-        return 1 + (std::stoi(name.substr(2)) - 1) % 6;
-    const auto found = lineColors.find(name);
-    if (found != lineColors.end())
-        return found->second;
-    const int color = 1 + static_cast<int>(lineColors.size()) % 6;
-    lineColors.emplace(name, color);
-    return color;
+    return xytest::styleLineColor(name, lineColors);
 }
 
 int TestStyle::option(int index) const
@@ -151,21 +76,12 @@ int TestStyle::addVariable(const std::string& name, int)
 
 bool TestStyle::activateFrame(int number)
 {
-    if (frames.empty())
-        frames.push_back(VexUtilFrameGetUniqueID());
-    const int index = number <= 0 ? 0 : number - 1;
-    if (index >= static_cast<int>(frames.size()) || frames[index] == 0)
-        return false;
-    return VexUtilFramePopByUniqueID(frames[index]) == TRUE;
+    return xytest::activateXYFrame(frames, number);
 }
 
 void TestStyle::deleteFrame(int number)
 {
-    if (number < 1 || number > static_cast<int>(frames.size()) || frames[number - 1] == 0)
-        return;
-    if (VexUtilFramePopByUniqueID(frames[number - 1]) == TRUE && VexUtilFrameGetCount() > 1)
-        VexUtilFrameDeleteTop();
-    frames[number - 1] = 0;
+    xytest::deleteXYFrame(frames, number);
 }
 
 int TestStyle::rebuildFrames(bool multiFrame, int)
@@ -196,14 +112,7 @@ void TestStyle::restoreAnnotations(int kind, bool skip)
 
 void TestStyle::clearLinePlot()
 {
-    VexUtilFrameSetPlotType(PlotType_XYLine);
-    const VexEntIndex_t count = VexUtilLineMapGetCount();
-    if (count > 0) {
-        vantrex::toolbox::Set maps;
-        for (VexEntIndex_t map = 1; map <= count; ++map)
-            maps.add(map);
-        VexUtilLineMapDelete(maps.getRef());
-    }
+    xytest::clearLineMaps();
     calls.push_back("clearLinePlot");
 }
 
@@ -339,8 +248,8 @@ void PlotFixture::SetUp()
     initEngine();
     addPageAndFrame();
     m_dir = std::make_unique<testsupport::TempDir>("plotdata");
-    m_loader = std::make_unique<ScopedLoaderRegistration>(
-        6, [](Field*) { return std::unique_ptr<XYLoaderInterface>(new TextLoader()); });
+    m_user = std::make_unique<xytest::ScopedUserFolder>();
+    m_loaders = std::make_unique<xytest::TestLoaders>();
     styleRegistration = std::make_unique<Registered<XYPlotStyleInterface>>(&style);
     layoutRegistration = std::make_unique<Registered<PlotLayoutStyleInterface>>(&style);
     setCurrentPlotKind(0);
@@ -352,8 +261,9 @@ void PlotFixture::TearDown()
     data.reset();
     layoutRegistration.reset();
     styleRegistration.reset();
-    m_loader.reset();
+    m_loaders.reset();
     setCurrentPlotKind(0);
+    m_user.reset();
     m_dir.reset();
     EngineTest::TearDown();
 }
@@ -367,35 +277,7 @@ std::string PlotFixture::writeData(const std::string& name, const std::string& t
 
 Field* PlotFixture::loadText(const std::string& name, const std::string& text)
 {
-    const std::string path = writeData(name, text);
-    bool appended = false;
-    bool noToAll = false;
-    const int status =
-        data->loadFile(6, path, "", 0, false, false, false, false, false, false, appended, noToAll, false);
-    if (status != 0) {
-        ADD_FAILURE() << path << " did not load: status " << status;
-        return nullptr;
-    }
-    return data->getDataSetAt(data->getDataSetCount() - 1);
-}
-
-std::string PlotFixture::wellsText(double scale)
-{
-    const auto row = [scale](double time, double date, double opr, double wpr, double cop) {
-        std::ostringstream text;
-        text << time << " " << std::fixed << date << " " << opr * scale << " " << wpr * scale << " " << cop * scale
-             << "\n";
-        return text.str();
-    };
-    std::string text = "KIND 1 AXES 2\nVARS TIME:DAYS DATE OPR:STB/D WPR:STB/D COP:STB\n";
-    text += "ENTITY P1\n" + row(0, 2451911, 100, 10, 0) + row(31, 2451942, 80, 20, 3100) +
-            row(59, 2451970, 60, 30, 5340);
-    text += "ENTITY P2\n" + row(0, 2451911, 50, 5, 0) + row(31, 2451942, 40, 10, 1550) +
-            row(59, 2451970, 30, 15, 2670);
-    text += "KIND 16 AXES 2\nVARS TIME:DAYS DATE OPR:STB/D WPR:STB/D COP:STB\n";
-    text += "ENTITY FIELD\n" + row(0, 2451911, 150, 15, 0) + row(31, 2451942, 120, 30, 4650) +
-            row(59, 2451970, 90, 45, 8010);
-    return text;
+    return xytest::loadTestFile(*data, writeData(name, text));
 }
 
 VexEntIndex_t addCellZone(const std::string& name, int cells, int columns,
@@ -437,162 +319,6 @@ VexEntIndex_t addCellZone(const std::string& name, int cells, int columns,
             VexUtilDataValueSetByRef(field, static_cast<LgIndex_t>(c + 1), values[c]);
     }
     return zone;
-}
-
-// ---- read-back ------------------------------------------------------------------------------
-
-std::vector<double> zoneValues(VexEntIndex_t zone, VexEntIndex_t variable)
-{
-    testsupport::EngineLock lock;
-    std::vector<double> values;
-    const FieldData_s* ref = VexUtilDataValueGetReadableNativeRef(zone, variable);
-    const LgIndex_t count = ref ? VexUtilDataValueGetCountByRef(ref) : 0;
-    for (LgIndex_t point = 1; point <= count; ++point)
-        values.push_back(VexUtilDataValueGetByRef(ref, point));
-    return values;
-}
-
-std::string zoneName(VexEntIndex_t zone)
-{
-    testsupport::EngineText name;
-    VexUtilZoneGetName(zone, name.out());
-    return name.str();
-}
-
-std::string variableNameOf(VexEntIndex_t variable)
-{
-    testsupport::EngineText name;
-    VexUtilVarGetName(variable, name.out());
-    return name.str();
-}
-
-std::string frameName()
-{
-    testsupport::EngineText name;
-    VexUtilFrameGetName(name.out());
-    return name.str();
-}
-
-std::string lineMapName(VexEntIndex_t map)
-{
-    testsupport::EngineText name;
-    VexUtilLineMapGetNameForFrame(VexUtilFrameGetUniqueID(), map, name.out());
-    return name.str();
-}
-
-std::vector<std::string> frameTexts()
-{
-    std::vector<std::string> texts;
-    for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
-        testsupport::EngineText value;
-        VexUtilTextGetString(text, value.out());
-        texts.push_back(value.str());
-    }
-    return texts;
-}
-
-MapAssignment assignmentOf(VexEntIndex_t map)
-{
-    MapAssignment result;
-    int32_t xAxis = 0, yAxis = 0;
-    FunctionDependency_e dependency{};
-    VexUtilLineMapGetAssignment(map, &result.zone, &result.xVar, &result.yVar, &xAxis, &yAxis, &dependency);
-    result.xAxis = xAxis;
-    result.yAxis = yAxis;
-    return result;
-}
-
-double axisMinimum(char letter, int axis)
-{
-    double minimum = 0.0, maximum = 0.0;
-    VexUtilAxisGetRange(letter, axis, &minimum, &maximum);
-    return minimum;
-}
-
-double axisMaximum(char letter, int axis)
-{
-    double minimum = 0.0, maximum = 0.0;
-    VexUtilAxisGetRange(letter, axis, &minimum, &maximum);
-    return maximum;
-}
-
-// ---- pictures ----------------------------------------------------------------------------------
-
-bool canExportPictures(std::string& reason)
-{
-    if (!testsupport::engineFunctionIsReal("VexUtilExport")) {
-        reason = "VexUtilExport is not available in this engine";
-        return false;
-    }
-    if (const char* display = std::getenv("DISPLAY"); !display || !*display) {
-        reason = "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
-        return false;
-    }
-    return true;
-}
-
-QImage exportCurrentFrame(const std::string& path, int width)
-{
-    testsupport::EngineLock lock;
-    VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
-    VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
-    VexUtilExportSetup("ImageWidth", nullptr, 0, width);
-    VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(path.c_str()));
-    if (VexUtilExport(FALSE) != TRUE) {
-        ADD_FAILURE() << vxsdkbase::testing::lastErrorMessage();
-        return QImage();
-    }
-    return QImage(QString::fromStdString(path));
-}
-
-QColor basicColor(int index)
-{
-    unsigned char r = 0, g = 0, b = 0;
-    VexUtilColorMapGetBasicColorRGB(index, &r, &g, &b);
-    return QColor(r, g, b);
-}
-
-ColorPixels pixelsOf(const QImage& image, const QColor& color)
-{
-    std::vector<std::pair<int, int>> points;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
-                    std::abs(pixel.blue() - color.blue()) <
-                60)
-                points.emplace_back(x, y);
-        }
-    ColorPixels result;
-    result.count = static_cast<int>(points.size());
-    if (points.empty())
-        return result;
-    result.left = image.width();
-    result.top = image.height();
-    double sum = 0.0;
-    for (const auto& [x, y] : points) {
-        result.left = std::min(result.left, x);
-        result.right = std::max(result.right, x);
-        result.top = std::min(result.top, y);
-        result.bottom = std::max(result.bottom, y);
-        sum += y;
-    }
-    result.meanRow = sum / points.size();
-    const int third = (result.right - result.left) / 3;
-    double leftSum = 0.0, rightSum = 0.0;
-    int leftCount = 0, rightCount = 0;
-    for (const auto& [x, y] : points) {
-        if (x <= result.left + third) {
-            leftSum += y;
-            ++leftCount;
-        } else if (x >= result.right - third) {
-            rightSum += y;
-            ++rightCount;
-        }
-    }
-    result.leftMeanRow = leftCount ? leftSum / leftCount : 0.0;
-    result.rightMeanRow = rightCount ? rightSum / rightCount : 0.0;
-    return result;
 }
 
 } // namespace plottest

@@ -1,13 +1,8 @@
 // The engine fixture of the XY plot layout tests: a fresh engine with a page
-// and a frame, a small text reader of the tests' own (kind 6), an XY data
-// manager, the time and date axes, and the plot style options played by a
-// stand-in that keeps its XY frames in the engine.
-//
-// Test data files:
-//   KIND <origin kind> AXES <n>     a collection (the first n variables are axes)
-//   VARS <name>[:<units>] ...       its variables
-//   ENTITY <name>                   an entity of it
-//   <value> <value> ...             a row of the entity in hand
+// and a frame, the XY tests' own reader (zqxy_testsupport/TestLoader.h), an
+// XY data manager whose state files go to a temporary folder, the time and
+// date axes, and the plot style options played by a stand-in that keeps its
+// XY frames in the engine.
 #pragma once
 
 #include <zqplot/LayoutStyleService.h>
@@ -16,6 +11,10 @@
 #include <zqxy/PlotStyleService.h>
 #include <zqxy/XYData.h>
 #include <zqxy/XYLoaderFactory.h>
+
+#include <zqxy_testsupport/EngineReadback.h>
+#include <zqxy_testsupport/TestLoader.h>
+#include <zqxy_testsupport/XYTestFiles.h>
 
 #include <zqcore_testsupport/EngineFixture.h>
 #include <zqcore_testsupport/FakeServices.h>
@@ -33,11 +32,7 @@
 namespace plottest {
 
 using zqcoretest::Registered;
-
-class TextLoader : public vantrexzq::XYLoaderInterface {
-public:
-    void load(const vantrexzq::XYLoadOptions& options, vantrexzq::Field* store) override;
-};
+using xytest::wellsText;
 
 // The plot style options as the layout asks them: XY frames kept in the
 // engine, style sets coloured "ST<n>" by n (1 red .. 6 purple) and other
@@ -136,12 +131,10 @@ protected:
     // Loads a test data file into the manager; the new data set (a failure
     // added when it did not load).
     vantrexzq::Field* loadText(const std::string& name, const std::string& text);
-    // Two wells P1, P2 and a field over three monthly steps from 1 Jan 2001:
-    // TIME DATE OPR WPR COP, rates scaled.
-    static std::string wellsText(double scale = 1.0);
 
     std::unique_ptr<testsupport::TempDir> m_dir;
-    std::unique_ptr<vantrexzq::ScopedLoaderRegistration> m_loader;
+    std::unique_ptr<xytest::ScopedUserFolder> m_user;
+    std::unique_ptr<xytest::TestLoaders> m_loaders;
     TestStyle style;
     std::unique_ptr<Registered<vantrexzq::XYPlotStyleInterface>> styleRegistration;
     std::unique_ptr<Registered<vantrexzq::PlotLayoutStyleInterface>> layoutRegistration;
@@ -156,39 +149,22 @@ protected:
 VexEntIndex_t addCellZone(const std::string& name, int cells, int columns,
                           const std::map<int, std::vector<double>>& cellValues);
 
-// ---- engine read-back ---------------------------------------------------------------
+// ---- engine read-back and pictures ----------------------------------------------------
 
-std::vector<double> zoneValues(VexEntIndex_t zone, VexEntIndex_t variable);
-std::string zoneName(VexEntIndex_t zone);
-std::string variableNameOf(VexEntIndex_t variable);
-std::string frameName();
-std::string lineMapName(VexEntIndex_t map);
-// The texts of the current frame.
-std::vector<std::string> frameTexts();
-struct MapAssignment {
-    VexEntIndex_t zone = 0, xVar = 0, yVar = 0;
-    int xAxis = 0, yAxis = 0;
-};
-MapAssignment assignmentOf(VexEntIndex_t map);
-double axisMinimum(char letter, int axis);
-double axisMaximum(char letter, int axis);
-
-// ---- pictures -------------------------------------------------------------------------
-
-// False (with the reason) when pictures cannot be made here: no export in
-// the engine or no display.
-bool canExportPictures(std::string& reason);
-// The current frame exported as a PNG of the width; a null image on failure.
-QImage exportCurrentFrame(const std::string& path, int width);
-QColor basicColor(int index);
-// Where the pixels of a colour (within a distance of 60) lie.
-struct ColorPixels {
-    int count = 0;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    double meanRow = 0.0;
-    double leftMeanRow = 0.0;  // the left third of their columns
-    double rightMeanRow = 0.0; // the right third
-};
-ColorPixels pixelsOf(const QImage& image, const QColor& color);
+using xytest::assignmentOf;
+using xytest::axisMaximum;
+using xytest::axisMinimum;
+using xytest::basicColor;
+using xytest::canExportPictures;
+using xytest::ColorPixels;
+using xytest::exportCurrentFrame;
+using xytest::frameName;
+using xytest::frameTexts;
+using xytest::lineMapName;
+using xytest::MapAssignment;
+using xytest::pixelsOf;
+using xytest::variableNameOf;
+using xytest::zoneName;
+using xytest::zoneValues;
 
 } // namespace plottest

@@ -105,9 +105,9 @@ TEST_F(PlotServicesTest, AxisStylesOfTheCurrentFrame)
         testsupport::EngineLock lock;
         setXYAxisRange('X', 1, 0.0, 1.0);
     }
-    ASSERT_TRUE(readXmlSection(path, "AxisStyle", [&layout](XMLFile& file) { return layout.readAxisStyle(file, false); }));
+    ASSERT_TRUE(readSectionFile(path, "AxisStyle", [&layout](XMLFile& file) { return layout.readAxisStyle(file, false); }));
     EXPECT_EQ(axisMinimum('X', 1), 0.0) << "read without applying";
-    ASSERT_TRUE(readXmlSection(path, "AxisStyle", [&layout](XMLFile& file) { return layout.readAxisStyle(file, true); }));
+    ASSERT_TRUE(readSectionFile(path, "AxisStyle", [&layout](XMLFile& file) { return layout.readAxisStyle(file, true); }));
     EXPECT_EQ(axisMinimum('X', 1), 10.0);
 }
 

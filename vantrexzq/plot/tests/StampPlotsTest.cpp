@@ -9,6 +9,8 @@
 
 #include <zqxy/Collection.h>
 
+#include <zqgrid_testsupport/TestGrid.h>
+
 #include <zqgrid/OpGrid.h>
 #include <zqgrid/WellStates.h>
 
@@ -68,7 +70,7 @@ TEST(StampOptionsTest, TheElementRoundTrips)
     EXPECT_NE(text.find("<Size>2</Size>"), std::string::npos);
     EXPECT_EQ(text.find("QuickXY"), std::string::npos) << "an option never written stays out";
     StampPlotPropertyCollection read;
-    ASSERT_TRUE(readXmlSection(path, "StampOptions", [&read](XMLFile& file) { return read.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "StampOptions", [&read](XMLFile& file) { return read.readXML(file); }));
     EXPECT_EQ(read.getSize(), 2);
     EXPECT_FALSE(read.getIsFilled());
     EXPECT_EQ(read.getVariable1(), "WOPR <well>");
@@ -86,18 +88,6 @@ struct Host : GridPlotHostInterface {
         refreshed.push_back(kind);
         busyDepth = busyLockDepth();
     }
-};
-
-class StampGrid : public OpGrid {
-public:
-    int loadGrid(const GridLoadOptions&) override { return 0; }
-    int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
-    int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
-    int readValues35(int, int, std::vector<float>&) override { return 0; }
-    bool loadWellStates(int, const std::shared_ptr<WellStates>&) override { return false; }
-    float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
-    float getCellValue2(int, int, int, int, int) override { return 0.0f; }
-    void loadTimeStep(int) override {}
 };
 
 // A well whose head is at (x, y, z), with one path node below it.
@@ -134,7 +124,7 @@ protected:
             wells.findOrAddEntity(name, added);
     }
     Collection wells;
-    StampGrid grid;
+    gridtest::TestGrid grid;
 };
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(StyleCopies, LineMapStyleXml)
 
     MappingStyle read;
     read.geomShape = 4;
-    ASSERT_TRUE(readXmlSection(path, "MappingStyle", [&read](XMLFile& file) { return read.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "MappingStyle", [&read](XMLFile& file) { return read.readXML(file); }));
     EXPECT_EQ(read.showInLegend, 0);
     EXPECT_EQ(read.sort, 0);
     EXPECT_EQ(read.lineColor, 9);
@@ -177,7 +177,7 @@ TEST_F(StyleCopies, LineMapStyleXml)
     EXPECT_EQ(hidden.find("<FillMode>"), std::string::npos);
     MappingStyle kept;
     kept.fillMode = 2;
-    ASSERT_TRUE(readXmlSection(path, "MappingStyle", [&kept](XMLFile& file) { return kept.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "MappingStyle", [&kept](XMLFile& file) { return kept.readXML(file); }));
     EXPECT_FALSE(kept.symbolsShow);
     EXPECT_EQ(kept.fillMode, 2);
 
@@ -186,7 +186,7 @@ TEST_F(StyleCopies, LineMapStyleXml)
                         "<Symbols>\n<Size>31</Size>\n</Lines>\n</MappingStyle>\n");
     CaughtFileMessages messages;
     MappingStyle odd;
-    EXPECT_FALSE(readXmlSection(path, "MappingStyle", [&odd](XMLFile& file) { return odd.readXML(file); }));
+    EXPECT_FALSE(readSectionFile(path, "MappingStyle", [&odd](XMLFile& file) { return odd.readXML(file); }));
     EXPECT_EQ(odd.lineColor, 0);
     EXPECT_FALSE(odd.linesShow);
     EXPECT_EQ(odd.symbolSize, 2000);
@@ -224,7 +224,7 @@ TEST_F(StyleCopies, AxisStylesCaptureApplyAndXml)
     EXPECT_EQ(text, "<AxisStyle>\n<Axis>Y2</Axis>\n<Invert>YES</Invert>\n<Min>-5</Min>\n<Max>25</Max>\n"
                     "<Scale>1</Scale>\n</AxisStyle>\n");
     AxesStyles read;
-    ASSERT_TRUE(readXmlSection(path, "AxisStyle", [&read](XMLFile& file) { return read.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "AxisStyle", [&read](XMLFile& file) { return read.readXML(file); }));
     EXPECT_TRUE(read.keepStored);
     EXPECT_TRUE(read.inUse[6]);
     EXPECT_FALSE(read.inUse[5]);
@@ -235,7 +235,7 @@ TEST_F(StyleCopies, AxisStylesCaptureApplyAndXml)
     writeTextFile(path, "<AxisStyle>\n<Min>3</Min>\n<Axis>y7</Axis>\n<Max>9</Max>\n<Axis>X0</Axis>\n"
                         "<Scale>2</Scale>\n</AxisStyle>\n");
     AxesStyles clamped;
-    ASSERT_TRUE(readXmlSection(path, "AxisStyle", [&clamped](XMLFile& file) { return clamped.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "AxisStyle", [&clamped](XMLFile& file) { return clamped.readXML(file); }));
     EXPECT_EQ(clamped.rangeMin[0], 3.0);
     EXPECT_EQ(clamped.rangeMax[9], 9.0);
     EXPECT_EQ(clamped.coordScale[0], 2);
@@ -243,7 +243,7 @@ TEST_F(StyleCopies, AxisStylesCaptureApplyAndXml)
     // Without an Axis nothing is in use and keepStored stays.
     writeTextFile(path, "<AxisStyle>\n<Min>3</Min>\n</AxisStyle>\n");
     AxesStyles none;
-    ASSERT_TRUE(readXmlSection(path, "AxisStyle", [&none](XMLFile& file) { return none.readXML(file); }));
+    ASSERT_TRUE(readSectionFile(path, "AxisStyle", [&none](XMLFile& file) { return none.readXML(file); }));
     EXPECT_FALSE(none.keepStored);
     // After clearInUse a stored style writes an empty element.
     read.clearInUse();

@@ -38,7 +38,7 @@ inline void writeTextFile(const std::string& path, const std::string& text)
 // Opens the file, passes over the tokens up to the first opening tag of the
 // name, pushes it and hands the file to the reader; the reader's answer
 // (false when the tag never comes).
-inline bool readXmlSection(const std::string& path, const std::string& name,
+inline bool readSectionFile(const std::string& path, const std::string& name,
                            const std::function<bool(vantrexzq::XMLFile&)>& read)
 {
     vantrexzq::XMLFile file;

@@ -7,7 +7,7 @@
 #include <zqxy/XYData.h>
 
 #include "TextFormat.h"
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
 #include <zqcorebase/FileAbstract.h>
 #include <zqcorebase/XMLFile.h>
@@ -90,7 +90,7 @@ void Field::writeBubbleData(FileAbstract& file) const
         writeXMLDouble(file, XmlScale, m_bubbleScales[n - 1], -1);
         writeXMLInt(file, XmlColor, style->option(OptionBubbleColorFirst + n - 1));
         writeXMLBool(file, XmlSize, style->option(OptionBubbleSizeFlagFirst + n - 1) != 0);
-        writeXMLBool(file, XmlShow, style->option(OptionBubbleShowFirst + n - 1) != 0);
+        writeXMLBool(file, XmlShow, style->option(OptionBubbleBlockFirst + n - 1) != 0);
     }
     writeXMLOpenTag(file, XmlDelta);
     writeXMLDouble(file, XmlDeltaMax, m_deltaMax, -1);
@@ -99,20 +99,20 @@ void Field::writeBubbleData(FileAbstract& file) const
     writeXMLInt(file, XmlFile, m_manager ? m_manager->getDeltaReferenceIndex() : -1);
     writeXMLCloseTag(file, XmlDelta);
     writeXMLOpenTag(file, XmlLabel);
-    writeXMLBool(file, XmlShow, style->option(OptionLabelShow) != 0);
-    writeXMLBool(file, XmlVariable, style->option(OptionLabelShowsVariable) != 0);
+    writeXMLBool(file, XmlShow, style->option(OptionBubbleLabelShow) != 0);
+    writeXMLBool(file, XmlVariable, style->option(OptionBubbleLabelVariable) != 0);
     const int colors = style->colorNameCount();
     writeXMLString(file, XmlColor,
                    colors == 0 ? std::string("ERROR")
-                               : style->colorName(std::clamp(style->option(OptionLabelColor), 1, colors)));
-    writeXMLString(file, XmlFont, style->fontNameAt(style->option(OptionLabelFont) - 1));
-    writeXMLInt(file, XmlUnits, std::clamp(style->option(OptionLabelSizeUnits), 1, 3));
-    writeXMLDouble(file, XmlSize, style->option(OptionLabelSize) * 0.01, -1);
+                               : style->colorName(std::clamp(style->option(OptionBubbleLabelColor), 1, colors)));
+    writeXMLString(file, XmlFont, style->fontNameAt(style->option(OptionBubbleLabelFont) - 1));
+    writeXMLInt(file, XmlUnits, std::clamp(style->option(OptionBubbleLabelUnits), 1, 3));
+    writeXMLDouble(file, XmlSize, style->option(OptionBubbleLabelSize) * 0.01, -1);
     writeXMLCloseTag(file, XmlLabel);
     writeXMLOpenTag(file, XmlBubbleStyles);
     writeXMLInt(file, XmlSize, std::clamp(style->option(OptionBubbleSize), 1, 20));
-    writeXMLInt(file, XmlUnits, std::clamp(style->option(OptionBubbleSizeUnits), 1, 2));
-    writeXMLInt(file, XmlScale, style->option(OptionBubbleScaleMode));
+    writeXMLInt(file, XmlUnits, std::clamp(style->option(OptionBubbleUnits), 1, 2));
+    writeXMLInt(file, XmlScale, style->option(OptionBubbleSizeMeasure));
     writeXMLBool(file, XmlRange, style->option(OptionBubbleRange) != 0);
     writeXMLInt(file, XmlMode, style->option(OptionBubbleMode) != 0 ? 1 : 0);
     writeXMLCloseTag(file, XmlBubbleStyles);
@@ -165,11 +165,11 @@ bool Field::readBubbleData(XMLFile& file)
                 else if (element == XmlScale)
                     m_bubbleScales[bubble - 1] = number <= 0.0 ? 1.0 : number;
                 else if (element == XmlColor)
-                    store(OptionBubbleColorFirst + bubble - 1, value, StyleChangeBubbleColors);
+                    store(OptionBubbleColorFirst + bubble - 1, value, ChangeBubbleColors);
                 else if (element == XmlSize)
-                    store(OptionBubbleSizeFlagFirst + bubble - 1, flag ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleSizeFlagFirst + bubble - 1, flag ? 1 : 0, ChangeWellsAndBubbles);
                 else if (element == XmlShow)
-                    store(OptionBubbleShowFirst + bubble - 1, flag ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleBlockFirst + bubble - 1, flag ? 1 : 0, ChangeWellsAndBubbles);
             } else if (group == XmlDelta) {
                 if (element == XmlDeltaMax) {
                     m_deltaMax = number;
@@ -182,31 +182,31 @@ bool Field::readBubbleData(XMLFile& file)
                 }
             } else if (group == XmlLabel && style) {
                 if (element == XmlShow) {
-                    store(OptionLabelShow, flag ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleLabelShow, flag ? 1 : 0, ChangeWellsAndBubbles);
                 } else if (element == XmlVariable) {
-                    store(OptionLabelShowsVariable, flag ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleLabelVariable, flag ? 1 : 0, ChangeWellsAndBubbles);
                 } else if (element == XmlColor) {
-                    store(OptionLabelColor, style->findColorIndex(text), StyleChangeStyles);
+                    store(OptionBubbleLabelColor, style->findColorIndex(text), ChangeWellsAndBubbles);
                 } else if (element == XmlFont) {
-                    store(OptionLabelFont, 1 + std::max(style->fontPosition(text), 0), StyleChangeStyles);
+                    store(OptionBubbleLabelFont, 1 + std::max(style->fontPosition(text), 0), ChangeWellsAndBubbles);
                 } else if (element == XmlUnits) {
-                    style->setOption(OptionLabelSizeUnits, value);
+                    style->setOption(OptionBubbleLabelUnits, value);
                 } else if (element == XmlSize) {
-                    const double size = style->option(OptionLabelSizeUnits) == 3 ? std::clamp(number, 5.0, 40.0)
+                    const double size = style->option(OptionBubbleLabelUnits) == 3 ? std::clamp(number, 5.0, 40.0)
                                                                                 : std::clamp(number, 0.1, 8.0);
-                    store(OptionLabelSize, static_cast<int>(size * 100.0 + 0.000005), StyleChangeStyles);
+                    store(OptionBubbleLabelSize, static_cast<int>(size * 100.0 + 0.000005), ChangeWellsAndBubbles);
                 }
             } else if (group == XmlBubbleStyles && style) {
                 if (element == XmlSize)
-                    store(OptionBubbleSize, std::min(value <= 0 ? 1 : value, 20), StyleChangeStyles);
+                    store(OptionBubbleSize, std::min(value <= 0 ? 1 : value, 20), ChangeWellsAndBubbles);
                 else if (element == XmlUnits)
-                    store(OptionBubbleSizeUnits, value >= 3 ? 2 : (value <= 0 ? 1 : value), StyleChangeStyles);
+                    store(OptionBubbleUnits, value >= 3 ? 2 : (value <= 0 ? 1 : value), ChangeWellsAndBubbles);
                 else if (element == XmlScale)
-                    store(OptionBubbleScaleMode, value != 0 ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleSizeMeasure, value != 0 ? 1 : 0, ChangeWellsAndBubbles);
                 else if (element == XmlRange)
-                    store(OptionBubbleRange, flag ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleRange, flag ? 1 : 0, ChangeWellsAndBubbles);
                 else if (element == XmlMode)
-                    store(OptionBubbleMode, value != 0 ? 1 : 0, StyleChangeStyles);
+                    store(OptionBubbleMode, value != 0 ? 1 : 0, ChangeWellsAndBubbles);
             }
             break;
         }

@@ -68,7 +68,7 @@ void addCompletionBarLabels(int maps, int rows, bool everyOtherMap, int labelKin
 {
     if (labelKind == 1)
         return;
-    const double size = xyStyleOption(OptionCompletionLabelSize) * 0.01;
+    const double size = xyStyleOption(OptionAxesLabelSize) * 0.01;
     double height = std::max(size, frameAspectFactor(1.5) * size);
     if (rows > 20)
         height /= 1.5;
@@ -97,7 +97,7 @@ void addCompletionBarLabels(int maps, int rows, bool everyOtherMap, int labelKin
     while (head->getLink(0))
         head = head->getLink(0);
     const int step = rows <= 40 ? 1 : rows / 40 + 1;
-    const int color = xyStyleOption(OptionCompletionLabelBoxColor);
+    const int color = xyStyleOption(OptionPlotFrameBackground);
     for (int n = 1; n <= rows; n += step) {
         double g = 0.0;
         for (const MapAxis& map : mapAxes) {

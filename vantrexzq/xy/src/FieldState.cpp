@@ -8,7 +8,7 @@
 #include <zqxy/XYData.h>
 
 #include "TextFormat.h"
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
 #include <zqcore/ApplicationOptions.h>
 #include <zqcore/RuntimeValues.h>

@@ -3,7 +3,7 @@
 #include <zqxy/PlotStyleService.h>
 
 #include "TextFormat.h"
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/EngineText.h>

@@ -46,7 +46,7 @@ bool XYData::removeDataSet(int index)
     if (m_showDelta && index == m_deltaReferenceIndex) {
         m_showDelta = false;
         if (XYPlotStyleInterface* style = xyPlotStyle())
-            style->markChanged(StyleChangeStyles);
+            style->markChanged(ChangeWellsAndBubbles);
     }
     if (index < 0 || index >= getDataSetCount())
         return false;

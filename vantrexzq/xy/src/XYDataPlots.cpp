@@ -99,7 +99,7 @@ void XYData::redrawCurrentPlot()
 
 int XYData::framesPerPage() const
 {
-    switch (xyStyleOption(OptionFrameModeOverride)) {
+    switch (xyStyleOption(OptionSpecialFrameMode)) {
     case 1:
         return 2;
     case 2:
@@ -107,7 +107,7 @@ int XYData::framesPerPage() const
     default:
         break;
     }
-    switch (xyStyleOption(OptionMultiFrameMode)) {
+    switch (xyStyleOption(OptionFrameMode)) {
     case 3:
         return std::max(1, xyStyleOption(OptionFrameRows) * xyStyleOption(OptionFrameColumns));
     case 4:

@@ -7,7 +7,7 @@
 #include <zqxy/PlotStyleService.h>
 #include <zqxy/XYLoaderFactory.h>
 
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
 #include <zqdatacore/VdbCaseTypes.h>
 

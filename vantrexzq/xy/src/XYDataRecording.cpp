@@ -6,7 +6,7 @@
 #include <zqxy/MacroRecorderService.h>
 #include <zqxy/PlotStyleService.h>
 
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 #include "TextFormat.h"
 
 #include <zqcore/EngineLock.h>

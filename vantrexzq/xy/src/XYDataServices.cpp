@@ -29,7 +29,7 @@ namespace {
 void markStylesChanged()
 {
     if (XYPlotStyleInterface* style = xyPlotStyle())
-        style->markChanged(StyleChangeStyles);
+        style->markChanged(ChangeWellsAndBubbles);
 }
 
 } // namespace

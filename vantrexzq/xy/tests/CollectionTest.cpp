@@ -1,5 +1,6 @@
-#include "TestServices.h"
 #include "XYTestData.h"
+
+#include <zqxy_testsupport/TestServices.h>
 
 #include <zqxy/Collection.h>
 #include <zqxy/OriginKinds.h>

@@ -2,6 +2,8 @@
 // table, and the well-path plot with its cell value index.
 #include "XYFixture.h"
 
+#include <zqxy_testsupport/EngineReadback.h>
+
 #include <zqxy/WellPathPlot.h>
 #include <zqxy/XyLineStyle.h>
 
@@ -31,15 +33,6 @@ struct TestLineDef {
     double thickness = 0.0;
     bool edited = false;
 };
-
-std::vector<double> zoneValuesOf(VexEntIndex_t zone, VexEntIndex_t variable)
-{
-    std::vector<double> values;
-    const LgIndex_t count = VexUtilDataValueGetCountByRef(VexUtilDataValueGetReadableNativeRef(zone, variable));
-    for (LgIndex_t point = 1; point <= count; ++point)
-        values.push_back(VexUtilDataValueGetByZoneVar(zone, variable, point));
-    return values;
-}
 
 } // namespace
 
@@ -152,8 +145,8 @@ TEST_F(XYPaging, FramesPerPage)
         {1, 3, 3, 3, 2}, {2, 3, 3, 3, 1}, {0, 3, 2, 3, 6}, {0, 3, 0, 0, 1}, {0, 4, 0, 0, 2}, {0, 1, 4, 4, 1},
     };
     for (const Case& c : cases) {
-        style.options[OptionFrameModeOverride] = c.overrideMode;
-        style.options[OptionMultiFrameMode] = c.multiFrame;
+        style.options[OptionSpecialFrameMode] = c.overrideMode;
+        style.options[OptionFrameMode] = c.multiFrame;
         style.options[OptionFrameRows] = c.rows;
         style.options[OptionFrameColumns] = c.columns;
         EXPECT_EQ(data->framesPerPage(), c.frames) << c.overrideMode << " " << c.multiFrame;
@@ -162,7 +155,7 @@ TEST_F(XYPaging, FramesPerPage)
 
 TEST_F(XYPaging, EntitiesTwoFramesAPage)
 {
-    style.options[OptionMultiFrameMode] = 3;
+    style.options[OptionFrameMode] = 3;
     style.options[OptionFrameRows] = 1;
     style.options[OptionFrameColumns] = 2;
     setCurrentPlotKind(PlotKindXYVariables);
@@ -289,8 +282,8 @@ TEST_F(XYWellPath, PlotOfAWellOrWhyNot)
     grid.wellPaths["W1"] = path;
     plotWellPath("W1", 2);
     ASSERT_EQ(VexUtilDataSetGetNumVars(), 2);
-    EXPECT_EQ(zoneValuesOf(1, 1), (std::vector<double>{0, 40})) << "the first connection is left out";
-    EXPECT_EQ(zoneValuesOf(1, 2), (std::vector<double>{20, 30}));
+    EXPECT_EQ(xytest::zoneValues(1, 1), (std::vector<double>{0, 40})) << "the first connection is left out";
+    EXPECT_EQ(xytest::zoneValues(1, 2), (std::vector<double>{20, 30}));
     EXPECT_EQ(style.titles[TitleFrame], "W1");
 
     plotWellPath("NOPE", 2);

@@ -4,6 +4,8 @@
 // shows when there is nothing to draw.
 #include "XYFixture.h"
 
+#include <zqxy_testsupport/EngineReadback.h>
+
 #include <zqcore/RuntimeValues.h>
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
@@ -17,38 +19,9 @@
 #include <cstdlib>
 
 using namespace vantrexzq;
-using xytest::XYFixture;
+using namespace xytest;
 
 namespace {
-
-std::vector<double> zoneValues(VexEntIndex_t zone, VexEntIndex_t variable)
-{
-    testsupport::EngineLock lock;
-    std::vector<double> values;
-    const LgIndex_t count = VexUtilDataValueGetCountByRef(VexUtilDataValueGetReadableNativeRef(zone, variable));
-    for (LgIndex_t point = 1; point <= count; ++point)
-        values.push_back(VexUtilDataValueGetByZoneVar(zone, variable, point));
-    return values;
-}
-
-std::string zoneName(VexEntIndex_t zone)
-{
-    testsupport::EngineText name;
-    VexUtilZoneGetName(zone, name.out());
-    return name.str();
-}
-
-// The texts of the current frame.
-std::vector<std::string> frameTexts()
-{
-    std::vector<std::string> texts;
-    for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
-        testsupport::EngineText value;
-        VexUtilTextGetString(text, value.out());
-        texts.push_back(value.str());
-    }
-    return texts;
-}
 
 bool frameShows(const std::string& part)
 {
@@ -60,74 +33,7 @@ bool frameShows(const std::string& part)
 
 int yAxisOfMap(VexEntIndex_t map)
 {
-    VexEntIndex_t zone = 0;
-    VexEntIndex_t x = 0;
-    VexEntIndex_t y = 0;
-    int32_t xAxis = 0;
-    int32_t yAxis = 0;
-    FunctionDependency_e dependency{};
-    VexUtilLineMapGetAssignment(map, &zone, &x, &y, &xAxis, &yAxis, &dependency);
-    return yAxis;
-}
-
-// Where the pixels of a colour lie in a picture.
-struct ColorPixels {
-    int count = 0;
-    double meanRow = 0.0;
-    double leftMeanRow = 0.0;  // in the left third of those pixels' columns
-    double rightMeanRow = 0.0; // in the right third
-};
-
-ColorPixels pixelsOf(const QImage& image, const QColor& color)
-{
-    std::vector<std::pair<int, int>> points;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
-                    std::abs(pixel.blue() - color.blue()) <
-                60)
-                points.emplace_back(x, y);
-        }
-    ColorPixels result;
-    result.count = static_cast<int>(points.size());
-    if (points.empty())
-        return result;
-    int left = image.width();
-    int right = 0;
-    double sum = 0.0;
-    for (const auto& [x, y] : points) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        sum += y;
-    }
-    result.meanRow = sum / static_cast<double>(points.size());
-    const int third = (right - left) / 3;
-    double leftSum = 0.0;
-    double rightSum = 0.0;
-    int leftCount = 0;
-    int rightCount = 0;
-    for (const auto& [x, y] : points) {
-        if (x <= left + third) {
-            leftSum += y;
-            ++leftCount;
-        } else if (x >= right - third) {
-            rightSum += y;
-            ++rightCount;
-        }
-    }
-    result.leftMeanRow = leftCount ? leftSum / leftCount : 0.0;
-    result.rightMeanRow = rightCount ? rightSum / rightCount : 0.0;
-    return result;
-}
-
-QColor basicColor(int index)
-{
-    unsigned char r = 0;
-    unsigned char g = 0;
-    unsigned char b = 0;
-    VexUtilColorMapGetBasicColorRGB(index, &r, &g, &b);
-    return QColor(r, g, b);
+    return assignmentOf(map).yAxis;
 }
 
 } // namespace
@@ -173,10 +79,8 @@ TEST_F(XYPlot, VariablesOfOneEntityOnTheirAxes)
 
 TEST_F(XYPlot, FieldAndWellRatesExportedToAPicture)
 {
-    if (!testsupport::engineFunctionIsReal("VexUtilExport"))
-        GTEST_SKIP() << "VexUtilExport is not available in this engine";
-    if (const char* display = std::getenv("DISPLAY"); !display || !*display)
-        GTEST_SKIP() << "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
+    if (std::string reason; !canExportPictures(reason))
+        GTEST_SKIP() << reason;
     store->setPlotEntities({store->getSelectedPosition("P1", 0), store->getSelectedPosition("FIELD", 0)});
     setCurrentPlotKind(PlotKindXYEntities);
     data->plotXYEntities();
@@ -186,16 +90,7 @@ TEST_F(XYPlot, FieldAndWellRatesExportedToAPicture)
     EXPECT_EQ(zoneValues(2, 2), (std::vector<double>{150, 120, 90}));
     ASSERT_EQ(VexUtilLineMapGetCount(), 2);
 
-    const std::string path = m_dir->file("rates.png");
-    {
-        testsupport::EngineLock lock;
-        VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
-        VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
-        VexUtilExportSetup("ImageWidth", nullptr, 0, 600);
-        VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(path.c_str()));
-        ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    }
-    const QImage image(QString::fromStdString(path));
+    const QImage image = exportCurrentFrame(m_dir->file("rates.png"), 600);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 600);
     const ColorPixels well = pixelsOf(image, basicColor(style.lineColor("ST1")));

@@ -4,6 +4,8 @@
 #include "TestAnnotations.h"
 #include "XYFixture.h"
 
+#include <zqxy_testsupport/XmlSection.h>
+
 #include <zqxy/RftDetails.h>
 
 #include <zqcore/RuntimeValues.h>
@@ -50,15 +52,7 @@ std::vector<Rectangle> frameRectangles()
 
 bool readDetails(const std::string& path, RftDetails& details)
 {
-    XMLFile file;
-    if (!file.open(path.c_str(), "r"))
-        return false;
-    std::string token;
-    int kind = 0;
-    while (file.readToken(token, kind))
-        if (kind == XmlOpenTagToken && file.openElement(token) == XmlDetails)
-            return details.readXML(file);
-    return false;
+    return xytest::readXmlSection(path, XmlDetails, [&details](XMLFile& file) { return details.readXML(file); });
 }
 
 std::vector<std::pair<double, double>> bands(const RftDetails& details)

@@ -3,6 +3,8 @@
 // written again byte for byte, in a temporary ZQ_USER folder.
 #include "XYFixture.h"
 
+#include <zqxy_testsupport/XmlSection.h>
+
 #include <zqcore/RuntimeValues.h>
 
 #include <zqcorebase/FileAbstract.h>
@@ -19,6 +21,7 @@
 #include <stdexcept>
 
 using namespace vantrexzq;
+using xytest::readXmlSection;
 using xytest::XYFixture;
 
 namespace {
@@ -32,24 +35,6 @@ std::string writeSection(const std::string& path, const std::function<void(FileA
     write(file);
     EXPECT_TRUE(file.commit());
     return testsupport::readFile(path);
-}
-
-// Reads up to the first opening tag of the keyword and hands the file to
-// the section reader; false when the tag is missing or the reader fails.
-bool readSection(const std::string& path, int keyword, const std::function<bool(XMLFile&)>& read)
-{
-    XMLFile file;
-    if (!file.open(path.c_str(), "r"))
-        return false;
-    std::string token;
-    int kind = 0;
-    while (file.readToken(token, kind))
-        if (kind == XmlOpenTagToken && file.openElement(token) == keyword) {
-            const bool ok = read(file);
-            file.close();
-            return ok;
-        }
-    return false;
 }
 
 bool shownContaining(const std::string& text)
@@ -68,9 +53,9 @@ protected:
     {
         XYFixture::SetUp();
         // Label settings of the plot style options within their ranges.
-        style.options[OptionLabelSize] = 150;
-        style.options[OptionLabelFont] = 2;
-        style.options[OptionLabelColor] = 2;
+        style.options[OptionBubbleLabelSize] = 150;
+        style.options[OptionBubbleLabelFont] = 2;
+        style.options[OptionBubbleLabelColor] = 2;
     }
     Field* load(const std::string& name, const std::string& text)
     {
@@ -167,7 +152,7 @@ TEST_F(XYState, PlotElementOfThePlotKinds)
     const std::string path = m_dir->file("plot.xml");
     const std::string text = writeSection(path, [&](FileAbstract& file) { store.writeXYPlot(file); });
     store.setPlotEntities({2});
-    ASSERT_TRUE(readSection(path, XmlXYPlot, [&](XMLFile& file) { return store.readXYPlot(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlXYPlot, [&](XMLFile& file) { return store.readXYPlot(file); }));
     EXPECT_EQ(store.getPlotEntities(), (std::vector<int>{1, 3}));
     EXPECT_EQ(writeSection(path, [&](FileAbstract& file) { store.writeXYPlot(file); }), text);
 
@@ -175,7 +160,7 @@ TEST_F(XYState, PlotElementOfThePlotKinds)
     data->setFirstEntityIndex(2);
     writeSection(path, [&](FileAbstract& file) { store.writeXYPlot(file); });
     data->setFirstEntityIndex(1);
-    ASSERT_TRUE(readSection(path, XmlXYPlot, [&](XMLFile& file) { return store.readXYPlot(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlXYPlot, [&](XMLFile& file) { return store.readXYPlot(file); }));
     EXPECT_EQ(data->getFirstEntityIndex(), 2);
 }
 
@@ -233,7 +218,7 @@ TEST_F(XYState, ProjectSectionRoundTrip)
     EXPECT_NE(first.find("Second <run>"), std::string::npos) << "display names are kept as CDATA";
 
     data->releaseAll();
-    ASSERT_TRUE(readSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
     ASSERT_EQ(data->getDataSetCount(), 2);
     EXPECT_EQ(data->getActiveIndex(), 1);
     EXPECT_EQ(data->getActiveDataSet()->getFileName(), "Second <run>");
@@ -266,7 +251,7 @@ TEST_F(XYState, DataSetsThatFailToLoadAreReportedNotCounted)
     for (const Case& c : cases) {
         zqcoretest::EngineTest::shown().clear();
         testsupport::writeFile(path, withFile(folder() + "/A.txt", c.file));
-        ASSERT_TRUE(readSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
+        ASSERT_TRUE(readXmlSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
         EXPECT_EQ(data->getDataSetCount(), c.loaded) << c.file;
         EXPECT_TRUE(shownContaining(c.message)) << c.file;
         EXPECT_TRUE(shownContaining(c.file)) << "the file is named";
@@ -278,7 +263,7 @@ TEST_F(XYState, DataSetsThatFailToLoadAreReportedNotCounted)
     data->releaseAll();
     std::filesystem::remove(folder() + "/C.txt");
     zqcoretest::EngineTest::shown().clear();
-    ASSERT_TRUE(readSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlXYData, [&](XMLFile& file) { return data->readProjectSection(file); }));
     EXPECT_EQ(data->getDataSetCount(), 1);
     EXPECT_TRUE(shownContaining("The following data file(s) could not be read"));
     EXPECT_TRUE(shownContaining(folder() + "/C.txt"));
@@ -302,7 +287,7 @@ TEST_F(XYState, CompareSettingsRoundTripAndTheOlderLegendElement)
     XYData other;
     for (int index = 0; index < 3; ++index)
         ASSERT_TRUE(loadFile(other, data->getDataSetAt(index)->getSourcePath()));
-    ASSERT_TRUE(readSection(path, XmlCompareXY, [&](XMLFile& file) { return other.readCompareSettings(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlCompareXY, [&](XMLFile& file) { return other.readCompareSettings(file); }));
     EXPECT_EQ(other.getCompareOrder(), data->getCompareOrder());
     EXPECT_EQ(other.getCompareOptions().getStyleSet(), 2);
     EXPECT_EQ(other.getCompareOptions().getDeltaType(), 2);
@@ -310,7 +295,7 @@ TEST_F(XYState, CompareSettingsRoundTripAndTheOlderLegendElement)
     EXPECT_EQ(writeSection(path, [&](FileAbstract& file) { other.writeCompareSettings(file); }), first);
 
     testsupport::writeFile(path, "<?xml version=\"1.0\"?>\n<CompareXY>\n<Legend>NONE</Legend>\n</CompareXY>\n");
-    ASSERT_TRUE(readSection(path, XmlCompareXY, [&](XMLFile& file) { return other.readCompareSettings(file); }));
+    ASSERT_TRUE(readXmlSection(path, XmlCompareXY, [&](XMLFile& file) { return other.readCompareSettings(file); }));
     EXPECT_EQ(other.getCompareOptions().legendToString(), "1;1;0;1;0");
     other.releaseAll();
 }

@@ -1,7 +1,8 @@
 // The data store: collections, the sub-entity, completion, RFT and stamp
 // lists, the working selection, look-ups, picks and the summary text.
-#include "TestServices.h"
 #include "XYTestData.h"
+
+#include <zqxy_testsupport/TestServices.h>
 
 #include <zqxy/Field.h>
 #include <zqxy/XYData.h>

@@ -1,11 +1,12 @@
 // The engine fixture of the XY tests: a fresh engine with a page and a
 // frame, the tests' own reader registered, the XY neighbours' stand-ins
 // registered, state files kept in a temporary ZQ_USER folder, and helpers
-// that write small data files.
+// that write small data files (zqxy_testsupport/XYTestFiles.h).
 #pragma once
 
-#include "TestLoader.h"
-#include "TestServices.h"
+#include <zqxy_testsupport/TestLoader.h>
+#include <zqxy_testsupport/TestServices.h>
+#include <zqxy_testsupport/XYTestFiles.h>
 
 #include <zqxy/XYData.h>
 
@@ -25,21 +26,20 @@ protected:
 
     // Writes a file in the temporary folder; its path.
     std::string writeData(const std::string& name, const std::string& text) const;
-    // Loads a data file of the tests' reader (kind 6, no companions) into a
-    // manager; the new data set, or null (a failure added) when it did not
-    // load.
-    static vantrexzq::Field* loadFile(vantrexzq::XYData& manager, const std::string& path);
+    static vantrexzq::Field* loadFile(vantrexzq::XYData& manager, const std::string& path)
+    {
+        return loadTestFile(manager, path);
+    }
     // The same for a text written to the temporary folder, into `data`.
     vantrexzq::Field* loadText(const std::string& name, const std::string& text)
     {
         return loadFile(*data, writeData(name, text));
     }
-    // Two wells and a field over three monthly steps from 1 Jan 2001.
-    static std::string wellsText(double scale = 1.0);
+    static std::string wellsText(double scale = 1.0) { return xytest::wellsText(scale); }
     std::string folder() const { return m_dir->path(); }
 
     std::unique_ptr<testsupport::TempDir> m_dir;
-    std::unique_ptr<testsupport::TempDir> m_user;
+    std::unique_ptr<ScopedUserFolder> m_user;
     TestLoaders loaders;
     TestPlotStyle style;
     zqcoretest::FakePlotOptions coreOptions;
@@ -52,10 +52,6 @@ protected:
     std::unique_ptr<Registered<vantrexzq::XYProjectInterface>> projectRegistration;
     std::unique_ptr<Registered<vantrexzq::XYGridViewInterface>> gridRegistration;
     std::unique_ptr<vantrexzq::XYData> data;
-
-private:
-    std::string m_previousUser;
-    bool m_hadUser = false;
 };
 
 } // namespace xytest

@@ -3,6 +3,8 @@
 
 #include <zqxyreaders/FileGeneric.h>
 
+#include <zqgrid_testsupport/TestGrid.h>
+
 #include <zqgrid/FaultData.h>
 #include <zqgrid/GridGeometry.h>
 #include <zqgrid/OpGrid.h>
@@ -15,17 +17,9 @@ using namespace xyreaderstest;
 namespace {
 
 // A grid of 3 x 3 x 2 cells that reads nothing.
-class SmallGrid : public OpGrid {
+class SmallGrid : public gridtest::TestGrid {
 public:
     SmallGrid() { getOrCreateGeometry(0)->setDimensions(3, 3, 2); }
-    int loadGrid(const GridLoadOptions&) override { return 0; }
-    int readStaticValues(int, int, int, std::vector<float>&) override { return 0; }
-    int readDynamicValues(int, int, int, int, std::vector<float>&) override { return 0; }
-    int readValues35(int, int, std::vector<float>&) override { return 0; }
-    bool loadWellStates(int, const std::shared_ptr<WellStates>&) override { return false; }
-    float getCellValue(int, int, int, int, int, int, int) override { return 0.0f; }
-    float getCellValue2(int, int, int, int, int) override { return 0.0f; }
-    void loadTimeStep(int) override {}
 };
 
 struct FaultFile {

@@ -1,7 +1,10 @@
 // The readers through the XY data manager: every file kind finds its reader,
 // and the real summaries load through the factory, switch, plot and export.
 #include "ReaderTestSupport.h"
-#include "TestServices.h"
+
+#include <zqxy_testsupport/EngineReadback.h>
+#include <zqxy_testsupport/TestServices.h>
+#include <zqxy_testsupport/XYTestFiles.h>
 
 #include <zqxyreaders/XYReaders.h>
 
@@ -13,13 +16,10 @@
 #include <zqcore_testsupport/FakeServices.h>
 
 #include <vxsdkbase/VexUtil.h>
-#include <vxsdkbase/testing.h>
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace vantrexzq;
 using namespace xyreaderstest;
@@ -52,11 +52,7 @@ protected:
     void SetUp() override
     {
         ReaderTest::SetUp();
-        m_user = std::make_unique<testsupport::TempDir>("xyreadersuser");
-        if (const char* user = std::getenv("ZQ_USER"))
-            m_previousUser = user;
-        m_hadUser = std::getenv("ZQ_USER") != nullptr;
-        setenv("ZQ_USER", m_user->path().c_str(), 1);
+        m_user = std::make_unique<xytest::ScopedUserFolder>();
         m_registrations.push_back(std::make_unique<xytest::Registered<XYPlotStyleInterface>>(&style));
         m_registrations.push_back(std::make_unique<xytest::Registered<PlotOptionsInterface>>(&coreOptions));
         m_registrations.push_back(std::make_unique<xytest::Registered<XYLayoutInterface>>(&layout));
@@ -69,10 +65,6 @@ protected:
         manager->releaseAll();
         m_registrations.clear();
         setCurrentPlotKind(0);
-        if (m_hadUser)
-            setenv("ZQ_USER", m_previousUser.c_str(), 1);
-        else
-            unsetenv("ZQ_USER");
         m_user.reset();
         ReaderTest::TearDown();
     }
@@ -93,22 +85,8 @@ protected:
 
 private:
     std::vector<std::shared_ptr<void>> m_registrations;
-    std::unique_ptr<testsupport::TempDir> m_user;
-    std::string m_previousUser;
-    bool m_hadUser = false;
+    std::unique_ptr<xytest::ScopedUserFolder> m_user;
 };
-
-int pixelsNear(const QImage& image, unsigned char r, unsigned char g, unsigned char b)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - r) + std::abs(pixel.green() - g) + std::abs(pixel.blue() - b) < 60)
-                ++count;
-        }
-    return count;
-}
 
 } // namespace
 
@@ -131,33 +109,20 @@ TEST_F(ManagerTest, RealSummariesLoadSwitchPlotAndExport)
     EXPECT_EQ(manager->getActiveDataSet(), spe5);
     ASSERT_TRUE(manager->setActiveDataSet(0));
 
-    if (!testsupport::engineFunctionIsReal("VexUtilExport"))
-        GTEST_SKIP() << "VexUtilExport is not available in this engine";
-    if (const char* display = std::getenv("DISPLAY"); !display || !*display)
-        GTEST_SKIP() << "the engine draws its pictures with OpenGL: run under a display (xvfb-run)";
+    if (std::string reason; !xytest::canExportPictures(reason))
+        GTEST_SKIP() << reason;
     manager->setFirstVariableIndex(spe1->setYVariableByName("OPR"));
     spe1->setPlotEntities({spe1->getSelectedPosition("PROD", 0), spe1->getSelectedPosition("FIELD", 0)});
     setCurrentPlotKind(PlotKindXYEntities);
     manager->plotXYEntities();
     ASSERT_EQ(VexUtilDataSetGetNumZones(), 2);
     ASSERT_EQ(VexUtilLineMapGetCount(), 2);
-    const std::string picture = path("rates.png");
-    {
-        testsupport::EngineLock lock;
-        VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
-        VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
-        VexUtilExportSetup("ImageWidth", nullptr, 0, 600);
-        VexUtilExportSetup("ExportFName", nullptr, 0, reinterpret_cast<VexArbParam_t>(picture.c_str()));
-        ASSERT_EQ(VexUtilExport(FALSE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    }
-    const QImage image(QString::fromStdString(picture));
+    const QImage image = xytest::exportCurrentFrame(path("rates.png"), 600);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 600);
     // SPE1 has one producer: the field's rate is the well's, and its curve
     // covers the well's, which shows in the legend.
-    unsigned char r = 0, g = 0, b = 0;
-    VexUtilColorMapGetBasicColorRGB(style.lineColor("ST2"), &r, &g, &b);
-    EXPECT_GT(pixelsNear(image, r, g, b), 200) << "the field's curve is drawn";
-    VexUtilColorMapGetBasicColorRGB(style.lineColor("ST1"), &r, &g, &b);
-    EXPECT_GT(pixelsNear(image, r, g, b), 10) << "the well is in the legend";
+    using xytest::basicColor;
+    EXPECT_GT(xytest::pixelsOf(image, basicColor(style.lineColor("ST2"))).count, 200) << "the field's curve is drawn";
+    EXPECT_GT(xytest::pixelsOf(image, basicColor(style.lineColor("ST1"))).count, 10) << "the well is in the legend";
 }

@@ -8,125 +8,50 @@
 
 #include <zqgridreaders/EclipseFileBase.h>
 
+#include <zqgridreaders_testsupport/KeywordFiles.h>
+#include <zqgridreaders_testsupport/OpmReference.h>
+
 #include <zqcorebase/FileIOError.h>
 #include <zqcorebase/FileMessages.h>
 
 #include <zqcore_testsupport/EngineFixture.h>
 
+#include <vxsdkbase_testsupport/EngineHelpers.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace xyreaderstest {
 
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using opmreference::sharedEclipseFolder;
 
-inline std::string sharedEclipseFolder()
-{
-    return std::string(ZQ_SHARED_DATA_DIR) + "/eclipse";
-}
-
-// One keyword of a binary keyword file.
-struct Keyword {
-    std::string name;
-    int type = vantrexzq::EclInte;
-    std::vector<std::int32_t> ints;
-    std::vector<float> reals;
-    std::vector<double> doubles;
-    std::vector<std::string> texts;
-};
-
-inline Keyword ints(const std::string& name, std::vector<std::int32_t> values)
-{
-    Keyword k;
-    k.name = name;
-    k.type = vantrexzq::EclInte;
-    k.ints = std::move(values);
-    return k;
-}
-
-inline Keyword reals(const std::string& name, std::vector<float> values)
-{
-    Keyword k;
-    k.name = name;
-    k.type = vantrexzq::EclReal;
-    k.reals = std::move(values);
-    return k;
-}
-
-inline Keyword doubles(const std::string& name, std::vector<double> values)
-{
-    Keyword k;
-    k.name = name;
-    k.type = vantrexzq::EclDoub;
-    k.doubles = std::move(values);
-    return k;
-}
-
-inline Keyword texts(const std::string& name, std::vector<std::string> values)
-{
-    Keyword k;
-    k.name = name;
-    k.type = vantrexzq::EclChar;
-    k.texts = std::move(values);
-    return k;
-}
+using keywordfiles::charKeyword;
+using keywordfiles::doubleKeyword;
+using keywordfiles::intKeyword;
+using keywordfiles::Keyword;
+using keywordfiles::realKeyword;
 
 // Writes the keywords in the byte order; fails the test when it cannot.
 inline void writeKeywords(const std::string& path, const std::vector<Keyword>& keywords,
                           int byteOrder = vantrexzq::ByteOrderBigEndian)
 {
-    using namespace vantrexzq;
-    EclipseFileBase out;
-    ASSERT_EQ(out.openForWriting(path, byteOrder), 0) << path;
-    for (const Keyword& k : keywords) {
-        int code = 0;
-        switch (k.type) {
-        case EclInte: code = out.writeIntKeyword(k.name, k.ints); break;
-        case EclReal: code = out.writeFloatKeyword(k.name, k.reals); break;
-        case EclDoub: code = out.writeDoubleKeyword(k.name, k.doubles); break;
-        default:
-            code = out.writeStrings(k.name, static_cast<std::int32_t>(k.texts.size()), EclChar, k.texts);
-            break;
-        }
-        ASSERT_EQ(code, 0) << k.name;
-    }
-    ASSERT_EQ(out.finishWriting(), 0) << path;
+    ASSERT_EQ(keywordfiles::writeKeywordFile(path, keywords, byteOrder), 0) << path;
 }
 
 // The byte offsets where the records of a big- or little-endian record file
 // start, and its size last.
 inline std::vector<std::size_t> recordBoundaries(const std::string& bytes, bool bigEndian = true)
 {
-    std::vector<std::size_t> offsets;
-    std::size_t at = 0;
-    const auto length = [&](std::size_t p) {
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + p);
-        return bigEndian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
-                         : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
-    };
-    while (at + 4 <= bytes.size()) {
-        offsets.push_back(at);
-        at += 8 + length(at);
-    }
-    offsets.push_back(bytes.size());
-    return offsets;
+    const std::vector<std::int64_t> offsets = keywordfiles::recordBoundaries(bytes, bigEndian);
+    return std::vector<std::size_t>(offsets.begin(), offsets.end());
 }
 
 // A fresh engine and folder per test, a manager with one store to load

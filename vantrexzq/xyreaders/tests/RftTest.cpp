@@ -28,15 +28,31 @@ std::vector<std::string> wellEtc(const std::string& well)
 std::vector<Keyword> rftKeywords()
 {
     return {
-        reals("TIME", {31.0f}),          ints("DATE", {1, 2, 2000}),        texts("WELLETC", wellEtc("P1")),
-        ints("CONKPOS", {1, 16777217}), reals("DEPTH", {1000.0f, 1010.0f}), reals("PRESSURE", {200.0f, 201.0f}),
-        reals("WELLPLT", {1.0f}),       reals("MFTAG", {1.0f, 2.0f}),
-        reals("TIME", {32.0f}),          ints("DATE", {2, 2, 2000}),        texts("WELLETC", wellEtc("P1")),
-        reals("DEPTH", {1000.0f}),      texts("HOSTGRID", {""}),
-        reals("TIME", {31.0f}),          ints("DATE", {1, 2, 2000}),        texts("WELLETC", wellEtc("P2")),
-        reals("DEPTH", {900.0f}),       reals("PRESSURE", {150.0f}),
-        reals("TIME", {31.0f}),          ints("DATE", {1, 2, 2000}),        texts("WELLETC", wellEtc("P1")),
-        reals("SWAT", {0.5f, 0.6f}),
+        realKeyword("TIME", {31.0f}),
+        intKeyword("DATE", {1, 2, 2000}),
+        charKeyword("WELLETC", wellEtc("P1")),
+        intKeyword("CONKPOS", {1, 16777217}),
+        realKeyword("DEPTH", {1000.0f, 1010.0f}),
+        realKeyword("PRESSURE", {200.0f, 201.0f}),
+        realKeyword("WELLPLT", {1.0f}),
+        realKeyword("MFTAG", {1.0f, 2.0f}),
+
+        realKeyword("TIME", {32.0f}),
+        intKeyword("DATE", {2, 2, 2000}),
+        charKeyword("WELLETC", wellEtc("P1")),
+        realKeyword("DEPTH", {1000.0f}),
+        charKeyword("HOSTGRID", {""}),
+
+        realKeyword("TIME", {31.0f}),
+        intKeyword("DATE", {1, 2, 2000}),
+        charKeyword("WELLETC", wellEtc("P2")),
+        realKeyword("DEPTH", {900.0f}),
+        realKeyword("PRESSURE", {150.0f}),
+
+        realKeyword("TIME", {31.0f}),
+        intKeyword("DATE", {1, 2, 2000}),
+        charKeyword("WELLETC", wellEtc("P1")),
+        realKeyword("SWAT", {0.5f, 0.6f}),
     };
 }
 
@@ -85,8 +101,8 @@ TEST_F(RftTest, AppendingAndFailures)
     EXPECT_TRUE(entity(OriginRft, "P1"));
     EXPECT_EQ(load(path("CASE.RFT"), true), 12);
 
-    writeKeywords(path("BAD.RFT"), {ints("SEQHDR", {1}), reals("DEPTH", {1.0f})});
-    writeKeywords(path("EMPTY.RFT"), {reals("TIME", {1.0f}), ints("DATE", {1, 1, 2000})});
+    writeKeywords(path("BAD.RFT"), {intKeyword("SEQHDR", {1}), realKeyword("DEPTH", {1.0f})});
+    writeKeywords(path("EMPTY.RFT"), {realKeyword("TIME", {1.0f}), intKeyword("DATE", {1, 1, 2000})});
     const std::vector<std::pair<std::string, int>> cases = {
         {path("BAD.RFT"), 14}, {path("EMPTY.RFT"), 14}, {path("NONE.RFT"), 1}};
     for (const auto& c : cases) {
@@ -111,10 +127,10 @@ TEST_F(RftTest, TheRealFileAndItsFormattedTwinEqualOpm)
             // record|well|year-month-day|time|array
             std::vector<std::string> parts;
             std::size_t at = 0;
-            for (std::size_t bar; (bar = block.first.find('|', at)) != std::string::npos; at = bar + 1)
-                parts.push_back(block.first.substr(at, bar - at));
-            parts.push_back(block.first.substr(at));
-            ASSERT_EQ(parts.size(), 5u) << block.first;
+            for (std::size_t bar; (bar = block.label.find('|', at)) != std::string::npos; at = bar + 1)
+                parts.push_back(block.label.substr(at, bar - at));
+            parts.push_back(block.label.substr(at));
+            ASSERT_EQ(parts.size(), 5u) << block.label;
             if (parts[4] == "TIME" || parts[4] == "DATE")
                 continue;
             int year = 0, month = 0, day = 0;
@@ -122,13 +138,13 @@ TEST_F(RftTest, TheRealFileAndItsFormattedTwinEqualOpm)
             XYEntity* well = entity(OriginRft, parts[1]);
             ASSERT_TRUE(well) << parts[1];
             XYEntity* survey = well->nearestByDate(julianDayFromDate(day, month, year));
-            ASSERT_EQ(survey->getDate(), julianDayFromDate(day, month, year)) << block.first;
-            ASSERT_EQ(survey->getTime(), std::stod(parts[3])) << block.first;
+            ASSERT_EQ(survey->getDate(), julianDayFromDate(day, month, year)) << block.label;
+            ASSERT_EQ(survey->getTime(), std::stod(parts[3])) << block.label;
             const int variable = survey->findVariable(parts[4]);
-            ASSERT_GE(variable, 0) << block.first;
-            ASSERT_EQ(survey->rowCount(), static_cast<int>(block.second.size())) << block.first;
-            for (std::size_t r = 0; r < block.second.size(); ++r)
-                ASSERT_EQ(survey->valueAt(static_cast<int>(r), variable), block.second[r]) << block.first;
+            ASSERT_GE(variable, 0) << block.label;
+            ASSERT_EQ(survey->rowCount(), static_cast<int>(block.numbers.size())) << block.label;
+            for (std::size_t r = 0; r < block.numbers.size(); ++r)
+                ASSERT_EQ(survey->valueAt(static_cast<int>(r), variable), block.numbers[r]) << block.label;
             records.insert(parts[0]);
             ++compared;
         }

@@ -40,10 +40,11 @@ inline std::vector<Keyword> specificationKeywords(const SummaryCase& c)
     }
     std::vector<std::int32_t> dimens = c.dimens;
     dimens[0] = static_cast<std::int32_t>(c.vectors.size());
-    std::vector<Keyword> spec = {ints("INTEHEAD", {1, 100}), ints("DIMENS", dimens), texts("KEYWORDS", keywords),
-                                 texts("WGNAMES", names), ints("NUMS", numbers), texts("UNITS", units)};
+    std::vector<Keyword> spec = {intKeyword("INTEHEAD", {1, 100}),    intKeyword("DIMENS", dimens),
+                                 charKeyword("KEYWORDS", keywords), charKeyword("WGNAMES", names),
+                                 intKeyword("NUMS", numbers),       charKeyword("UNITS", units)};
     if (!c.startDate.empty())
-        spec.push_back(ints("STARTDAT", c.startDate));
+        spec.push_back(intKeyword("STARTDAT", c.startDate));
     for (const Keyword& k : c.extraSpecification)
         spec.push_back(k);
     return spec;
@@ -51,10 +52,10 @@ inline std::vector<Keyword> specificationKeywords(const SummaryCase& c)
 
 inline std::vector<Keyword> dataKeywords(const SummaryCase& c)
 {
-    std::vector<Keyword> data = {ints("SEQHDR", {0})};
+    std::vector<Keyword> data = {intKeyword("SEQHDR", {0})};
     for (std::size_t s = 0; s < c.steps.size(); ++s) {
-        data.push_back(ints("MINISTEP", {static_cast<std::int32_t>(s)}));
-        data.push_back(reals("PARAMS", c.steps[s]));
+        data.push_back(intKeyword("MINISTEP", {static_cast<std::int32_t>(s)}));
+        data.push_back(realKeyword("PARAMS", c.steps[s]));
     }
     return data;
 }

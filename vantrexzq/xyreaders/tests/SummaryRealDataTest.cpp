@@ -117,31 +117,31 @@ TEST_P(SummaryRealData, EveryVectorEqualsOpm)
     FileEclipseSummary reader;
     loadInto(*store, c.loaded, reader);
 
-    const std::vector<double>& start = reference.front().second;
-    ASSERT_EQ(reference.front().first, "STARTDATE");
+    const std::vector<double>& start = reference.front().numbers;
+    ASSERT_EQ(reference.front().label, "STARTDATE");
     const double startDay = julianDayFromDate(static_cast<int>(start[2]), static_cast<int>(start[1]),
                                               static_cast<int>(start[0])) +
                             (start[3] + start[4] / 60.0 + start[5] / 3600.0) / 24.0;
     std::vector<double> times;
     int compared = 0;
     for (const auto& block : reference) {
-        if (block.first == "TIME")
-            times = block.second;
+        if (block.label == "TIME")
+            times = block.numbers;
     }
     ASSERT_FALSE(times.empty());
     EXPECT_EQ(reader.stepCount(), static_cast<int>(times.size()));
     for (const auto& block : reference) {
-        if (block.first == "STARTDATE" || block.first == "TIME" || block.first == "YEARS")
+        if (block.label == "STARTDATE" || block.label == "TIME" || block.label == "YEARS")
             continue;
         int variable = -1;
-        const XYEntity* e = locate(block.first, variable);
-        ASSERT_TRUE(e) << block.first;
-        ASSERT_GE(variable, 2) << block.first;
-        ASSERT_EQ(e->rowCount(), static_cast<int>(block.second.size())) << block.first;
-        for (std::size_t s = 0; s < block.second.size(); ++s) {
-            ASSERT_EQ(e->valueAt(static_cast<int>(s), variable), block.second[s]) << block.first << " step " << s;
-            ASSERT_EQ(e->valueAt(static_cast<int>(s), 0), times[s]) << block.first << " step " << s;
-            ASSERT_NEAR(e->valueAt(static_cast<int>(s), 1), startDay + times[s], 1e-6) << block.first;
+        const XYEntity* e = locate(block.label, variable);
+        ASSERT_TRUE(e) << block.label;
+        ASSERT_GE(variable, 2) << block.label;
+        ASSERT_EQ(e->rowCount(), static_cast<int>(block.numbers.size())) << block.label;
+        for (std::size_t s = 0; s < block.numbers.size(); ++s) {
+            ASSERT_EQ(e->valueAt(static_cast<int>(s), variable), block.numbers[s]) << block.label << " step " << s;
+            ASSERT_EQ(e->valueAt(static_cast<int>(s), 0), times[s]) << block.label << " step " << s;
+            ASSERT_NEAR(e->valueAt(static_cast<int>(s), 1), startDay + times[s], 1e-6) << block.label;
         }
         ++compared;
     }

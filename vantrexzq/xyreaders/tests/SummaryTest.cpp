@@ -162,7 +162,8 @@ TEST_F(SummaryTest, VectorsOfEveryKindBecomeEntitiesAndVariables)
             ly[v] = 3;
             lz[v] = 1;
         }
-    c.extraSpecification = {texts("LGRS", lgrs), ints("NUMLX", lx), ints("NUMLY", ly), ints("NUMLZ", lz)};
+    c.extraSpecification = {charKeyword("LGRS", lgrs), intKeyword("NUMLX", lx), intKeyword("NUMLY", ly),
+                            intKeyword("NUMLZ", lz)};
     ASSERT_EQ(load(writeSummaryCase(path("RUN"), c)), 0);
     EXPECT_EQ(steps, 3);
     const auto valueOf = [&](const char* keyword, const char* name, std::int32_t number) {
@@ -292,9 +293,10 @@ TEST_F(SummaryTest, ParamsOfAnotherLengthArePassedOver)
 {
     SummaryCase c = summaryOf({{"WOPR", "P1", 0, ""}}, {0.0f, 10.0f}, [](std::size_t, float t) { return t; });
     writeKeywords(path("RUN.SMSPEC"), specificationKeywords(c));
-    writeKeywords(path("RUN.UNSMRY"), {ints("SEQHDR", {0}), ints("MINISTEP", {0}), reals("PARAMS", c.steps[0]),
-                                       ints("MINISTEP", {1}), reals("PARAMS", {1.0f, 2.0f}),
-                                       ints("MINISTEP", {2}), reals("PARAMS", c.steps[1])});
+    writeKeywords(path("RUN.UNSMRY"), {intKeyword("SEQHDR", {0}),
+                                       intKeyword("MINISTEP", {0}), realKeyword("PARAMS", c.steps[0]),
+                                       intKeyword("MINISTEP", {1}), realKeyword("PARAMS", {1.0f, 2.0f}),
+                                       intKeyword("MINISTEP", {2}), realKeyword("PARAMS", c.steps[1])});
     ASSERT_EQ(load(path("RUN.UNSMRY")), 0);
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(messages.empty());
@@ -342,7 +344,7 @@ TEST_F(SummaryTest, Failures)
         {"NUMS of reals",
          [&](const std::string& stem) {
              std::vector<Keyword> spec = specificationKeywords(good);
-             spec[4] = reals("NUMS", {0, 0, 0});
+             spec[4] = realKeyword("NUMS", {0, 0, 0});
              writeKeywords(stem + ".SMSPEC", spec);
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
          },
@@ -350,14 +352,14 @@ TEST_F(SummaryTest, Failures)
         {"UNITS of another length",
          [&](const std::string& stem) {
              std::vector<Keyword> spec = specificationKeywords(good);
-             spec[5] = texts("UNITS", {"DAYS"});
+             spec[5] = charKeyword("UNITS", {"DAYS"});
              writeKeywords(stem + ".SMSPEC", spec);
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
          },
          2},
         {"a specification that starts like no specification",
          [&](const std::string& stem) {
-             writeKeywords(stem + ".SMSPEC", {ints("SEQHDR", {0})});
+             writeKeywords(stem + ".SMSPEC", {intKeyword("SEQHDR", {0})});
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
          },
          34},

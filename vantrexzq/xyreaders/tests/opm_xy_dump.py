@@ -6,8 +6,8 @@ reference the XY reader tests compare with.
     opm_xy_dump.py rft PATH OUT       every INTE and REAL array of every
                                       well record of ERft(PATH)
 
-OUT holds blocks of a line "label<TAB>count" followed by one value a line
-(the shortest text that reads back to the same double). RFT labels are
+OUT holds blocks of a line "label<TAB>kind<TAB>count" followed by one value
+a line (the shortest text that reads back to the same double). RFT labels are
 "record|well|year-month-day|time|array".
 """
 
@@ -16,8 +16,8 @@ import sys
 from opm.io.ecl import ERft, ESmry
 
 
-def write_block(out, label, values):
-    out.write("%s\t%d\n" % (label, len(values)))
+def write_block(out, label, kind, values):
+    out.write("%s\t%s\t%d\n" % (label, kind, len(values)))
     for value in values:
         out.write("%r\n" % float(value))
 
@@ -25,9 +25,10 @@ def write_block(out, label, values):
 def dump_summary(path, out):
     summary = ESmry(path)
     start = summary.start_date
-    write_block(out, "STARTDATE", [start.year, start.month, start.day, start.hour, start.minute, start.second])
+    write_block(out, "STARTDATE", "INTE",
+                [start.year, start.month, start.day, start.hour, start.minute, start.second])
     for key in summary.keys():
-        write_block(out, key, list(summary[key]))
+        write_block(out, key, "REAL", list(summary[key]))
 
 
 def dump_rft(path, out):
@@ -38,7 +39,7 @@ def dump_rft(path, out):
             if kind not in ("INTE", "REAL"):
                 continue
             label = "%d|%s|%d-%d-%d|%r|%s" % (index, well, year, month, day, float(time), name)
-            write_block(out, label, list(rft[name, index]))
+            write_block(out, label, kind, list(rft[name, index]))
 
 
 def main():

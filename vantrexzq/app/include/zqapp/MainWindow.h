@@ -32,7 +32,9 @@ class WelcomeScreenWidget;
 } // namespace vantrex
 
 namespace vantrexzq {
+class KeyFrameDockWidget;
 class MacroFileRunnerInterface;
+class SelectTextService;
 class StatusLine;
 } // namespace vantrexzq
 
@@ -72,14 +74,13 @@ public:
     // sidebar dock shown and the key-frame dock hidden.
     void restoreWindowState();
     void saveWindowState();
-    QDockWidget* keyFrameDockWidget() const;
+    vantrexzq::KeyFrameDockWidget* keyFrameDockWidget() const;
     vantrexzq::StatusLine* statusLine() const;
     QStackedWidget* centralStack() const { return m_centralStack; }
     vantrex::ui::WelcomeScreenWidget* welcomePage() const { return m_welcomePage; }
     QWidget* plotAreaWidget() const;
     QWidget* blankSidebarPage() const { return m_blankSidebarPage; }
     bool hasAutomationServer() const;
-    vantrexzq::WorkareaActionPerformer& workareaActions() { return m_workareaActions; }
 
 signals:
     void keyFrameIsAvailable(bool isAvailable);
@@ -107,6 +108,7 @@ private:
     QWidget* m_blankSidebarPage = nullptr;
     std::unique_ptr<GLDrawAreaFactory> m_drawAreaFactory;
     std::unique_ptr<vantrex::sdk::integration::GLDrawArea> m_drawArea;
+    std::unique_ptr<vantrexzq::SelectTextService> m_selectTextService;
     vantrexzq::WorkareaActionPerformer m_workareaActions;
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -16,19 +16,23 @@
 #include <memory>
 #include <vector>
 
-class QDockWidget;
 class QStackedWidget;
 class QWidget;
+
+namespace vantrexzq {
+class KeyFrameDockWidget;
+class VantrexDockWidget;
+} // namespace vantrexzq
 
 // The form's named objects. Every control of the pages is found by its
 // object name; pages() and controls() keep the order in which the
 // widget-id layer registers them.
 struct MainWindowForm {
     QWidget* centralwidget = nullptr;
-    QDockWidget* VantrexSidebar = nullptr;
+    vantrexzq::VantrexDockWidget* VantrexSidebar = nullptr;
     QWidget* dockWidgetContents = nullptr;
     QStackedWidget* sidebarStackedWidget = nullptr;
-    QDockWidget* key_frame_dock_widget = nullptr;
+    vantrexzq::KeyFrameDockWidget* key_frame_dock_widget = nullptr;
     // The eleven pages in stack order (Sidebar10_CustomEntities ...
     // Sidebar0_BlankPage).
     std::vector<QWidget*> pages;

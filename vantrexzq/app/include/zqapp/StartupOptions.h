@@ -2,7 +2,7 @@
 // What the command line asked for: a few flags and values for the program,
 // the files to load once it is up, and the shortened argument vector that
 // goes on to the Qt application and the engine. One object per process, in
-// the application core's holder (vantrexzq::createStartupOptions).
+// the holder below (vantrexzq::createStartupOptions).
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +64,13 @@ private:
 };
 
 namespace vantrexzq {
+
+// The process's start-up options, null before the first createStartupOptions.
+StartupOptions* startupOptions();
+// Makes new start-up options in place of the held ones (which are destroyed).
+StartupOptions& createStartupOptions();
+// Puts the options (may be null) in place of the held ones.
+void setStartupOptions(std::unique_ptr<StartupOptions> options);
 
 // The index of the first argument equal to the option (both upper-cased
 // with the default locale), argc when there is none.

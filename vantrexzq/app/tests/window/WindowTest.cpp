@@ -19,6 +19,14 @@
 #include <zqcore/EngineLock.h>
 #include <zqcore/Progress.h>
 
+#include <zqcoreui/KeyFrameDockWidget.h>
+#include <zqcoreui/VantrexDockWidget.h>
+#include <zqcoreui/VantrexSpinBox.h>
+
+#include <vxsdkintegrationmanager/EventManagerInterface.h>
+#include <vxsdkintegrationmanager/intern/MouseEvent.h>
+#include <vxsdkintegrationmanager_qt/Manager.h>
+
 #include <vxtoolbox/StyleValue.h>
 
 #include <vxsdkbase/VexEng.h>
@@ -26,6 +34,7 @@
 
 #include <welcomepage/WelcomeScreenWidget.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopWidget>
@@ -57,6 +66,8 @@ using Words = std::vector<std::string>;
 struct FakeClassic : ClassicInterfaceInterface {
     Words calls;
     bool updating = false;
+    // The object that had the keyboard focus when the last button callback ran.
+    QString focusAtButton;
     void registerClassicDialogs() override {}
     void initTimerAndMainWindow() override {}
     void activateCurrentSidebar() override { calls.push_back("activate sidebar"); }
@@ -73,7 +84,11 @@ struct FakeClassic : ClassicInterfaceInterface {
     bool isWidgetUpdateInProgress() const override { return updating; }
     void enterSidebarPage(int index) override { calls.push_back("enter " + std::to_string(index)); }
     void leaveSidebarPage(int index) override { calls.push_back("leave " + std::to_string(index)); }
-    void buttonCallback(const std::string& control) override { calls.push_back("button " + control); }
+    void buttonCallback(const std::string& control) override
+    {
+        calls.push_back("button " + control);
+        focusAtButton = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
     void optionCallback(const std::string& control, int item) override
     {
         calls.push_back("option " + control + " " + std::to_string(item));
@@ -267,20 +282,77 @@ TEST_F(WindowTest, ButtonsFinishTheTextFieldFirstAndTogglesActInPlace)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QLineEdit* height = control<QLineEdit>("Height1_TF_S9");
-    QPushButton* style = control<QPushButton>("Style1_BTN_S9");
-    window->ui->sidebarStackedWidget->setCurrentIndex(2);
-    height->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), height);
-    classic.calls.clear();
-    emit style->released();
-    EXPECT_EQ(classic.calls.back(), "button Style1_BTN_S9");
-    EXPECT_EQ(QApplication::focusWidget(), height);
+    control<VantrexSpinBox>("Page_TFS_S12")->setValue(1);
+    const struct {
+        int page;
+        const char* field;
+        const char* button;
+    } cases[] = {{2, "Height1_TF_S9", "Style1_BTN_S9"}, {4, "Page_TFS_S12", "NewPage_BTN_S12"}};
+    for (const auto& c : cases) {
+        QWidget* field = window->ui->widget(c.field);
+        auto* button = control<QAbstractButton>(c.button);
+        ASSERT_TRUE(field && button) << c.field;
+        window->ui->sidebarStackedWidget->setCurrentIndex(c.page);
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field) << c.field;
+        classic.calls.clear();
+        emit button->released();
+        EXPECT_EQ(classic.calls.back(), std::string("button ") + c.button);
+        EXPECT_EQ(classic.focusAtButton, c.button) << "the field gave up the focus while the button's callback ran";
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.field;
+    }
 
     classic.calls.clear();
     control<QAbstractButton>("ShowSource_TOG_S8")->setChecked(true);
     EXPECT_EQ(classic.calls, (Words{"option ShowSource_TOG_S8 1"}));
+}
+
+int g_upSteps = 0;
+int g_downSteps = 0;
+
+TEST_F(WindowTest, TheFreestyleNumberFieldsStepThroughTheirCallbacksAtIdle)
+{
+    for (const char* name : {"Page_TFS_S12", "FrameNum_TFS_S12", "MapNum_TFS_S12"}) {
+        auto* field = control<VantrexSpinBox>(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_FALSE(field->keyboardTracking()) << name;
+        EXPECT_FALSE(field->runsCallbacksAtOnce()) << name;
+        EXPECT_EQ(field->decimals(), 0) << name;
+        EXPECT_EQ(field->maximum(), 1.79769e+308) << name;
+    }
+    auto* page = control<VantrexSpinBox>("Page_TFS_S12");
+    page->setValue(2);
+    page->stepBy(1); // no callback yet: nothing happens
+    runIdle();
+    g_upSteps = g_downSteps = 0;
+    page->setUpCallback([] { ++g_upSteps; });
+    page->setDownCallback([] { ++g_downSteps; });
+    page->stepBy(1);
+    EXPECT_EQ(g_upSteps, 0) << "the step waits for the engine's next idle moment";
+    runIdle();
+    page->stepBy(-3);
+    runIdle();
+    EXPECT_EQ(g_upSteps, 1);
+    EXPECT_EQ(g_downSteps, 1);
+    EXPECT_EQ(page->value(), 2.0) << "the callbacks decide what a step means";
+}
+
+TEST_F(WindowTest, TheSidebarDockTogglesWhenItDocksAgainAndTheKeyFrameDockBuildsItsContents)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    int toggled = 0;
+    QAction toggle;
+    QObject::connect(&toggle, &QAction::triggered, [&toggled] { ++toggled; });
+    window->ui->VantrexSidebar->setToggleAction(&toggle);
+    window->ui->VantrexSidebar->setFloating(true);
+    EXPECT_EQ(toggled, 0) << "undocking without a drag triggers nothing";
+    window->ui->VantrexSidebar->setFloating(false);
+    EXPECT_EQ(toggled, 1);
+    window->ui->VantrexSidebar->setToggleAction(nullptr);
+    ASSERT_NE(window->keyFrameDockWidget()->widget(), nullptr);
+    EXPECT_EQ(window->keyFrameDockWidget()->widget()->objectName(), "keyFrameDocWidgetContents");
 }
 
 TEST_F(WindowTest, TheFormHasItsPagesAndNamedControls)
@@ -460,6 +532,99 @@ TEST_F(StatusLineCoordinates, ShownForTwoDimensionalPlotsInTheCoordinateModes)
         vantrex::toolbox::StyleValue("Interface", "ShowCoordinates").setValue(false);
     }
     EXPECT_FALSE(line.coordinatesShown());
+}
+
+} // namespace
+
+namespace {
+
+using vantrex::sdk::integration::MouseEventInterface;
+
+// Sends the event manager's mouse signals as the plot area does.
+struct MouseSignals : vantrex::sdk::integration::EventManagerInterface {
+    static void doublePress(MouseEventInterface& event)
+    {
+        EventManagerInterface& events = vantrex::sdk::integration::Manager::getInstance().getEventManager();
+        (events.*(&MouseSignals::m_signalButtonDoublePressed))(event);
+    }
+};
+
+struct RecordedDialogs : PlotDialogsInterface {
+    Words calls;
+    void openZoneStyleDialog(const std::string&) override { calls.push_back("zone style"); }
+    void openPlotOptionsPage(PlotOptionsPage page) override { calls.push_back("page " + std::to_string(page)); }
+    void refreshPlotOptionsPage(PlotOptionsPage) override {}
+    void showXyAxesPage(const std::string&) override { calls.push_back("xy axes"); }
+    void openPieChartsDialog() override { calls.push_back("pie charts"); }
+    void openGeometryDetails(VexGeomID_t) override { calls.push_back("geometry"); }
+    void createTextAt(double, double) override { calls.push_back("new text"); }
+    void editText(VexTextID_t) override { calls.push_back("edit text"); }
+    void openProbeDialog() override { calls.push_back("probe"); }
+};
+
+// A window over a page with one frame holding a text and a rectangle.
+class PlotAreaTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        createFirstPageAndFrame();
+        ZQAppLock lock;
+        text = VexUtilTextCreate(CoordSys_Frame, 40, 60, Units_Point, 14, "label");
+        VexUtilGeomRectangleCreate(CoordSys_Frame, 20, 20, 10, 10);
+    }
+    void TearDown() override
+    {
+        {
+            ZQAppLock lock;
+            VexUtilPageDelete();
+        }
+        WindowTest::TearDown();
+    }
+    static int pickCount()
+    {
+        ZQAppLock lock;
+        return VexUtilPickListGetCount();
+    }
+
+    VexTextID_t text = 0;
+};
+
+TEST_F(PlotAreaTest, ARubberBandPicksTheTextsInsideOnly)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    {
+        ZQAppLock lock;
+        VexUtilPickDeselectAll();
+        VexUtilDispatchWorkAreaEvent(1, 1, 1, WorkAreaEvent_ButtonPress, FALSE, FALSE, FALSE);
+        VexUtilDispatchWorkAreaEvent(4000, 4000, 1, WorkAreaEvent_Motion, FALSE, FALSE, FALSE);
+        VexUtilDispatchWorkAreaEvent(4000, 4000, 1, WorkAreaEvent_ButtonRelease, FALSE, FALSE, FALSE);
+    }
+    ZQAppLock lock;
+    ASSERT_EQ(VexUtilPickListGetCount(), 1) << "the text; the rectangle stays unpicked";
+    EXPECT_EQ(VexUtilPickListGetType(1), PickObject_Text);
+    EXPECT_EQ(VexUtilPickListGetText(1), text);
+}
+
+TEST_F(PlotAreaTest, ADoubleClickOnAPickedTextOpensItsEditorAtTheNextIdleMoment)
+{
+    RecordedDialogs dialogs;
+    Registered<PlotDialogsInterface> registered{&dialogs};
+    {
+        ZQAppLock lock;
+        ASSERT_EQ(VexUtilPickText(text, FALSE), TRUE);
+    }
+    vantrex::sdk::integration::intern::MouseEvent right(MouseEventInterface::MouseButton_Right, 5, 5, 0);
+    MouseSignals::doublePress(right);
+    runIdle();
+    EXPECT_TRUE(dialogs.calls.empty()) << "only the left button edits";
+    vantrex::sdk::integration::intern::MouseEvent left(MouseEventInterface::MouseButton_Left, 5, 5, 0);
+    MouseSignals::doublePress(left);
+    EXPECT_TRUE(dialogs.calls.empty());
+    runIdle();
+    EXPECT_EQ(dialogs.calls, (Words{"edit text"}));
+    ASSERT_EQ(pickCount(), 1);
 }
 
 } // namespace

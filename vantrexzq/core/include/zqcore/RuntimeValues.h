@@ -1,8 +1,8 @@
 #pragma once
 // Small process-wide services of the main program: redraw suspension, the
-// grid loading dialog's settings, and values with plain accessors (start-up
-// options, current plot kind, active control-panel kind, the engine-API
-// adapter). Main thread.
+// grid loading dialog's settings, and values with plain accessors (current
+// plot kind, active control-panel kind, the engine-API adapter). Main
+// thread.
 
 #include <zqcore/zqcore_export.h>
 
@@ -18,8 +18,6 @@ namespace sdk {
 class WaitState;
 }
 } // namespace vantrex
-
-class StartupOptions;
 
 namespace vantrexzq {
 
@@ -70,19 +68,6 @@ private:
 };
 
 // ---- process-wide values --------------------------------------------------
-
-// The start-up options (owned here once set); null before.
-ZQCORE_EXPORT StartupOptions* startupOptions();
-ZQCORE_EXPORT void setStartupOptions(std::shared_ptr<StartupOptions> options);
-// Makes new start-up options in place of the held ones.
-template <typename Options = StartupOptions>
-Options& createStartupOptions()
-{
-    auto options = std::make_shared<Options>();
-    Options& made = *options;
-    setStartupOptions(std::move(options));
-    return made;
-}
 
 ZQCORE_EXPORT void setCurrentPlotKind(int kind);
 ZQCORE_EXPORT int currentPlotKind();

@@ -9,6 +9,7 @@
 
 #include <zqplotoptions/zqplotoptions_export.h>
 
+#include <zqplotoptions/PlotOptionNumbers.h>
 #include <zqplotoptions/StyleTables.h>
 #include <zqplotoptions/VarRangeStyle.h>
 
@@ -30,64 +31,6 @@ class Set;
 } // namespace vantrex
 
 namespace vantrexzq {
-
-// Option numbers the program names.
-enum PlotOption : int {
-    OptionAxesLabelFont = 0,
-    OptionAxesLabelSize = 1,
-    OptionAxesGridMajorMark = 8,
-    OptionAxesGridMinorMark = 9,
-    OptionMiscVariable = 11,
-    OptionWellLabelUnits = 16,
-    OptionAxesLabelColor = 19,
-    OptionAxesGridColor = 20,
-    OptionBubbleLabelUnits = 23,
-    OptionBubbleLabelFont = 24,
-    OptionBubbleLabelColor = 25,
-    OptionBubbleLabelSize = 26,
-    OptionWellLabelSize = 28,
-    OptionFaultColor = 44,
-    OptionFaultLineThickness = 45,
-    OptionStreamlineTofLogScale = 48,
-    OptionNncFillMode = 52,
-    OptionNncFillColor = 53,
-    OptionBubbleBlockFirst = 55,
-    OptionBubbleLabelShow = 72,
-    OptionBubbleSize = 73,
-    OptionWellLabelOffsetType = 74,
-    OptionWellLabelOffset = 75,
-    OptionBubbleLabelVariable = 76,
-    OptionBubbleMode = 77,
-    OptionBubbleUnits = 79,
-    OptionBubbleSizeMeasure = 80,
-    OptionBubbleKindColor9 = 89,
-    OptionBubbleRange = 90,
-    OptionPieLabelDecimals = 91,
-    OptionPlotFrameShowBorder = 110,
-    OptionPlotFrameBorderThickness = 111,
-    OptionPlotFrameBackground = 112,
-    OptionNncFaces = 139,
-    OptionNncColor1 = 140,
-    OptionNncColor2 = 141,
-    OptionFrameMode = 144,
-    OptionLinkLayerToggle = 149,
-    OptionLinkInsideView = 148,
-    OptionSpecialFrameMode = 152,
-};
-
-// Bits of the change flags.
-enum PlotOptionChange : unsigned {
-    ChangeTimeUnit = 0x0001,
-    ChangeXYStyle = 0x0004,
-    ChangeAxes = 0x0008,
-    ChangeGridLines = 0x0010,
-    ChangeContours = 0x0040,
-    ChangeWellsAndBubbles = 0x0200,
-    ChangeWellSymbols = 0x0400,
-    ChangeBubbleColors = 0x0800,
-    ChangeCellLabels = 0x1000,
-    ChangeAll = 0x7fff,
-};
 
 class ZQPLOTOPTIONS_EXPORT PlotOptionsXY {
 public:

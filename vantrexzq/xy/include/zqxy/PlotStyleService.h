@@ -2,7 +2,7 @@
 // What the XY store and manager ask of the plot style options of grid and XY
 // frames: integer options, the variable table with its styles and aliases,
 // colours and fonts, the stamp options, the XY frame table with its title
-// axisSlots and saved annotations, and the line-map and axis styling of the
+// slots and saved annotations, and the line-map and axis styling of the
 // current XY frame. The plot style options implement it and register it with
 // Service<XYPlotStyleInterface>. Without a registered provider the helpers
 // below answer the options' defaults (every option 0, no alias, no long name,
@@ -10,6 +10,8 @@
 // Engine calls are made under the engine lock the caller holds.
 
 #include <zqxy/zqxy_export.h>
+
+#include <zqplotoptions/PlotOptionNumbers.h>
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -21,40 +23,7 @@ namespace vantrexzq {
 class FileAbstract;
 class XMLFile;
 
-// Indexes of the integer options the XY side reads or writes.
-enum XYStyleOption : int {
-    OptionCompletionLabelSize = 1, // in hundredths
-    OptionTimesAsDays = 11,        // elapsed days instead of dates
-    OptionLabelSizeUnits = 23,
-    OptionLabelFont = 24,
-    OptionLabelColor = 25,
-    OptionLabelSize = 26,          // size x 100
-    OptionBubbleShowFirst = 55,    // 54 + n, bubbles n = 1..8
-    OptionBubbleColorFirst = 63,   // 62 + n
-    OptionLabelShow = 72,
-    OptionBubbleSize = 73,
-    OptionLabelShowsVariable = 76,
-    OptionBubbleMode = 77,
-    OptionBubbleSizeUnits = 79,
-    OptionBubbleScaleMode = 80,
-    OptionBubbleSizeFlagFirst = 81, // 80 + n
-    OptionBubbleRange = 90,
-    OptionCompletionLabelBoxColor = 112,
-    OptionLongNamesInAxisTitles = 113,
-    OptionLongNamesInFrameTitle = 114,
-    OptionLongNamesInPlotTitle = 115,
-    OptionLongNamesInVariableTitle = 116,
-    OptionLongNamesInMapNames = 119,
-    OptionMultiFrameMode = 144,
-    OptionFrameRows = 145,
-    OptionFrameColumns = 146,
-    OptionFrameModeOverride = 152,
-};
-
-// Change flags of the options.
-enum XYStyleChange : int { StyleChangeStyles = 0x200, StyleChangeBubbleColors = 0x800 };
-
-// The frame title axisSlots, written to a frame's auxiliary data under
+// The frame title slots, written to a frame's auxiliary data under
 // "ZQ_FILENAME" .. "ZQ_LEGEND".
 enum XYTitleSlot : int {
     TitleFileName = 0,
@@ -82,7 +51,7 @@ struct XYVariableStyle {
     std::string longName;
 };
 
-// One axis of the axis-range layout: slot 0 is X axis 1, axisSlots 1..5 the Y
+// One axis of the axis-range layout: slot 0 is X axis 1, slots 1..5 the Y
 // axes 1..5.
 struct XYAxisSlot {
     double minimum = 9.99e99;

@@ -1,7 +1,7 @@
-#include "XmlSection.h"
+#include <zqcorebase/XmlSectionReader.h>
 
-#include "TextFormat.h"
-
+#include <zqcorebase/StringUtils.h>
+#include <zqcorebase/XMLFile.h>
 #include <zqcorebase/XmlKeywords.h>
 
 namespace vantrexzq {
@@ -23,7 +23,7 @@ XmlSectionReader::Event XmlSectionReader::next()
             m_id = xmlKeywordId(token);
             return m_file.closeElement(token) ? Close : Error;
         case XmlTextToken:
-            m_text = xytext::trimmed(token);
+            m_text = trimmedCopy(token, " \t\r\n");
             if (m_text.empty())
                 continue;
             return Text;
@@ -32,6 +32,11 @@ XmlSectionReader::Event XmlSectionReader::next()
         }
     }
     return EndOfFile;
+}
+
+int XmlSectionReader::current() const
+{
+    return m_file.currentElement();
 }
 
 bool XmlSectionReader::skipElement()
@@ -52,6 +57,33 @@ bool XmlSectionReader::skipElement()
         }
     }
     return true;
+}
+
+bool readXmlSection(XMLFile& file, int section, const XmlSectionHandlers& handlers)
+{
+    XmlSectionReader reader(file);
+    while (true) {
+        switch (reader.next()) {
+        case XmlSectionReader::EndOfFile:
+            return true;
+        case XmlSectionReader::Error:
+            return false;
+        case XmlSectionReader::Open:
+            if (handlers.open && !handlers.open(reader.id()))
+                return false;
+            break;
+        case XmlSectionReader::Close:
+            if (reader.id() == section)
+                return true;
+            if (handlers.close)
+                handlers.close(reader.id());
+            break;
+        case XmlSectionReader::Text:
+            if (handlers.text)
+                handlers.text(reader.text(), reader.current());
+            break;
+        }
+    }
 }
 
 } // namespace vantrexzq

@@ -1,4 +1,4 @@
-#include "TestLoader.h"
+#include <zqxy_testsupport/TestLoader.h>
 
 #include <zqxy/Field.h>
 

@@ -1,4 +1,6 @@
-#include "TestServices.h"
+#include <zqxy_testsupport/TestServices.h>
+
+#include <zqxy_testsupport/StyleFrames.h>
 
 #include <zqxy/XYData.h>
 
@@ -166,22 +168,13 @@ bool TestPlotStyle::readStampOptions(XMLFile& file)
 
 bool TestPlotStyle::activateFrame(int number)
 {
-    if (frames.empty())
-        frames.push_back(VexUtilFrameGetUniqueID());
-    const int index = number <= 0 ? 0 : number - 1;
-    if (index >= static_cast<int>(frames.size()) || frames[index] == 0)
-        return false;
-    return VexUtilFramePopByUniqueID(frames[index]) == TRUE;
+    return activateXYFrame(frames, number);
 }
 
 void TestPlotStyle::deleteFrame(int number)
 {
-    if (number < 1 || number > static_cast<int>(frames.size()) || frames[number - 1] == 0)
-        return;
-    if (VexUtilFramePopByUniqueID(frames[number - 1]) == TRUE && VexUtilFrameGetCount() > 1)
-        VexUtilFrameDeleteTop();
-    frames[number - 1] = 0;
-    calls.push_back("deleteFrame " + std::to_string(number));
+    if (deleteXYFrame(frames, number))
+        calls.push_back("deleteFrame " + std::to_string(number));
 }
 
 bool TestPlotStyle::activateSpecialFrame(int number)
@@ -195,7 +188,7 @@ int TestPlotStyle::rebuildFrames(bool multiFrame, int)
     if (frames.empty())
         frames.push_back(VexUtilFrameGetUniqueID());
     int wanted = 1;
-    if (multiFrame && option(OptionMultiFrameMode) == 3)
+    if (multiFrame && option(OptionFrameMode) == 3)
         wanted = std::max(1, option(OptionFrameRows) * option(OptionFrameColumns));
     frames.erase(std::remove(frames.begin(), frames.end(), VexUniqueID_t(0)), frames.end());
     while (static_cast<int>(frames.size()) < wanted) {
@@ -218,28 +211,13 @@ bool TestPlotStyle::isSavedAnnotationText(const std::string& text, int) const
 
 void TestPlotStyle::clearLinePlot()
 {
-    VexUtilFrameSetPlotType(PlotType_XYLine);
-    const VexEntIndex_t count = VexUtilLineMapGetCount();
-    if (count > 0) {
-        vantrex::toolbox::Set maps;
-        for (VexEntIndex_t map = 1; map <= count; ++map)
-            maps.add(map);
-        VexUtilLineMapDelete(maps.getRef());
-    }
+    clearLineMaps();
     calls.push_back("clearLinePlot");
 }
 
 int TestPlotStyle::lineColor(const std::string& name)
 {
-    if (name.size() > 2 && name.compare(0, 2, "ST") == 0 &&
-        name.find_first_not_of("0123456789", 2) == std::string::npos)
-        return 1 + (std::stoi(name.substr(2)) - 1) % 6;
-    const auto found = lineColors.find(name);
-    if (found != lineColors.end())
-        return found->second;
-    const int color = 1 + static_cast<int>(lineColors.size()) % 6;
-    lineColors.emplace(name, color);
-    return color;
+    return styleLineColor(name, lineColors);
 }
 
 bool TestPlotStyle::applyLineMapStyle(const std::string& name, Set_s* lineMaps, int styleIndex)
