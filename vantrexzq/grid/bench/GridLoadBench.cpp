@@ -2,7 +2,7 @@
 // and the memory their geometry and topology take per cell (the growth of
 // the resident size over the load, and the peak resident size of the
 // process during it).
-#include "../tests/TestGrid.h"
+#include <zqgrid_testsupport/TestGrid.h>
 
 #include <zqgrid/GridCacheBuilder.h>
 #include <zqgrid/GridCacheHeader.h>
