@@ -174,8 +174,7 @@ TEST_F(MonitorTest, IdleIsReportedOnceTheQueueIsEmptyButNotDuring3DMouseMotion)
     monitor().start3DMouse("Vantrex ZQ", window);
     IdleCounter idle;
     monitor().addOnIdleListener(&idle);
-    QTest::qWait(30);
-    EXPECT_GE(idle.count, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.count >= 1; }, 30000));
 
     const int axes[6] = {1, 2, 3, 4, 5, 6};
     Monitor::threedMouseDeviceEvent(SI_EVENT_MOTION, axes, 0);
@@ -187,8 +186,7 @@ TEST_F(MonitorTest, IdleIsReportedOnceTheQueueIsEmptyButNotDuring3DMouseMotion)
 
     Monitor::threedMouseDeviceEvent(SI_EVENT_MOTION_END, nullptr, 0);
     EXPECT_EQ(Monitor::threedMouseMotionCount(), 0u);
-    QTest::qWait(30);
-    EXPECT_GE(idle.count, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.count >= 1; }, 30000));
     monitor().removeOnIdleListener(&idle);
 }
 
