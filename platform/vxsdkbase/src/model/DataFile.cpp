@@ -134,7 +134,7 @@ bool parseHeader(std::istream &in, std::streamoff fileSize, FileContents &out, s
                     " is not a zone type (0 to 7).";
             return false;
         }
-        h.spec.type = static_cast<ZoneType_e>(type);
+        h.spec.type = type;
         h.spec.iMax = i;
         h.spec.jMax = j;
         h.spec.kMax = k;
@@ -348,7 +348,8 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
             };
             LgIndex_t nodes = 0, cells = 0;
             LgIndex_t facesPerCell = 0;
-            if (spec.type == ZoneType_Ordered) {
+            const auto type = static_cast<ZoneType_e>(spec.type); // checked with the header
+            if (type == ZoneType_Ordered) {
                 if (!checkedMul(spec.iMax, spec.jMax, nodes) || !checkedMul(nodes, spec.kMax, nodes)) {
                     error = where + "the zone is larger than the file.";
                     return false;
@@ -359,11 +360,11 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
                 nodes = spec.iMax;
                 cells = spec.jMax;
                 LgIndex_t entries = 0;
-                if (!checkedMul(cells, nodesPerElementOf(spec.type, spec.kMax), entries) || !fits(entries, 8, 1)) {
+                if (!checkedMul(cells, nodesPerElementOf(type, spec.kMax), entries) || !fits(entries, 8, 1)) {
                     error = where + "the zone is larger than the file.";
                     return false;
                 }
-                facesPerCell = facesPerElementOf(spec.type);
+                facesPerCell = facesPerElementOf(type);
             }
             // Face neighbours: 32 bits for each face of each cell.
             if (h.hasFaceNbrs && !fits(cells, 4 * facesPerCell, 1)) {
