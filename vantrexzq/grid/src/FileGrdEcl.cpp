@@ -116,7 +116,9 @@ void FileGrdEcl::completeActnum()
         activity.resize(static_cast<std::size_t>(n));
         for (std::size_t c = 0; c < activity.size(); ++c)
             activity[c] = poreVolumes[c] > 0.0f ? 1 : 0;
-    } else if (!(flags & HasActnum)) {
+    } else if (!(flags & HasActnum) && static_cast<std::int64_t>(depths.size()) >= 8 * n) {
+        // Only cells with their depths are made active: the dimensions
+        // alone allocate nothing.
         activity.assign(static_cast<std::size_t>(n), 1);
     }
 }

@@ -42,7 +42,8 @@ public:
     // ones).
     bool parse(bool& hasRefinements, bool& dualPorosity);
     // The activity of every cell: from PORV (> 0) when it holds one value
-    // per cell, else all active when no ACTNUM was read, else ACTNUM.
+    // per cell, else all active when no ACTNUM was read and ZCORN holds the
+    // depths of every cell, else ACTNUM (or none).
     void completeActnum();
     // Places every cell of every reservoir's layers into the writer (whose
     // window was initialized for NX x NY x NZ) with its indices, activity
