@@ -45,6 +45,9 @@ public:
     // per cell, else all active when no ACTNUM was read and ZCORN holds the
     // depths of every cell, else ACTNUM (or none).
     void completeActnum();
+    // True when the dimensions are known and COORD, ZCORN and COORDSYS
+    // hold the values every cell needs (what buildCells checks first).
+    bool describesCells() const;
     // Places every cell of every reservoir's layers into the writer (whose
     // window was initialized for NX x NY x NZ) with its indices, activity
     // and corners interpolated along the pillars, and writes the layers.
