@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QSlider>
 #include <QTest>
 #include <QTimerEvent>
@@ -38,7 +39,8 @@ public:
 };
 
 // Counts its child-added events.
-class ChildWatcher : public QObject {
+template <typename Base>
+class ChildWatcherOf : public Base {
 public:
     int added = 0;
 
@@ -49,6 +51,7 @@ protected:
             ++added;
     }
 };
+using ChildWatcher = ChildWatcherOf<QObject>;
 
 } // namespace
 
@@ -434,7 +437,8 @@ TEST_F(MonitorTest, AHeldCloseOfTheMainWindowTakesEffectAtTheReplay)
 TEST_F(MonitorTest, TheUsageStatisticsSenderKeepsItsChildrenDuringAnInterrupt)
 {
     monitor().startMonitoring();
-    ChildWatcher sender;
+    // The sender's network manager, as the sender names it.
+    ChildWatcherOf<QNetworkAccessManager> sender;
     sender.setObjectName(QStringLiteral("VantrexGoogleAnalytics"));
     ChildWatcher plain;
     vxsdkbase::testing::beginBusy();
