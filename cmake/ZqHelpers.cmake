@@ -14,7 +14,8 @@
 # zq_fuzzer(<name> SOURCES ... [LIBS ...] [INCLUDES ...])
 #   A libFuzzer program, built only with ZQ_FUZZ, part of the target
 #   zq_fuzzers. Its seed corpus is the folder fuzz/corpus/<name> of the
-#   library (tools/fuzz runs it from a copy of that folder).
+#   library (tools/fuzz runs it from a copy of that folder). Its sources find
+#   the shared file helpers as <zqfuzz/FuzzFiles.h> (tools/fuzzsupport).
 # zq_add_folders(<folder> ...)
 #   add_subdirectory() of each listed folder; a missing one stops the configure.
 include(GenerateExportHeader)
@@ -128,7 +129,7 @@ function(zq_fuzzer name)
   endif()
   add_executable(${name} ${ZF_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZF_LIBS})
-  target_include_directories(${name} PRIVATE ${ZF_INCLUDES})
+  target_include_directories(${name} PRIVATE ${ZF_INCLUDES} ${PROJECT_SOURCE_DIR}/tools/fuzzsupport)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(zq_fuzzers ${name})
 endfunction()

@@ -1,5 +1,6 @@
 // Texts and geometries: creation, attributes, iteration, validity and
 // deletion.
+#include "EnumCallers.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -79,23 +80,24 @@ TEST_F(EngineTest, TextCreationNeedsAFrameAndSaneValues)
     EXPECT_EQ(VexUtilTextCreate(CoordSys_Frame, 5, 50, Units_Frame, 5, "x"), 0);
     ASSERT_EQ(VexUtilPageCreateNew(), TRUE);
     ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    // Systems and units as a C caller gives them: any integer.
     struct Case {
         const char *name;
-        CoordSys_e sys;
-        Units_e units;
+        int sys;
+        int units;
         double height;
         const char *text;
     };
     const Case cases[] = {
         {"null text", CoordSys_Frame, Units_Frame, 5, nullptr},
         {"paper position", CoordSys_Paper, Units_Frame, 5, "x"},
-        {"unknown units", CoordSys_Frame, static_cast<Units_e>(7), 5, "x"},
+        {"unknown units", CoordSys_Frame, 7, 5, "x"},
         {"zero height", CoordSys_Frame, Units_Frame, 0, "x"},
         {"NaN height", CoordSys_Frame, Units_Frame, std::nan(""), "x"},
     };
     for (const Case &c : cases) {
         VexUtilLastErrorMessageClear();
-        EXPECT_EQ(VexUtilTextCreate(c.sys, 1, 1, c.units, c.height, c.text), 0) << c.name;
+        EXPECT_EQ(enumCallTextCreate(c.sys, 1, 1, c.units, c.height, c.text), 0) << c.name;
         EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty()) << c.name;
     }
     EXPECT_EQ(VexUtilTextGetBase(), 0);
@@ -303,10 +305,10 @@ TEST_F(EngineTest, GeometriesOfEveryShapeKeepTheirSizes)
     ASSERT_EQ(VexUtilGeomGetMacroFunctionCmd(rect, command.out()), TRUE);
     EXPECT_EQ(command.str(), "$!PAUSE 'x'");
     VexUtilLastErrorMessageClear();
-    VexUtilGeomSetLinePattern(rect, static_cast<LinePattern_e>(9));
+    enumCallGeomSetLinePattern(rect, 9);
     EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
 
-    EXPECT_EQ(VexUtilGeomRectangleCreate(static_cast<CoordSys_e>(9), 0, 0, 1, 1), 0);
+    EXPECT_EQ(enumCallGeomRectangleCreate(9), 0);
     EXPECT_EQ(VexUtilGeomCircleCreate(CoordSys_Frame, 0, 0, -1), 0);
     EXPECT_EQ(frameGeoms().size(), 4u);
 

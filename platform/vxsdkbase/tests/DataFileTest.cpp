@@ -122,7 +122,9 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
     struct Case {
         const char *what;
         std::string contents;
+        const char *reason = ""; // what the error must say, where it matters
     };
+    const std::string header = "#!VXDATA 1\ntitle t\nvariables 0\nzones 1\n";
     const std::vector<Case> cases = {
         {"not a data file", "hello\n"},
         {"empty", ""},
@@ -138,6 +140,23 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
         {"a node beyond the zone",
          "#!VXDATA 1\ntitle t\nvariables 0\nzones 1\nzone 5 2 1 1 0 0 0 0 seg\nvalues\nend\n" +
              std::string("\x05\0\0\0\0\0\0\0\x00\0\0\0\0\0\0\0", 16)},
+        // A million cells with six neighbours each are 24 MB, more than the
+        // file holds: refused before anything is allocated.
+        {"face neighbours of an ordered zone larger than the file",
+         header + "zone 0 100 100 100 0 0 0 1 cube\nvalues\nend\n" + std::string(125000, '\0'),
+         "zone 1: the zone is larger than the file"},
+        {"face neighbours of a finite-element zone larger than the file",
+         header + "zone 4 8 1000 1 0 0 0 1 bricks\nvalues\nend\n" + std::string(8 * 8 * 1000, '\0'),
+         "zone 1: the zone is larger than the file"},
+        {"an unknown zone type", header + "zone 9 1 1 1 0 0 0 0 z\nvalues\nend\n",
+         "zone 1: zone type 9 is not a zone type"},
+        {"a negative zone type", header + "zone -1 1 1 1 0 0 0 0 z\nvalues\nend\n",
+         "zone 1: zone type -1 is not a zone type"},
+        {"a zone type beyond 32 bits", header + "zone 4294967296 1 1 1 0 0 0 0 z\nvalues\nend\n",
+         "zone 1: zone type 4294967296 is not a zone type"},
+        {"a polygon zone of too many nodes per element",
+         header + "zone 6 3 1 9223372036854775807 0 0 0 0 poly\nvalues\nend\n" + std::string(64, '\0'),
+         "zone 1: the zone is larger than the file"},
     };
     for (const auto &c : cases) {
         const std::string file = path("bad.plt");
@@ -145,6 +164,8 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
         VexUtilLastErrorMessageClear();
         EXPECT_FALSE(read({file})) << c.what;
         EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find("bad.plt"), std::string::npos) << c.what;
+        EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find(c.reason), std::string::npos)
+            << c.what << ": " << vxsdkbase::testing::lastErrorMessage();
         EXPECT_EQ(VexUtilDataSetGetNumVars(), 4) << c.what;
         EXPECT_EQ(VexUtilDataValueGetByZoneVar(1, 4, 12), 21.0) << c.what;
     }

@@ -1,6 +1,7 @@
 // Data sets, zones and variables: creation, queries, renumbering on
 // deletion, references that outlive their zone, bad calls.
 #include "DataFixtures.h"
+#include "EnumCallers.h"
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
@@ -197,7 +198,7 @@ TEST_F(DataModel, BadCallsFailWithAnErrorText)
          }},
         {"ordered zone node map", [] { return VexUtilDataNodeGetReadableRef(1) == nullptr; }},
         {"null node map", [] { return VexUtilDataNodeGetByRef(nullptr, 1, 1) == 0; }},
-        {"zone type 9", [] { return VexUtilDataSetAddZone("bad", 2, 1, 1, static_cast<ZoneType_e>(9), nullptr) == FALSE; }},
+        {"zone type 9", [] { return enumCallDataSetAddZone(9, FieldDataType_Float) == FALSE; }},
         {"IMax 0", [] { return VexUtilDataSetAddZone("bad", 0, 1, 1, ZoneType_Ordered, nullptr) == FALSE; }},
         {"field data type 7", [] {
              const FieldDataType_e types[4] = {FieldDataType_Float, FieldDataType_Float, FieldDataType_Float,

@@ -160,6 +160,46 @@ TEST_F(MacroTest, BadFilesAndCommandsStopTheRunNamingTheLine)
     EXPECT_EQ(VexUtilMacroRunFile(""), FALSE);
 }
 
+// A few bytes of set text must not make the engine build a huge set: a set
+// names at most a million members, repeats counted.
+TEST_F(MacroTest, SetsNameAtMostAMillionMembers)
+{
+    initWithFrame();
+    HostMessages messages;
+    messages.install();
+    const struct {
+        const char *set;
+        bool accepted;
+    } cases[] = {
+        {"[1-1000000]", true},
+        {"[1-400000, 400001-999999,1000000]", true},
+        {"[1-1000001]", false},
+        {"[1-600000,700000-1100000]", false},
+        {"[1-1000000,1]", false},
+        {"[1-999999,5-6]", false},
+        {"[1-99999999]", false},
+        {"[1-99999999,100000000-199999999,200000000-299999999]", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.set);
+        const std::string file =
+            writeMacro("set.mcr", {std::string("$!STYLEVALUE PATH = 'ZqTest/Members' SETVALUE = ") + c.set});
+        EXPECT_EQ(run(file), c.accepted) << lastErrorMessage();
+        const auto entries = vxsdkbase::testing::styleStoreEntries();
+        const bool stored = std::any_of(entries.begin(), entries.end(), [](const std::string &e) {
+            return e.find("ZqTest/Members = set [1-1000000]") != std::string::npos;
+        });
+        EXPECT_EQ(stored, c.accepted);
+        if (!c.accepted) {
+            EXPECT_NE(lastErrorMessage().find("SETVALUE: the set names more than 1000000 members"), std::string::npos)
+                << lastErrorMessage();
+        }
+        vxsdkbase::testing::resetEngine();
+        initWithFrame();
+        messages.install();
+    }
+}
+
 TEST_F(MacroTest, BatchModeRunsTheIdleQueueAfterEveryCommand)
 {
     const struct {

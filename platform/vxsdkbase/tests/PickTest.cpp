@@ -1,5 +1,6 @@
 // Mouse modes, the pick list, the annotation clipboard and the work-area
 // input machine.
+#include "EnumCallers.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -421,7 +422,7 @@ TEST_F(InputTest, OddEventsAreHarmless)
     EXPECT_EQ(VexUtilDispatchWorkAreaEvent(10, 10, 1, WorkAreaEvent_Drag, FALSE, FALSE, FALSE), FALSE);
     EXPECT_EQ(VexUtilDispatchWorkAreaEvent(-1, -1, 65, WorkAreaEvent_KeyRelease, FALSE, FALSE, FALSE), FALSE);
     EXPECT_EQ(VexUtilDispatchWorkAreaEvent(10, 10, 3, WorkAreaEvent_ButtonPress, FALSE, FALSE, FALSE), FALSE);
-    EXPECT_EQ(VexUtilDispatchWorkAreaEvent(10, 10, 1, static_cast<WorkAreaEvent_e>(9), FALSE, FALSE, FALSE), FALSE);
+    EXPECT_EQ(enumCallDispatchWorkAreaEvent(9), FALSE);
     VexAppSkipDefaultButtonActionOnNextEvent();
     EXPECT_EQ(VexUtilDispatchWorkAreaEvent(10, 10, 0, WorkAreaEvent_Motion, FALSE, FALSE, FALSE), TRUE);
 }

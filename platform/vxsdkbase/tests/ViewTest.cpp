@@ -1,6 +1,7 @@
 // Views of frames: the 3D view (angles, rotations, magnification, eye
 // distance), 2D and XY ranges, saved and earlier views, coordinates and the
 // work-area view.
+#include "EnumCallers.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ TEST_F(EngineTest, ThreeDAnglesRotateAndComeBack)
     EXPECT_NEAR(psi, 70, 1e-6);
     EXPECT_NEAR(theta, 65, 1e-6);
 
-    EXPECT_EQ(VexUtilViewRotate3D(static_cast<RotateAxis_e>(42), 10, 0, 0, 0, 0), FALSE);
+    EXPECT_EQ(enumCallViewRotate3D(42), FALSE);
     EXPECT_EQ(VexUtilViewRotate3D(RotateAxis_Vector, 10, 0, 0, 0, 0), FALSE);
 }
 

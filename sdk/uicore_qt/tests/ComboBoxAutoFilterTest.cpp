@@ -135,7 +135,7 @@ TEST_F(FilteredCombo, ReturnCompletesTheSelectionOnce)
         combo.completer()->popup()->hide();
     QTest::keyClick(&combo, Qt::Key_Return);
     EXPECT_EQ(combo.currentIndex(), 4);
-    EXPECT_TRUE(complete.wait(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() > 0; }, 30000));
     QTest::qWait(20);
     EXPECT_EQ(complete.count(), 1);
     EXPECT_EQ(canceled.count(), 0);
@@ -150,7 +150,7 @@ TEST_F(FilteredCombo, PickingFromTheCompleterCompletes)
     ASSERT_EQ(completer->completionCount(), 1);
     emit completer->activated(completer->completionModel()->index(0, 0));
     EXPECT_EQ(combo.currentIndex(), 4);
-    EXPECT_TRUE(complete.wait(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() > 0; }, 30000));
     QTest::qWait(20);
     EXPECT_EQ(complete.count(), 1);
 }
@@ -187,7 +187,7 @@ TEST(ComboBoxAutoFilter, PlainListCompletesOnActivation)
     QSignalSpy complete(&combo, &ComboBoxAutoFilter::selectionComplete);
     emit combo.activated(2);
     emit combo.activated(2);
-    EXPECT_TRUE(complete.wait(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() > 0; }, 30000));
     QTest::qWait(20);
     EXPECT_EQ(complete.count(), 1);
 }

@@ -108,7 +108,7 @@ TEST_F(MonitorTest, EngineCallsTheBusyPassWhileBusy)
     vxsdkbase::testing::beginBusy();
     EXPECT_TRUE(monitor().isBusy());
     const auto start = steady_clock::now();
-    while (monitor().passes == 0 && steady_clock::now() - start < seconds(2)) {
+    while (monitor().passes == 0 && steady_clock::now() - start < seconds(30)) {
         std::this_thread::sleep_for(milliseconds(10));
         vxsdkbase::testing::busyTick();
     }

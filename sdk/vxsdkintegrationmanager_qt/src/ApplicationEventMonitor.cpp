@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QSlider>
@@ -52,6 +54,27 @@ EventReceiverDestroyedListener::EventReceiverDestroyedListener(QObject* watched,
 }
 
 namespace {
+
+// Every object of the application passes the event filter, also objects of
+// Qt WebEngine's core library, which is built without run-time type
+// information. Members are called only on objects a qobject_cast has shown
+// to be of a class that has it (the cast asks Qt, not the object).
+
+// Qt's window object of a widget (its class is not public).
+bool isWidgetWindow(QObject* object)
+{
+    const QWindow* window = qobject_cast<QWindow*>(object);
+    return window && window->inherits("QWidgetWindow");
+}
+
+// The usage-statistics sender's network manager or one of its replies.
+bool isUsageStatisticsNetwork(QObject* object)
+{
+    if (const auto* reply = qobject_cast<QNetworkReply*>(object))
+        object = reply->parent();
+    const auto* manager = qobject_cast<QNetworkAccessManager*>(object);
+    return manager && GoogleAnalytics::isNetworkSource(manager->objectName());
+}
 
 const QEvent::Type kBusyWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kThreedMouseWakeEvent = QEvent::User;
@@ -363,7 +386,7 @@ bool ApplicationEventMonitor::EventFilter::eventFilter(QObject* watched, QEvent*
 
     // 4. Input reported to the listeners, once per event (not again for
     //    Qt's internal window object of a widget).
-    const bool widgetWindow = watched->inherits("QWidgetWindow");
+    const bool widgetWindow = isWidgetWindow(watched);
     if (!m_monitor.shouldInterrupt() && !widgetWindow)
         dispatchEvent(*event, *watched, *m_monitor.m_notifier);
 
@@ -416,11 +439,8 @@ bool ApplicationEventMonitor::EventFilter::eventFilter(QObject* watched, QEvent*
     }
 
     // 11. The usage-statistics sender keeps its children.
-    if (type == QEvent::ChildAdded) {
-        if (GoogleAnalytics::isNetworkSource(watched->objectName()) ||
-            (watched->parent() && GoogleAnalytics::isNetworkSource(watched->parent()->objectName())))
-            return false;
-    }
+    if (type == QEvent::ChildAdded && isUsageStatisticsNetwork(watched))
+        return false;
 
     // 12. A mouse release is remembered for the held receiver.
     if (type == QEvent::MouseButtonRelease) {

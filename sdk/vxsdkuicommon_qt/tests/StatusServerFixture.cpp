@@ -54,7 +54,7 @@ bool Client::connectTo(quint16 port)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 3000) {
+    while (timer.elapsed() < patienceMs) {
         m_socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
         if (m_socket.waitForConnected(200))
             return true;
@@ -132,7 +132,7 @@ void StatusServerTest::SetUp()
                 }
                 return false;
             },
-            3000));
+            patienceMs));
         pumpFor(5);
         for (const std::string& line : logLines())
             failed = failed || line.find("Failed to listen") != std::string::npos;

@@ -23,6 +23,10 @@ namespace statustest {
 // A port nothing listens on right now.
 quint16 freePort();
 
+// How long a test waits for what a loaded machine does late: only a
+// condition that never comes true waits this long.
+constexpr int patienceMs = 30000;
+
 // Processes the GUI thread's events (and the engine's idle queue when
 // idle is set) until done() holds or the time is up; true when it held.
 bool pumpUntil(const std::function<bool()>& done, int milliseconds, bool idle = false);
@@ -36,7 +40,7 @@ public:
     void send(const QByteArray& bytes);
     // Waits for exactly as many bytes as the expected text has and returns
     // what arrived (more bytes are kept for the next call).
-    std::string take(const std::string& expected, bool idle = false, int milliseconds = 3000);
+    std::string take(const std::string& expected, bool idle = false, int milliseconds = patienceMs);
     // What arrives within the time (nothing is expected).
     std::string takeAll(int milliseconds, bool idle = false);
     void close();

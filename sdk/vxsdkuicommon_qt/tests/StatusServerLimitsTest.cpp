@@ -92,7 +92,7 @@ TEST_F(StatusServerTest, TheLogViewKeepsTheNewestLines)
             const auto lines = logLines();
             return std::count(lines.begin(), lines.end(), last) == requests;
         },
-        5000));
+        statustest::patienceMs));
     EXPECT_EQ(view->document()->blockCount(), StatusLog::maxViewLines);
     EXPECT_EQ(view->document()->lastBlock().text().toStdString(), last);
     // The file keeps everything.
@@ -106,7 +106,7 @@ TEST_F(StatusServerTest, TheLogFileIsRotatedAtItsBound)
     client.send(QByteArray(StatusLog::maxFileBytes + 1024 * 1024, 'g'));
     EXPECT_EQ(client.take("request=Request Too Long", false, 60000), "request=Request Too Long");
     const std::string last = "AUTStatusTCPServer: Replies: request=Request Too Long";
-    ASSERT_TRUE(statustest::pumpUntil([&] { return logLines().back() == last; }, 5000));
+    ASSERT_TRUE(statustest::pumpUntil([&] { return logLines().back() == last; }, statustest::patienceMs));
 
     const std::string rotated = logFile + ".1";
     EXPECT_LE(QFileInfo(QString::fromStdString(logFile)).size(), StatusLog::maxFileBytes);

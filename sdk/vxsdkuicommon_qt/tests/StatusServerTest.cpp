@@ -103,7 +103,7 @@ TEST_F(StatusServerTest, WaitForIdleAnswersOnceWhenTheEngineIsIdle)
 {
     client.send("wait_for_idle(ignored=1)");
     EXPECT_EQ(client.takeAll(100), "");
-    EXPECT_EQ(client.takeAll(100, true), "wait_for_idle=1");
+    EXPECT_EQ(client.take("wait_for_idle=1", true), "wait_for_idle=1");
     EXPECT_EQ(client.takeAll(50, true), "");
 }
 
@@ -112,8 +112,18 @@ TEST_F(StatusServerTest, ALaterIdleRequestTakesThePlaceOfAWaitingOne)
     const std::string macro = writeMacro("skipped.mcr", "AUTSKIPPED");
     client.send(QByteArray("play_macro_file(file_name=") + macro.c_str() + ")");
     client.send("wait_for_idle");
+    // Both requests reach the GUI thread before the engine is idle.
+    ASSERT_TRUE(statustest::pumpUntil(
+        [this] {
+            const auto lines = logLines();
+            return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.find("Received: ") != std::string::npos && l.find("wait_for_idle") != std::string::npos;
+            });
+        },
+        statustest::patienceMs));
     statustest::pumpFor(100);
-    EXPECT_EQ(client.takeAll(100, true), "wait_for_idle=1");
+    EXPECT_EQ(client.take("wait_for_idle=1", true), "wait_for_idle=1");
+    EXPECT_EQ(client.takeAll(50, true), "");
     EXPECT_FALSE(macroVariableIs("AUTSKIPPED", macro));
 }
 
@@ -123,7 +133,7 @@ TEST_F(StatusServerTest, DatasetChangeAnswersOnceAfterADataChange)
     EXPECT_EQ(client.take("dataset_change=invoke_action"), "dataset_change=invoke_action");
     EXPECT_EQ(client.takeAll(50, true), "");
     createZone();
-    EXPECT_EQ(client.takeAll(100, true), "dataset_change=changed");
+    EXPECT_EQ(client.take("dataset_change=changed", true), "dataset_change=changed");
     createZone();
     EXPECT_EQ(client.takeAll(50, true), "");
 
@@ -133,7 +143,8 @@ TEST_F(StatusServerTest, DatasetChangeAnswersOnceAfterADataChange)
     client.send("dataset_change");
     EXPECT_EQ(client.take("dataset_change=invoke_action"), "dataset_change=invoke_action");
     createZone();
-    EXPECT_EQ(client.takeAll(100, true), "dataset_change=changed");
+    EXPECT_EQ(client.take("dataset_change=changed", true), "dataset_change=changed");
+    EXPECT_EQ(client.takeAll(50, true), "");
 }
 
 TEST_F(StatusServerTest, TheSidebarIsDockedOnTheRightOrRemoved)
@@ -205,7 +216,7 @@ TEST_F(StatusServerTest, TheSelfTestUsesTheServersPort)
             return std::any_of(lines.begin(), lines.end(),
                                [](const std::string& l) { return l.find("was disconnected") != std::string::npos; });
         },
-        2000));
+        statustest::patienceMs));
     QDockWidget* panel = panelOf(*window);
     ASSERT_TRUE(panel);
     QPushButton* test = panel->findChild<QPushButton*>();
@@ -214,16 +225,25 @@ TEST_F(StatusServerTest, TheSelfTestUsesTheServersPort)
     EXPECT_EQ(VexUtilDataSetIsAvailable(), FALSE);
     test->click();
     EXPECT_EQ(VexUtilDataSetIsAvailable(), TRUE);
-    statustest::pumpFor(50);
+    const std::vector<std::string> entries = {"A successful connection to AUTStatusServer is made. ",
+                                              "Client is waiting for reply.",
+                                              "Client: Received reply:dataset_change=invoke_action"};
+    statustest::pumpUntil(
+        [&] {
+            const auto lines = logLines();
+            return std::all_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+                return std::find(lines.begin(), lines.end(), entry) != lines.end();
+            });
+        },
+        statustest::patienceMs);
     const auto lines = logLines();
-    for (const char* entry : {"A successful connection to AUTStatusServer is made. ", "Client is waiting for reply.",
-                              "Client: Received reply:dataset_change=invoke_action"})
+    for (const std::string& entry : entries)
         EXPECT_NE(std::find(lines.begin(), lines.end(), entry), lines.end()) << entry;
 
     // The new zone makes the watch answer at the next idle; the reply waits
     // in the self-test's socket.
     QTcpSocket* socket = test->findChild<QTcpSocket*>();
     ASSERT_TRUE(socket);
-    EXPECT_TRUE(statustest::pumpUntil([socket] { return socket->bytesAvailable() > 0; }, 2000, true));
+    EXPECT_TRUE(statustest::pumpUntil([socket] { return socket->bytesAvailable() > 0; }, statustest::patienceMs, true));
     EXPECT_EQ(socket->readAll().toStdString(), "dataset_change=changed");
 }

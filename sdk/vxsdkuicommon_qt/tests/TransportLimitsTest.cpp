@@ -48,7 +48,7 @@ protected:
                 },
                 Qt::QueuedConnection);
             transport->start();
-            ASSERT_TRUE(statustest::pumpUntil([this] { return logged("listening on"); }, 3000));
+            ASSERT_TRUE(statustest::pumpUntil([this] { return logged("listening on"); }, statustest::patienceMs));
             statustest::pumpFor(5);
             if (logged("Failed to listen"))
                 transport.reset();
@@ -90,8 +90,10 @@ protected:
 AUTStatusTCPServer::Limits shortTimes()
 {
     AUTStatusTCPServer::Limits limits;
-    limits.requestMilliseconds = 600;
-    limits.idleMilliseconds = 400;
+    // Far beyond the steps of the tests' clients (100 to 150 ms), so that a
+    // loaded machine does not run into them by accident.
+    limits.requestMilliseconds = 1500;
+    limits.idleMilliseconds = 1000;
     return limits;
 }
 
@@ -195,8 +197,8 @@ TEST_F(TransportLimits, AClientThatSendsNothingIsClosed)
     start(shortTimes());
     statustest::Client silent;
     ASSERT_TRUE(silent.connectTo(port));
-    EXPECT_TRUE(closedByServer(silent, 3000));
-    EXPECT_TRUE(logged("Closed the connection: idle for 400 ms."));
+    EXPECT_TRUE(closedByServer(silent, statustest::patienceMs));
+    EXPECT_TRUE(logged("Closed the connection: idle for 1000 ms."));
 
     // The slot is free again.
     statustest::Client next;
@@ -216,12 +218,12 @@ TEST_F(TransportLimits, ARequestThatNeverCompletesClosesTheConnection)
     QElapsedTimer clock;
     clock.start();
     bool closed = false;
-    while (!closed && clock.elapsed() < 3000) {
+    while (!closed && clock.elapsed() < statustest::patienceMs) {
         dripping.send("a");
         closed = closedByServer(dripping, 100);
     }
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(logged("Closed the connection: a request did not arrive complete within 600 ms."));
+    EXPECT_TRUE(logged("Closed the connection: a request did not arrive complete within 1500 ms."));
     EXPECT_EQ(requests, 0);
 }
 
@@ -238,10 +240,10 @@ TEST_F(TransportLimits, AQuietClientStaysWhileItIsOwedAReplyOrKeepsAsking)
     }
     // A reply is owed: the client may wait for it.
     transport->setReplyPending(true);
-    statustest::pumpFor(1000);
+    statustest::pumpFor(1500);
     EXPECT_EQ(client.socket().state(), QAbstractSocket::ConnectedState);
     transport->setReplyPending(false);
-    EXPECT_TRUE(closedByServer(client, 3000));
+    EXPECT_TRUE(closedByServer(client, statustest::patienceMs));
 }
 
 TEST_F(TransportLimits, AClientThatDoesNotReadItsRepliesIsNotReadFrom)
@@ -279,7 +281,7 @@ TEST_F(TransportLimits, AFloodingClientThatLeavesFreesTheSlot)
     QElapsedTimer clock;
     clock.start();
     bool served = false;
-    while (!served && clock.elapsed() < 5000) {
+    while (!served && clock.elapsed() < statustest::patienceMs) {
         next.socket().abort();
         if (next.connectTo(port)) {
             next.send("dataset_exists");

@@ -74,7 +74,6 @@ TEST_F(StatusServerTest, TheLogFileHoldsTheExchange)
 {
     client.send("dataset_exists");
     EXPECT_EQ(client.take("dataset_exists=0"), "dataset_exists=0");
-    statustest::pumpFor(20);
     const std::vector<std::string> expected{
         "AUTStatusTCPServer: listening on 'localhost:" + std::to_string(port) + "' from a non-UI thread.",
         "AUTStatusTCPServer: Client connection request is received",
@@ -83,6 +82,7 @@ TEST_F(StatusServerTest, TheLogFileHoldsTheExchange)
         "AUTStatusTCPServer: Received: dataset_exists",
         "AUTStatusTCPServer: Replies: dataset_exists=0",
     };
+    statustest::pumpUntil([&] { return logLines().size() >= expected.size(); }, statustest::patienceMs);
     EXPECT_EQ(withoutIdentifiers(logLines()), expected);
 }
 
@@ -92,7 +92,7 @@ TEST_F(StatusServerTest, OneClientAtATime)
     ASSERT_TRUE(second.connectTo(port));
     // The server closes the second connection at once.
     EXPECT_TRUE(statustest::pumpUntil(
-        [&] { return second.socket().state() == QAbstractSocket::UnconnectedState; }, 2000));
+        [&] { return second.socket().state() == QAbstractSocket::UnconnectedState; }, statustest::patienceMs));
     EXPECT_TRUE(contains(withoutIdentifiers(logLines()),
                          "AUTStatusTCPServer: Refused a second client: socket '#' is connected."));
 
@@ -103,15 +103,24 @@ TEST_F(StatusServerTest, OneClientAtATime)
 TEST_F(StatusServerTest, AfterADisconnectANewClientIsServed)
 {
     client.send("wait_for_idle");
-    statustest::pumpFor(50);
+    ASSERT_TRUE(statustest::pumpUntil(
+        [this] { return contains(logLines(), "AUTStatusTCPServer: Received: wait_for_idle"); }, statustest::patienceMs));
     client.close();
-    statustest::pumpFor(50);
+    ASSERT_TRUE(statustest::pumpUntil(
+        [this] { return contains(withoutIdentifiers(logLines()), "AUTStatusTCPServer: Socket '#' was disconnected."); },
+        statustest::patienceMs));
     // The reply due after the disconnect has nowhere to go.
-    statustest::pumpFor(50, true);
+    const std::vector<std::string> entries = {"AUTStatusTCPServer: Replies: wait_for_idle=1",
+                                              "AUTStatusTCPServer: No client is connected; the reply is dropped."};
+    statustest::pumpUntil(
+        [&] {
+            const auto lines = withoutIdentifiers(logLines());
+            return std::all_of(entries.begin(), entries.end(), [&](const std::string& e) { return contains(lines, e); });
+        },
+        statustest::patienceMs, true);
     const auto lines = withoutIdentifiers(logLines());
-    EXPECT_TRUE(contains(lines, "AUTStatusTCPServer: Socket '#' was disconnected."));
-    EXPECT_TRUE(contains(lines, "AUTStatusTCPServer: Replies: wait_for_idle=1"));
-    EXPECT_TRUE(contains(lines, "AUTStatusTCPServer: No client is connected; the reply is dropped."));
+    for (const std::string& entry : entries)
+        EXPECT_TRUE(contains(lines, entry)) << entry;
 
     Client next;
     ASSERT_TRUE(next.connectTo(port));

@@ -186,7 +186,7 @@ TEST_F(Dashboard, WritesTheJournalIntoTheFragment)
     // same script as the change, before that timer can run.
     EXPECT_FALSE(js("noremote(); setProduct('Vantrex ZQ'); addMRUList('Recent Files'); location.hash")
                      .contains("Recent"));
-    ASSERT_TRUE(waitUntil([this] { return js("location.hash").contains("Recent"); }, 3000));
+    ASSERT_TRUE(waitUntil([this] { return js("location.hash").contains("Recent"); }));
     EXPECT_EQ(js("JSON.stringify(JSON.parse(decodeURIComponent(location.hash.substring(1))))"),
               R"([["p","Vantrex ZQ"],["t","Recent Files"]])");
 }
@@ -322,7 +322,7 @@ TEST_F(Dashboard, NoRemoteShowsTheSitePolicyMessageAndReadsNothing)
     js("noremote(); setProduct('Vantrex ZQ')");
     ASSERT_TRUE(waitUntil([this] {
         return js("getComputedStyle(document.getElementById('resources0')).display") == "block";
-    }, 2000));
+    }));
     EXPECT_EQ(js("document.getElementById('resources0').textContent"),
               "The online resources are not available due to site policy.");
     EXPECT_EQ(js("String(resourcesRequested)"), "false");
@@ -338,7 +338,7 @@ TEST_F(Dashboard, OnlineResourcesAreShownAsTextNotRun)
     js("setProduct('Vantrex ZQ')");
     ASSERT_TRUE(waitUntil([this] {
         return js("getComputedStyle(document.getElementById('resources-text')).display") == "block";
-    }, 3000));
+    }));
     EXPECT_TRUE(js("document.getElementById('resources-text').textContent")
                     .contains("window.resourcesScriptRan = true;"));
     EXPECT_EQ(js("typeof resourcesScriptRan"), "undefined");
@@ -376,7 +376,7 @@ TEST_F(Dashboard, ScriptLinksTakeTheLinkRouting)
     const QUrl before = page->url();
     js("openURL('close:///1'); exit(4); exit(); openURL('https://example.com/a b');"
        "document.querySelector('#doc-zq a').click()");
-    ASSERT_TRUE(waitUntil([this] { return links.size() >= 5; }, 3000));
+    ASSERT_TRUE(waitUntil([this] { return links.size() >= 5; }));
     // Links of different schemes may arrive in any order.
     QStringList got;
     for (const QUrl& url : links)

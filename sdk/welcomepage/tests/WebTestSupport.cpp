@@ -37,7 +37,7 @@ bool waitForLoad(QWebEnginePage* page, const std::function<void()>& start)
     const QMetaObject::Connection connection = QObject::connect(
         page, &QWebEnginePage::loadFinished, [result](bool ok) { *result = ok ? 1 : 0; });
     start();
-    const bool finished = waitUntil([result] { return *result >= 0; }, 15000);
+    const bool finished = waitUntil([result] { return *result >= 0; });
     QObject::disconnect(connection);
     return finished && *result == 1;
 }
@@ -62,7 +62,7 @@ QVariant runScript(QWebEnginePage* page, const QString& script)
         *value = v;
         *done = true;
     });
-    waitUntil([done] { return *done; }, 10000);
+    waitUntil([done] { return *done; });
     return *value;
 }
 

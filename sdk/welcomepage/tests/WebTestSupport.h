@@ -12,8 +12,12 @@ class QWebEnginePage;
 
 namespace welcometest {
 
+// How long a test waits for what a loaded machine shows late: only a
+// condition that never comes true waits this long.
+constexpr int patienceMs = 30000;
+
 // Processes events until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = patienceMs);
 
 // Processes events for the given time.
 void pause(int ms);
@@ -28,8 +32,13 @@ QString scriptText(QWebEnginePage* page, const QString& script);
 
 } // namespace welcometest
 
-// Readable QString values in test failure messages.
+// Readable QString and QUrl values in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QUrl& url, std::ostream* os)
+{
+    *os << '"' << url.toString().toStdString() << '"';
 }

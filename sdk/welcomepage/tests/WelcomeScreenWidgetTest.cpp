@@ -209,7 +209,8 @@ TEST_F(WelcomeWidget, PageLinksReachTheManagerAndNeverNavigate)
     std::vector<std::string> events = manager->events;
     std::sort(events.begin(), events.end());
     EXPECT_EQ(events, (std::vector<std::string>{"closeRequested", "menuOptionSelected 2", "mruItemSelected 1 1"}));
-    EXPECT_EQ(view->url(), QUrl("qrc:/dashboard.html"));
+    // The page keeps its journal in the fragment; the document stays.
+    EXPECT_EQ(view->url().adjusted(QUrl::RemoveFragment), QUrl("qrc:/dashboard.html"));
 }
 
 TEST_F(WelcomeWidget, ExitLinksEndTheEventLoopWithTheirCode)
@@ -226,7 +227,7 @@ TEST_F(WelcomeWidget, ExitLinksEndTheEventLoopWithTheirCode)
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
-        guard.start(5000);
+        guard.start(patienceMs);
         EXPECT_EQ(QCoreApplication::exec(), c.code) << c.script;
     }
 }
@@ -262,7 +263,7 @@ TEST_F(WelcomeWidget, RightClickShowsNoMenu)
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &press);
     QApplication::sendEvent(surface, &release);
-    EXPECT_TRUE(waitUntil([&requests] { return requests > 0; }, 3000));
+    EXPECT_TRUE(waitUntil([&requests] { return requests > 0; }));
     pause(100);
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -284,7 +285,15 @@ TEST_F(WelcomeWidget, RefreshAsksTheManagerWithoutReloading)
 TEST_F(WelcomeWidget, SavesAScreenshot)
 {
     ASSERT_TRUE(waitUntil([this] { return js("document.getElementById('whole-page').style.height") == "610px"; }));
-    pause(300);
+    // Grey around the page, the light right column, the dark top bar.
+    const auto drawn = [](const QImage& image) {
+        const QPoint page((image.width() - 687) / 2, (image.height() - 612) / 2);
+        return QColor(image.pixel(5, 5)).name() == "#999999" &&
+               QColor(image.pixel(page + QPoint(600, 300))).name() == "#eeeeee" &&
+               QColor(image.pixel(page + QPoint(100, 10))).lightness() < 100;
+    };
+    // The view paints the laid-out page a little later: wait for it.
+    EXPECT_TRUE(waitUntil([&] { return drawn(widget->grab().toImage()); }));
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     const QString file = out.filePath("welcome.png");
@@ -292,11 +301,7 @@ TEST_F(WelcomeWidget, SavesAScreenshot)
 
     QImage image(file);
     ASSERT_EQ(image.size(), widget->size());
-    // Grey around the page, the light right column, the dark top bar.
-    EXPECT_EQ(QColor(image.pixel(5, 5)).name(), "#999999");
-    const QPoint page((image.width() - 687) / 2, (image.height() - 612) / 2);
-    EXPECT_EQ(QColor(image.pixel(page + QPoint(600, 300))).name(), "#eeeeee");
-    EXPECT_LT(QColor(image.pixel(page + QPoint(100, 10))).lightness(), 100);
+    EXPECT_TRUE(drawn(image));
     if (const char* keep = std::getenv("ZQ_SCREENSHOT_DIR"))
         image.save(QDir(QString::fromLocal8Bit(keep)).filePath("welcome.png"));
 }

@@ -186,6 +186,10 @@ MainWindow::MainWindow(const StartupOptions& options, bool* quitting, vantrexzq:
 
 MainWindow::~MainWindow()
 {
+    // The dock reports itself hidden while the widget base hides the
+    // children, when this object is no MainWindow any more.
+    disconnect(ui->VantrexSidebar, &QDockWidget::visibilityChanged, this,
+               &MainWindow::vantrexSidebar_visibilityChanged);
     m_impl.reset();
     // The page manager outlives the window: it must not keep the factory.
     Manager::getInstance().getPageManager().setGLDrawAreaFactory(nullptr);

@@ -103,8 +103,11 @@ TEST(DiagnosticNames, UserAndComputerParts)
                                              .arg(QLatin1String(c.expectedUser)));
         EXPECT_TRUE(pattern.match(name).hasMatch()) << name.toStdString();
     }
-    EXPECT_EQ(crashDumpFileName().substr(crashDumpFileName().size() - 14), "_CrashDump.dmp");
-    EXPECT_EQ(diagnosticMacroFileName().substr(diagnosticMacroFileName().size() - 4), ".mcr");
+    // One name each: the time stamp in them moves on between calls.
+    const std::string crashDump = crashDumpFileName();
+    const std::string macro = diagnosticMacroFileName();
+    EXPECT_EQ(crashDump.substr(crashDump.size() - 14), "_CrashDump.dmp");
+    EXPECT_EQ(macro.substr(macro.size() - 4), ".mcr");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d:\\d\\d:\\d\\d$"))
                     .match(QString::fromStdString(diagnosticTimeStamp()))
                     .hasMatch());

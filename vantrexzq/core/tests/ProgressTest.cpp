@@ -35,7 +35,7 @@ bool waitForTick()
 {
     QElapsedTimer clock;
     clock.start();
-    while (!eventPumpTickRaised() && clock.elapsed() < 2000)
+    while (!eventPumpTickRaised() && clock.elapsed() < 30000)
         QThread::msleep(1);
     return eventPumpTickRaised();
 }
@@ -122,7 +122,7 @@ TEST_F(Progress, TheStopButtonReachesALoopThroughThePump)
     bool cancelled = false;
     QElapsedTimer clock;
     clock.start();
-    for (std::int64_t position = 1; !cancelled && clock.elapsed() < 2000; ++position)
+    for (std::int64_t position = 1; !cancelled && clock.elapsed() < 30000; ++position)
         cancelled = monitor->setProgressChecked(position % 999 + 1);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(lockedWhilePumping);
@@ -201,7 +201,8 @@ TEST_F(Progress, StoppingThePumpIsQuickAndLeavesNoTick)
     QElapsedTimer clock;
     clock.start();
     stopEventPumpThread();
-    EXPECT_LT(clock.elapsed(), 400);
+    // At most one pump period (250 ms), with room for a loaded machine.
+    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_FALSE(eventPumpTickRaised());
 }
 

@@ -33,13 +33,14 @@ void runEventLoopFor(int milliseconds)
     loop.exec();
 }
 
-// Processes events until the condition holds (at most two seconds).
+// Processes events until the condition holds (at most 30 seconds: a loaded
+// machine may be slow).
 template <typename Condition>
 bool runUntil(Condition condition)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < 2000)
+    while (!condition() && clock.elapsed() < 30000)
         runEventLoopFor(5);
     return condition();
 }

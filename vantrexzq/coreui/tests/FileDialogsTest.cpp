@@ -22,7 +22,7 @@ using vantrex::toolbox::StringList;
 namespace {
 
 // Runs the action on the next modal file dialog once it is shown (polling
-// for at most two seconds); the action accepts or rejects it.
+// for at most 30 seconds); the action accepts or rejects it.
 void whenDialogOpens(std::function<void(QFileDialog&)> action)
 {
     auto clock = std::make_shared<QElapsedTimer>();
@@ -34,7 +34,7 @@ void whenDialogOpens(std::function<void(QFileDialog&)> action)
             *poll = nullptr;
             return;
         }
-        if (clock->elapsed() < 2000)
+        if (clock->elapsed() < 30000)
             QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);

@@ -116,22 +116,31 @@ void FileGrdEcl::completeActnum()
         activity.resize(static_cast<std::size_t>(n));
         for (std::size_t c = 0; c < activity.size(); ++c)
             activity[c] = poreVolumes[c] > 0.0f ? 1 : 0;
-    } else if (!(flags & HasActnum)) {
+    } else if (!(flags & HasActnum) && static_cast<std::int64_t>(depths.size()) >= 8 * n) {
+        // Only cells with their depths are made active: the dimensions
+        // alone allocate nothing.
         activity.assign(static_cast<std::size_t>(n), 1);
     }
 }
 
-int FileGrdEcl::buildCells(GridSectionWriter& writer) const
+bool FileGrdEcl::describesCells() const
 {
     const std::int64_t n = getCellCount();
     if (n < 1 || reservoirCount < 0)
+        return false;
+    const std::int64_t pillarValues = std::int64_t(nx + 1) * (ny + 1) * 6;
+    // Divided rather than multiplied: the reservoir count comes from the file.
+    if (static_cast<std::int64_t>(pillars.size()) / pillarValues < reservoirCount
+        || static_cast<std::int64_t>(depths.size()) < 8 * n)
+        return false;
+    return reservoirLayers.empty() || static_cast<std::int64_t>(reservoirLayers.size()) >= 6 * std::int64_t(reservoirCount);
+}
+
+int FileGrdEcl::buildCells(GridSectionWriter& writer) const
+{
+    if (!describesCells())
         return 2;
     const std::int64_t pillarValues = std::int64_t(nx + 1) * (ny + 1) * 6;
-    if (static_cast<std::int64_t>(pillars.size()) < pillarValues * reservoirCount
-        || static_cast<std::int64_t>(depths.size()) < 8 * n)
-        return 2;
-    if (!reservoirLayers.empty() && static_cast<std::int64_t>(reservoirLayers.size()) < 6 * std::int64_t(reservoirCount))
-        return 2;
 
     std::size_t next = 0; // running position in the activity list
     std::int32_t first = 0;

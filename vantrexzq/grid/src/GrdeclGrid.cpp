@@ -176,6 +176,10 @@ int GrdeclGrid::buildGeometryCache(const std::string& path, const std::vector<st
         return 2;
     if (dualPorosity)
         return 30;
+    // The cache's layers are sized by the dimensions: only once the values
+    // are there for every cell.
+    if (!reader.describesCells())
+        return 2;
     isRadial = 0;
     GridCacheHeader header;
     header.gridKind = 13;

@@ -92,7 +92,12 @@ bool GridGeometry::readSectionHead(FileAbstract& file, int index, bool lengthPre
     for (int n = 5; n < 11; ++n)
         if (counts[n] < 0)
             return false;
-    const std::int64_t slots = std::int64_t(counts[0]) * counts[1] * counts[2];
+    // Each product of two positive 32-bit counts fits 64 bits; the first is
+    // bounded before the third count multiplies it.
+    std::int64_t slots = std::int64_t(counts[0]) * counts[1];
+    if (slots > std::numeric_limits<std::int32_t>::max())
+        return false;
+    slots *= counts[2];
     if (slots > std::numeric_limits<std::int32_t>::max()
         || slots > std::max(kSlotsAlways, kSlotsPerCell * (std::int64_t(counts[4]) + 1)))
         return false;

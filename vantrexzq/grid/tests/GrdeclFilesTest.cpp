@@ -174,9 +174,16 @@ TEST(FileGrdEcl, KeywordRecords)
     first.completeActnum();
     EXPECT_EQ((std::vector<int>{0, 1}), first.getActivity());
     FileGrdEcl none;
-    parseText(none, folder, "SPECGRID\n 2 2 1 /\n");
+    parseText(none, folder, "SPECGRID\n 2 2 1 /\nZCORN\n 32*1 /\n");
     none.completeActnum();
     EXPECT_EQ(std::vector<int>(4, 1), none.getActivity());
+    // Without the depths of every cell, dimensions alone make no cells.
+    for (const char* text : {"SPECGRID\n 1000 1000 1000 /\n", "SPECGRID\n 1000 1000 1000 /\nZCORN\n 8*1 /\n"}) {
+        FileGrdEcl huge;
+        parseText(huge, folder, text);
+        huge.completeActnum();
+        EXPECT_TRUE(huge.getActivity().empty()) << text;
+    }
     // Repeat counts stop at the values the dimensions call for.
     FileGrdEcl bounded;
     parseText(bounded, folder, "SPECGRID\n 2 2 1 /\nACTNUM\n 1000000000*1 /\nZCORN\n 32*1 2000000000*2 /\n");

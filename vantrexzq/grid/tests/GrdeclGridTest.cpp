@@ -204,6 +204,14 @@ TEST_F(GrdeclGridLoad, FailuresAndRefinementErrors)
     }
     EXPECT_EQ(2, grid.loadGrid(GridLoadOptions(path, {}))) << "no ZCORN";
     {
+        // Vast dimensions with a few values: refused before anything is
+        // sized by the dimensions.
+        std::ofstream out(path);
+        out << "SPECGRID\n 20000 5000 1 1 F /\nCOORD\n 12*0 /\nZCORN\n 8*1 /\n";
+    }
+    EXPECT_EQ(2, grid.loadGrid(GridLoadOptions(path, {}))) << "short COORD and ZCORN";
+    EXPECT_FALSE(fileExists(folder.file("g.zqgrid")));
+    {
         std::ofstream out(path, std::ios::app);
         gridtest::writeZcorn(out, spec);
         out << "DUALPORO\n";

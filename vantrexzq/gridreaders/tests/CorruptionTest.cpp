@@ -17,6 +17,8 @@
 
 #include <zqcorebase/FileMessages.h>
 
+#include "LoaderWalks.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -154,115 +156,16 @@ int loadEGrid(const std::string& path, std::int64_t expectedCells)
 
 int loadGrid(const std::string& path, int expectedCells)
 {
-    FileEclipseGrid grid;
-    if (const int code = grid.open(path))
-        return code;
-    std::int32_t nx = 0, ny = 0, nz = 0;
-    if (const int code = grid.readDimensions(nx, ny, nz))
-        return code;
     int cells = 0;
-    while (true) {
-        int code = 0;
-        std::int32_t count = 0;
-        int type = 0;
-        if (const int result = grid.readRecordHeader(code, count, type))
-            return result;
-        int result = 0;
-        if (code == EclNoHeader) {
-            return cells == expectedCells ? 0 : 2;
-        } else if (code == EclRADIAL) {
-            bool radial = false;
-            result = grid.readRadialFlag(count, radial);
-        } else if (code == EclCOORD) {
-            FileEclipseGrid::CellCoords cell;
-            float corners[24];
-            int keyword = 0;
-            result = grid.readCoords(count, cell);
-            if (result == 0)
-                result = grid.readCorners(corners, &keyword);
-            if (result == 0 && keyword == EclCORNERS)
-                ++cells;
-        } else if (code == EclUnknown && count == 11) {
-            std::array<std::int32_t, 10> items{};
-            result = grid.readLgrHeader(count, items);
-        } else {
-            result = grid.skipData(count, type);
-        }
-        if (result != 0)
-            return result;
-    }
+    const int code = walkGrid(path, cells);
+    return code != 0 ? code : (cells == expectedCells ? 0 : 2);
 }
 
-// Walks every step: headers, wells (nodes of every well read), solution
-// arrays as a loader reads them. 0 when all the keywords expected were read.
 int loadRestart(const std::string& path, int expectedKeywords, bool init)
 {
-    FileEclipseRST file;
-    int order = 0;
-    if (const int code = init ? file.openInit(path, order) : file.openRestart(path, order))
-        return code;
     int keywords = 0;
-    while (true) {
-        int code = 0;
-        std::int32_t count = 0;
-        int type = 0;
-        std::string name;
-        if (const int result = file.readRecordHeader(code, count, type, &name))
-            return result;
-        if (code == EclNoHeader)
-            break;
-        ++keywords;
-        int result = 0;
-        switch (code) {
-        case EclSEQNUM: {
-            std::int32_t step = 0;
-            result = file.readSeqnum(count, step);
-            break;
-        }
-        case EclINTEHEAD:
-            result = file.readIntehead(count);
-            break;
-        case EclLOGIHEAD: {
-            bool radial = false, dual = false;
-            result = file.readLogihead(count, radial, dual);
-            break;
-        }
-        case EclDOUBHEAD: {
-            double time = 0;
-            result = file.readDoubhead(count, time);
-            break;
-        }
-        case EclIWEL:
-            result = file.readIwel(count);
-            break;
-        case EclZWEL:
-            result = file.readZwel(count, type);
-            break;
-        case EclICON: {
-            result = file.readIcon(count);
-            const int wells = static_cast<int>(file.wellData().size() / FileEclipseRST::wellRecordSize);
-            for (int w = 0; w < wells && result == 0; ++w) {
-                RestartWellNode node;
-                file.fillWellNode(w, 0, node);
-            }
-            break;
-        }
-        default:
-            if (name == "PRESSURE" || name == "PORO    ") {
-                std::vector<float> values;
-                result = file.readValuesAsFloat(values, count, type) == count ? 0 : 2;
-            } else if (name == "SWAT    " || name == "PERMX   ") {
-                std::vector<float> values;
-                result = file.readPorositySlice(values, count / 2, count / 2, count, type, 2) == count - count / 2 ? 0 : 2;
-            } else {
-                result = file.skipData(count, type);
-            }
-            break;
-        }
-        if (result != 0)
-            return result;
-    }
-    return keywords == expectedKeywords ? 0 : 2;
+    const int code = walkRestart(path, init, keywords);
+    return code != 0 ? code : (keywords == expectedKeywords ? 0 : 2);
 }
 
 // The text form of keywords as the simulators print it.

@@ -5,6 +5,7 @@
 // data set answers the function's failure value with the last error set.
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/StateBus.h"
@@ -299,12 +300,14 @@ VexBoolean_t VexUtilDataSetAddZone(const char *name, LgIndex_t iMax, LgIndex_t j
         return FALSE;
     ZoneSpec spec;
     spec.name = name ? name : "";
-    spec.type = zoneType;
+    spec.type = enumInteger(zoneType);
     spec.iMax = iMax;
     spec.jMax = jMax;
     spec.kMax = kMax;
-    if (varDataTypes)
-        spec.types.assign(varDataTypes, varDataTypes + ds->varCount());
+    if (varDataTypes) {
+        for (VexEntIndex_t v = 0; v < ds->varCount(); ++v)
+            spec.types.push_back(enumInteger(varDataTypes[v]));
+    }
     return toBoolean(addZone(*ds, spec, __func__) != nullptr);
     VX_GUARD_END(FALSE)
 }
@@ -322,7 +325,7 @@ VexBoolean_t VexUtilDataSetAddZoneX(ArgList_s *argList)
     const size_t nVars = ds->vars.size();
     ZoneSpec spec;
     spec.name = args.text("Name").value_or("");
-    spec.type = static_cast<ZoneType_e>(args.integer("ZoneType").value_or(ZoneType_Ordered));
+    spec.type = args.integer("ZoneType").value_or(ZoneType_Ordered);
     spec.iMax = args.integer("IMax").value_or(1);
     spec.jMax = args.integer("JMax").value_or(1);
     spec.kMax = args.integer("KMax").value_or(1);
@@ -798,8 +801,9 @@ VexBoolean_t VexUtilCreateRectangularZone(LgIndex_t iMax, LgIndex_t jMax, LgInde
     Frame *frame = requireCurrentFrame(__func__);
     if (!frame)
         return FALSE;
-    if (!validFieldDataType(fieldDataType))
-        return toBoolean(fail(__func__, "field data type " + std::to_string(fieldDataType) + " is not 1 to 6."));
+    if (!validFieldDataType(enumInteger(fieldDataType)))
+        return toBoolean(fail(__func__, "field data type " + std::to_string(enumInteger(fieldDataType)) +
+                                            " is not 1 to 6."));
     DataSet *ds = frameDataSet(frame);
     if (!ds)
         ds = createDataSet(*frame, "Rectangular Zone", {"X", "Y", "Z"}, true);
@@ -925,7 +929,7 @@ VexBoolean_t VexUtilDataAlterX(ArgList_s *argList)
         return finish(false);
     }
     request.equation = *equation;
-    request.newVarType = static_cast<FieldDataType_e>(args.integer("VarDataType").value_or(FieldDataType_Float));
+    request.newVarType = args.integer("VarDataType").value_or(FieldDataType_Float);
     request.ignoreDivideByZero = args.integer("IgnoreDivideByZero").value_or(0) != 0;
     request.checkOnly = args.integer("DataAlterMode").value_or(0) == 1;
     bool badSet = false;

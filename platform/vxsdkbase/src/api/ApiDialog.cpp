@@ -1,6 +1,7 @@
 // Message boxes and the last error message.
 #include "api/Engine.h"
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 
 using namespace vx;
@@ -38,6 +39,11 @@ VexBoolean_t VexUtilDialogLastMessageBox(void)
 VexBoolean_t VexUtilDialogMessageBox(const char *message, MessageBoxType_e messageBoxType)
 {
     VX_GUARD_BEGIN
+    if (!enumWithin(messageBoxType, MessageBoxType_Error, MessageBoxType_WarningOkCancel)) {
+        setLastError("VexUtilDialogMessageBox: unknown message box type " + std::to_string(enumInteger(messageBoxType)) +
+                     ".");
+        return FALSE;
+    }
     return toBoolean(messageBox(message ? message : "", messageBoxType));
     VX_GUARD_END(FALSE)
 }

@@ -2,6 +2,7 @@
 #include "api/Engine.h"
 #include "core/Api.h"
 #include "core/CoreState.h"
+#include "core/Enums.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
@@ -100,7 +101,7 @@ void VexEngProcessTasksOnIdle(void)
 VexEngInitReturnCode_e VexEngInit(int32_t argc, const char *const *argv, StateModernizationLevel_e level)
 {
     VX_GUARD_BEGIN
-    return initEngine(argc, argv, level);
+    return initEngine(argc, argv, enumInteger(level));
     VX_GUARD_END(VexEngInitReturnCode_InternalError)
 }
 

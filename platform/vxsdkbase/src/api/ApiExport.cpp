@@ -2,6 +2,7 @@
 // io/Print.h). Failures keep their reason as the last error message.
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -18,9 +19,21 @@ VexBoolean_t failWith(const char *functionName, const std::string &reason)
     return FALSE;
 }
 
-bool knownFormat(ExportFormat_e format)
+// The format's integer is checked before it becomes a format.
+bool knownFormat(LgIndex_t format)
 {
-    return std::string(formatName(format)) != "Unknown format";
+    return format >= ExportFormat_RasterMetafile && format < ExportFormat_Invalid &&
+           std::string(formatName(static_cast<ExportFormat_e>(format))) != "Unknown format";
+}
+
+bool knownRegion(LgIndex_t region)
+{
+    return region >= ExportRegion_CurrentFrame && region <= ExportRegion_WorkArea;
+}
+
+std::string unknownRegion(LgIndex_t region)
+{
+    return "unknown export region " + std::to_string(region) + ".";
 }
 
 } // namespace
@@ -28,7 +41,7 @@ bool knownFormat(ExportFormat_e format)
 VexBoolean_t VexUtilAnimationIsSequencedExportFormat(ExportFormat_e exportFormat)
 {
     VX_GUARD_BEGIN
-    return toBoolean(isSequencedFormat(exportFormat));
+    return toBoolean(knownFormat(enumInteger(exportFormat)) && isSequencedFormat(exportFormat));
     VX_GUARD_END(FALSE)
 }
 
@@ -86,6 +99,10 @@ VexBoolean_t VexUtilExportIsRecording(void)
 int32_t VexUtilGetDefaultExportImageWidth(ExportFormat_e exportFormat, ExportRegion_e exportRegion)
 {
     VX_GUARD_BEGIN
+    if (!knownRegion(enumInteger(exportRegion))) {
+        failWith(__func__, unknownRegion(enumInteger(exportRegion)));
+        return 0;
+    }
     return defaultExportWidth(exportFormat, exportRegion);
     VX_GUARD_END(0)
 }
@@ -96,6 +113,10 @@ void VexUtilGetExportImageWidthAndHeight(ExportRegion_e exportRegion, ExportForm
     VX_GUARD_BEGIN
     if (!width || !height) {
         setLastError("VexUtilGetExportImageWidthAndHeight: the width and height addresses must not be null.");
+        return;
+    }
+    if (!knownRegion(enumInteger(exportRegion))) {
+        failWith(__func__, unknownRegion(enumInteger(exportRegion)));
         return;
     }
     int w = *width, h = 0;
@@ -110,8 +131,8 @@ VexBoolean_t VexUtilGetExportFormatExtensions(ExportFormat_e exportFormat, char 
     VX_GUARD_BEGIN
     if (!extensions)
         return failWith(__func__, "the address of the result is null.");
-    if (!knownFormat(exportFormat))
-        return failWith(__func__, "unknown export format " + std::to_string(static_cast<int>(exportFormat)) + ".");
+    if (!knownFormat(enumInteger(exportFormat)))
+        return failWith(__func__, "unknown export format " + std::to_string(enumInteger(exportFormat)) + ".");
     *extensions = allocString(formatExtensions(exportFormat));
     return toBoolean(*extensions != nullptr);
     VX_GUARD_END(FALSE)
@@ -127,11 +148,14 @@ VexBoolean_t VexUtilImageBitmapCreateX(ArgList_s *argList)
     // readers serve.
     (void)args.integer("ConvertTo256Colors");
     const auto width = args.integer("ImageWidth").value_or(0);
-    const auto region = static_cast<ExportRegion_e>(args.integer("ExportRegion").value_or(ExportRegion_CurrentFrame));
+    const LgIndex_t region = args.integer("ExportRegion").value_or(ExportRegion_CurrentFrame);
     if (width < 1 || width > 32766)
         return failWith(__func__, "the image width must be from 1 to 32766.");
+    if (!knownRegion(region))
+        return failWith(__func__, unknownRegion(region));
     std::string error;
-    return bitmapCreate(static_cast<int>(width), region, error) ? TRUE : failWith(__func__, error);
+    return bitmapCreate(static_cast<int>(width), static_cast<ExportRegion_e>(region), error) ? TRUE
+                                                                                              : failWith(__func__, error);
     VX_GUARD_END(FALSE)
 }
 

@@ -1,6 +1,7 @@
 // Geometry annotations of the current frame: rectangles, squares, circles,
 // ellipses, polylines, 3D lines and pictures.
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -42,10 +43,11 @@ bool geomOfType(const Geom &g, GeomType_e type, const char *functionName)
     return false;
 }
 
-Geom *newGeom(const char *functionName, GeomType_e type, CoordSys_e sys, double x, double y, double w, double h)
+// sys as an integer: it becomes an enumeration once checked.
+Geom *newGeom(const char *functionName, GeomType_e type, LgIndex_t sys, double x, double y, double w, double h)
 {
     if (sys != CoordSys_Grid && sys != CoordSys_Frame && sys != CoordSys_FrameOffset) {
-        failCall(functionName, "unknown position coordinate system " + std::to_string(static_cast<int>(sys)) + ".");
+        failCall(functionName, "unknown position coordinate system " + std::to_string(sys) + ".");
         return nullptr;
     }
     if (!allFinite({x, y, w, h}) || w < 0.0 || h < 0.0) {
@@ -55,7 +57,7 @@ Geom *newGeom(const char *functionName, GeomType_e type, CoordSys_e sys, double 
     Geom *g = addGeom(type, functionName);
     if (!g)
         return nullptr;
-    g->coordSys = sys == CoordSys_FrameOffset ? CoordSys_Frame : sys;
+    g->coordSys = sys == CoordSys_FrameOffset ? CoordSys_Frame : static_cast<CoordSys_e>(sys);
     g->anchor = {x, y, 0.0};
     g->width = w;
     g->height = h;
@@ -126,7 +128,7 @@ VexGeomID_t VexUtilGeomRectangleCreate(CoordSys_e positionCoordSys, double corne
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Geom *g = newGeom(__func__, GeomType_Rectangle, positionCoordSys, cornerX, cornerY, width, height);
+    Geom *g = newGeom(__func__, GeomType_Rectangle, enumInteger(positionCoordSys), cornerX, cornerY, width, height);
     return g ? g->id : 0;
     VX_GUARD_END(0)
 }
@@ -135,7 +137,7 @@ VexGeomID_t VexUtilGeomSquareCreate(CoordSys_e positionCoordSys, double cornerX,
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Geom *g = newGeom(__func__, GeomType_Square, positionCoordSys, cornerX, cornerY, size, 0.0);
+    Geom *g = newGeom(__func__, GeomType_Square, enumInteger(positionCoordSys), cornerX, cornerY, size, 0.0);
     return g ? g->id : 0;
     VX_GUARD_END(0)
 }
@@ -144,7 +146,7 @@ VexGeomID_t VexUtilGeomCircleCreate(CoordSys_e positionCoordSys, double centerX,
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Geom *g = newGeom(__func__, GeomType_Circle, positionCoordSys, centerX, centerY, radius, 0.0);
+    Geom *g = newGeom(__func__, GeomType_Circle, enumInteger(positionCoordSys), centerX, centerY, radius, 0.0);
     return g ? g->id : 0;
     VX_GUARD_END(0)
 }
@@ -154,7 +156,7 @@ VexGeomID_t VexUtilGeomEllipseCreate(CoordSys_e positionCoordSys, double centerX
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Geom *g = newGeom(__func__, GeomType_Ellipse, positionCoordSys, centerX, centerY, hAxis, vAxis);
+    Geom *g = newGeom(__func__, GeomType_Ellipse, enumInteger(positionCoordSys), centerX, centerY, hAxis, vAxis);
     return g ? g->id : 0;
     VX_GUARD_END(0)
 }
@@ -423,8 +425,8 @@ void VexUtilGeomSetLinePattern(VexGeomID_t geom, LinePattern_e linePattern)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (linePattern < LinePattern_Solid || linePattern > LinePattern_DashDotDot) {
-        failCall(__func__, "unknown line pattern " + std::to_string(static_cast<int>(linePattern)) + ".");
+    if (!enumWithin(linePattern, LinePattern_Solid, LinePattern_DashDotDot)) {
+        failCall(__func__, "unknown line pattern " + std::to_string(enumInteger(linePattern)) + ".");
         return;
     }
     changeGeom(geom, __func__, [&](Geom &g) { g.linePattern = linePattern; });
@@ -459,8 +461,9 @@ void VexUtilGeomSetPositionCoordSys(VexGeomID_t geom, CoordSys_e coordSys)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (coordSys != CoordSys_Grid && coordSys != CoordSys_Frame && coordSys != CoordSys_FrameOffset) {
-        failCall(__func__, "unknown coordinate system " + std::to_string(static_cast<int>(coordSys)) + ".");
+    const LgIndex_t sys = enumInteger(coordSys);
+    if (sys != CoordSys_Grid && sys != CoordSys_Frame && sys != CoordSys_FrameOffset) {
+        failCall(__func__, "unknown coordinate system " + std::to_string(sys) + ".");
         return;
     }
     changeGeom(geom, __func__,

@@ -1,6 +1,7 @@
 // Work-area events, mouse modes, the pick list and the probe callback.
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Status.h"
@@ -31,6 +32,10 @@ VexBoolean_t VexUtilDispatchWorkAreaEvent(int32_t x, int32_t y, int32_t buttonOr
                                           VexBoolean_t isShifted, VexBoolean_t isAlted, VexBoolean_t isControlled)
 {
     VX_GUARD_BEGIN
+    if (!enumWithin(event, WorkAreaEvent_ButtonPress, WorkAreaEvent_KeyRelease)) {
+        setLastError("VexUtilDispatchWorkAreaEvent: unknown event " + std::to_string(enumInteger(event)) + ".");
+        return FALSE;
+    }
     return toBoolean(dispatchWorkAreaEvent(x, y, buttonOrKey, event, isShifted != FALSE, isAlted != FALSE,
                                            isControlled != FALSE));
     VX_GUARD_END(FALSE)
@@ -60,7 +65,7 @@ MouseMode_e VexUtilMouseGetCurrentMode(void)
 VexBoolean_t VexUtilMouseIsValidMode(MouseMode_e mouseMode)
 {
     VX_GUARD_BEGIN
-    return toBoolean(mouseModeValidNow(mouseMode));
+    return toBoolean(mouseModeValidNow(enumInteger(mouseMode)));
     VX_GUARD_END(FALSE)
 }
 
@@ -69,9 +74,10 @@ SetValueReturnCode_e VexUtilMouseSetMode(MouseMode_e mouseMode)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     InputState &in = modelState().input;
-    if (mouseMode != MouseMode_Probe && isKnownMouseMode(mouseMode))
+    const LgIndex_t mode = enumInteger(mouseMode);
+    if (mode != MouseMode_Probe && isKnownMouseMode(mode))
         in.probe = ProbeRegistration(); // leaving probe mode ends the probe
-    return setMouseMode(mouseMode);
+    return setMouseMode(mode);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
 

@@ -3,6 +3,7 @@
 // store).
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/StateBus.h"
@@ -76,7 +77,7 @@ SetValueReturnCode_e VexUtilFrameSetPlotType(PlotType_e plotType)
     VX_GUARD_BEGIN
     checkParentLock(__func__);
     StyleInput in;
-    in.i = plotType;
+    in.i = enumInteger(plotType); // checked by the style schema
     return styleSetPath({"PlotType"}, in);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
@@ -205,16 +206,21 @@ SetValueReturnCode_e setMapAttribute(const char *group, const char *attribute, c
     return setOnMapSet(path, maps, dValue, iValue, functionName);
 }
 
-SetValueReturnCode_e setActiveSet(const char *group, const Set_s *maps, AssignOp_e op, const char *functionName)
+// op as an integer: it becomes an operator once checked.
+SetValueReturnCode_e setActiveSet(const char *group, const Set_s *maps, LgIndex_t op, const char *functionName)
 {
     styleState().lastError.clear();
+    StyleAddress a;
+    if (!assignOpOf(op, a.assignOp)) {
+        styleState().lastError = std::to_string(op) + " is not an assignment operator.";
+        setLastError(std::string(functionName) + ": " + styleState().lastError);
+        return SetValueReturnCode_InvalidCommandOption;
+    }
     if (!checkSet(maps, functionName)) {
         styleState().lastError = lastError();
         return SetValueReturnCode_InvalidVarOrZone;
     }
-    StyleAddress a;
     a.path = {group};
-    a.assignOp = op;
     StyleInput in;
     in.set = maps->members;
     return styleSet(a, in);
@@ -361,7 +367,7 @@ SetValueReturnCode_e VexUtilLineMapSetActive(Set_s *lineMaps, AssignOp_e assignM
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    return setActiveSet("ActiveLineMaps", lineMaps, assignModifier, __func__);
+    return setActiveSet("ActiveLineMaps", lineMaps, enumInteger(assignModifier), __func__);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
 
@@ -521,8 +527,14 @@ VexBoolean_t VexUtilAnimateLineMapsX(ArgList_s *argList)
     // unless the arguments name others.
     const bool movie = args.integer("CreateMovieFile").value_or(0) != 0;
     ExportSettings movieSetup = exportSettings();
-    if (const auto format = args.integer("ExportFormat"))
+    if (const auto format = args.integer("ExportFormat")) {
+        // Formats the engine cannot write are refused when the movie starts.
+        if (*format < ExportFormat_RasterMetafile || *format > ExportFormat_Invalid) {
+            setLastError("VexUtilAnimateLineMapsX: " + std::to_string(*format) + " is not an export format.");
+            return FALSE;
+        }
         movieSetup.format = static_cast<ExportFormat_e>(*format);
+    }
     if (const auto name = args.text("FName"))
         movieSetup.fileName = *name;
     if (const auto speed = args.real("AnimationSpeed"))
@@ -655,7 +667,7 @@ SetValueReturnCode_e VexUtilFieldMapSetActive(Set_s *fieldMaps, AssignOp_e assig
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    return setActiveSet("ActiveFieldMaps", fieldMaps, assignModifier, __func__);
+    return setActiveSet("ActiveFieldMaps", fieldMaps, enumInteger(assignModifier), __func__);
     VX_GUARD_END(SetValueReturnCode_ContextError)
 }
 

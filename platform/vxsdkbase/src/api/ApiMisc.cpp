@@ -1,6 +1,7 @@
 // Files and miscellaneous services.
 #include "api/Engine.h"
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/CoreState.h"
 #include "core/LifeCycle.h"
 #include "core/Messages.h"
@@ -43,6 +44,10 @@ VexBoolean_t VexUtilGetFileName(SelectFileOption_e option, char **fileName, cons
     VX_GUARD_BEGIN
     if (!fileName) {
         setLastError("VexUtilGetFileName: the address of the result is null.");
+        return FALSE;
+    }
+    if (!enumWithin(option, SelectFileOption_ReadSingleFile, SelectFileOption_SelectDirectory)) {
+        setLastError("VexUtilGetFileName: unknown option " + std::to_string(enumInteger(option)) + ".");
         return FALSE;
     }
     const auto reg = coreState().host.selectFile;

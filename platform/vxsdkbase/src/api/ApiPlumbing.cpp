@@ -3,6 +3,7 @@
 // with the matching Dealloc, which clears the caller's handle; a null,
 // freed or foreign handle is refused with the last error message set.
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/ArgList.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
@@ -529,7 +530,7 @@ VexBoolean_t VexUtilAuxDataSetItem(AuxData_s *auxData, const char *name, VexArbP
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (type != AuxDataType_String) {
+    if (enumInteger(type) != AuxDataType_String) {
         setLastError("VexUtilAuxDataSetItem: only text items are kept.");
         return FALSE;
     }

@@ -1,5 +1,6 @@
 // VexEng drawing entry points.
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "render/GlLoader.h"
 #include "render/Offscreen.h"
@@ -36,6 +37,11 @@ VexBoolean_t VexEngRenderOffscreenImage(ExportRegion_e exportRegion, VexImageHan
     VX_GUARD_BEGIN
     if (imageHandle == 0) {
         vx::setLastError("VexEngRenderOffscreenImage: the image handle is null.");
+        return FALSE;
+    }
+    if (!vx::enumWithin(exportRegion, ExportRegion_CurrentFrame, ExportRegion_WorkArea)) {
+        vx::setLastError("VexEngRenderOffscreenImage: unknown export region " +
+                         std::to_string(vx::enumInteger(exportRegion)) + ".");
         return FALSE;
     }
     return vx::toBoolean(vx::renderIntoHostImage(exportRegion, imageHandle));

@@ -1,6 +1,7 @@
 // State-change callbacks, listeners, program-announced changes and the
 // on-idle queue.
 #include "core/Api.h"
+#include "core/Enums.h"
 #include "core/ArgList.h"
 #include "core/CoreState.h"
 #include "core/Messages.h"
@@ -73,8 +74,8 @@ VexBoolean_t VexUtilStateChangeAddCallbackX(ArgList_s *argList)
 VexBoolean_t VexUtilStateChangeSetMode(VexStateChangeCallback_pf callback, StateChangeMode_e mode)
 {
     VX_GUARD_BEGIN
-    if (mode != StateChangeMode_v75 && mode != StateChangeMode_v80 && mode != StateChangeMode_v100) {
-        setLastError("VexUtilStateChangeSetMode: unknown mode " + std::to_string(mode) + ".");
+    if (!enumWithin(mode, StateChangeMode_v75, StateChangeMode_v100)) {
+        setLastError("VexUtilStateChangeSetMode: unknown mode " + std::to_string(enumInteger(mode)) + ".");
         return FALSE;
     }
     if (!coreState().stateBus.setMode(callback, mode)) {

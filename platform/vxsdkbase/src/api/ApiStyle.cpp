@@ -2,6 +2,7 @@
 // style-name identifiers.
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -89,7 +90,9 @@ SetValueReturnCode_e VexUtilStyleSetLowLevel(void *, double dValue, VexArbParam_
     }
     if (a.path.empty())
         return refuse(SetValueReturnCode_InvalidCommandOption, "The style path is empty.");
-    a.assignOp = assignModifier;
+    if (!assignOpOf(enumInteger(assignModifier), a.assignOp))
+        return refuse(SetValueReturnCode_InvalidCommandOption,
+                      std::to_string(enumInteger(assignModifier)) + " is not an assignment operator.");
     a.record = doRecording != FALSE;
     const StyleScope scope = scopeOfPath(a.path);
     if (scope == StyleScope::FieldMap || scope == StyleScope::LineMap) {

@@ -1,6 +1,7 @@
 // Text annotations of the current frame.
 #include "core/Api.h"
 #include "core/ArgList.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -15,17 +16,18 @@ using namespace vx;
 
 namespace {
 
-bool validTextSystem(CoordSys_e c)
+bool validTextSystem(LgIndex_t c)
 {
     return c == CoordSys_Grid || c == CoordSys_Frame || c == CoordSys_FrameOffset;
 }
 
-bool validUnits(Units_e u)
+bool validUnits(LgIndex_t u)
 {
     return u == Units_Grid || u == Units_Frame || u == Units_Point;
 }
 
-Text *newText(const char *functionName, CoordSys_e sys, double x, double y, Units_e units, double height,
+// sys and units as integers: they become enumerations once checked.
+Text *newText(const char *functionName, LgIndex_t sys, double x, double y, LgIndex_t units, double height,
               const char *string)
 {
     if (!string) {
@@ -33,11 +35,11 @@ Text *newText(const char *functionName, CoordSys_e sys, double x, double y, Unit
         return nullptr;
     }
     if (!validTextSystem(sys)) {
-        failCall(functionName, "unknown position coordinate system " + std::to_string(static_cast<int>(sys)) + ".");
+        failCall(functionName, "unknown position coordinate system " + std::to_string(sys) + ".");
         return nullptr;
     }
     if (!validUnits(units)) {
-        failCall(functionName, "unknown size units " + std::to_string(static_cast<int>(units)) + ".");
+        failCall(functionName, "unknown size units " + std::to_string(units) + ".");
         return nullptr;
     }
     if (!(height > 0.0) || !std::isfinite(height) || !std::isfinite(x) || !std::isfinite(y)) {
@@ -48,10 +50,10 @@ Text *newText(const char *functionName, CoordSys_e sys, double x, double y, Unit
     if (!t)
         return nullptr;
     t->text = string;
-    t->coordSys = sys == CoordSys_FrameOffset ? CoordSys_Frame : sys;
+    t->coordSys = sys == CoordSys_FrameOffset ? CoordSys_Frame : static_cast<CoordSys_e>(sys);
     t->x = x;
     t->y = y;
-    t->sizeUnits = units;
+    t->sizeUnits = static_cast<Units_e>(units);
     t->height = height;
     return t;
 }
@@ -81,7 +83,7 @@ VexTextID_t VexUtilTextCreate(CoordSys_e positionCoordSys, double x, double y, U
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    Text *t = newText(__func__, positionCoordSys, x, y, heightUnits, height, text);
+    Text *t = newText(__func__, enumInteger(positionCoordSys), x, y, enumInteger(heightUnits), height, text);
     return t ? t->id : 0;
     VX_GUARD_END(0)
 }
@@ -94,7 +96,7 @@ VexTextID_t VexUtilText3DCreate(double x, double y, double z, Units_e heightUnit
         failCall(__func__, "the position must be finite.");
         return 0;
     }
-    Text *t = newText(__func__, CoordSys_Grid, x, y, heightUnits, height, text);
+    Text *t = newText(__func__, CoordSys_Grid, x, y, enumInteger(heightUnits), height, text);
     if (!t)
         return 0;
     t->z = z;
@@ -111,8 +113,8 @@ VexTextID_t VexUtilTextCreateX(ArgList_s *argList)
         return 0;
     ArgReader args(argList, __func__);
     const auto string = args.text("Text");
-    const auto sys = static_cast<CoordSys_e>(args.integer("PositionCoordSys").value_or(CoordSys_Frame));
-    const auto units = static_cast<Units_e>(args.integer("SizeUnits").value_or(Units_Point));
+    const LgIndex_t sys = args.integer("PositionCoordSys").value_or(CoordSys_Frame);
+    const LgIndex_t units = args.integer("SizeUnits").value_or(Units_Point);
     Text *t = newText(__func__, sys, args.real("XPos").value_or(0.0), args.real("YPos").value_or(0.0), units,
                       args.real("Height").value_or(14.0), string ? string->c_str() : nullptr);
     if (!t)
@@ -263,8 +265,8 @@ void VexUtilTextSetAnchor(VexTextID_t text, TextAnchor_e anchor)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (anchor < TextAnchor_Left || anchor > TextAnchor_HeadRight) {
-        failCall(__func__, "unknown anchor " + std::to_string(static_cast<int>(anchor)) + ".");
+    if (!enumWithin(anchor, TextAnchor_Left, TextAnchor_HeadRight)) {
+        failCall(__func__, "unknown anchor " + std::to_string(enumInteger(anchor)) + ".");
         return;
     }
     changeText(text, __func__, [&](Text &t) { t.anchor = anchor; });
@@ -316,8 +318,8 @@ void VexUtilTextSetFont(VexTextID_t text, Font_e font)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (font < Font_Helvetica || font > Font_CourierBold) {
-        failCall(__func__, "unknown font " + std::to_string(static_cast<int>(font)) + ".");
+    if (!enumWithin(font, Font_Helvetica, Font_CourierBold)) {
+        failCall(__func__, "unknown font " + std::to_string(enumInteger(font)) + ".");
         return;
     }
     changeText(text, __func__, [&](Text &t) { t.font = font; });
@@ -380,7 +382,7 @@ VexBoolean_t VexUtilTextSetCoordSysAndUnits(VexTextID_t text, CoordSys_e positio
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (!validTextSystem(positionCoordSys) || !validUnits(heightUnits))
+    if (!validTextSystem(enumInteger(positionCoordSys)) || !validUnits(enumInteger(heightUnits)))
         return toBoolean(failCall(__func__, "unknown coordinate system or size units."));
     bool done = false;
     changeText(text, __func__, [&](Text &t) {
@@ -403,8 +405,8 @@ void VexUtilTextBoxSetType(VexTextID_t text, TextBox_e boxType)
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
-    if (boxType < TextBox_None || boxType > TextBox_Hollow) {
-        failCall(__func__, "unknown box type " + std::to_string(static_cast<int>(boxType)) + ".");
+    if (!enumWithin(boxType, TextBox_None, TextBox_Hollow)) {
+        failCall(__func__, "unknown box type " + std::to_string(enumInteger(boxType)) + ".");
         return;
     }
     changeText(text, __func__, [&](Text &t) { t.boxType = boxType; });

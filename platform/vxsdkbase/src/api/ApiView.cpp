@@ -3,6 +3,7 @@
 #include "core/Api.h"
 #include "core/ArgList.h"
 #include "core/CoreState.h"
+#include "core/Enums.h"
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/Values.h"
@@ -37,6 +38,10 @@ VexBoolean_t fail(const char *functionName, const std::string &what)
 
 double convert(char axis, CoordSys_e from, CoordSys_e to, double value, bool dimension)
 {
+    if (!enumWithin(from, CoordSys_Grid, CoordSys_Screen) || !enumWithin(to, CoordSys_Grid, CoordSys_Screen)) {
+        setLastError("Coordinate conversion: unknown coordinate system.");
+        return value;
+    }
     double out = value;
     convertCoordinate(axis, from, to, value, dimension, out);
     return out;
@@ -352,6 +357,10 @@ VexBoolean_t VexUtilViewRotate3D(RotateAxis_e rotateAxis, double rotateAmountInD
 {
     VX_GUARD_BEGIN
     checkParentLock(__func__);
+    if (!enumWithin(rotateAxis, RotateAxis_X, RotateAxis_ScreenVertical)) {
+        setLastError("VexUtilViewRotate3D: unknown rotation axis " + std::to_string(enumInteger(rotateAxis)) + ".");
+        return FALSE;
+    }
     return toBoolean(rotateView(rotateAxis, rotateAmountInDegrees, vectorX, vectorY, vectorZ));
     VX_GUARD_END(FALSE)
 }

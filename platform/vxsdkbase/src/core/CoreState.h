@@ -22,7 +22,7 @@ struct CoreState {
     bool quitAnnounced = false;
     int emitDepth = 0;            // state changes being delivered
     bool finalizePending = false; // shutdown asked for during a delivery or a macro run
-    StateModernizationLevel_e modernizationLevel = StateModernizationLevel_Latest;
+    LgIndex_t modernizationLevel = StateModernizationLevel_Latest; // as the host gave it
     std::string homeDir;
     std::string tempDir;
     std::string exePath;

@@ -48,7 +48,7 @@ int32_t engineLifeNumber()
     return lifeCounter();
 }
 
-VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModernizationLevel_e level)
+VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, LgIndex_t level)
 {
     CoreState &core = coreState();
     if (core.initialized) {

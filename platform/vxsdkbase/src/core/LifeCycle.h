@@ -7,7 +7,7 @@
 
 namespace vx {
 
-VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, StateModernizationLevel_e level);
+VexEngInitReturnCode_e initEngine(int argc, const char *const *argv, LgIndex_t level);
 // Counts the successful initialisations of the process (kept outside the
 // engine's state, which a shutdown replaces).
 int32_t engineLifeNumber();

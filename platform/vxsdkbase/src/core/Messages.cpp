@@ -2,6 +2,7 @@
 
 #include "core/Api.h"
 #include "core/CoreState.h"
+#include "core/Enums.h"
 
 #include <cstdio>
 #include <exception>
@@ -94,8 +95,11 @@ bool messageBox(const std::string &text, MessageBoxType_e kind) noexcept
             printMessage(text, kind);
             return !isQuestion(kind);
         }
+        // The host's answer is checked as an integer: it may be none of the
+        // replies.
         const MessageBoxReply_e reply = reg.fn(text.c_str(), kind, reg.client);
-        return reply == MessageBoxReply_Yes || reply == MessageBoxReply_Ok;
+        const LgIndex_t answer = enumInteger(reply);
+        return answer == MessageBoxReply_Yes || answer == MessageBoxReply_Ok;
     } catch (...) {
         reportCurrentException("message box callback");
         return false;

@@ -92,7 +92,9 @@ bool parseMacroSet(const std::string &text, std::set<LgIndex_t> &members, std::s
         }
         return true;
     }
-    constexpr LgIndex_t kMaxRange = 100000000; // members of one range
+    // Members named so far, repeats counted: the work a set costs is bounded
+    // before any range is expanded.
+    LgIndex_t named = 0;
     while (true) {
         LgIndex_t first = 0;
         if (!readMember(text, pos, first)) {
@@ -109,10 +111,11 @@ bool parseMacroSet(const std::string &text, std::set<LgIndex_t> &members, std::s
             }
             skipBlanks(text, pos);
         }
-        if (last - first >= kMaxRange) {
-            error = "the set " + text + " holds a range that is too large";
+        if (last - first + 1 > kMaxMacroSetMembers - named) {
+            error = "the set names more than " + std::to_string(kMaxMacroSetMembers) + " members";
             return false;
         }
+        named += last - first + 1;
         for (LgIndex_t m = first; m <= last; ++m)
             members.insert(m);
         if (pos < text.size() && text[pos] == ',') {

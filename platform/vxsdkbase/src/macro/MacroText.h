@@ -20,7 +20,9 @@ std::string quoteMacroString(const std::string &text);
 
 // [1-3,5]: members ascending, runs of consecutive members as first-last.
 std::string macroSetText(const std::set<LgIndex_t> &members);
-// Reads what macroSetText writes (blanks allowed); members must be positive.
+// Reads what macroSetText writes (blanks allowed); members must be positive,
+// and a set names at most kMaxMacroSetMembers of them (repeats counted).
+constexpr LgIndex_t kMaxMacroSetMembers = 1000000;
 bool parseMacroSet(const std::string &text, std::set<LgIndex_t> &members, std::string &error);
 
 // The shortest decimal text that reads back as the same double.

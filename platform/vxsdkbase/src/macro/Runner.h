@@ -15,7 +15,7 @@
 //   command words in any case). A value is a word (number, TRUE, FALSE,
 //   ...), a quoted text 'like this' (\' stands for an apostrophe and \\ for
 //   a backslash inside it; any other backslash is kept as it is) or a set
-//   [1-3,5].
+//   [1-3,5] (at most a million members, repeats counted).
 //
 // Commands:
 //   $!PROGRAMCOMMAND PROCESSOR = '<name>' TEXT = '<command>'

@@ -39,7 +39,7 @@ enum AlterCode : int32_t {
 
 struct AlterRequest {
     std::string equation;
-    FieldDataType_e newVarType = FieldDataType_Float;
+    LgIndex_t newVarType = FieldDataType_Float; // a field data type once alterData has checked it
     bool ignoreDivideByZero = false; // a point dividing by zero keeps its value
     bool checkOnly = false;          // parse and resolve only; nothing changes
     std::optional<std::set<LgIndex_t>> zones; // all zones when absent

@@ -115,22 +115,32 @@ bool parseHeader(std::istream &in, std::streamoff fileSize, FileContents &out, s
     }
     for (long long z = 0; z < nZones; ++z) {
         ZoneHeader h;
-        int type = 0, strand = 0, mode = 0, faces = 0, consumed = 0;
-        long long i = 0, j = 0, k = 0;
+        long long type = 0, i = 0, j = 0, k = 0, strand = 0, mode = 0, faces = 0;
+        int consumed = 0;
         double time = 0.0;
+        const auto int32 = [](long long v) {
+            return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+        };
         if (!readLine(in, line) ||
-            std::sscanf(line.c_str(), "zone %d %lld %lld %lld %d %lf %d %d %n", &type, &i, &j, &k, &strand, &time,
-                        &mode, &faces, &consumed) != 8) {
+            std::sscanf(line.c_str(), "zone %lld %lld %lld %lld %lld %lf %lld %lld %n", &type, &i, &j, &k, &strand,
+                        &time, &mode, &faces, &consumed) != 8 ||
+            !int32(strand) || !int32(mode)) {
             error = "zone " + std::to_string(z + 1) + ": the zone line is malformed.";
             return false;
         }
-        h.spec.type = static_cast<ZoneType_e>(type);
+        // The integer is checked before it becomes a zone type.
+        if (type < ZoneType_Ordered || type > ZoneType_FEPolyhedron) {
+            error = "zone " + std::to_string(z + 1) + ": zone type " + std::to_string(type) +
+                    " is not a zone type (0 to 7).";
+            return false;
+        }
+        h.spec.type = type;
         h.spec.iMax = i;
         h.spec.jMax = j;
         h.spec.kMax = k;
-        h.spec.strandID = strand;
+        h.spec.strandID = static_cast<int32_t>(strand);
         h.spec.solutionTime = time;
-        h.spec.faceNeighborMode = mode;
+        h.spec.faceNeighborMode = static_cast<int32_t>(mode);
         h.spec.name = unescape(line.substr(static_cast<size_t>(consumed)));
         h.hasFaceNbrs = faces != 0;
         if (!readLine(in, line) || !startsWith(line, "values")) {
@@ -140,8 +150,8 @@ bool parseHeader(std::istream &in, std::streamoff fileSize, FileContents &out, s
         std::istringstream fields(line.substr(6));
         std::string field;
         while (fields >> field) {
-            int t = 0, loc = 0, present = 0;
-            if (std::sscanf(field.c_str(), "%d:%d:%d", &t, &loc, &present) != 3) {
+            long long t = 0, loc = 0, present = 0;
+            if (std::sscanf(field.c_str(), "%lld:%lld:%lld", &t, &loc, &present) != 3) {
                 error = "zone " + std::to_string(z + 1) + ": a value entry is malformed.";
                 return false;
             }
@@ -322,8 +332,7 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
             const std::string where = paths[fi] + ", zone " + std::to_string(zi + 1) + ": ";
             ZoneSpec spec = h.spec;
             spec.defer = true;
-            if (spec.type < ZoneType_Ordered || spec.type > ZoneType_FEPolyhedron || spec.iMax < 1 ||
-                spec.jMax < 1 || spec.kMax < 1) {
+            if (spec.iMax < 1 || spec.jMax < 1 || spec.kMax < 1) {
                 error = where + "impossible zone sizes.";
                 return false;
             }
@@ -338,20 +347,29 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
                 return !__builtin_add_overflow(need, bytes, &need) && need <= remaining;
             };
             LgIndex_t nodes = 0, cells = 0;
-            if (spec.type == ZoneType_Ordered) {
+            LgIndex_t facesPerCell = 0;
+            const auto type = static_cast<ZoneType_e>(spec.type); // checked with the header
+            if (type == ZoneType_Ordered) {
                 if (!checkedMul(spec.iMax, spec.jMax, nodes) || !checkedMul(nodes, spec.kMax, nodes)) {
                     error = where + "the zone is larger than the file.";
                     return false;
                 }
                 cells = nodes;
+                facesPerCell = orderedFacesPerElement(spec.iMax, spec.jMax, spec.kMax);
             } else {
                 nodes = spec.iMax;
                 cells = spec.jMax;
-                if (cells > remaining || !fits(cells * nodesPerElementOf(spec.type, spec.kMax), 8, 1) ||
-                    (h.hasFaceNbrs && !fits(cells, 4 * facesPerElementOf(spec.type), 1))) {
+                LgIndex_t entries = 0;
+                if (!checkedMul(cells, nodesPerElementOf(type, spec.kMax), entries) || !fits(entries, 8, 1)) {
                     error = where + "the zone is larger than the file.";
                     return false;
                 }
+                facesPerCell = facesPerElementOf(type);
+            }
+            // Face neighbours: 32 bits for each face of each cell.
+            if (h.hasFaceNbrs && !fits(cells, 4 * facesPerCell, 1)) {
+                error = where + "the zone is larger than the file.";
+                return false;
             }
             if (nodes / 8 > remaining) {
                 error = where + "the zone is larger than the file.";

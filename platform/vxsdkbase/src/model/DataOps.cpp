@@ -165,7 +165,7 @@ Zone *addZone(DataSet &ds, const ZoneSpec &s, const char *functionName)
 
     auto zone = std::make_unique<Zone>(&ds, s.name.empty() ? "Zone " + std::to_string(replace ? s.zone : count + 1)
                                                            : s.name,
-                                       s.type, s.iMax, s.jMax, s.kMax);
+                                       static_cast<ZoneType_e>(s.type), s.iMax, s.jMax, s.kMax);
     zone->strandID = s.strandID;
     zone->solutionTime = s.solutionTime;
     zone->faceNeighborMode = s.faceNeighborMode;

@@ -16,7 +16,7 @@ namespace vx {
 
 struct ZoneSpec {
     std::string name;
-    ZoneType_e type = ZoneType_Ordered;
+    LgIndex_t type = ZoneType_Ordered;  // a zone type once addZone has checked it
     LgIndex_t iMax = 1, jMax = 1, kMax = 1;
     std::vector<LgIndex_t> types;       // per variable; empty: float
     std::vector<LgIndex_t> locations;   // per variable; empty: nodal

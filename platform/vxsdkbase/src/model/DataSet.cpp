@@ -404,13 +404,14 @@ int32_t Zone::nodesPerElement() const
     return nodesPerElementOf(type, kMax);
 }
 
+int32_t orderedFacesPerElement(LgIndex_t iMax, LgIndex_t jMax, LgIndex_t kMax)
+{
+    return 2 * ((iMax > 1 ? 1 : 0) + (jMax > 1 ? 1 : 0) + (kMax > 1 ? 1 : 0));
+}
+
 int32_t Zone::facesPerElement() const
 {
-    if (ordered()) {
-        const int dims = (iMax > 1 ? 1 : 0) + (jMax > 1 ? 1 : 0) + (kMax > 1 ? 1 : 0);
-        return 2 * dims;
-    }
-    return facesPerElementOf(type);
+    return ordered() ? orderedFacesPerElement(iMax, jMax, kMax) : facesPerElementOf(type);
 }
 
 int32_t Zone::rank() const

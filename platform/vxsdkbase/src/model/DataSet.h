@@ -186,6 +186,8 @@ VexUniqueID_t newVariableID();
 // polyhedron zones: KMax nodes, no faces).
 int32_t nodesPerElementOf(ZoneType_e type, LgIndex_t kMax);
 int32_t facesPerElementOf(ZoneType_e type);
+// Faces of a cell of an ordered zone: two for each dimension above 1.
+int32_t orderedFacesPerElement(LgIndex_t iMax, LgIndex_t jMax, LgIndex_t kMax);
 // The corners (0-based within an element) of each face of a finite-element
 // zone type, in the face order of the face neighbours.
 const std::vector<std::vector<int>> &elementFaceCorners(ZoneType_e type);

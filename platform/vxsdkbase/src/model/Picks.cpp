@@ -73,7 +73,7 @@ void showCursor(MouseMode_e mode)
 
 // ---- mouse modes -------------------------------------------------------------
 
-bool isKnownMouseMode(int32_t mode)
+bool isKnownMouseMode(LgIndex_t mode)
 {
     switch (mode) {
     case MouseMode_Select:
@@ -98,7 +98,7 @@ bool isKnownMouseMode(int32_t mode)
     }
 }
 
-bool mouseModeValidNow(MouseMode_e mode)
+bool mouseModeValidNow(LgIndex_t mode)
 {
     if (!isKnownMouseMode(mode))
         return false;
@@ -122,22 +122,22 @@ bool mouseModeValidNow(MouseMode_e mode)
     }
 }
 
-SetValueReturnCode_e setMouseMode(MouseMode_e mode)
+SetValueReturnCode_e setMouseMode(LgIndex_t mode)
 {
     StyleState &style = styleState();
     style.lastError.clear();
     if (!isKnownMouseMode(mode)) {
-        style.lastError = std::to_string(static_cast<int>(mode)) + " is not a mouse mode.";
+        style.lastError = std::to_string(mode) + " is not a mouse mode.";
         setLastError(style.lastError);
         return SetValueReturnCode_InvalidValue;
     }
     InputState &in = modelState().input;
     if (in.mode == mode)
         return SetValueReturnCode_DuplicateValue;
-    in.mode = mode;
+    in.mode = static_cast<MouseMode_e>(mode);
     in.gesture = Gesture::None;
     in.drawnGeom = 0;
-    showCursor(mode);
+    showCursor(in.mode);
     Frame *f = model().currentFrame();
     StateEvent event = makeEvent(StateChange_MouseMode, f ? f->id : 0);
     event.hasIntegerArgument = true;

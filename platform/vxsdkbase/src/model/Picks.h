@@ -77,12 +77,12 @@ struct PickState {
 };
 
 // Whether a mouse mode number names a mode of this engine.
-bool isKnownMouseMode(int32_t mode);
+bool isKnownMouseMode(LgIndex_t mode);
 // Whether the mode is usable in the current frame (no frame: only select).
-bool mouseModeValidNow(MouseMode_e mode);
+bool mouseModeValidNow(LgIndex_t mode);
 // Sets the mode; announces state change 25 when it changed. Mode 13
 // (create a frame) reports itself as 1 afterwards.
-SetValueReturnCode_e setMouseMode(MouseMode_e mode);
+SetValueReturnCode_e setMouseMode(LgIndex_t mode);
 
 // The pick list without entries of frames deleted since (dropped quietly:
 // their frame's deletion was announced).

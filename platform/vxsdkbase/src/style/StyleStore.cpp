@@ -338,6 +338,20 @@ StyleInput lowLevelInput(const std::vector<std::string> &path, double dValue, Ve
     return in;
 }
 
+bool assignOpOf(LgIndex_t value, AssignOp_e &op)
+{
+    switch (value) {
+    case AssignOp_Equals:
+    case AssignOp_PlusEquals:
+    case AssignOp_MinusEquals:
+    case AssignOp_SetAll:
+        op = static_cast<AssignOp_e>(value);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool readStyleAddress(ArgReader &args, StyleAddress &a, const char *functionName)
 {
     static const char *const names[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
@@ -363,7 +377,11 @@ bool readStyleAddress(ArgReader &args, StyleAddress &a, const char *functionName
     }
     a.offset1 = args.integer("Offset1").value_or(-1);
     a.offset2 = args.integer("Offset2").value_or(-1);
-    a.assignOp = static_cast<AssignOp_e>(args.integer("AssignOp").value_or(AssignOp_SetAll));
+    const LgIndex_t op = args.integer("AssignOp").value_or(AssignOp_SetAll);
+    if (!assignOpOf(op, a.assignOp)) {
+        setLastError(std::string(functionName) + ": " + std::to_string(op) + " is not an assignment operator.");
+        return false;
+    }
     a.uniqueID = args.integer("UniqueID").value_or(0);
     if (auto p = args.pointer("ObjectSet")) {
         const Set_s *set = static_cast<const Set_s *>(*p);

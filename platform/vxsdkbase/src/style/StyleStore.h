@@ -99,6 +99,10 @@ std::vector<std::string> splitStylePath(const std::string &path);
 // the double or the integer counts; texts travel as a pointer in the integer.
 StyleInput lowLevelInput(const std::vector<std::string> &path, double dValue, VexArbParam_t iValue);
 
+// The assignment operator an integer from outside names; false when it
+// names none.
+bool assignOpOf(LgIndex_t value, AssignOp_e &op);
+
 // Reads "P1".."P7" (names or name identifiers; a missing name or -1 ends the
 // path), "Offset1", "Offset2", "ObjectSet", "AssignOp" and "UniqueID".
 // False with the last error set when the path is empty or names an unknown

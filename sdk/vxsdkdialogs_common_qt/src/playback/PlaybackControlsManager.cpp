@@ -1,6 +1,7 @@
 #include <vxsdkdialogs_common_qt/playback/PlaybackControlsManager.h>
 
 #include <property/Property.h>
+#include <property/SameValue.h>
 #include <vxsdkcommon/AppLock.h>
 #include <vxtoolbox/StyleValue.h>
 
@@ -175,7 +176,8 @@ public:
     PlaybackControlsManagerAbstract& manager;
     bool bouncingBackward = false;
     boost::shared_ptr<vantrex::PropertyAbstract<bool>> loopingOrBouncing = boost::make_shared<vantrex::Property<bool>>(false);
-    AnimationOperation_e operation = AnimationOperation_Forward;
+    // As its integer: an operation from outside may be none of the four.
+    int operation = AnimationOperation_Forward;
 };
 
 PlaybackControlsManagerAbstract::PlaybackControlsManagerAbstract() : m_impl(new Impl(*this)) {}
@@ -232,12 +234,12 @@ boost::shared_ptr<vantrex::PropertyAbstract<bool>> PlaybackControlsManagerAbstra
 
 void PlaybackControlsManagerAbstract::setAnimationOperation(AnimationOperation_e operation)
 {
-    m_impl->operation = operation;
+    m_impl->operation = static_cast<int>(vantrex::underlyingValue(operation));
 }
 
 AnimationOperation_e PlaybackControlsManagerAbstract::animationOperation() const
 {
-    return m_impl->operation;
+    return static_cast<AnimationOperation_e>(m_impl->operation);
 }
 
 bool PlaybackControlsManagerAbstract::appendNumStepsValue(ArgList&, long long, AnimationOperation_e)

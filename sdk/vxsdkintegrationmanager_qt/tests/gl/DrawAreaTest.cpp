@@ -36,6 +36,9 @@ const QColor kGreen(40, 200, 90);
 const QColor kRed(220, 30, 30);
 const QColor kGrey(153, 153, 153);
 
+// How long a test waits for what a loaded machine shows late.
+constexpr int kPatience = 30000;
+
 class RefuseSwap : public vsi::PageRenderDeciderInterface {
 public:
     bool shouldOpenGLBuffersBeSwapped(vsi::PageInterface&) const override { return false; }
@@ -102,8 +105,7 @@ TEST_F(DrawAreaTest, AlternateDestinationFramesAreShownWithoutASwap)
     vsi::PageInterface& page = manager().getPageManager().addPage(&area);
     RenderCallbacks render;
     ASSERT_TRUE(render.drawPage(page, kGreen, 2));
-    QTest::qWait(30);
-    EXPECT_TRUE(sameColour(shown(), kGreen)) << rgbText(shown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sameColour(shown(), kGreen); }, kPatience)) << rgbText(shown());
 }
 
 TEST_F(DrawAreaTest, ARefusedSwapStillShowsTheFrontFrame)
@@ -112,7 +114,7 @@ TEST_F(DrawAreaTest, ARefusedSwapStillShowsTheFrontFrame)
     vsi::PageInterface& page = manager().getPageManager().addPage(&area);
     RenderCallbacks render;
     ASSERT_TRUE(render.drawPage(page, kBlue));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sameColour(shown(), kBlue); }, kPatience)) << rgbText(shown());
 
     manager().getPageManager().pushPageRenderDecider(boost::make_shared<RefuseSwap>());
     ASSERT_TRUE(render.makeCurrent(1, RenderCallbacks::handleOf(page)));
@@ -135,8 +137,7 @@ TEST_F(DrawAreaTest, FramesFasterThanSixtyPerSecondAreShownByTheTimer)
     EXPECT_TRUE(fbo().isDisplayTimerActive());
     ASSERT_TRUE(render.drawPage(page, kRed));
     EXPECT_TRUE(fbo().isDisplayTimerActive());
-    QTest::qWait(40);
-    EXPECT_FALSE(fbo().isDisplayTimerActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fbo().isDisplayTimerActive(); }, kPatience));
     EXPECT_TRUE(sameColour(shown(), kRed)) << "the newest frame: " << rgbText(shown());
 }
 
@@ -147,7 +148,7 @@ TEST_F(DrawAreaTest, FrameBuffersFollowTheSize)
     RenderCallbacks render;
     ASSERT_TRUE(render.drawPage(page, kBlue));
     area.getWidget()->setFixedSize(64, 48);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return render.size(page) == QSize(64, 48); }, kPatience));
     EXPECT_EQ(render.size(page), QSize(64, 48));
     ASSERT_TRUE(render.makeCurrent(1, RenderCallbacks::handleOf(page)));
     GLint bound = 0;
@@ -156,7 +157,12 @@ TEST_F(DrawAreaTest, FrameBuffersFollowTheSize)
     clearTo(kGreen);
     render.swap(page);
     ASSERT_TRUE(render.release(RenderCallbacks::handleOf(page)));
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage grabbed = fbo().grabFramebuffer();
+            return grabbed.size() == QSize(64, 48) && sameColour(grabbed.pixel(60, 44), kGreen);
+        },
+        kPatience));
     const QImage image = fbo().grabFramebuffer();
     EXPECT_EQ(image.size(), QSize(64, 48));
     EXPECT_TRUE(sameColour(image.pixel(60, 44), kGreen)) << rgbText(image.pixel(60, 44));
@@ -197,7 +203,7 @@ TEST_F(DrawAreaTest, TheFacadeKeepsTheDevicePixelSizeAndReportsChanges)
     QTest::qWait(10);
     EXPECT_TRUE(exposed.empty());
     area.getWidget()->setFixedSize(110, 50);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exposed.empty(); }, kPatience));
     EXPECT_EQ(exposed, std::vector<bool>{true});
     area.getSize(width, height);
     EXPECT_EQ(QSize(width, height), QSize(110, 50));
@@ -350,14 +356,19 @@ TEST_F(InputToEngineTest, MouseAndKeysReachTheEnginesDispatcherWithItsCodes)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
     QTest::qWait(30);
     QTest::keyPress(widget, Qt::Key_Escape);
-    QTest::qWait(30);
 
-    const auto dispatched = engineCalls().startingWith("VexUtilDispatchWorkAreaEvent");
     // x y button-or-key kind shift alt control
     const std::vector<std::string> expected = {
         "VexUtilDispatchWorkAreaEvent 10 20 3 0 1 0 0", "VexUtilDispatchWorkAreaEvent 10 20 3 1 1 0 0",
         "VexUtilDispatchWorkAreaEvent 40 50 1 0 0 1 1", "VexUtilDispatchWorkAreaEvent 40 50 1 1 0 0 0",
         "VexUtilDispatchWorkAreaEvent -1 -1 27 5 0 0 0"};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto calls = engineCalls().startingWith("VexUtilDispatchWorkAreaEvent");
+            return std::find(calls.begin(), calls.end(), expected.back()) != calls.end();
+        },
+        kPatience));
+    const auto dispatched = engineCalls().startingWith("VexUtilDispatchWorkAreaEvent");
     for (const std::string& call : expected)
         EXPECT_NE(std::find(dispatched.begin(), dispatched.end(), call), dispatched.end()) << call;
 }

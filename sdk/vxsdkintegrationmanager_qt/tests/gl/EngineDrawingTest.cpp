@@ -108,6 +108,9 @@ protected:
         ManagerTest::TearDown();
     }
 
+    // What the area shows now.
+    QImage grabbed() const { return dynamic_cast<vsi::GLDrawAreaUsingFBO*>(area_->getWidget())->grabFramebuffer(); }
+
     std::unique_ptr<QWidget> host_;
     vsi::GLDrawArea* area_ = nullptr;
 };
@@ -116,10 +119,16 @@ TEST_F(EngineDrawingTest, ThePageIsDrawnIntoTheFrameBufferObjectArea)
 {
     VexUtilWorkViewFitPaper();
     ASSERT_EQ(VexUtilRedraw(TRUE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    QTest::qWait(30);
-    const QImage shown = dynamic_cast<vsi::GLDrawAreaUsingFBO*>(area_->getWidget())->grabFramebuffer();
-    shown.save(outputFile("engine-page.png"));
     const QPoint centre = frameCentre();
+    // The frame reaches the screen when the area shows it: wait for it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage image = grabbed();
+            return image.rect().contains(centre) && sameColour(image.pixel(centre), basicColour(3), 8);
+        },
+        30000));
+    const QImage shown = grabbed();
+    shown.save(outputFile("engine-page.png"));
     ASSERT_TRUE(shown.rect().contains(centre));
     EXPECT_TRUE(sameColour(shown.pixel(centre), basicColour(3), 8)) << rgbText(shown.pixel(centre));
 }
@@ -166,8 +175,16 @@ TEST_F(EngineDrawingTest, AGridPlotLooksTheSameOnScreenAndOffScreen)
     RampGrid::build();
     VexUtilWorkViewFitPaper();
     ASSERT_EQ(VexUtilRedraw(TRUE), TRUE) << vxsdkbase::testing::lastErrorMessage();
-    QTest::qWait(30);
-    const QImage shown = dynamic_cast<vsi::GLDrawAreaUsingFBO*>(area_->getWidget())->grabFramebuffer();
+    const QPoint low = screenPointOfGrid(0.3, 0.3);
+    const QPoint high = screenPointOfGrid(8.7, 8.7);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage image = grabbed();
+            return image.rect().contains(low) && image.rect().contains(high) &&
+                   !sameColour(image.pixel(low), QColor(image.pixel(high)), 60);
+        },
+        30000));
+    const QImage shown = grabbed();
     shown.save(outputFile("engine-grid.png"));
 
     // The whole work area at the area's size: one pixel on screen is one
@@ -183,8 +200,6 @@ TEST_F(EngineDrawingTest, AGridPlotLooksTheSameOnScreenAndOffScreen)
     const QImage exported(png);
     ASSERT_EQ(exported.size(), shown.size());
 
-    const QPoint low = screenPointOfGrid(0.3, 0.3);
-    const QPoint high = screenPointOfGrid(8.7, 8.7);
     ASSERT_TRUE(shown.rect().contains(low) && shown.rect().contains(high));
     EXPECT_FALSE(sameColour(shown.pixel(low), QColor(shown.pixel(high)), 60))
         << "the ramp's ends differ: " << rgbText(shown.pixel(low)) << " " << rgbText(shown.pixel(high));

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QSlider>
 #include <QTest>
 #include <QTimerEvent>
@@ -38,7 +39,8 @@ public:
 };
 
 // Counts its child-added events.
-class ChildWatcher : public QObject {
+template <typename Base>
+class ChildWatcherOf : public Base {
 public:
     int added = 0;
 
@@ -49,6 +51,7 @@ protected:
             ++added;
     }
 };
+using ChildWatcher = ChildWatcherOf<QObject>;
 
 } // namespace
 
@@ -174,8 +177,7 @@ TEST_F(MonitorTest, IdleIsReportedOnceTheQueueIsEmptyButNotDuring3DMouseMotion)
     monitor().start3DMouse("Vantrex ZQ", window);
     IdleCounter idle;
     monitor().addOnIdleListener(&idle);
-    QTest::qWait(30);
-    EXPECT_GE(idle.count, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.count >= 1; }, 30000));
 
     const int axes[6] = {1, 2, 3, 4, 5, 6};
     Monitor::threedMouseDeviceEvent(SI_EVENT_MOTION, axes, 0);
@@ -187,8 +189,7 @@ TEST_F(MonitorTest, IdleIsReportedOnceTheQueueIsEmptyButNotDuring3DMouseMotion)
 
     Monitor::threedMouseDeviceEvent(SI_EVENT_MOTION_END, nullptr, 0);
     EXPECT_EQ(Monitor::threedMouseMotionCount(), 0u);
-    QTest::qWait(30);
-    EXPECT_GE(idle.count, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.count >= 1; }, 30000));
     monitor().removeOnIdleListener(&idle);
 }
 
@@ -436,7 +437,8 @@ TEST_F(MonitorTest, AHeldCloseOfTheMainWindowTakesEffectAtTheReplay)
 TEST_F(MonitorTest, TheUsageStatisticsSenderKeepsItsChildrenDuringAnInterrupt)
 {
     monitor().startMonitoring();
-    ChildWatcher sender;
+    // The sender's network manager, as the sender names it.
+    ChildWatcherOf<QNetworkAccessManager> sender;
     sender.setObjectName(QStringLiteral("VantrexGoogleAnalytics"));
     ChildWatcher plain;
     vxsdkbase::testing::beginBusy();

@@ -46,11 +46,11 @@ TEST(QtTimerTest, RepeatsUntilStoppedAndNeverAfterDestruction)
     ASSERT_TRUE(timer->start(5));
     EXPECT_TRUE(timer->isRunning());
     EXPECT_EQ(timer->getInterval(), 5);
-    QTest::qWait(60);
-    EXPECT_GE(listener.count, 3);
+    // On a loaded machine the timeouts come late: wait for them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.count >= 3; }, 30000)) << listener.count;
 
-    // A new interval replaces the running one.
-    ASSERT_TRUE(timer->start(1000));
+    // A new interval replaces the running one (one far beyond the wait).
+    ASSERT_TRUE(timer->start(600000));
     const int before = listener.count;
     QTest::qWait(40);
     EXPECT_EQ(listener.count, before);

@@ -142,6 +142,8 @@ TEST(MessageBoxServiceTest, PressesArrivingBeforeTheQueueIsWorkedOffAreDiscarded
         auto* box = qobject_cast<QMessageBox*>(&modal);
         // The focus goes back to the widget as the box closes.
         QObject::connect(box, &QDialog::finished, [&] {
+            // The window system's answer to the box going away comes first.
+            QCoreApplication::processEvents();
             QApplication::setActiveWindow(&focus);
             focus.setFocus();
         });

@@ -42,8 +42,12 @@ public:
     // ones).
     bool parse(bool& hasRefinements, bool& dualPorosity);
     // The activity of every cell: from PORV (> 0) when it holds one value
-    // per cell, else all active when no ACTNUM was read, else ACTNUM.
+    // per cell, else all active when no ACTNUM was read and ZCORN holds the
+    // depths of every cell, else ACTNUM (or none).
     void completeActnum();
+    // True when the dimensions are known and COORD, ZCORN and COORDSYS
+    // hold the values every cell needs (what buildCells checks first).
+    bool describesCells() const;
     // Places every cell of every reservoir's layers into the writer (whose
     // window was initialized for NX x NY x NZ) with its indices, activity
     // and corners interpolated along the pillars, and writes the layers.
