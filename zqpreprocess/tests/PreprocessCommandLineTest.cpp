@@ -142,10 +142,10 @@ TEST(PreprocessProgram, GridTypesOfThePreprocessor)
 {
     vantrexzq::GridLoaderFactory factory;
     registerPreprocessorGridTypes(factory);
-    for (const int kind : {1, 9, 13})
+    for (const int kind : {1, 5, 9, 13})
         EXPECT_TRUE(factory.hasGridType(kind)) << kind;
     for (const int kind : {2, 4, 10, 11, 6, 16, 15})
         EXPECT_FALSE(pendingGridTypeName(kind).empty()) << kind;
-    EXPECT_TRUE(pendingGridTypeName(1).empty());
-    EXPECT_TRUE(pendingGridTypeName(14).empty());
+    for (const int kind : {1, 5, 14})
+        EXPECT_TRUE(pendingGridTypeName(kind).empty()) << kind;
 }
