@@ -4,6 +4,7 @@
 
 #include <zqgridreaders/EclipseGrid.h>
 #include <zqgridreaders/SensorGrid.h>
+#include <zqgridreaders/UtchemGrid.h>
 
 #include <zqgrid/GridFileKinds.h>
 #include <zqgrid/GridLoaderFactory.h>
@@ -72,6 +73,7 @@ void registerPreprocessorGridTypes(GridLoaderFactory& factory)
     registerGridLibraryTypes(factory);
     registerEclipseGridTypes(factory);
     registerSensorGridType(factory);
+    registerUtChemGridType(factory);
 }
 
 std::string pendingGridTypeName(int kind)
