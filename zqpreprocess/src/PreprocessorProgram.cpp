@@ -3,6 +3,8 @@
 #include "PreprocessCommandLine.h"
 
 #include <zqgridreaders/EclipseGrid.h>
+#include <zqgridreaders/SensorGrid.h>
+#include <zqgridreaders/UtchemGrid.h>
 
 #include <zqgrid/GridFileKinds.h>
 #include <zqgrid/GridLoaderFactory.h>
@@ -37,7 +39,8 @@ bool isUnofferedKind(int kind)
 // Kinds the program makes a grid for.
 bool hasGridClass(int kind)
 {
-    return kind == GridFileEclipse || isUnofferedKind(kind) || !pendingGridTypeName(kind).empty();
+    return kind == GridFileEclipse || kind == GridFileSensor || isUnofferedKind(kind)
+           || !pendingGridTypeName(kind).empty();
 }
 
 int preprocessGrid(const GridLoaderFactory& factory, int kind, const PreprocessSettings& settings)
@@ -69,6 +72,8 @@ void registerPreprocessorGridTypes(GridLoaderFactory& factory)
 {
     registerGridLibraryTypes(factory);
     registerEclipseGridTypes(factory);
+    registerSensorGridType(factory);
+    registerUtChemGridType(factory);
 }
 
 std::string pendingGridTypeName(int kind)
@@ -78,7 +83,6 @@ std::string pendingGridTypeName(int kind)
     case GridFileVdb:
     case GridFileVdbCase:
     case GridFileVdbCase2: return "VDB";
-    case GridFileSensor: return "SENSOR";
     case GridFileZrmSr2:
     case GridFileZrmSr3: return "ZRM";
     case GridFileMorvane: return "Morvane";

@@ -17,7 +17,8 @@ namespace zqpreprocess {
 enum ExitStatus { ExitSuccess = 0, ExitUsage = 1, ExitFailure = 2 };
 
 // The grid types this program preprocesses: those of the grid library
-// (generic, GRDECL and whatever joins it) and the Eclipse grid.
+// (generic, GRDECL and whatever joins it), the Eclipse, SENSOR and UTCHEM
+// grids.
 void registerPreprocessorGridTypes(vantrexzq::GridLoaderFactory& factory);
 
 // The name of a grid kind that has a preprocessing step in the program's

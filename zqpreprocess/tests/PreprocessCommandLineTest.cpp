@@ -124,6 +124,7 @@ TEST(PreprocessProgram, UsageAndExitStatuses)
         {{"/nowhere/A.map"}, ExitFailure, "VIP map grids cannot be preprocessed by this version yet.\n", false},
         {{"/nowhere/A.sr3"}, ExitFailure, "ZRM grids cannot be preprocessed by this version yet.\n", false},
         {{"/nowhere/A.EGRID"}, ExitFailure, "Unable to locate file /nowhere/A.EGRID\n", false},
+        {{"/nowhere/A.f71"}, ExitFailure, "Unable to locate file /nowhere/A.f71\n", false},
     };
     for (const Case& c : cases) {
         Output output;
@@ -142,10 +143,10 @@ TEST(PreprocessProgram, GridTypesOfThePreprocessor)
 {
     vantrexzq::GridLoaderFactory factory;
     registerPreprocessorGridTypes(factory);
-    for (const int kind : {1, 9, 13})
+    for (const int kind : {1, 5, 8, 9, 13})
         EXPECT_TRUE(factory.hasGridType(kind)) << kind;
     for (const int kind : {2, 4, 10, 11, 6, 16, 15})
         EXPECT_FALSE(pendingGridTypeName(kind).empty()) << kind;
-    EXPECT_TRUE(pendingGridTypeName(1).empty());
-    EXPECT_TRUE(pendingGridTypeName(14).empty());
+    for (const int kind : {1, 5, 14})
+        EXPECT_TRUE(pendingGridTypeName(kind).empty()) << kind;
 }

@@ -2,6 +2,7 @@
 // without a display: its texts and exit status, the cache files it writes,
 // and a later load that takes them as they are.
 #include "EclipseGridSupport.h"
+#include "PreprocessProgramRun.h"
 
 #include <zqgridreaders/EclipseRestartIndex.h>
 
@@ -11,53 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 using namespace vantrexzq;
 using namespace zqgridreaderstest;
 using opmreference::sharedEclipseFolder;
+using zqpreprocesstest::kBanner;
+using zqpreprocesstest::runProgram;
 
 namespace {
-
-// Runs the preprocessor with the arguments, without DISPLAY and
-// QT_QPA_PLATFORM in its environment; its exit status (-1 when it could not
-// be run) and what it printed.
-int runProgram(const std::vector<std::string>& arguments, const std::string& outputFile, std::string& output)
-{
-    std::vector<std::string> texts = {ZQ_PREPROCESS_PROGRAM};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable = *entry;
-        if (variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            environment.push_back(*entry);
-    }
-    environment.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    output = readBytes(outputFile);
-    return WEXITSTATUS(status);
-}
-
-const std::string kBanner = "ZQPreprocessor version 02-20-2013\n\n\n";
 
 struct RealRun {
     const char* folder;

@@ -59,6 +59,14 @@ public:
     // 0; the open code; 2 when fault records were skipped (message set).
     int readFaultFile(const std::string& mapPath, std::string& message);
 
+    // The preprocessor's step: the cache and both solution indexes of the
+    // map file of the options' name built again, whatever their age. 0; 1
+    // no map file; else the code of the cache build or of the index build.
+    int preprocess(const GridLoadOptions& options) override;
+    // Builds both solution indexes of a map file and writes them, even when
+    // current ones exist: 0, or the index build's code (FileSensorIndex).
+    int buildSolutionIndex(const std::string& mapPath);
+
     const std::string& getMapPath() const { return mapPath; }
     int getMapByteOrder() const { return mapByteOrder; }
     const std::shared_ptr<FileSensorIndex>& getRestartIndex() const { return restartIndex; }

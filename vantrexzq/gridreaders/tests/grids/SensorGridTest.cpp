@@ -9,6 +9,7 @@
 #include <zqgrid/GridLoaderFactory.h>
 #include <zqgrid/HexCell.h>
 #include <zqgrid/HexNode.h>
+#include <zqgrid/PreprocessReport.h>
 #include <zqgrid/WellStates.h>
 
 #include <zqcorebase/FileAbstract.h>
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 using namespace vantrexzq;
 using namespace sensortest;
@@ -361,6 +365,91 @@ TEST_F(SensorGridLoad, FaultColumnsKeepTheirNodesApart)
     std::unique_ptr<OpGrid> grid = faulted.open(result);
     ASSERT_EQ(0, result);
     EXPECT_GT(grid->getGeometry(0)->getNodeCount(), shared) << "no sharing across the I+ faces of column 1, any K";
+}
+
+// Collects the preprocessing report lines while it lives.
+class ReportLines {
+public:
+    ReportLines()
+        : m_previous(setPreprocessReportSink([this](const std::string& text) { lines.push_back(text); }))
+    {
+    }
+    ~ReportLines() { setPreprocessReportSink(m_previous); }
+    ReportLines(const ReportLines&) = delete;
+    ReportLines& operator=(const ReportLines&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    PreprocessReportSink m_previous;
+};
+
+TEST_F(SensorGridLoad, PreprocessRebuildsTheCacheAndIndexesWhateverTheirAge)
+{
+    SensorMap withoutSteps = runMap(false);
+    withoutSteps.sections.clear();
+    SensorRun run(withoutSteps);
+    const std::string restartIndex = run.folder.file("RUN.zqmap71r");
+    const std::string initialIndex = run.folder.file("RUN.zqmap71i");
+    {
+        SensorGrid first;
+        ASSERT_EQ(0, first.preprocess(GridLoadOptions(run.path, {})));
+        FileSensorIndex index(false);
+        ASSERT_TRUE(index.readIndexFile(restartIndex));
+        EXPECT_EQ(0, index.stepCount());
+    }
+    // The map file gains its steps but stays older than every file made
+    // from it: a load would keep them, the preprocessor builds them again.
+    runMap(false).write(run.path);
+    const auto older = std::filesystem::last_write_time(restartIndex) - std::chrono::hours(1);
+    std::filesystem::last_write_time(run.path, older);
+
+    ReportLines report;
+    SensorGrid grid;
+    GridLoadOptions options(run.folder.file("RUN.dat"), {});
+    EXPECT_EQ(0, grid.preprocess(options)) << "the name resolves to RUN.f71";
+    EXPECT_EQ(std::vector<std::string>{"Successfully created ZQGRID file \n"}, report.lines);
+    FileSensorIndex restart(false);
+    ASSERT_TRUE(restart.readIndexFile(restartIndex));
+    EXPECT_EQ(2, restart.stepCount());
+    FileSensorIndex initial(true);
+    ASSERT_TRUE(initial.readIndexFile(initialIndex));
+    EXPECT_EQ(1, initial.stepCount());
+
+    // A load afterwards takes the files as they are.
+    std::map<std::string, std::filesystem::file_time_type> written;
+    for (const char* name : {"RUN.zqgrid", "RUN.zqmap71r", "RUN.zqmap71i"})
+        written[name] = std::filesystem::last_write_time(run.folder.file(name));
+    int result = -1;
+    std::unique_ptr<OpGrid> loaded = run.open(result, {run.path});
+    ASSERT_EQ(0, result);
+    EXPECT_EQ(2, loaded->getTimeStepCount());
+    for (const auto& [name, time] : written)
+        EXPECT_EQ(time, std::filesystem::last_write_time(run.folder.file(name))) << name;
+}
+
+TEST_F(SensorGridLoad, PreprocessOfAMissingOrBrokenMapFile)
+{
+    TempDir folder("sensor");
+    gridstest::writeText(folder.file("TEXT.71"), "not a map file at all");
+    struct Case {
+        const char* given;
+        int expected;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"NONE.dat", 1, {"Unable to locate file " + folder.file("NONE.F71") + "\n"}},
+        {"NONE.71", 1, {"Unable to locate file " + folder.file("NONE.71") + "\n"}},
+        {"TEXT.71", 2, {"Unable to save ZQGRID file \n"}},
+    };
+    for (const Case& c : cases) {
+        ReportLines report;
+        SensorGrid grid;
+        EXPECT_EQ(c.expected, grid.preprocess(GridLoadOptions(folder.file(c.given), {}))) << c.given;
+        EXPECT_EQ(c.lines, report.lines) << c.given;
+    }
+    for (const char* name : {"NONE.zqgrid", "TEXT.zqgrid", "TEXT.zqmap71r", "TEXT.zqmap71i"})
+        EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
 }
 
 TEST(SensorGridFiles, MapFileNames)
