@@ -2,6 +2,7 @@
 
 #include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "render/DynamicLabels.h"
 #include "render/NumberFormat.h"
 #include "render/TextRenderer.h"
 
@@ -266,6 +267,9 @@ void drawAxis(FrameDrawContext &c, const XYAxis &a)
             style.anchor = a.outward > 0 ? TextAnchor_HeadCenter : TextAnchor_Center;
         else
             style.anchor = a.outward < 0 ? TextAnchor_MidRight : TextAnchor_MidLeft;
+        const std::string dynamicName = format.formatting == NumberFormat_DynamicLabel
+                                            ? frameText(c.frame, d + "TickLabel/NumFormat/DynamicLabelName", a.number)
+                                            : std::string();
         const double gap = outside + c.heightPercent(axisNumber(c, a, "TickLabel/Offset", 1.0));
         const int skip = std::max(1, static_cast<int>(axisNumber(c, a, "TickLabel/Skip", 1)));
         int index = 0;
@@ -277,7 +281,13 @@ void drawAxis(FrameDrawContext &c, const XYAxis &a)
                 continue;
             if (index++ % skip != 0)
                 continue;
-            const std::string label = formatNumber(t.value, format);
+            std::string label;
+            const DynamicLabel dynamic =
+                dynamicName.empty() ? DynamicLabel::Unnamed : dynamicLabel(dynamicName, t.value, label);
+            if (dynamic == DynamicLabel::None)
+                continue;
+            if (dynamic == DynamicLabel::Unnamed)
+                label = formatNumber(t.value, format);
             const TextExtent e = canvas.text().measure(label, style);
             if (isX) {
                 canvas.text().draw(p, a.linePosition + a.outward * gap, label, style);

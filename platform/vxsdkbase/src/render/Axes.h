@@ -8,7 +8,9 @@
 // "GRAnchor"; "Ticks" "ShowOnAxisLine", "TickDirection" (0 out of the grid
 // area, 1 into it, 2 across the line), "NumMinOrTicks"; "TickLabel" "Show",
 // "Color", "Skip", "Angle", "Offset", "TextShape" ("Font", "Height",
-// "SizeUnits"), "NumFormat" (NumberFormat.h); "Title" "TitleMode" (0 none,
+// "SizeUnits"), "NumFormat" (NumberFormat.h; with "Formatting" 8 each label
+// comes from the dynamic label callback that "DynamicLabelName" names,
+// render/DynamicLabels.h); "Title" "TitleMode" (0 none,
 // 1 the name of the axis variable, 2 "Text"), "Text", "Color", "Offset",
 // "TextShape"; "AxisLine" "Show", "Color", "LineThickness", "Offset";
 // "Gridlines" and "MinorGridlines" "Show", "Color", "LinePattern",

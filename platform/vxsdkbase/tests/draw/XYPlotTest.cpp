@@ -3,6 +3,10 @@
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace drawtest;
 
 namespace {
@@ -55,6 +59,23 @@ protected:
         return n;
     }
 };
+
+// A dynamic label callback: a wide label at X = 1, none elsewhere; it keeps
+// the values it was asked for.
+struct LabelClient {
+    std::vector<double> asked;
+};
+
+VexBoolean_t wideLabelAtOne(double value, VexArbParam_t client, char **label)
+{
+    reinterpret_cast<LabelClient *>(client)->asked.push_back(value);
+    if (value != 1.0)
+        return FALSE;
+    const std::string text = "WWWWWWWW";
+    *label = VexUtilStringAlloc(static_cast<LgIndex_t>(text.size()), "dynamic label");
+    std::copy(text.begin(), text.end(), *label);
+    return TRUE;
+}
 
 } // namespace
 
@@ -151,4 +172,61 @@ TEST_F(XYPlotTest, LinePatternsLeaveGaps)
     EXPECT_GT(solid, 80);
     EXPECT_LT(dashed, solid - 15);
     EXPECT_GT(dashed, 20);
+}
+
+TEST_F(XYPlotTest, TickLabelsComeFromTheDynamicLabelCallbackOfTheAxis)
+{
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    // Dark pixels below the grid area, where the X tick labels stand, left
+    // of X = 0.75, and from there to the right end.
+    auto labels = [&](const QImage &image) {
+        const QPoint origin = gridPixel(0, 0), middle = gridPixel(0.75, 0), end = gridPixel(2, 0);
+        std::pair<int, int> dark{0, 0};
+        for (int y = origin.y() + 8; y <= origin.y() + 30; ++y)
+            for (int x = origin.x() - 20; x <= end.x() + 20; ++x)
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128)
+                    ++(x < middle.x() ? dark.first : dark.second);
+        return dark;
+    };
+    const auto numbers = labels(draw());
+    ASSERT_GT(numbers.first, 10);
+    ASSERT_GT(numbers.second, 10);
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "Show"}, 0, 0, 1), SetValueReturnCode_Ok);
+    const auto none = labels(draw());
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "Show"}, 0, 1, 1), SetValueReturnCode_Ok);
+
+    const std::string name = "Bins";
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "NumFormat", "Formatting"}, 0, NumberFormat_DynamicLabel, 1),
+              SetValueReturnCode_Ok);
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "NumFormat", "DynamicLabelName"}, 0,
+                       reinterpret_cast<VexArbParam_t>(name.c_str()), 1),
+              SetValueReturnCode_Ok);
+    EXPECT_EQ(labels(draw()), numbers) << "no callback under the name: the values themselves";
+
+    LabelClient client;
+    ASSERT_EQ(VexUtilDynamicLabelRegisterCallback("Bins", &wideLabelAtOne, reinterpret_cast<VexArbParam_t>(&client)),
+              TRUE);
+    const auto dynamic = labels(draw());
+    EXPECT_EQ(dynamic.first, none.first) << "no labels where the callback gives none";
+    EXPECT_GT(dynamic.second, numbers.second) << "one label wider than the numbers";
+    ASSERT_FALSE(client.asked.empty());
+    EXPECT_NE(std::find(client.asked.begin(), client.asked.end(), 1.0), client.asked.end());
+    for (double v : client.asked)
+        EXPECT_TRUE(v >= 0.0 && v <= 2.0) << "asked for " << v << ", off the axis";
+
+    // Another axis format ignores the callback; removing it brings the
+    // values back.
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "NumFormat", "Formatting"}, 0, NumberFormat_BestFloat, 1),
+              SetValueReturnCode_Ok);
+    client.asked.clear();
+    EXPECT_EQ(labels(draw()), numbers);
+    EXPECT_TRUE(client.asked.empty());
+    ASSERT_EQ(setStyle({"XYLineAxis", "XDetail", "TickLabel", "NumFormat", "Formatting"}, 0, NumberFormat_DynamicLabel, 1),
+              SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilDynamicLabelRegisterCallback("Bins", nullptr, 0), TRUE);
+    EXPECT_EQ(labels(draw()), numbers);
+
+    VexUtilLastErrorMessageClear();
+    EXPECT_EQ(VexUtilDynamicLabelRegisterCallback("", &wideLabelAtOne, 0), FALSE);
+    EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
 }
