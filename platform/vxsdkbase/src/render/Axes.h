@@ -19,7 +19,9 @@
 // Placement: X axis 1 below the grid area, Y axis 1 on its left; further
 // axes opposite (X above, Y on the right), each next one farther out by
 // eight percent of the frame, or by its "AxisLine" "Offset" (percent of the
-// frame) when that is set. Offsets, sizes and thicknesses are percent of
+// frame) when that is set. An XY axis with "AxisLine" "AxisAlignment" 2
+// stands on the low side (below, left), with 3 on the high side (above,
+// right), "Offset" away from the grid area. Offsets, sizes and thicknesses are percent of
 // the frame height. Text heights in "SizeUnits" 1 are percent of the frame
 // height, in 2 points.
 #pragma once

@@ -271,6 +271,7 @@ void canvasPixels(GL &gl, Canvas &canvas)
 struct Axes2D {
     PixelRect grid;
     XYAxis x, y;
+    bool showX = true, showY = true;
 };
 
 Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
@@ -287,7 +288,34 @@ Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
     };
     a.x = makeAxis(c, "TwoDAxis", 'X', 1, a.grid, 0, name(proj.var(0)));
     a.y = makeAxis(c, "TwoDAxis", 'Y', 1, a.grid, 0, name(proj.var(1)));
+    a.showX = frameFlag(c.frame, "TwoDAxis/XDetail/ShowAxis", -1, true);
+    a.showY = frameFlag(c.frame, "TwoDAxis/YDetail/ShowAxis", -1, true);
     return a;
+}
+
+// The grid lines of the shown axes, under the plot.
+void drawGridLines2D(FrameDrawContext &c, const Axes2D &a)
+{
+    if (a.showX)
+        drawGridLines(c, a.x, a.grid);
+    if (a.showY)
+        drawGridLines(c, a.y, a.grid);
+}
+
+// The grid area's border and the shown axes, over the plot.
+void drawAxes2D(FrameDrawContext &c, const Axes2D &a)
+{
+    if (frameFlag(c.frame, "TwoDAxis/GridArea/DrawBorder")) {
+        Canvas &canvas = c.canvas;
+        canvas.color(static_cast<VexColorIndex_t>(frameNumber(c.frame, "TwoDAxis/GridArea/Color", -1, 0)));
+        canvas.lineWidth(std::max(1.0, c.heightPercent(frameNumber(c.frame, "TwoDAxis/GridArea/LineThickness", -1, 0.1))));
+        canvas.strokeRect(a.grid);
+        canvas.lineWidth(1.0);
+    }
+    if (a.showX)
+        drawAxis(c, a.x);
+    if (a.showY)
+        drawAxis(c, a.y);
 }
 
 } // namespace
@@ -394,8 +422,7 @@ void drawFieldPlot(FrameDrawContext &context)
         axes = axes2D(context, setup.proj);
         canvasPixels(gl, canvas);
         canvas.setClip(axes.grid.intersected(context.rect));
-        drawGridLines(context, axes.x, axes.grid);
-        drawGridLines(context, axes.y, axes.grid);
+        drawGridLines2D(context, axes);
         gl.glViewport(target.x, target.y, target.width, target.height);
         gl.glEnable(GL_DEPTH_TEST);
         gl.glEnable(GL_POLYGON_OFFSET_FILL);
@@ -473,10 +500,8 @@ void drawFieldPlot(FrameDrawContext &context)
     // in the canvas's pixel space and clipped to the frame.
     canvasPixels(gl, canvas);
     canvas.setClip(context.rect);
-    if (showAxes) {
-        drawAxis(context, axes.x);
-        drawAxis(context, axes.y);
-    }
+    if (showAxes)
+        drawAxes2D(context, axes);
     if (!pick) {
         drawAxisBoxLabels(context, setup);
         drawContourLabels(context, setup, labels);

@@ -230,3 +230,57 @@ TEST_F(XYPlotTest, TickLabelsComeFromTheDynamicLabelCallbackOfTheAxis)
     EXPECT_EQ(VexUtilDynamicLabelRegisterCallback("", &wideLabelAtOne, 0), FALSE);
     EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
 }
+
+TEST_F(XYPlotTest, AnAxisAlignedToASideStandsThere)
+{
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    // Room for axes right of the grid area and above it.
+    ASSERT_LE(setStyle({"XYLineAxis", "ViewportPosition", "X2"}, 75.0, 0), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(setStyle({"XYLineAxis", "ViewportPosition", "Y1"}, 25.0, 0), SetValueReturnCode_DuplicateValue);
+    ASSERT_LE(setStyle({"XYLineAxis", "ViewportPosition", "Y2"}, 70.0, 0), SetValueReturnCode_DuplicateValue);
+    // Dark pixels left and right of the grid area, below and above it.
+    struct Sides {
+        int left = 0, right = 0, below = 0, above = 0;
+    };
+    auto sides = [&](const QImage &image) {
+        const QPoint low = gridPixel(0, 0), high = gridPixel(2, 2);
+        Sides s;
+        auto dark = [&](int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) < 200; };
+        for (int y = high.y() + 5; y <= low.y() - 5; ++y)
+            for (int k = 3; k <= 30; ++k) {
+                s.left += dark(low.x() - k, y);
+                s.right += dark(high.x() + k, y);
+            }
+        for (int x = low.x() + 5; x <= high.x() - 5; ++x)
+            for (int k = 3; k <= 30; ++k) {
+                s.below += dark(x, low.y() + k);
+                s.above += dark(x, high.y() - k);
+            }
+        return s;
+    };
+    const Sides plain = sides(draw());
+    EXPECT_GT(plain.left, 10);
+    EXPECT_EQ(plain.right, 0);
+    EXPECT_GT(plain.below, 10);
+    EXPECT_EQ(plain.above, 0);
+
+    struct Case {
+        const char *axis;
+        int alignment;
+        bool left, right, below, above;
+    };
+    for (const Case &c : {Case{"YDetail", 3, false, true, true, false}, Case{"YDetail", 2, true, false, true, false},
+                          Case{"XDetail", 3, true, false, false, true}, Case{"XDetail", 0, true, false, true, false}}) {
+        SCOPED_TRACE(std::string(c.axis) + " alignment " + std::to_string(c.alignment));
+        for (const char *axis : {"XDetail", "YDetail"})
+            ASSERT_LE(setStyle({"XYLineAxis", axis, "AxisLine", "AxisAlignment"}, 0, 0, 1),
+                      SetValueReturnCode_DuplicateValue);
+        ASSERT_LE(setStyle({"XYLineAxis", c.axis, "AxisLine", "AxisAlignment"}, 0, c.alignment, 1),
+                  SetValueReturnCode_DuplicateValue);
+        const Sides s = sides(draw());
+        EXPECT_EQ(s.left > 10, c.left) << s.left;
+        EXPECT_EQ(s.right > 10, c.right) << s.right;
+        EXPECT_EQ(s.below > 10, c.below) << s.below;
+        EXPECT_EQ(s.above > 10, c.above) << s.above;
+    }
+}

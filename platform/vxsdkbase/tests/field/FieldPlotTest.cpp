@@ -297,6 +297,40 @@ TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
     EXPECT_FALSE(colorNear(sx, sy, 2, {0, 0, 0}, 60));
 }
 
+TEST_F(FieldPlot, A2DPlotShowsOnlyItsShownAxesAndItsGridAreaBorderWhenAsked)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    // Dark pixels of an axis: its line and the labels beside it.
+    auto axisNear = [&](double fx, double fy) {
+        double sx = 0, sy = 0;
+        frameToScreen(fx, fy, sx, sy);
+        return colorNear(sx, sy, 2, {0, 0, 0}, 60);
+    };
+    auto borderAt = [&](double fx, double fy) {
+        double sx = 0, sy = 0;
+        frameToScreen(fx, fy, sx, sy);
+        return colorNear(sx, sy, 2, purple, 30);
+    };
+    style({"TwoDAxis", "GridArea", "Color"}, -1, 6);
+    style({"TwoDAxis", "GridArea", "LineThickness"}, -1, 0.5, false);
+    struct Case {
+        bool showX, showY, border;
+    };
+    for (const Case &c : {Case{true, true, false}, Case{false, true, true}, Case{true, false, true},
+                          Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.showX) + std::to_string(c.showY) + std::to_string(c.border));
+        style({"TwoDAxis", "XDetail", "ShowAxis"}, -1, c.showX);
+        style({"TwoDAxis", "YDetail", "ShowAxis"}, -1, c.showY);
+        style({"TwoDAxis", "GridArea", "DrawBorder"}, -1, c.border);
+        draw();
+        EXPECT_EQ(axisNear(50, 10), c.showX) << "X axis line";
+        EXPECT_EQ(axisNear(10, 50), c.showY) << "Y axis line";
+        EXPECT_EQ(borderAt(90, 50), c.border) << "right edge of the grid area";
+        EXPECT_EQ(borderAt(50, 90), c.border) << "top edge of the grid area";
+    }
+}
+
 TEST_F(FieldPlot, FiniteElementSurfacesAndBricksIn2D)
 {
     // Two quadrilaterals and a triangle side by side, W cell-centred 0, 1, 2.
