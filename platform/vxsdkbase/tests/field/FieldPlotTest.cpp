@@ -253,6 +253,48 @@ TEST_F(FieldPlot, TheLegendShowsTheBands)
     EXPECT_COLOR(framePixel(5, 90), kWhite, 0);
 }
 
+TEST_F(FieldPlot, AContinuousDistributionSpreadsTheMapFromTheFirstLevelToTheLast)
+{
+    makeGrid2D(3, 3);
+    contourLevels({0.0, 4.0, 8.0});
+    showLegend(true);
+    style({"GlobalContour", "Legend", "XYPos", "X"}, 1, 2.0, false);
+    style({"GlobalContour", "Legend", "XYPos", "Y"}, 1, 98.0, false);
+    style({"GlobalContour", "Legend", "AnchorAlignment"}, 1, AnchorAlignment_TopLeft);
+    const Color cyan{0, 255, 255}, green{0, 255, 0}, yellow{255, 255, 0};
+    auto legendHas = [&](const Color &wanted) {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        frameToScreen(2, 98, sx, sy);
+        frameToScreen(25, 60, ex, ey);
+        for (double y = sy; y < ey; y += 1)
+            for (double x = sx; x < ex; x += 1)
+                if (close(pixel(x, y), wanted, 4))
+                    return true;
+        return false;
+    };
+    struct Case {
+        int distribution;
+        Color p0, p2, p4, p6, p8;
+        bool greenInLegend;
+    };
+    // Banded: four bands at 0, 1/3, 2/3 and 1 of the map; continuous: the
+    // value's place between the first level and the last.
+    for (const Case &c : {Case{0, kThird, kThird, kTwoThirds, kTwoThirds, kRed, false},
+                          Case{1, kBlue, cyan, green, yellow, kRed, true}}) {
+        SCOPED_TRACE("distribution " + std::to_string(c.distribution));
+        style({"GlobalContour", "ColorMapFilter", "ColorMapDistribution"}, 1, c.distribution);
+        draw();
+        saveScreen("distribution-" + std::to_string(c.distribution));
+        // P = i + 3 j in cell (i, j).
+        EXPECT_COLOR(gridPixel(0.5, 0.5), c.p0, 6);
+        EXPECT_COLOR(gridPixel(2.5, 0.5), c.p2, 6);
+        EXPECT_COLOR(gridPixel(1.5, 1.5), c.p4, 6);
+        EXPECT_COLOR(gridPixel(0.5, 2.5), c.p6, 6);
+        EXPECT_COLOR(gridPixel(2.5, 2.5), c.p8, 6);
+        EXPECT_EQ(legendHas(green), c.greenInLegend) << "the middle of the map in the legend";
+    }
+}
+
 TEST_F(FieldPlot, DisplayListsAreKeptUntilWhatTheyShowChanges)
 {
     makeBricks3D();
