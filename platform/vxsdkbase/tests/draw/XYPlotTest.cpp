@@ -284,3 +284,50 @@ TEST_F(XYPlotTest, AnAxisAlignedToASideStandsThere)
         EXPECT_EQ(s.above > 10, c.above) << s.above;
     }
 }
+
+TEST_F(XYPlotTest, SymbolsSkipPointsByIndexOrByDistance)
+{
+    // A frame of its own over the fixture's: 21 points 0.1 apart along Y = 1.
+    ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+    std::vector<double> x, y;
+    for (int k = 0; k <= 20; ++k) {
+        x.push_back(0.1 * k);
+        y.push_back(1.0);
+    }
+    makeXYFrame(x, y);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char *axis : {"XDetail", "YDetail"}) {
+        ASSERT_LE(setStyle({"XYLineAxis", axis, "RangeMin"}, -0.5, 0, 1), SetValueReturnCode_DuplicateValue);
+        ASSERT_LE(setStyle({"XYLineAxis", axis, "RangeMax"}, 2.5, 0, 1), SetValueReturnCode_DuplicateValue);
+    }
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowLines", FALSE), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLinePlotLayerSetIsActive("ShowSymbols", TRUE), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "FillMode"}, 0, FillMode_UseSpecificColor), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "FillColor"}, 0, 5), SetValueReturnCode_Ok);
+    ASSERT_EQ(mapStyle(1, {"LineMap", "Symbols", "Size"}, 1.5, 0), SetValueReturnCode_Ok);
+
+    // Distances by frame units as a share of the frame height: 1.5 and 3.5
+    // times the distance between neighbouring points give every second and
+    // every fourth point.
+    const double frameHeight = framePixel(0, 0).y() - framePixel(0, 100).y();
+    const double step = gridPixel(0.1, 1).x() - gridPixel(0, 1).x();
+    ASSERT_GT(step, 5.0);
+    struct Case {
+        int mode;
+        double skipping;
+        int every;
+    };
+    for (const Case &c : {Case{SkipMode_ByIndex, 1, 1}, Case{SkipMode_ByIndex, 4, 4},
+                          Case{SkipMode_ByFrameUnits, 1.5 * step / frameHeight * 100.0, 2},
+                          Case{SkipMode_ByFrameUnits, 3.5 * step / frameHeight * 100.0, 4}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", skipping " + std::to_string(c.skipping));
+        ASSERT_LE(mapStyle(1, {"LineMap", "Symbols", "SkipMode"}, 0, c.mode), SetValueReturnCode_DuplicateValue);
+        ASSERT_LE(mapStyle(1, {"LineMap", "Symbols", "Skipping"}, c.skipping, 0), SetValueReturnCode_DuplicateValue);
+        const QImage image = draw();
+        for (int k = 0; k <= 20; ++k) {
+            const QPoint p = gridPixel(x[static_cast<size_t>(k)], 1.0);
+            EXPECT_EQ(distance(pixel(image, p), basic(5)) < 60, k % c.every == 0) << "point " << k;
+        }
+    }
+}
