@@ -88,6 +88,8 @@ struct ZoneStyle {
     int scatterFillColor = 0;
     double scatterSize = 1.5;
     double scatterThickness = 0.1;
+    bool scatterFilled = false;    // filled in the fill colour also with fill mode none
+    bool scatterSizeByVar = false; // sized by the frame's "GlobalScatter" "Var"
     int points = PointsToPlot_SurfaceNodes;
     bool blanking = true;
     int surfaces = SurfacesToPlot_BoundaryFaces;
@@ -279,12 +281,19 @@ void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::st
 
 // Draws the zone's scatter symbols, facing the viewer, in the zone's
 // model-view matrix. halfRight and halfUp are half a symbol along the
-// screen's right and up directions in the zone's (unscaled) coordinates.
+// screen's right and up directions in the zone's (unscaled) coordinates;
+// sizes, when given, scales each node's symbol (0 leaves it out).
 void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
-                 const Rgb8 &background, uint32_t pickFirst);
+                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes = nullptr);
 // Half a scatter symbol along the screen's right and up directions, in a
 // zone's unscaled grid coordinates.
 void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp);
+// Symbols sized by a variable: each node's size over the style's size, from
+// the node's value v of the frame's "GlobalScatter" "Var" (1-based): |v|
+// times "RelativeSize" grid units along X with "RelativeSizeInGridUnits",
+// else |v| times "RelativeSize" tenths of the frame height. Empty when the
+// variable has no value at every node.
+std::vector<float> scatterSizes(const Frame &frame, const FrameSetup &s, const ZoneDraw &z);
 
 } // namespace field
 } // namespace vx

@@ -245,9 +245,12 @@ void drawZoneScatter(FieldPass &p, ZoneDraw &z)
         if (!first)
             return;
     }
+    std::vector<float> sizes;
+    if (z.style.scatterSizeByVar)
+        sizes = scatterSizes(p.frame, p.setup, z);
     // Symbols sit on the surfaces: drawn in front of them.
     gl.glDepthFunc(GL_ALWAYS);
-    drawScatter(gl, z, right, up, p.target.height, p.background, first);
+    drawScatter(gl, z, right, up, p.target.height, p.background, first, sizes.empty() ? nullptr : &sizes);
     gl.glDepthFunc(GL_LEQUAL);
 }
 

@@ -2,6 +2,9 @@
 // lines shown), facing the viewer.
 #include "render/FieldParts.h"
 
+#include "model/FrameStyle.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -64,15 +67,25 @@ std::vector<std::pair<float, float>> shapeOutline(int shape)
 } // namespace
 
 void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
-                 const Rgb8 &background, uint32_t pickFirst)
+                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes)
 {
-    const std::vector<LgIndex_t> nodes = scatterNodes(z);
+    std::vector<LgIndex_t> nodes = scatterNodes(z);
+    if (sizes) {
+        const auto none = [&](LgIndex_t n) { return !((*sizes)[static_cast<size_t>(n)] > 0.0f); };
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), none), nodes.end());
+    }
     const auto outline = shapeOutline(z.style.scatterShape);
+    float scale = 1.0f;
     auto corner = [&](const Vec3f &c, const std::pair<float, float> &o) {
-        gl.glVertex3f(c.x + halfRight.x * o.first + halfUp.x * o.second, c.y + halfRight.y * o.first + halfUp.y * o.second,
-                      c.z + halfRight.z * o.first + halfUp.z * o.second);
+        const float a = scale * o.first, b = scale * o.second;
+        gl.glVertex3f(c.x + halfRight.x * a + halfUp.x * b, c.y + halfRight.y * a + halfUp.y * b,
+                      c.z + halfRight.z * a + halfUp.z * b);
     };
-    const bool fill = pickFirst != 0 || z.style.scatterFillMode != FillMode_None;
+    auto at = [&](LgIndex_t n) {
+        scale = sizes ? (*sizes)[static_cast<size_t>(n)] : 1.0f;
+        return z.at(n);
+    };
+    const bool fill = pickFirst != 0 || z.style.scatterFillMode != FillMode_None || z.style.scatterFilled;
     if (fill) {
         Rgb8 fillColor = basicColorOr(z.style.scatterFillColor);
         if (z.style.scatterFillMode == FillMode_UseLineColor)
@@ -84,7 +97,7 @@ void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f 
         for (LgIndex_t n : nodes) {
             if (pickFirst)
                 setPickColor(gl, pickFirst + static_cast<uint32_t>(n));
-            const Vec3f c = z.at(n);
+            const Vec3f c = at(n);
             gl.glBegin(GL_POLYGON);
             for (const auto &o : outline)
                 corner(c, o);
@@ -96,7 +109,7 @@ void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f 
     gl.glLineWidth(thicknessPixels(z.style.scatterThickness, frameHeightPixels));
     setColor(gl, basicColorOr(z.style.scatterColor), 1.0f);
     for (LgIndex_t n : nodes) {
-        const Vec3f c = z.at(n);
+        const Vec3f c = at(n);
         gl.glBegin(GL_LINE_LOOP);
         for (const auto &o : outline)
             corner(c, o);
@@ -121,6 +134,34 @@ void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, V
                  static_cast<float>(v.r[2] * half / v.scale[2])};
     halfUp = {static_cast<float>(v.u[0] * half / v.scale[0]), static_cast<float>(v.u[1] * half / v.scale[1]),
               static_cast<float>(v.u[2] * half / v.scale[2])};
+}
+
+std::vector<float> scatterSizes(const Frame &frame, const FrameSetup &s, const ZoneDraw &z)
+{
+    const VexEntIndex_t var = static_cast<VexEntIndex_t>(frameNumber(frame, "GlobalScatter/Var", -1, 0));
+    const LgIndex_t nodes = z.topo ? z.topo->nodes : 0;
+    ZoneValues values;
+    if (var < 1 || nodes <= 0 || !values.open(*z.zone, var) || values.count() < nodes || !(z.style.scatterSize > 0.0))
+        return {};
+    const double relative = frameNumber(frame, "GlobalScatter/RelativeSize", -1, 1.0);
+    // Percent of the frame height per unit of the value.
+    double percent = 10.0 * relative;
+    if (frameFlag(frame, "GlobalScatter/RelativeSizeInGridUnits")) {
+        const FieldProjection &p = s.proj;
+        if (s.threeD) {
+            const ViewGeometry3D &v = p.view;
+            percent = relative * v.scale[0] * 100.0 * p.aspect / v.shownWidth;
+        } else {
+            const double sx = (p.area2D[0][1] - p.area2D[0][0]) / (p.range2D[0][1] - p.range2D[0][0]);
+            percent = relative * sx * p.aspect;
+        }
+    }
+    std::vector<float> sizes(static_cast<size_t>(nodes), 0.0f);
+    for (LgIndex_t n = 0; n < nodes; ++n) {
+        const double f = std::abs(values(n)) * percent / z.style.scatterSize;
+        sizes[static_cast<size_t>(n)] = std::isfinite(f) ? static_cast<float>(f) : 0.0f;
+    }
+    return sizes;
 }
 
 } // namespace field

@@ -443,6 +443,51 @@ TEST_F(FieldPlot, ScatterSymbolsAtTheNodesAndRGBFlooding)
     EXPECT_COLOR(gridPixel(2.5, 0.5), kWhite, 0);
 }
 
+TEST_F(FieldPlot, ScatterSymbolsFilledWithoutAFillModeAndSizedByAVariable)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "FrameSize"}, 4.0, false);
+    mapStyle({"Scatter", "FillColor"}, 6);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_Circle);
+    // Fill mode none: an outline, unless the shape says filled.
+    draw();
+    EXPECT_FALSE(close(gridPixel(1.0, 2.0), purple, 0));
+    mapStyle({"Scatter", "SymbolShape", "IsFilled"}, 1);
+    draw();
+    EXPECT_COLOR(gridPixel(1.0, 2.0), purple, 0);
+
+    // Sized by X: a node's diameter 0.3 X grid units, none at X = 0.
+    mapStyle({"Scatter", "SizeByVariable"}, 1);
+    style({"GlobalScatter", "Var"}, -1, 1);
+    style({"GlobalScatter", "RelativeSize"}, -1, 0.3, false);
+    style({"GlobalScatter", "RelativeSizeInGridUnits"}, -1, 1);
+    draw();
+    saveScreen("scatter-by-variable");
+    EXPECT_FALSE(close(gridPixel(0.0, 1.0), purple, 0)) << "X = 0: no symbol";
+    EXPECT_COLOR(gridPixel(1.1, 1.0), purple, 0) << "X = 1: radius 0.15";
+    EXPECT_FALSE(close(gridPixel(1.2, 1.0), purple, 0));
+    EXPECT_COLOR(gridPixel(2.25, 1.0), purple, 0) << "X = 2: radius 0.3";
+    EXPECT_FALSE(close(gridPixel(2.4, 1.0), purple, 0));
+
+    // In frame units: X times 0.3 tenths of the frame height.
+    style({"GlobalScatter", "RelativeSizeInGridUnits"}, -1, 0);
+    draw();
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, sx = 0, sy = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double radius = 0.5 * 0.06 * (y0 - y1); // node X = 2: 0.6 tenths of the frame height across
+    gridToScreen(2.0, 1.0, sx, sy);
+    EXPECT_COLOR(pixel(sx + 0.8 * radius, sy), purple, 0);
+    EXPECT_FALSE(close(pixel(sx + 1.25 * radius, sy), purple, 0));
+
+    // Without a size variable every symbol keeps the frame size.
+    style({"GlobalScatter", "Var"}, -1, 0);
+    draw();
+    EXPECT_COLOR(gridPixel(0.0, 1.0), purple, 0);
+}
+
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
 {
     makeGrid2D(3, 3);
