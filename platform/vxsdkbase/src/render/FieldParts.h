@@ -42,6 +42,8 @@
 
 namespace vx {
 
+struct FrameDrawContext;
+
 struct Frame;
 struct Zone;
 
@@ -294,6 +296,21 @@ void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, V
 // else |v| times "RelativeSize" tenths of the frame height. Empty when the
 // variable has no value at every node.
 std::vector<float> scatterSizes(const Frame &frame, const FrameSetup &s, const ZoneDraw &z);
+
+// A node whose symbol is line art from the frame's provider, drawn flat
+// over the plot (render/LineArtSymbols.h).
+struct LineArtSite {
+    VexEntIndex_t zone = 0;
+    LgIndex_t point = 0; // from 1
+    double at[3] = {0, 0, 0};
+    double sizePercent = 0.0; // of the frame height
+};
+// The line-art sites of a zone whose symbol shape is line art; empty when
+// it has another shape or the frame's provider does not answer (the
+// symbols are then drawn as circles).
+std::vector<LineArtSite> lineArtSites(const Frame &frame, const ZoneDraw &z, const std::vector<float> *sizes);
+// Draws the sites' line art at their points, in the canvas's pixel space.
+void drawLineArtSites(FrameDrawContext &context, const FrameSetup &s, const std::vector<LineArtSite> &sites);
 
 } // namespace field
 } // namespace vx

@@ -230,11 +230,23 @@ void drawZoneLines(FieldPass &p, ZoneDraw &z, std::vector<ContourLabelSite> &lab
     }
 }
 
-void drawZoneScatter(FieldPass &p, ZoneDraw &z)
+// The zone's scatter symbols; those of line art (not in the pick pass) go
+// to artSites, to be drawn over the plot.
+void drawZoneScatter(FieldPass &p, ZoneDraw &z, std::vector<LineArtSite> &artSites)
 {
     if (!z.style.scatter)
         return;
     GL &gl = p.gl;
+    std::vector<float> sizes;
+    if (z.style.scatterSizeByVar)
+        sizes = scatterSizes(p.frame, p.setup, z);
+    if (!p.target.pick) {
+        std::vector<LineArtSite> sites = lineArtSites(p.frame, z, sizes.empty() ? nullptr : &sizes);
+        if (!sites.empty()) {
+            std::move(sites.begin(), sites.end(), std::back_inserter(artSites));
+            return;
+        }
+    }
     loadModelView(gl, p.setup, z.anchor);
     gl.glDisable(GL_LIGHTING);
     Vec3f right, up;
@@ -245,9 +257,6 @@ void drawZoneScatter(FieldPass &p, ZoneDraw &z)
         if (!first)
             return;
     }
-    std::vector<float> sizes;
-    if (z.style.scatterSizeByVar)
-        sizes = scatterSizes(p.frame, p.setup, z);
     // Symbols sit on the surfaces: drawn in front of them.
     gl.glDepthFunc(GL_ALWAYS);
     drawScatter(gl, z, right, up, p.target.height, p.background, first, sizes.empty() ? nullptr : &sizes);
@@ -479,10 +488,11 @@ void drawFieldPlot(FrameDrawContext &context)
             if (!stopped)
                 drawCutSurfaceLines(pass, c, labels);
     }
+    std::vector<LineArtSite> artSites;
     for (ZoneDraw &z : zones) {
         if ((stopped = stopped || stop()))
             break;
-        drawZoneScatter(pass, z);
+        drawZoneScatter(pass, z, artSites);
     }
     if (!pick && !stopped) {
         drawStreamtraces(pass, zones);
@@ -502,6 +512,10 @@ void drawFieldPlot(FrameDrawContext &context)
     // Axes and the legends of the contour groups that flood, over the plot,
     // in the canvas's pixel space and clipped to the frame.
     canvasPixels(gl, canvas);
+    if (!artSites.empty()) {
+        canvas.setClip(showAxes ? axes.grid.intersected(context.rect) : context.rect);
+        drawLineArtSites(context, setup, artSites);
+    }
     canvas.setClip(context.rect);
     if (showAxes)
         drawAxes2D(context, axes);

@@ -3,6 +3,8 @@
 #include "render/FieldParts.h"
 
 #include "model/FrameStyle.h"
+#include "render/FrameDraw.h"
+#include "render/LineArtSymbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +53,8 @@ std::vector<std::pair<float, float>> shapeOutline(int shape)
         return {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
     case GeomShape_Circle:
     case GeomShape_Sphere:
-    case GeomShape_PieChart: {
+    case GeomShape_PieChart:
+    case GeomShape_LineArt: {
         std::vector<std::pair<float, float>> c;
         for (int k = 0; k < 20; ++k)
             c.push_back({static_cast<float>(std::cos(2 * kPi * k / 20)), static_cast<float>(std::sin(2 * kPi * k / 20))});
@@ -162,6 +165,40 @@ std::vector<float> scatterSizes(const Frame &frame, const FrameSetup &s, const Z
         sizes[static_cast<size_t>(n)] = std::isfinite(f) ? static_cast<float>(f) : 0.0f;
     }
     return sizes;
+}
+
+std::vector<LineArtSite> lineArtSites(const Frame &frame, const ZoneDraw &z, const std::vector<float> *sizes)
+{
+    LineArtSymbol sample;
+    if (z.style.scatterShape != GeomShape_LineArt || !requestLineArt(frame, z.number, 0, sample))
+        return {};
+    std::vector<LineArtSite> sites;
+    for (LgIndex_t n : scatterNodes(z)) {
+        const float scale = sizes ? (*sizes)[static_cast<size_t>(n)] : 1.0f;
+        if (!(scale > 0.0f))
+            continue;
+        LineArtSite site;
+        site.zone = z.number;
+        site.point = n + 1;
+        for (int k = 0; k < 3; ++k)
+            site.at[k] = z.hasCoord[k] ? z.coord[k](n) : 0.0;
+        site.sizePercent = z.style.scatterSize * scale;
+        sites.push_back(site);
+    }
+    return sites;
+}
+
+void drawLineArtSites(FrameDrawContext &context, const FrameSetup &s, const std::vector<LineArtSite> &sites)
+{
+    for (const LineArtSite &site : sites) {
+        LineArtSymbol art;
+        if (!requestLineArt(context.frame, site.zone, site.point, art))
+            continue;
+        double fx = 0, fy = 0, depth = 0;
+        s.proj.toFrame(site.at, fx, fy, depth);
+        drawLineArt(context.canvas, art, context.toPixelX(fx), context.toPixelY(fy),
+                    context.heightPercent(site.sizePercent));
+    }
 }
 
 } // namespace field

@@ -4,11 +4,32 @@
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
+#include <vxsdkbase/ScatterSymbolManager.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace fieldtest;
 
 namespace {
 
 class FieldPlot : public FieldTest {};
+
+// Line art of the tests: a purple unit square above and right of its
+// point; the points asked for are kept.
+std::vector<std::pair<VexEntIndex_t, LgIndex_t>> g_artAsked;
+
+LineArtList &squareArt(LineArtList &art, VexEntIndex_t zone, LgIndex_t point)
+{
+    g_artAsked.emplace_back(zone, point);
+    LineArtElement square;
+    square.filled = TRUE;
+    square.color = 6;
+    square.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    art.push_back(square);
+    return art;
+}
 
 } // namespace
 
@@ -486,6 +507,55 @@ TEST_F(FieldPlot, ScatterSymbolsFilledWithoutAFillModeAndSizedByAVariable)
     style({"GlobalScatter", "Var"}, -1, 0);
     draw();
     EXPECT_COLOR(gridPixel(0.0, 1.0), purple, 0);
+}
+
+TEST_F(FieldPlot, LineArtSymbolsOfAGridFrameComeFromTheFramesProvider)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    g_artAsked.clear();
+    ScatterSymbolManager_s *manager = VexUtilExtendedScatterSymbolGetManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->registerLineArtProvider("Squares", &squareArt), TRUE);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_LineArt);
+    mapStyle({"Scatter", "FrameSize"}, 10.0, false);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double side = 0.1 * (y0 - y1);
+    auto squareAt = [&](double x, double y) {
+        double sx = 0, sy = 0;
+        gridToScreen(x, y, sx, sy);
+        return close(pixel(sx + 0.5 * side, sy - 0.5 * side), purple, 0);
+    };
+
+    // No provider named: circles in the symbol colour.
+    draw();
+    EXPECT_FALSE(squareAt(1, 1));
+    EXPECT_TRUE(g_artAsked.empty());
+
+    const std::string name = "Squares";
+    ASSERT_EQ(VexUtilStyleSetLowLevel(nullptr, 0.0, reinterpret_cast<VexArbParam_t>(name.c_str()), 0, AssignOp_Equals,
+                                      "GlobalScatter", "LineArtProvider", nullptr, nullptr, nullptr, nullptr, FALSE),
+              SetValueReturnCode_Ok);
+    draw();
+    saveScreen("line-art-grid");
+    EXPECT_TRUE(squareAt(1, 1));
+    EXPECT_TRUE(squareAt(0, 2));
+    EXPECT_FALSE(close(gridPixel(0.5, 1.5), purple, 0)) << "between the symbols the flood";
+    // Every node asked for once, numbered from 1 in zone 1 (and a sample).
+    std::vector<LgIndex_t> points;
+    for (const auto &asked : g_artAsked) {
+        EXPECT_EQ(asked.first, 1);
+        if (asked.second > 0)
+            points.push_back(asked.second);
+    }
+    std::sort(points.begin(), points.end());
+    std::vector<LgIndex_t> all(16);
+    for (LgIndex_t k = 0; k < 16; ++k)
+        all[static_cast<size_t>(k)] = k + 1;
+    EXPECT_EQ(points, all);
 }
 
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
