@@ -281,12 +281,29 @@ void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::st
     build();
 }
 
+// The wedges of pie-chart symbols: the variables of the frame's included
+// "GlobalScatter" "PieCharts" "Wedge"s with their colours, and the number
+// of points on a whole circle ("GlobalScatter" "NumCirclePoints").
+struct PieChart {
+    std::vector<ZoneValues> values;
+    std::vector<Rgb8> colors;
+    int circlePoints = 20;
+    bool empty() const { return values.empty(); }
+};
+// The wedges of the zone's pie charts; empty when its symbol shape is
+// another or no included wedge has a variable with a value at every node.
+PieChart pieChartOf(const Frame &frame, const ZoneDraw &z);
+
 // Draws the zone's scatter symbols, facing the viewer, in the zone's
 // model-view matrix. halfRight and halfUp are half a symbol along the
 // screen's right and up directions in the zone's (unscaled) coordinates;
-// sizes, when given, scales each node's symbol (0 leaves it out).
+// sizes, when given, scales each node's symbol (0 leaves it out). With pie
+// wedges each symbol is a circle cut into the wedges' shares of the sum of
+// their (positive) values at the node, clockwise from the top in wedge
+// order, outlined in the symbol colour.
 void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
-                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes = nullptr);
+                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes = nullptr,
+                 const PieChart *pie = nullptr);
 // Half a scatter symbol along the screen's right and up directions, in a
 // zone's unscaled grid coordinates.
 void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp);

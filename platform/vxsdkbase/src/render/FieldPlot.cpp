@@ -259,7 +259,8 @@ void drawZoneScatter(FieldPass &p, ZoneDraw &z, std::vector<LineArtSite> &artSit
     }
     // Symbols sit on the surfaces: drawn in front of them.
     gl.glDepthFunc(GL_ALWAYS);
-    drawScatter(gl, z, right, up, p.target.height, p.background, first, sizes.empty() ? nullptr : &sizes);
+    const PieChart pie = pieChartOf(p.frame, z);
+    drawScatter(gl, z, right, up, p.target.height, p.background, first, sizes.empty() ? nullptr : &sizes, &pie);
     gl.glDepthFunc(GL_LEQUAL);
 }
 

@@ -69,8 +69,29 @@ std::vector<std::pair<float, float>> shapeOutline(int shape)
 
 } // namespace
 
+PieChart pieChartOf(const Frame &frame, const ZoneDraw &z)
+{
+    PieChart pie;
+    const LgIndex_t nodes = z.topo ? z.topo->nodes : 0;
+    if (z.style.scatterShape != GeomShape_PieChart || nodes <= 0)
+        return pie;
+    for (LgIndex_t w = 1; w <= 8; ++w) {
+        if (!frameFlag(frame, "GlobalScatter/PieCharts/Wedge/Include", w, true))
+            continue;
+        const auto var = static_cast<VexEntIndex_t>(frameNumber(frame, "GlobalScatter/PieCharts/Wedge/Var", w, 0));
+        ZoneValues values;
+        if (var < 1 || !values.open(*z.zone, var) || values.count() < nodes)
+            continue;
+        pie.values.push_back(std::move(values));
+        pie.colors.push_back(
+            basicColorOr(static_cast<int>(frameNumber(frame, "GlobalScatter/PieCharts/Wedge/Color", w, 0))));
+    }
+    pie.circlePoints = std::max(3, static_cast<int>(frameNumber(frame, "GlobalScatter/NumCirclePoints", -1, 20)));
+    return pie;
+}
+
 void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
-                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes)
+                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes, const PieChart *pie)
 {
     std::vector<LgIndex_t> nodes = scatterNodes(z);
     if (sizes) {
@@ -88,7 +109,36 @@ void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f 
         scale = sizes ? (*sizes)[static_cast<size_t>(n)] : 1.0f;
         return z.at(n);
     };
-    const bool fill = pickFirst != 0 || z.style.scatterFillMode != FillMode_None || z.style.scatterFilled;
+    if (pie && !pie->empty() && !pickFirst) {
+        // Each wedge a fan from the centre along its arc; at least two
+        // arc points a wedge.
+        for (LgIndex_t n : nodes) {
+            double sum = 0.0;
+            for (const ZoneValues &v : pie->values)
+                sum += std::max(0.0, v(n));
+            if (!(sum > 0.0) || !std::isfinite(sum))
+                continue;
+            const Vec3f c = at(n);
+            double start = 0.0; // turns clockwise from the top
+            for (size_t w = 0; w < pie->values.size(); ++w) {
+                const double share = std::max(0.0, pie->values[w](n)) / sum;
+                if (!(share > 0.0))
+                    continue;
+                setColor(gl, pie->colors[w], 1.0f);
+                const int steps = std::max(2, static_cast<int>(std::ceil(share * pie->circlePoints)));
+                gl.glBegin(GL_TRIANGLE_FAN);
+                corner(c, {0.0f, 0.0f});
+                for (int k = 0; k <= steps; ++k) {
+                    const double a = 2 * kPi * (start + share * k / steps);
+                    corner(c, {static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))});
+                }
+                gl.glEnd();
+                start += share;
+            }
+        }
+    }
+    const bool fill =
+        pickFirst != 0 || ((z.style.scatterFillMode != FillMode_None || z.style.scatterFilled) && !(pie && !pie->empty()));
     if (fill) {
         Rgb8 fillColor = basicColorOr(z.style.scatterFillColor);
         if (z.style.scatterFillMode == FillMode_UseLineColor)

@@ -558,6 +558,54 @@ TEST_F(FieldPlot, LineArtSymbolsOfAGridFrameComeFromTheFramesProvider)
     EXPECT_EQ(points, all);
 }
 
+TEST_F(FieldPlot, PieChartsShareTheirCircleAmongTheWedgeVariables)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowContour", FALSE), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_PieChart);
+    mapStyle({"Scatter", "FrameSize"}, 12.0, false);
+    // Wedge 1 red by X, wedge 2 blue by Y; wedge 3 has no variable and
+    // wedge 4 is left out.
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 1, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 1, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 2, 2);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 2, 3);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 4, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 4, 2);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Include"}, 4, 0);
+    style({"GlobalScatter", "NumCirclePoints"}, -1, 72);
+    draw();
+    saveScreen("pie-charts");
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double r = 0.06 * (y0 - y1);
+    // The colour half a radius from node (x, y) at an angle clockwise from
+    // the top.
+    auto at = [&](double x, double y, double degrees) {
+        double sx = 0, sy = 0;
+        gridToScreen(x, y, sx, sy);
+        const double a = degrees * M_PI / 180.0;
+        return pixel(sx + 0.5 * r * std::sin(a), sy - 0.5 * r * std::cos(a));
+    };
+    const Color green{0, 255, 0};
+    struct Case {
+        double x, y, degrees;
+        Color expected;
+    };
+    for (const Case &c : {// X = Y = 1: red on the right half, blue on the left.
+                          Case{1, 1, 90, kRed}, Case{1, 1, 270, kBlue},
+                          // X = 2, Y = 1: red two thirds of the turn, blue the last third.
+                          Case{2, 1, 200, kRed}, Case{2, 1, 300, kBlue},
+                          // X = 0: all blue; X = Y = 0: no pie.
+                          Case{0, 2, 90, kBlue}, Case{0, 0, 45, kWhite}}) {
+        SCOPED_TRACE("node " + std::to_string(c.x) + ", " + std::to_string(c.y) + " at " + std::to_string(c.degrees));
+        EXPECT_COLOR(at(c.x, c.y, c.degrees), c.expected, 0);
+        EXPECT_FALSE(close(at(c.x, c.y, c.degrees), green, 0)) << "the left-out wedge";
+    }
+}
+
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
 {
     makeGrid2D(3, 3);
