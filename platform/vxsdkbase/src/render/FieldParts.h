@@ -7,6 +7,7 @@
 //   FieldColoring.cpp  flood values and the colour map as a texture
 //   FieldFaces.cpp     faces, lines, mesh and edges of a zone
 //   FieldScatter.cpp   scatter symbols
+//   FieldLabels.cpp    data labels of nodes and cells
 //   Contours.cpp       contour lines and their labels
 //   Slices.cpp, IsoSurfaces.cpp, CutSurfaces.cpp
 //                      slices and iso-surfaces through volume zones
@@ -328,6 +329,21 @@ struct LineArtSite {
 std::vector<LineArtSite> lineArtSites(const Frame &frame, const ZoneDraw &z, const std::vector<float> *sizes);
 // Draws the sites' line art at their points, in the canvas's pixel space.
 void drawLineArtSites(FrameDrawContext &context, const FrameSetup &s, const std::vector<LineArtSite> &sites);
+
+// Data labels ("GlobalScatter" "DataLabels", FieldLabels.cpp): with
+// "ShowNodeLabels" at the zone's drawn nodes, with "ShowCellLabels" at the
+// centres of the cells with drawn faces; every "IndexSkip"-th index in each
+// direction of ordered zones (every one-in-skip of finite-element zones).
+// "LabelType" 0 shows the node or cell number (from 1), 1 the value of
+// "NodeLabelVar" (nodal) or "CellLabelVar" (cell-centred) in "NumFormat".
+// Labels take "TextShape", "Color", and with "IncludeBox" a box filled with
+// the frame's background.
+struct DataLabelSite {
+    double at[3] = {0, 0, 0};
+    std::string text;
+};
+std::vector<DataLabelSite> dataLabelSites(const Frame &frame, const ZoneDraw &z);
+void drawDataLabels(FrameDrawContext &context, const FrameSetup &s, const std::vector<DataLabelSite> &sites);
 
 } // namespace field
 } // namespace vx

@@ -490,10 +490,15 @@ void drawFieldPlot(FrameDrawContext &context)
                 drawCutSurfaceLines(pass, c, labels);
     }
     std::vector<LineArtSite> artSites;
+    std::vector<DataLabelSite> dataLabels;
     for (ZoneDraw &z : zones) {
         if ((stopped = stopped || stop()))
             break;
         drawZoneScatter(pass, z, artSites);
+        if (!pick) {
+            std::vector<DataLabelSite> sites = dataLabelSites(frame, z);
+            std::move(sites.begin(), sites.end(), std::back_inserter(dataLabels));
+        }
     }
     if (!pick && !stopped) {
         drawStreamtraces(pass, zones);
@@ -513,9 +518,10 @@ void drawFieldPlot(FrameDrawContext &context)
     // Axes and the legends of the contour groups that flood, over the plot,
     // in the canvas's pixel space and clipped to the frame.
     canvasPixels(gl, canvas);
-    if (!artSites.empty()) {
+    if (!artSites.empty() || !dataLabels.empty()) {
         canvas.setClip(showAxes ? axes.grid.intersected(context.rect) : context.rect);
         drawLineArtSites(context, setup, artSites);
+        drawDataLabels(context, setup, dataLabels);
     }
     canvas.setClip(context.rect);
     if (showAxes)

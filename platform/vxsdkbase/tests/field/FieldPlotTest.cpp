@@ -606,6 +606,68 @@ TEST_F(FieldPlot, PieChartsShareTheirCircleAmongTheWedgeVariables)
     }
 }
 
+TEST_F(FieldPlot, DataLabelsNameOrValueTheNodesAndCellsOnTheirSkip)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowContour", FALSE), SetValueReturnCode_Ok);
+    style({"GlobalScatter", "DataLabels", "Color"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "TextShape", "Height"}, -1, 5.0, false);
+    // Red pixels within a box of half a cell around a grid point, and the
+    // width they span.
+    auto redAround = [&](double x, double y) {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        gridToScreen(x - 0.4, y + 0.4, sx, sy);
+        gridToScreen(x + 0.4, y - 0.4, ex, ey);
+        int n = 0, left = 1 << 20, right = -1;
+        for (int py = static_cast<int>(sy); py <= static_cast<int>(ey); ++py)
+            for (int px = static_cast<int>(sx); px <= static_cast<int>(ex); ++px)
+                if (close(pixel(px, py), kRed, 80)) {
+                    ++n;
+                    left = std::min(left, px);
+                    right = std::max(right, px);
+                }
+        return std::make_pair(n, right - left);
+    };
+    draw();
+    EXPECT_EQ(redAround(1.5, 1.5).first, 0) << "no labels by default";
+
+    // Cell labels, every second cell in I and J: cells (0, 0), (2, 0),
+    // (0, 2) and (2, 2).
+    style({"GlobalScatter", "DataLabels", "ShowCellLabels"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "IndexSkip"}, -1, 2);
+    draw();
+    saveScreen("cell-labels");
+    for (const auto &cell : {std::make_pair(0.5, 0.5), std::make_pair(2.5, 0.5), std::make_pair(0.5, 2.5),
+                             std::make_pair(2.5, 2.5)})
+        EXPECT_GT(redAround(cell.first, cell.second).first, 5) << cell.first << ", " << cell.second;
+    EXPECT_EQ(redAround(1.5, 1.5).first, 0) << "a cell off the skip";
+    EXPECT_EQ(redAround(1.5, 0.5).first, 0);
+    const int numberWidth = redAround(2.5, 2.5).second;
+
+    // The value of P in two decimals is wider than the cell's number.
+    style({"GlobalScatter", "DataLabels", "CellLabelType"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "CellLabelVar"}, -1, 3);
+    style({"GlobalScatter", "DataLabels", "NumFormat", "Formatting"}, -1, NumberFormat_FixedFloat);
+    style({"GlobalScatter", "DataLabels", "NumFormat", "Precision"}, -1, 2);
+    draw();
+    EXPECT_GT(redAround(2.5, 2.5).second, 2 * numberWidth);
+    // A nodal variable has no cell values: no labels.
+    style({"GlobalScatter", "DataLabels", "CellLabelVar"}, -1, 1);
+    draw();
+    EXPECT_EQ(redAround(2.5, 2.5).first, 0);
+
+    // Node labels every third node: the corners only.
+    style({"GlobalScatter", "DataLabels", "ShowCellLabels"}, -1, 0);
+    style({"GlobalScatter", "DataLabels", "ShowNodeLabels"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "IndexSkip"}, -1, 3);
+    draw();
+    saveScreen("node-labels");
+    EXPECT_GT(redAround(0.15, 0.15).first, 5);
+    EXPECT_GT(redAround(2.85, 2.85).first, 5);
+    EXPECT_EQ(redAround(1.0, 1.0).first, 0);
+    EXPECT_EQ(redAround(2.0, 1.0).first, 0);
+}
+
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
 {
     makeGrid2D(3, 3);
