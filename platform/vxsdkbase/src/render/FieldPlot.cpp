@@ -14,6 +14,7 @@
 #include "render/CutSurfaces.h"
 #include "render/FieldParts.h"
 #include "render/RenderState.h"
+#include "render/RgbLegend.h"
 #include "render/Streamtraces.h"
 
 #include <algorithm>
@@ -541,6 +542,9 @@ void drawFieldPlot(FrameDrawContext &context)
     gl.glShadeModel(GL_SMOOTH);
     for (int g : groups)
         drawContourLegend(context, colorings.of(g));
+    const auto rgb = [](const auto &part) { return part.style.flood && part.style.coloring == 0; };
+    if (!pick && (std::any_of(zones.begin(), zones.end(), rgb) || std::any_of(cuts.begin(), cuts.end(), rgb)))
+        drawRgbLegend(context);
 }
 
 } // namespace vx

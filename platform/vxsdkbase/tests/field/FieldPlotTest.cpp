@@ -668,6 +668,70 @@ TEST_F(FieldPlot, DataLabelsNameOrValueTheNodesAndCellsOnTheirSkip)
     EXPECT_EQ(redAround(2.0, 1.0).first, 0);
 }
 
+TEST_F(FieldPlot, TheRGBLegendShowsTheChannelsWithTheirLabels)
+{
+    makeGrid2D(3, 3);
+    style({"GlobalRGB", "RedChannelVar"}, -1, 1);
+    style({"GlobalRGB", "GreenChannelVar"}, -1, 2);
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 1);
+    style({"GlobalRGB", "RangeMax"}, -1, 3.0, false);
+    mapStyle({"Contour", "FloodColoring"}, 0);
+    // Away from the plot, which keeps to the right half of the frame: the
+    // top left corner of the frame.
+    style({"TwoDAxis", "ViewportPosition", "X1"}, -1, 50.0, false);
+    style({"GlobalRGB", "Legend", "XYPos", "X"}, -1, 1.0, false);
+    style({"GlobalRGB", "Legend", "XYPos", "Y"}, -1, 99.0, false);
+    style({"GlobalRGB", "Legend", "AnchorAlignment"}, -1, AnchorAlignment_TopLeft);
+    style({"GlobalRGB", "Legend", "TextShape", "Height"}, -1, 4.0, false);
+    // In the corner: whether each pure channel colour is there, and how
+    // far right dark (text) pixels reach.
+    struct Corner {
+        bool red = false, green = false, blue = false;
+        double textRight = 0.0;
+    };
+    auto corner = [&] {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        frameToScreen(1, 99, sx, sy);
+        frameToScreen(40, 70, ex, ey);
+        Corner c;
+        for (double y = sy; y < ey; y += 1)
+            for (double x = sx; x < ex; x += 1) {
+                const Color p = pixel(x, y);
+                c.red = c.red || close(p, kRed, 2);
+                c.green = c.green || close(p, {0, 255, 0}, 2);
+                c.blue = c.blue || close(p, kBlue, 2);
+                if (p.r < 100 && p.g < 100 && p.b < 100)
+                    c.textRight = std::max(c.textRight, x);
+            }
+        return c;
+    };
+    draw();
+    Corner c = corner();
+    EXPECT_FALSE(c.red || c.green || c.blue) << "hidden by default";
+
+    style({"GlobalRGB", "Legend", "Show"}, -1, 1);
+    draw();
+    saveScreen("rgb-legend");
+    c = corner();
+    EXPECT_TRUE(c.red && c.green && c.blue);
+    const double names = c.textRight; // "X", "Y", "X"
+    EXPECT_GT(names, 0.0);
+    for (const char *channel : {"UseRedVarName", "UseGreenVarName", "UseBlueVarName"})
+        style({"GlobalRGB", "Legend", channel}, -1, 0);
+    const std::string water = "WATER AND MORE";
+    ASSERT_EQ(VexUtilStyleSetLowLevel(nullptr, 0.0, reinterpret_cast<VexArbParam_t>(water.c_str()), 0, AssignOp_Equals,
+                                      "GlobalRGB", "Legend", "BlueChannelLabel", nullptr, nullptr, nullptr, FALSE),
+              SetValueReturnCode_Ok);
+    draw();
+    EXPECT_GT(corner().textRight, names + 20) << "the longer label of the blue channel";
+
+    // Flooded by a contour group, there is no RGB legend.
+    mapStyle({"Contour", "FloodColoring"}, 1);
+    draw();
+    c = corner();
+    EXPECT_FALSE(c.green);
+}
+
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
 {
     makeGrid2D(3, 3);
