@@ -293,9 +293,27 @@ TEST_F(EngineTest, GeometriesOfEveryShapeKeepTheirSizes)
     EXPECT_EQ(y, 5);
 
     // Style setters accept good values and refuse bad ones.
+    EXPECT_EQ(VexUtilGeomGetIsFilled(rect), FALSE);
+    EXPECT_EQ(VexUtilGeomGetDrawOrder(rect), 0) << "after the data by default";
+    EXPECT_EQ(VexUtilGeomGetClipping(rect), 0);
     VexUtilGeomSetColor(rect, 3);
     VexUtilGeomSetFillColor(rect, 4);
     VexUtilGeomSetIsFilled(rect, TRUE);
+    VexUtilGeomSetDrawOrder(rect, 1);
+    VexUtilGeomSetClipping(rect, 1);
+    EXPECT_EQ(VexUtilGeomGetColor(rect), 3);
+    EXPECT_EQ(VexUtilGeomGetFillColor(rect), 4);
+    EXPECT_EQ(VexUtilGeomGetIsFilled(rect), TRUE);
+    EXPECT_EQ(VexUtilGeomGetDrawOrder(rect), 1);
+    EXPECT_EQ(VexUtilGeomGetClipping(rect), 1);
+    for (auto set : {+[](VexGeomID_t g) { VexUtilGeomSetDrawOrder(g, 2); },
+                     +[](VexGeomID_t g) { VexUtilGeomSetClipping(g, -1); }}) {
+        VexUtilLastErrorMessageClear();
+        set(rect);
+        EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
+    }
+    EXPECT_EQ(VexUtilGeomGetDrawOrder(rect), 1) << "a refused value leaves the old one";
+    EXPECT_EQ(VexUtilGeomGetClipping(rect), 1);
     VexUtilGeomSetLinePattern(rect, LinePattern_Dotted);
     VexUtilGeomSetLineThickness(rect, 0.3);
     VexUtilGeomSetPatternLength(rect, 1.5);
@@ -317,6 +335,8 @@ TEST_F(EngineTest, GeometriesOfEveryShapeKeepTheirSizes)
     EXPECT_EQ(frameGeoms(), (std::vector<VexGeomID_t>{rect, circle, ellipse}));
     VexUtilGeomDelete(square); // a second delete only reports
     EXPECT_EQ(VexUtilGeomGetType(square), GeomType_Invalid);
+    EXPECT_EQ(VexUtilGeomGetIsFilled(square), FALSE) << "a deleted geometry reads as the defaults";
+    EXPECT_EQ(VexUtilGeomGetDrawOrder(square), 0);
 }
 
 TEST_F(EngineTest, ThreeDPolylinesKeepTheirPoints)

@@ -102,3 +102,63 @@ TEST_F(EngineTest, ContourLevelsAreReplacedAddedAndDeleted)
     EXPECT_EQ(VexUtilContourLevelX(missing), FALSE) << "values announced but not given";
     VexUtilArgListDealloc(&missing);
 }
+
+TEST_F(EngineTest, TheLevelsOfAContourGroupReadBackAscending)
+{
+    initWithFrame();
+    auto read = [](LgIndex_t group) {
+        LgIndex_t count = -1;
+        double *values = nullptr;
+        EXPECT_EQ(VexUtilContourGetLevels(group, &count, &values), TRUE) << vxsdkbase::testing::lastErrorMessage();
+        std::vector<double> levels(values, values + std::max<LgIndex_t>(count, 0));
+        if (count == 0) {
+            EXPECT_EQ(values, nullptr) << "no array without levels";
+        }
+        void *array = values;
+        VexUtilArrayDealloc(&array);
+        return levels;
+    };
+    auto apply = [](std::vector<double> values, LgIndex_t action = ContourLevelAction_New) {
+        ArgList_s *args = VexUtilArgListAlloc();
+        VexUtilArgListAppendInt(args, "ContourLevelAction", action);
+        VexUtilArgListAppendInt(args, "ContourGroup", 3);
+        VexUtilArgListAppendInt(args, "NumValues", static_cast<LgIndex_t>(values.size()));
+        VexUtilArgListAppendArray(args, "RawData", values.data());
+        EXPECT_EQ(VexUtilContourLevelX(args), TRUE);
+        VexUtilArgListDealloc(&args);
+    };
+    EXPECT_EQ(read(3), std::vector<double>{});
+    apply({30, 10, 20});
+    EXPECT_EQ(read(3), (std::vector<double>{10, 20, 30}));
+    apply({25, 5}, ContourLevelAction_Add);
+    EXPECT_EQ(read(3), (std::vector<double>{5, 10, 20, 25, 30}));
+    EXPECT_EQ(read(1), std::vector<double>{}) << "other groups keep their own";
+
+    // Refused calls leave the results alone.
+    struct Case {
+        const char *what;
+        LgIndex_t group;
+        bool outputs;
+    };
+    for (const Case &c : {Case{"group 0", 0, true}, Case{"group 9", 9, true}, Case{"no outputs", 1, false}}) {
+        SCOPED_TRACE(c.what);
+        LgIndex_t count = 7;
+        double marker = 0;
+        double *values = &marker;
+        VexUtilLastErrorMessageClear();
+        EXPECT_EQ(VexUtilContourGetLevels(c.group, c.outputs ? &count : nullptr, c.outputs ? &values : nullptr),
+                  FALSE);
+        EXPECT_FALSE(vxsdkbase::testing::lastErrorMessage().empty());
+        EXPECT_EQ(count, 7);
+        EXPECT_EQ(values, &marker);
+    }
+}
+
+TEST_F(EngineTest, TheLevelsOfAContourGroupNeedAFrame)
+{
+    initEngine();
+    LgIndex_t count = 7;
+    double *values = nullptr;
+    EXPECT_EQ(VexUtilContourGetLevels(1, &count, &values), FALSE);
+    EXPECT_EQ(count, 7);
+}

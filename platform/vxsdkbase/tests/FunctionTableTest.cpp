@@ -83,11 +83,12 @@ TEST(FunctionTable, HoldsTheCensusAndTheExtras)
         return std::count_if(entries.begin(), entries.end(),
                              [&](const Entry &e) { return e.name.rfind(prefix, 0) == 0; });
     };
-    // 477 VexUtil entry points plus seven extras (array allocator, listener
-    // add and remove, face-neighbour reference, data-set aux data,
-    // style-name identifiers both ways).
-    EXPECT_EQ(kUtil.size(), 484u);
-    EXPECT_EQ(count(kUtil, "VexUtil"), 484);
+    // 477 VexUtil entry points plus 16 extras (array allocator, listener
+    // add and remove, face-neighbour reference, data-set aux data, dynamic
+    // label callbacks, contour group levels, geometry draw order, clipping
+    // and style reads, style-name identifiers both ways).
+    EXPECT_EQ(kUtil.size(), 493u);
+    EXPECT_EQ(count(kUtil, "VexUtil"), 493);
     // 44 VexEng entry points plus the engine's life number.
     EXPECT_EQ(kEng.size(), 45u);
     EXPECT_EQ(count(kEng, "VexEng"), 45);

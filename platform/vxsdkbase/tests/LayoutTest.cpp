@@ -130,7 +130,9 @@ FrameView viewOfCurrentFrame()
         double x = 0, y = 0, z = 0;
         VexUtilGeomGetAnchorPos(g, &x, &y, &z);
         std::ostringstream s;
-        s << "type " << VexUtilGeomGetType(g) << " @" << x << "," << y << "," << z;
+        s << "type " << VexUtilGeomGetType(g) << " @" << x << "," << y << "," << z << " colour "
+          << VexUtilGeomGetColor(g) << " fill " << VexUtilGeomGetIsFilled(g) << "/" << VexUtilGeomGetFillColor(g)
+          << " order " << VexUtilGeomGetDrawOrder(g) << " clip " << VexUtilGeomGetClipping(g);
         v.geoms.push_back(s.str());
     }
     return v;
@@ -234,7 +236,12 @@ protected:
         const VexTextID_t t = VexUtilTextCreate(CoordSys_Frame, 10.0, 90.0, Units_Point, 14.0, "Rates of \"A\"");
         ASSERT_NE(t, 0);
         VexUtilTextSetColor(t, 2);
-        ASSERT_NE(VexUtilGeomRectangleCreate(CoordSys_Frame, 5.0, 5.0, 20.0, 10.0), 0);
+        const VexGeomID_t band = VexUtilGeomRectangleCreate(CoordSys_Frame, 5.0, 5.0, 20.0, 10.0);
+        ASSERT_NE(band, 0);
+        VexUtilGeomSetIsFilled(band, TRUE);
+        VexUtilGeomSetFillColor(band, 4);
+        VexUtilGeomSetDrawOrder(band, 1);
+        VexUtilGeomSetClipping(band, 1);
 
         ASSERT_EQ(VexUtilFrameCreateNew(TRUE, 6.0, 1.0, 4.5, 3.5), TRUE);
         VexUtilFrameSetName("Grid");

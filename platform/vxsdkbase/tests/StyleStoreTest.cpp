@@ -1,5 +1,6 @@
 // The style store: set codes, read back, state change 7, unknown paths,
 // the low-level and X front ends and the name identifiers.
+#include "DataFixtures.h"
 #include "TestSupport.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ TEST_F(EngineTest, StyleSetCodesReadBackAndStateChanges)
     contourBadGroup.offset1 = 9;
     Write fieldMap{{"FieldMap", "Mesh", "Show"}};
     fieldMap.i = 1;
-    Write unknownInt{{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}};
+    Write unknownInt{{"XYLineAxis", "XDetail", "AxisLine", "ZqUnlisted"}};
     unknownInt.offset1 = 1;
     unknownInt.i = 1;
     Write rangeMax{{"XYLineAxis", "YDetail", "RangeMax"}};
@@ -187,11 +188,11 @@ TEST_F(EngineTest, StyleSetCodesReadBackAndStateChanges)
     EXPECT_EQ(read({"FrameLayout", "BorderThickness"}).d, 0.25);
     EXPECT_EQ(read({"GlobalContour", "Var"}, 3).i, 4);
     EXPECT_EQ(read({"GlobalContour", "Var"}, 2).i, 0) << "other groups keep the default";
-    EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 1).i, 1);
+    EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "ZqUnlisted"}, 1).i, 1);
     EXPECT_EQ(read({"XYLineAxis", "YDetail", "RangeMin"}, 1).d, 2.0);
 
     const auto unknown = vxsdkbase::testing::unknownStylePaths();
-    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "XYLineAxis/XDetail/AxisLine/AxisAlignment"), unknown.end());
+    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "XYLineAxis/XDetail/AxisLine/ZqUnlisted"), unknown.end());
 }
 
 TEST_F(EngineTest, FailedReadsLeaveTheValueAlone)
@@ -245,7 +246,7 @@ private:
 TEST_F(EngineTest, PathsTheSchemaDoesNotKnowAreReportedOnceWhenWrittenOrReadWithoutAValue)
 {
     initWithFrame();
-    Write unknown{{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}};
+    Write unknown{{"XYLineAxis", "XDetail", "AxisLine", "ZqUnlisted"}};
     unknown.offset1 = 1;
     unknown.i = 2;
     struct Case {
@@ -258,8 +259,8 @@ TEST_F(EngineTest, PathsTheSchemaDoesNotKnowAreReportedOnceWhenWrittenOrReadWith
          "vxsdkbase: style path read but not in the schema: ThreeDView/NeverWritten\n"},
         {"read again", [] { read({"ThreeDView", "NeverWritten"}); }, ""},
         {"written", [&] { write(unknown); },
-         "vxsdkbase: style path not in the schema: XYLineAxis/XDetail/AxisLine/AxisAlignment\n"},
-        {"read after the write", [] { EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 1).i, 2); },
+         "vxsdkbase: style path not in the schema: XYLineAxis/XDetail/AxisLine/ZqUnlisted\n"},
+        {"read after the write", [] { EXPECT_EQ(read({"XYLineAxis", "XDetail", "AxisLine", "ZqUnlisted"}, 1).i, 2); },
          ""},
         {"known path, never written", [] { EXPECT_EQ(read({"ExportSetup", "ImageWidth"}).code, GetValueReturnCode_Ok); },
          ""},
@@ -522,4 +523,75 @@ TEST(StyleSchema, ListsEachPathOnce)
 {
     // A second entry would be silently shadowed by the first.
     EXPECT_EQ(vxsdkbase::testing::duplicateSchemaPaths(), std::vector<std::string>());
+}
+
+TEST_F(EngineTest, AxisScatterLegendAndInterfaceStylesAreKnownAndReadBack)
+{
+    initWithFrame();
+    struct Case {
+        std::vector<const char *> path;
+        LgIndex_t offset;
+        decltype(Write::kind) kind;
+        double value;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {{"LineMap", "Symbols", "SkipMode"}, 1, Write::Int, 1, nullptr},
+        {{"GlobalContour", "ColorMapFilter", "ColorMapDistribution"}, 8, Write::Int, 1, nullptr},
+        {{"TwoDAxis", "GridArea", "DrawBorder"}, -1, Write::Int, 1, nullptr},
+        {{"TwoDAxis", "GridArea", "Color"}, -1, Write::Int, 9, nullptr},
+        {{"TwoDAxis", "XDetail", "ShowAxis"}, -1, Write::Int, 0, nullptr},
+        {{"TwoDAxis", "YDetail", "ShowAxis"}, -1, Write::Int, 0, nullptr},
+        {{"TwoDAxis", "XDetail", "TickLabel", "NumFormat", "DynamicLabelName"}, -1, Write::Text, 0, "Bins"},
+        {{"XYLineAxis", "YDetail", "TickLabel", "NumFormat", "DynamicLabelName"}, 5, Write::Text, 0, "Bins"},
+        {{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 2, Write::Int, 3, nullptr},
+        {{"ThreeDAxis", "AxisMode"}, -1, Write::Int, 2, nullptr},
+        {{"ThreeDAxis", "AspectRatioLimit"}, -1, Write::Double, 1000.0, nullptr},
+        {{"ThreeDAxis", "BoxAspectRatioLimit"}, -1, Write::Double, 1000.0, nullptr},
+        {{"ThreeDAxis", "ViewportPosition", "Y2"}, -1, Write::Double, 90.0, nullptr},
+        {{"GlobalScatter", "PieCharts", "Wedge", "Var"}, 8, Write::Int, 4, nullptr},
+        {{"GlobalScatter", "PieCharts", "Wedge", "LabelText"}, 3, Write::Text, 0, "Gas"},
+        {{"GlobalScatter", "DataLabels", "ShowNodeLabels"}, -1, Write::Int, 1, nullptr},
+        {{"GlobalScatter", "RelativeSize"}, -1, Write::Double, 2.5, nullptr},
+        {{"GlobalScatter", "Legend", "Show"}, -1, Write::Int, 1, nullptr},
+        {{"GlobalRGB", "Legend", "Show"}, -1, Write::Int, 1, nullptr},
+        {{"GlobalRGB", "Legend", "UseRedVarName"}, -1, Write::Int, 0, nullptr},
+        {{"GlobalRGB", "Legend", "RedChannelLabel"}, -1, Write::Text, 0, "GAS"},
+        {{"FieldMap", "Scatter", "SymbolShape", "IsFilled"}, 1, Write::Int, 1, nullptr},
+        {{"FieldMap", "Scatter", "SizeByVariable"}, 1, Write::Int, 1, nullptr},
+        {{"Interface", "PlotApproximationMode"}, -1, Write::Int, 2, nullptr},
+        {{"Interface", "Enableerrors"}, -1, Write::Int, 0, nullptr},
+    };
+    vxtest::makeOrderedFixture();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(VexUtilLineMapCreate(), TRUE);
+    for (const Case &c : cases) {
+        std::string name;
+        for (const char *part : c.path)
+            name += std::string("/") + part;
+        SCOPED_TRACE(name);
+        Write w{c.path, c.offset, c.kind, static_cast<LgIndex_t>(c.value), c.value, c.text};
+        EXPECT_LE(write(w), SetValueReturnCode_DuplicateValue) << vxsdkbase::testing::lastErrorMessage();
+        const Read r = read(c.path, c.offset);
+        EXPECT_EQ(r.code, GetValueReturnCode_Ok);
+        if (c.kind == Write::Int)
+            EXPECT_EQ(r.i, static_cast<LgIndex_t>(c.value));
+        else if (c.kind == Write::Double)
+            EXPECT_EQ(r.d, c.value);
+        else
+            EXPECT_EQ(r.s, c.text);
+    }
+    EXPECT_TRUE(vxsdkbase::testing::unknownStylePaths().empty());
+
+    // Values outside their choices are refused and leave the value.
+    for (const Case &c : {Case{{"LineMap", "Symbols", "SkipMode"}, 1, Write::Int, 2, nullptr},
+                          Case{{"GlobalContour", "ColorMapFilter", "ColorMapDistribution"}, 8, Write::Int, 2, nullptr},
+                          Case{{"XYLineAxis", "XDetail", "AxisLine", "AxisAlignment"}, 2, Write::Int, 4, nullptr},
+                          Case{{"ThreeDAxis", "AspectRatioLimit"}, -1, Write::Double, 0.5, nullptr}}) {
+        SCOPED_TRACE(c.path.back());
+        Write w{c.path, c.offset, c.kind, static_cast<LgIndex_t>(c.value), c.value, nullptr};
+        EXPECT_GT(write(w), SetValueReturnCode_DuplicateValue);
+        const Read r = read(c.path, c.offset);
+        EXPECT_NE(c.kind == Write::Int ? static_cast<double>(r.i) : r.d, c.value);
+    }
 }

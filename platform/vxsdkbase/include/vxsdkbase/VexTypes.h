@@ -751,6 +751,9 @@ typedef void (*VexStateChangeListener_pf)(const VexStateChangeEvent_s *event, Ve
 
 /* Macros, probes and data loading. */
 typedef VexBoolean_t (*VexMacroCommandCallback_pf)(const char *commandText, char **errorText);
+/* The tick label of value on an axis: TRUE with *labelString an engine text
+ * (VexUtilStringAlloc) that the engine frees, or FALSE for no label. */
+typedef VexBoolean_t (*VexDynamicLabelCallback_pf)(double value, VexArbParam_t clientData, char **labelString);
 typedef void (*VexProbeCallback_pf)(VexBoolean_t nearestPoint);
 typedef void (*VexProbeCallbackX_pf)(VexBoolean_t wasSuccessful, VexBoolean_t isNearestPoint, VexArbParam_t clientData);
 typedef VexBoolean_t (*VexLoadOnDemandLoad_pf)(FieldData_s *fieldData);

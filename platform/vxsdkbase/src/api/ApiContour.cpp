@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/ParentLock.h"
 #include "core/StateBus.h"
+#include "core/Values.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
 #include "model/StyleAccess.h"
@@ -176,6 +177,34 @@ VexBoolean_t VexUtilContourLevelX(ArgList_s *argList)
     std::sort(next.begin(), next.end());
     next.erase(std::unique(next.begin(), next.end()), next.end());
     setContourLevels(*frame, static_cast<int>(group), std::move(next));
+    return TRUE;
+    VX_GUARD_END(FALSE)
+}
+
+VexBoolean_t VexUtilContourGetLevels(LgIndex_t contourGroup, LgIndex_t *numLevels, double **levelValues)
+{
+    VX_GUARD_BEGIN
+    if (!numLevels || !levelValues) {
+        setLastError("VexUtilContourGetLevels: the addresses of the results are null.");
+        return FALSE;
+    }
+    if (contourGroup < 1 || contourGroup > 8) {
+        setLastError("VexUtilContourGetLevels: the contour group must be from 1 to 8.");
+        return FALSE;
+    }
+    const Frame *frame = model().currentFrame();
+    if (!frame) {
+        setLastError("VexUtilContourGetLevels: there is no frame.");
+        return FALSE;
+    }
+    const std::vector<double> &levels = frame->maps.contourLevels[contourGroup - 1];
+    double *copy = nullptr;
+    if (!levels.empty()) {
+        copy = static_cast<double *>(allocArray(levels.size() * sizeof(double)));
+        std::copy(levels.begin(), levels.end(), copy);
+    }
+    *numLevels = static_cast<LgIndex_t>(levels.size());
+    *levelValues = copy;
     return TRUE;
     VX_GUARD_END(FALSE)
 }

@@ -599,3 +599,62 @@ void VexUtilGeomImageSetHeight(VexGeomID_t geom, double height)
     }
     VX_GUARD_END_VOID
 }
+
+void VexUtilGeomSetDrawOrder(VexGeomID_t geom, int32_t drawOrder)
+{
+    VX_GUARD_BEGIN
+    checkParentLock(__func__);
+    if (drawOrder != 0 && drawOrder != 1) {
+        failCall(__func__, "the draw order is 0 (after the data) or 1 (before it).");
+        return;
+    }
+    changeGeom(geom, __func__, [&](Geom &g) { g.drawOrder = drawOrder; });
+    VX_GUARD_END_VOID
+}
+
+int32_t VexUtilGeomGetDrawOrder(VexGeomID_t geom)
+{
+    VX_GUARD_BEGIN
+    return readGeom(geom, __func__, 0, [](const Geom &g) { return g.drawOrder; });
+    VX_GUARD_END(0)
+}
+
+void VexUtilGeomSetClipping(VexGeomID_t geom, int32_t clipping)
+{
+    VX_GUARD_BEGIN
+    checkParentLock(__func__);
+    if (clipping != 0 && clipping != 1) {
+        failCall(__func__, "the clipping is 0 (viewport) or 1 (frame).");
+        return;
+    }
+    changeGeom(geom, __func__, [&](Geom &g) { g.clipping = clipping; });
+    VX_GUARD_END_VOID
+}
+
+int32_t VexUtilGeomGetClipping(VexGeomID_t geom)
+{
+    VX_GUARD_BEGIN
+    return readGeom(geom, __func__, 0, [](const Geom &g) { return g.clipping; });
+    VX_GUARD_END(0)
+}
+
+VexColorIndex_t VexUtilGeomGetColor(VexGeomID_t geom)
+{
+    VX_GUARD_BEGIN
+    return readGeom(geom, __func__, VexColorIndex_t(0), [](const Geom &g) { return g.color; });
+    VX_GUARD_END(0)
+}
+
+VexColorIndex_t VexUtilGeomGetFillColor(VexGeomID_t geom)
+{
+    VX_GUARD_BEGIN
+    return readGeom(geom, __func__, VexColorIndex_t(0), [](const Geom &g) { return g.fillColor; });
+    VX_GUARD_END(0)
+}
+
+VexBoolean_t VexUtilGeomGetIsFilled(VexGeomID_t geom)
+{
+    VX_GUARD_BEGIN
+    return readGeom(geom, __func__, VexBoolean_t(FALSE), [](const Geom &g) { return toBoolean(g.isFilled); });
+    VX_GUARD_END(FALSE)
+}

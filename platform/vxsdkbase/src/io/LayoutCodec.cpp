@@ -219,6 +219,7 @@ QJsonObject geomObject(const Geom &g)
     o["imageAspect"] = numberValue(g.imageAspect);
     o["scope"] = g.scope;
     o["clipping"] = g.clipping;
+    o["drawOrder"] = g.drawOrder;
     return o;
 }
 
@@ -440,7 +441,8 @@ bool readGeom(const QJsonObject &o, const std::string &where, Geom &g, std::stri
               f.text("macroCommand", g.macroCommand) && f.text("imageFile", g.imageFile) &&
               f.integerAs("resizeFilter", g.resizeFilter, 0, kInt32) &&
               f.boolean("keepAspectRatio", g.keepAspectRatio) && f.finite("imageAspect", g.imageAspect) &&
-              f.integerAs("scope", g.scope, 0, 1) && f.integerAs("clipping", g.clipping, 0, 1);
+              f.integerAs("scope", g.scope, 0, 1) && f.integerAs("clipping", g.clipping, 0, 1) &&
+              f.integerAs("drawOrder", g.drawOrder, 0, 1);
     if (!ok) {
         error = f.error();
         return false;

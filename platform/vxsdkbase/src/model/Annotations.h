@@ -72,6 +72,7 @@ struct Geom {
     double imageAspect = 1.0; // height over width of the picture
     int32_t scope = 1;
     int32_t clipping = 0;
+    int32_t drawOrder = 0; // 0 after the data, 1 before it
 };
 
 struct FrameAnnotations {

@@ -297,14 +297,17 @@ bool framePointToPixels(const FrameDrawContext &context, CoordSys_e system, doub
     return true;
 }
 
-void drawFrameAnnotations(FrameDrawContext &context)
+void drawFrameAnnotations(FrameDrawContext &context, AnnotationLayer layer)
 {
     const PixelRect frameClip = context.canvas.clip();
+    const int32_t order = layer == AnnotationLayer::BeforeData ? 1 : 0;
     // Geometries lie below the texts.
     for (const auto &g : context.frame.annotations.geoms)
-        drawGeom(context, *g);
-    for (const auto &t : context.frame.annotations.texts)
-        drawText(context, *t);
+        if (g->drawOrder == order)
+            drawGeom(context, *g);
+    if (layer == AnnotationLayer::AfterData)
+        for (const auto &t : context.frame.annotations.texts)
+            drawText(context, *t);
     context.canvas.setClip(frameClip);
 }
 

@@ -1,4 +1,6 @@
-// Texts and geometries of a frame, drawn in creation order over the plot.
+// Texts and geometries of a frame, drawn in creation order over the plot;
+// geometries with draw order 1 under it instead, over the frame's
+// background and below everything the plot draws.
 //
 // Positions: grid coordinates go through the frame's axes (3D texts made
 // with VexUtilText3DCreate and 3D polylines through the 3D view), frame
@@ -18,7 +20,8 @@
 
 namespace vx {
 
-void drawFrameAnnotations(FrameDrawContext &context);
+enum class AnnotationLayer { BeforeData, AfterData };
+void drawFrameAnnotations(FrameDrawContext &context, AnnotationLayer layer);
 
 // A point of the frame in pixels; false when it has no place in the frame
 // (no axis scale, behind the 3D viewer).

@@ -2,6 +2,7 @@
 
 #include "model/FrameStyle.h"
 #include "model/Model.h"
+#include "render/DynamicLabels.h"
 #include "render/NumberFormat.h"
 #include "render/TextRenderer.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t kMaxTicks = 400;
 constexpr double kSlotPercent = 8.0; // distance between stacked axes, percent of the frame
+// "AxisLine" "AxisAlignment" values that put an axis on a side of its own.
+constexpr int kAlignLowSide = 2;
+constexpr int kAlignHighSide = 3;
 
 double along(const AxisScale &s, double v)
 {
@@ -155,18 +159,24 @@ XYAxis makeAxis(const FrameDrawContext &c, const std::string &group, char letter
     a.scale.log = frameNumber(c.frame, d + "CoordScale", number, 0.0) == 1.0;
     const bool reversed = frameFlag(c.frame, d + "IsReversed", number);
     const double offset = frameNumber(c.frame, d + "AxisLine/Offset", number, 0.0);
+    // The side of the grid area the line stands on: axis 1 low, the others
+    // high, unless the axis names its side.
+    const int alignment = group == "XYLineAxis" ? static_cast<int>(frameNumber(c.frame, d + "AxisLine/AxisAlignment", number, 0)) : 0;
+    const bool aligned = alignment == kAlignLowSide || alignment == kAlignHighSide;
+    const bool lowSide = aligned ? alignment == kAlignLowSide : slot == 0;
+    const int stacked = aligned ? 0 : slot;
     if (letter == 'X') {
         a.scale.pixelMin = reversed ? grid.right() : grid.x;
         a.scale.pixelMax = reversed ? grid.x : grid.right();
-        const double shift = offset != 0.0 ? c.heightPercent(offset) : (slot > 1 ? c.heightPercent(kSlotPercent) * (slot - 1) : 0.0);
-        a.outward = slot == 0 ? 1 : -1;
-        a.linePosition = slot == 0 ? grid.bottom() + shift : grid.y - shift;
+        const double shift = offset != 0.0 ? c.heightPercent(offset) : (stacked > 1 ? c.heightPercent(kSlotPercent) * (stacked - 1) : 0.0);
+        a.outward = lowSide ? 1 : -1;
+        a.linePosition = lowSide ? grid.bottom() + shift : grid.y - shift;
     } else {
         a.scale.pixelMin = reversed ? grid.y : grid.bottom();
         a.scale.pixelMax = reversed ? grid.bottom() : grid.y;
-        const double shift = offset != 0.0 ? c.widthPercent(offset) : (slot > 1 ? c.widthPercent(kSlotPercent) * (slot - 1) : 0.0);
-        a.outward = slot == 0 ? -1 : 1;
-        a.linePosition = slot == 0 ? grid.x - shift : grid.right() + shift;
+        const double shift = offset != 0.0 ? c.widthPercent(offset) : (stacked > 1 ? c.widthPercent(kSlotPercent) * (stacked - 1) : 0.0);
+        a.outward = lowSide ? -1 : 1;
+        a.linePosition = lowSide ? grid.x - shift : grid.right() + shift;
     }
     const int mode = static_cast<int>(frameNumber(c.frame, d + "Title/TitleMode", number, 1));
     if (mode == 2)
@@ -266,6 +276,9 @@ void drawAxis(FrameDrawContext &c, const XYAxis &a)
             style.anchor = a.outward > 0 ? TextAnchor_HeadCenter : TextAnchor_Center;
         else
             style.anchor = a.outward < 0 ? TextAnchor_MidRight : TextAnchor_MidLeft;
+        const std::string dynamicName = format.formatting == NumberFormat_DynamicLabel
+                                            ? frameText(c.frame, d + "TickLabel/NumFormat/DynamicLabelName", a.number)
+                                            : std::string();
         const double gap = outside + c.heightPercent(axisNumber(c, a, "TickLabel/Offset", 1.0));
         const int skip = std::max(1, static_cast<int>(axisNumber(c, a, "TickLabel/Skip", 1)));
         int index = 0;
@@ -277,7 +290,13 @@ void drawAxis(FrameDrawContext &c, const XYAxis &a)
                 continue;
             if (index++ % skip != 0)
                 continue;
-            const std::string label = formatNumber(t.value, format);
+            std::string label;
+            const DynamicLabel dynamic =
+                dynamicName.empty() ? DynamicLabel::Unnamed : dynamicLabel(dynamicName, t.value, label);
+            if (dynamic == DynamicLabel::None)
+                continue;
+            if (dynamic == DynamicLabel::Unnamed)
+                label = formatNumber(t.value, format);
             const TextExtent e = canvas.text().measure(label, style);
             if (isX) {
                 canvas.text().draw(p, a.linePosition + a.outward * gap, label, style);

@@ -8,7 +8,9 @@
 // "GRAnchor"; "Ticks" "ShowOnAxisLine", "TickDirection" (0 out of the grid
 // area, 1 into it, 2 across the line), "NumMinOrTicks"; "TickLabel" "Show",
 // "Color", "Skip", "Angle", "Offset", "TextShape" ("Font", "Height",
-// "SizeUnits"), "NumFormat" (NumberFormat.h); "Title" "TitleMode" (0 none,
+// "SizeUnits"), "NumFormat" (NumberFormat.h; with "Formatting" 8 each label
+// comes from the dynamic label callback that "DynamicLabelName" names,
+// render/DynamicLabels.h); "Title" "TitleMode" (0 none,
 // 1 the name of the axis variable, 2 "Text"), "Text", "Color", "Offset",
 // "TextShape"; "AxisLine" "Show", "Color", "LineThickness", "Offset";
 // "Gridlines" and "MinorGridlines" "Show", "Color", "LinePattern",
@@ -17,7 +19,9 @@
 // Placement: X axis 1 below the grid area, Y axis 1 on its left; further
 // axes opposite (X above, Y on the right), each next one farther out by
 // eight percent of the frame, or by its "AxisLine" "Offset" (percent of the
-// frame) when that is set. Offsets, sizes and thicknesses are percent of
+// frame) when that is set. An XY axis with "AxisLine" "AxisAlignment" 2
+// stands on the low side (below, left), with 3 on the high side (above,
+// right), "Offset" away from the grid area. Offsets, sizes and thicknesses are percent of
 // the frame height. Text heights in "SizeUnits" 1 are percent of the frame
 // height, in 2 points.
 #pragma once

@@ -163,6 +163,7 @@ ContourColoring::ContourColoring(Frame &frame, int group) : group_(group)
     const int map = static_cast<int>(frameNumber(frame, "GlobalContour/ColorMapFilter/Group", group, 1));
     kind_ = contourColorMapKind(std::max(1, std::min(4, map)));
     reverse_ = frameNumber(frame, "GlobalContour/ColorMapFilter/ReverseColorMap", group, 0) != 0;
+    continuous_ = frameNumber(frame, "GlobalContour/ColorMapFilter/ColorMapDistribution", group, 0) == 1;
     cutMin_ = frameNumber(frame, "GlobalContour/ColorCutoff/IncludeMin", group, 0) != 0;
     cutMax_ = frameNumber(frame, "GlobalContour/ColorCutoff/IncludeMax", group, 0) != 0;
     cutMinValue_ = frameNumber(frame, "GlobalContour/ColorCutoff/RangeMin", group, 0.0);
@@ -199,7 +200,7 @@ Rgb8 ContourColoring::bandColor(int band) const
 
 Rgb8 ContourColoring::colorOf(double value) const
 {
-    if (banded())
+    if (stepped())
         return bandColor(bandOf(value));
     const double span = max_ - min_;
     return mapAt(span > 0.0 ? (value - min_) / span : 0.5);
@@ -227,7 +228,7 @@ const std::string &ContourColoring::signature() const
     std::ostringstream s;
     s.precision(17);
     s << group_ << ':' << valid_ << ':' << var_ << ':' << rgbVars_[0] << ',' << rgbVars_[1] << ',' << rgbVars_[2]
-      << ':' << kind_ << ':' << reverse_ << ':' << cutMin_ << cutMax_ << ':' << cutMinValue_ << ',' << cutMaxValue_
+      << ':' << kind_ << ':' << reverse_ << continuous_ << ':' << cutMin_ << cutMax_ << ':' << cutMinValue_ << ',' << cutMaxValue_
       << ':' << min_ << ',' << max_ << ':';
     for (double l : levels_)
         s << l << ',';

@@ -11,8 +11,10 @@
 // "ColorMapFilter" "Group" (1 to 4), reversed when "ReverseColorMap" is on.
 // With levels the values fall into bands: below the first level band 0,
 // between level k and k + 1 band k, above the last level band n; band b of
-// n + 1 bands takes the map's colour at b / n. Without levels the colour
-// follows the value continuously over the variable's range in the frame.
+// n + 1 bands takes the map's colour at b / n ("ColorMapFilter"
+// "ColorMapDistribution" 0, banded). With distribution 1 (continuous) the
+// colour follows the value from the first level to the last, and without
+// levels over the variable's range in the frame.
 // "ColorCutoff" "IncludeMin"/"RangeMin" and "IncludeMax"/"RangeMax" leave
 // values below or above them unflooded.
 #pragma once
@@ -67,6 +69,9 @@ public:
     VexEntIndex_t channel(int c) const { return rgbVars_[c]; }
     const std::vector<double> &levels() const { return levels_; }
     bool banded() const { return !levels_.empty(); }
+    // One colour per band (banded distribution with levels); otherwise the
+    // colour follows the value continuously from rangeMin to rangeMax.
+    bool stepped() const { return banded() && !continuous_; }
     int bandCount() const { return static_cast<int>(levels_.size()) + 1; }
     int bandOf(double value) const;
     Rgb8 bandColor(int band) const;
@@ -95,6 +100,7 @@ private:
     std::vector<double> levels_;
     int kind_ = 0;
     bool reverse_ = false;
+    bool continuous_ = false;
     bool cutMin_ = false, cutMax_ = false;
     double cutMinValue_ = 0.0, cutMaxValue_ = 0.0;
     double min_ = 0.0, max_ = 1.0;

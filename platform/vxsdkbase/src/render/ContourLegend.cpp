@@ -66,9 +66,18 @@ LegendLayout contourLegendLayout(FrameDrawContext &c, const ContourColoring &col
     std::vector<std::pair<Rgb8, Rgb8>> colors;
     std::vector<std::pair<int, double>> marks;
     if (coloring.banded()) {
-        for (int b = 0; b < coloring.bandCount(); ++b)
-            colors.push_back({coloring.bandColor(b), coloring.bandColor(b)});
         const auto &levels = coloring.levels();
+        for (int b = 0; b < coloring.bandCount(); ++b) {
+            if (coloring.stepped()) {
+                colors.push_back({coloring.bandColor(b), coloring.bandColor(b)});
+                continue;
+            }
+            // Continuous: each band from the colour of its lower level to
+            // that of its upper one.
+            const double lo = levels[static_cast<size_t>(std::max(0, b - 1))];
+            const double hi = levels[std::min(levels.size() - 1, static_cast<size_t>(b))];
+            colors.push_back({coloring.colorOf(lo), coloring.colorOf(hi)});
+        }
         for (size_t k = 0; k < levels.size(); k += static_cast<size_t>(skip))
             marks.push_back({static_cast<int>(k) + 1, levels[k]});
     } else {

@@ -16,7 +16,7 @@ namespace {
 // continuous map spans it.
 float texCoordOf(const ContourColoring &c, double v)
 {
-    if (!c.banded()) {
+    if (!c.stepped()) {
         const double span = c.rangeMax() - c.rangeMin();
         const double f = span > 0.0 ? (v - c.rangeMin()) / span : 0.5;
         return static_cast<float>(std::max(0.0, std::min(1.0, std::isnan(f) ? 0.0 : f)));
@@ -35,7 +35,7 @@ float texCoordOf(const ContourColoring &c, double v)
 int textureWidth(const ContourColoring &c)
 {
     int w = 256;
-    while (c.banded() && w < c.bandCount() && w < 4096)
+    while (c.stepped() && w < c.bandCount() && w < 4096)
         w *= 2;
     return w;
 }
@@ -96,7 +96,7 @@ void bindColoringTexture(GL &gl, const ContourColoring &c)
         const int w = textureWidth(c);
         std::vector<unsigned char> texels(static_cast<size_t>(w) * 4);
         for (int t = 0; t < w; ++t) {
-            const Rgb8 color = c.banded() ? c.bandColor(t * c.bandCount() / w) : c.mapColor(static_cast<double>(t) / (w - 1));
+            const Rgb8 color = c.stepped() ? c.bandColor(t * c.bandCount() / w) : c.mapColor(static_cast<double>(t) / (w - 1));
             texels[4 * t] = color.r;
             texels[4 * t + 1] = color.g;
             texels[4 * t + 2] = color.b;
@@ -105,7 +105,7 @@ void bindColoringTexture(GL &gl, const ContourColoring &c)
         gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        const GLint filter = c.banded() ? GL_NEAREST : GL_LINEAR;
+        const GLint filter = c.stepped() ? GL_NEAREST : GL_LINEAR;
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -119,7 +119,7 @@ void bindColoringTexture(GL &gl, const ContourColoring &c)
 float texelCoord(const ContourColoring &c, double v)
 {
     const float f = texCoordOf(c, v);
-    if (c.banded())
+    if (c.stepped())
         return f;
     const float w = static_cast<float>(textureWidth(c));
     return (0.5f + f * (w - 1.0f)) / w;

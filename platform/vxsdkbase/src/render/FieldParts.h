@@ -7,6 +7,7 @@
 //   FieldColoring.cpp  flood values and the colour map as a texture
 //   FieldFaces.cpp     faces, lines, mesh and edges of a zone as vertex meshes
 //   FieldScatter.cpp   scatter symbols
+//   FieldLabels.cpp    data labels of nodes and cells
 //   Contours.cpp       contour lines and their labels
 //   Slices.cpp, IsoSurfaces.cpp, CutSurfaces.cpp
 //                      slices and iso-surfaces through volume zones
@@ -44,6 +45,8 @@
 #include <vector>
 
 namespace vx {
+
+struct FrameDrawContext;
 
 struct Frame;
 struct Zone;
@@ -93,6 +96,8 @@ struct ZoneStyle {
     int scatterFillColor = 0;
     double scatterSize = 1.5;
     double scatterThickness = 0.1;
+    bool scatterFilled = false;    // filled in the fill colour also with fill mode none
+    bool scatterSizeByVar = false; // sized by the frame's "GlobalScatter" "Var"
     int points = PointsToPlot_SurfaceNodes;
     bool blanking = true;
     int surfaces = SurfacesToPlot_BoundaryFaces;
@@ -314,14 +319,68 @@ void drawList(GL &gl, DisplayListCache *lists, const Frame &frame, const std::st
     build();
 }
 
+// The wedges of pie-chart symbols: the variables of the frame's included
+// "GlobalScatter" "PieCharts" "Wedge"s with their colours, and the number
+// of points on a whole circle ("GlobalScatter" "NumCirclePoints").
+struct PieChart {
+    std::vector<ZoneValues> values;
+    std::vector<Rgb8> colors;
+    int circlePoints = 20;
+    bool empty() const { return values.empty(); }
+};
+// The wedges of the zone's pie charts; empty when its symbol shape is
+// another or no included wedge has a variable with a value at every node.
+PieChart pieChartOf(const Frame &frame, const ZoneDraw &z);
+
 // Draws the zone's scatter symbols, facing the viewer, in the zone's
 // model-view matrix. halfRight and halfUp are half a symbol along the
-// screen's right and up directions in the zone's (unscaled) coordinates.
+// screen's right and up directions in the zone's (unscaled) coordinates;
+// sizes, when given, scales each node's symbol (0 leaves it out). With pie
+// wedges each symbol is a circle cut into the wedges' shares of the sum of
+// their (positive) values at the node, clockwise from the top in wedge
+// order, outlined in the symbol colour.
 void drawScatter(GL &gl, const ZoneDraw &z, const Vec3f &halfRight, const Vec3f &halfUp, int frameHeightPixels,
-                 const Rgb8 &background, uint32_t pickFirst);
+                 const Rgb8 &background, uint32_t pickFirst, const std::vector<float> *sizes = nullptr,
+                 const PieChart *pie = nullptr);
 // Half a scatter symbol along the screen's right and up directions, in a
 // zone's unscaled grid coordinates.
 void symbolAxes(const FrameSetup &s, const ZoneStyle &style, Vec3f &halfRight, Vec3f &halfUp);
+// Symbols sized by a variable: each node's size over the style's size, from
+// the node's value v of the frame's "GlobalScatter" "Var" (1-based): |v|
+// times "RelativeSize" grid units along X with "RelativeSizeInGridUnits",
+// else |v| times "RelativeSize" tenths of the frame height. Empty when the
+// variable has no value at every node.
+std::vector<float> scatterSizes(const Frame &frame, const FrameSetup &s, const ZoneDraw &z);
+
+// A node whose symbol is line art from the frame's provider, drawn flat
+// over the plot (render/LineArtSymbols.h).
+struct LineArtSite {
+    VexEntIndex_t zone = 0;
+    LgIndex_t point = 0; // from 1
+    double at[3] = {0, 0, 0};
+    double sizePercent = 0.0; // of the frame height
+};
+// The line-art sites of a zone whose symbol shape is line art; empty when
+// it has another shape or the frame's provider does not answer (the
+// symbols are then drawn as circles).
+std::vector<LineArtSite> lineArtSites(const Frame &frame, const ZoneDraw &z, const std::vector<float> *sizes);
+// Draws the sites' line art at their points, in the canvas's pixel space.
+void drawLineArtSites(FrameDrawContext &context, const FrameSetup &s, const std::vector<LineArtSite> &sites);
+
+// Data labels ("GlobalScatter" "DataLabels", FieldLabels.cpp): with
+// "ShowNodeLabels" at the zone's drawn nodes, with "ShowCellLabels" at the
+// centres of the cells with drawn faces; every "IndexSkip"-th index in each
+// direction of ordered zones (every one-in-skip of finite-element zones).
+// "LabelType" 0 shows the node or cell number (from 1), 1 the value of
+// "NodeLabelVar" (nodal) or "CellLabelVar" (cell-centred) in "NumFormat".
+// Labels take "TextShape", "Color", and with "IncludeBox" a box filled with
+// the frame's background.
+struct DataLabelSite {
+    double at[3] = {0, 0, 0};
+    std::string text;
+};
+std::vector<DataLabelSite> dataLabelSites(const Frame &frame, const ZoneDraw &z);
+void drawDataLabels(FrameDrawContext &context, const FrameSetup &s, const std::vector<DataLabelSite> &sites);
 
 } // namespace field
 } // namespace vx

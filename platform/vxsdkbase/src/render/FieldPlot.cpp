@@ -14,6 +14,7 @@
 #include "render/CutSurfaces.h"
 #include "render/FieldParts.h"
 #include "render/RenderState.h"
+#include "render/RgbLegend.h"
 #include "render/Streamtraces.h"
 
 #include <algorithm>
@@ -241,11 +242,23 @@ void drawZoneLines(FieldPass &p, ZoneDraw &z, std::vector<ContourLabelSite> &lab
     }
 }
 
-void drawZoneScatter(FieldPass &p, ZoneDraw &z)
+// The zone's scatter symbols; those of line art (not in the pick pass) go
+// to artSites, to be drawn over the plot.
+void drawZoneScatter(FieldPass &p, ZoneDraw &z, std::vector<LineArtSite> &artSites)
 {
     if (!z.style.scatter)
         return;
     GL &gl = p.gl;
+    std::vector<float> sizes;
+    if (z.style.scatterSizeByVar)
+        sizes = scatterSizes(p.frame, p.setup, z);
+    if (!p.target.pick) {
+        std::vector<LineArtSite> sites = lineArtSites(p.frame, z, sizes.empty() ? nullptr : &sizes);
+        if (!sites.empty()) {
+            std::move(sites.begin(), sites.end(), std::back_inserter(artSites));
+            return;
+        }
+    }
     loadModelView(gl, p.setup, z.anchor);
     gl.glDisable(GL_LIGHTING);
     Vec3f right, up;
@@ -258,7 +271,8 @@ void drawZoneScatter(FieldPass &p, ZoneDraw &z)
     }
     // Symbols sit on the surfaces: drawn in front of them.
     gl.glDepthFunc(GL_ALWAYS);
-    drawScatter(gl, z, right, up, p.target.height, p.background, first);
+    const PieChart pie = pieChartOf(p.frame, z);
+    drawScatter(gl, z, right, up, p.target.height, p.background, first, sizes.empty() ? nullptr : &sizes, &pie);
     gl.glDepthFunc(GL_LEQUAL);
 }
 
@@ -282,6 +296,7 @@ void canvasPixels(GL &gl, Canvas &canvas)
 struct Axes2D {
     PixelRect grid;
     XYAxis x, y;
+    bool showX = true, showY = true;
 };
 
 Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
@@ -298,7 +313,34 @@ Axes2D axes2D(FrameDrawContext &c, const FieldProjection &proj)
     };
     a.x = makeAxis(c, "TwoDAxis", 'X', 1, a.grid, 0, name(proj.var(0)));
     a.y = makeAxis(c, "TwoDAxis", 'Y', 1, a.grid, 0, name(proj.var(1)));
+    a.showX = frameFlag(c.frame, "TwoDAxis/XDetail/ShowAxis", -1, true);
+    a.showY = frameFlag(c.frame, "TwoDAxis/YDetail/ShowAxis", -1, true);
     return a;
+}
+
+// The grid lines of the shown axes, under the plot.
+void drawGridLines2D(FrameDrawContext &c, const Axes2D &a)
+{
+    if (a.showX)
+        drawGridLines(c, a.x, a.grid);
+    if (a.showY)
+        drawGridLines(c, a.y, a.grid);
+}
+
+// The grid area's border and the shown axes, over the plot.
+void drawAxes2D(FrameDrawContext &c, const Axes2D &a)
+{
+    if (frameFlag(c.frame, "TwoDAxis/GridArea/DrawBorder")) {
+        Canvas &canvas = c.canvas;
+        canvas.color(static_cast<VexColorIndex_t>(frameNumber(c.frame, "TwoDAxis/GridArea/Color", -1, 0)));
+        canvas.lineWidth(std::max(1.0, c.heightPercent(frameNumber(c.frame, "TwoDAxis/GridArea/LineThickness", -1, 0.1))));
+        canvas.strokeRect(a.grid);
+        canvas.lineWidth(1.0);
+    }
+    if (a.showX)
+        drawAxis(c, a.x);
+    if (a.showY)
+        drawAxis(c, a.y);
 }
 
 } // namespace
@@ -407,8 +449,7 @@ void drawFieldPlot(FrameDrawContext &context)
         axes = axes2D(context, setup.proj);
         canvasPixels(gl, canvas);
         canvas.setClip(axes.grid.intersected(context.rect));
-        drawGridLines(context, axes.x, axes.grid);
-        drawGridLines(context, axes.y, axes.grid);
+        drawGridLines2D(context, axes);
         gl.glViewport(target.x, target.y, target.width, target.height);
         gl.glEnable(GL_DEPTH_TEST);
         gl.glEnable(GL_POLYGON_OFFSET_FILL);
@@ -467,10 +508,16 @@ void drawFieldPlot(FrameDrawContext &context)
             if (!stopped)
                 drawCutSurfaceLines(pass, c, labels);
     }
+    std::vector<LineArtSite> artSites;
+    std::vector<DataLabelSite> dataLabels;
     for (ZoneDraw &z : zones) {
         if ((stopped = stopped || stop()))
             break;
-        drawZoneScatter(pass, z);
+        drawZoneScatter(pass, z, artSites);
+        if (!pick) {
+            std::vector<DataLabelSite> sites = dataLabelSites(frame, z);
+            std::move(sites.begin(), sites.end(), std::back_inserter(dataLabels));
+        }
     }
     if (!pick && !stopped) {
         drawStreamtraces(pass, zones);
@@ -490,11 +537,14 @@ void drawFieldPlot(FrameDrawContext &context)
     // Axes and the legends of the contour groups that flood, over the plot,
     // in the canvas's pixel space and clipped to the frame.
     canvasPixels(gl, canvas);
-    canvas.setClip(context.rect);
-    if (showAxes) {
-        drawAxis(context, axes.x);
-        drawAxis(context, axes.y);
+    if (!artSites.empty() || !dataLabels.empty()) {
+        canvas.setClip(showAxes ? axes.grid.intersected(context.rect) : context.rect);
+        drawLineArtSites(context, setup, artSites);
+        drawDataLabels(context, setup, dataLabels);
     }
+    canvas.setClip(context.rect);
+    if (showAxes)
+        drawAxes2D(context, axes);
     if (!pick) {
         drawAxisBoxLabels(context, setup);
         drawContourLabels(context, setup, labels);
@@ -510,6 +560,9 @@ void drawFieldPlot(FrameDrawContext &context)
     gl.glShadeModel(GL_SMOOTH);
     for (int g : groups)
         drawContourLegend(context, colorings.of(g));
+    const auto rgb = [](const auto &part) { return part.style.flood && part.style.coloring == 0; };
+    if (!pick && (std::any_of(zones.begin(), zones.end(), rgb) || std::any_of(cuts.begin(), cuts.end(), rgb)))
+        drawRgbLegend(context);
 }
 
 } // namespace vx

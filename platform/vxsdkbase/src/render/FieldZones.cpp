@@ -73,6 +73,8 @@ ZoneStyle zoneStyle(const Frame &f, const FieldMap *m)
     s.scatterFillColor = static_cast<int>(mapValue(m, "FieldMap/Scatter/FillColor"));
     s.scatterSize = mapValue(m, "FieldMap/Scatter/FrameSize");
     s.scatterThickness = mapValue(m, "FieldMap/Scatter/LineThickness");
+    s.scatterFilled = mapFlag(m, "FieldMap/Scatter/SymbolShape/IsFilled");
+    s.scatterSizeByVar = mapFlag(m, "FieldMap/Scatter/SizeByVariable");
     s.points = static_cast<int>(mapValue(m, "FieldMap/Points/PointsToPlot"));
     s.blanking = mapFlag(m, "FieldMap/Effects/UseValueBlanking");
     s.surfaces = static_cast<int>(mapValue(m, "FieldMap/Surfaces/SurfacesToPlot"));

@@ -9,6 +9,7 @@
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/Axes.h"
+#include "render/LegendBox.h"
 #include "render/TextRenderer.h"
 #include "render/XYPlot.h"
 
@@ -65,24 +66,7 @@ void drawLineLegend(FrameDrawContext &c)
     const double width = 2 * margin + sample + (showText ? gap + textWidth : 0.0);
     const double height = 2 * margin + rows.size() * rowHeight;
 
-    // The anchor point and which part of the box lies on it.
-    const double ax = c.toPixelX(legendNumber(f, "XYPos/X", 95.0));
-    const double ay = c.toPixelY(legendNumber(f, "XYPos/Y", 80.0));
-    const int alignment = static_cast<int>(legendNumber(f, "AnchorAlignment", AnchorAlignment_TopRight));
-    const int col = std::max(0, std::min(2, alignment % 3)), line = std::max(0, std::min(2, alignment / 3));
-    const PixelRect box{ax - 0.5 * col * width, ay - 0.5 * line * height, width, height};
-
-    const int boxType = static_cast<int>(legendNumber(f, "Box/BoxType", TextBox_Filled));
-    if (boxType == TextBox_Filled) {
-        canvas.color(static_cast<VexColorIndex_t>(legendNumber(f, "Box/FillColor", 7)));
-        canvas.fillRect(box);
-    }
-    if (boxType != TextBox_None) {
-        canvas.color(static_cast<VexColorIndex_t>(legendNumber(f, "Box/Color", 0)));
-        canvas.lineWidth(c.heightPercent(legendNumber(f, "Box/LineThickness", 0.1)));
-        canvas.strokeRect(box);
-        canvas.lineWidth(1.0);
-    }
+    const PixelRect box = drawLegendBox(c, kLegend, width, height);
     double y = box.y + margin + 0.5 * rowHeight;
     for (const Row &r : rows) {
         const double x0 = box.x + margin, x1 = x0 + sample;

@@ -133,8 +133,9 @@ void drawFrame(Canvas &canvas, Frame &frame, const PictureSpec &spec)
         canvas.color(static_cast<VexColorIndex_t>(frameNumber(frame, "FrameLayout/BackgroundColor", -1, 7)));
         canvas.fillRect(context.rect);
     }
+    drawFrameAnnotations(context, AnnotationLayer::BeforeData);
     drawPlot(context);
-    drawFrameAnnotations(context);
+    drawFrameAnnotations(context, AnnotationLayer::AfterData);
     canvas.setClip(context.rect);
     if (frameFlag(frame, "FrameLayout/ShowHeader"))
         drawHeader(context);

@@ -1,9 +1,10 @@
 // The renderer's part of the engine: the last probe of a field plot, the
-// geometry field plots computed to draw, and the line-art providers of
-// extended scatter symbols. The engine (api/Engine.h) owns it and hands it
-// out through renderState().
+// geometry field plots computed to draw, the line-art providers of
+// extended scatter symbols and the callbacks of dynamic tick labels. The
+// engine (api/Engine.h) owns it and hands it out through renderState().
 #pragma once
 
+#include "render/DynamicLabels.h"
 #include "render/GeometryCache.h"
 #include "render/LineArtSymbols.h"
 #include "render/Probe.h"
@@ -14,6 +15,7 @@ struct RenderState {
     ProbeState probe;
     GeometryCache geometry;
     LineArtProviders lineArtProviders;
+    DynamicLabelCallbacks dynamicLabels;
 };
 
 RenderState &renderState();

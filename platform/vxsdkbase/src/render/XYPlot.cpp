@@ -355,12 +355,28 @@ void drawMap(FrameDrawContext &c, const LineMap &m, const MapData &d, const XYAx
     }
 
     if (look.showSymbols)
-        for (const auto &line : d.lines)
+        for (const auto &line : d.lines) {
+            if (look.symbolSpacingPixels > 0.0) {
+                // By distance: each symbol far enough from the last one drawn.
+                bool any = false;
+                Pt last{0.0, 0.0};
+                for (LgIndex_t i : line) {
+                    const Pt p = pixel(i);
+                    if (!std::isfinite(p.x) || !std::isfinite(p.y) ||
+                        (any && std::hypot(p.x - last.x, p.y - last.y) < look.symbolSpacingPixels))
+                        continue;
+                    drawSymbol(canvas, look, p.x, p.y, i + 1);
+                    last = p;
+                    any = true;
+                }
+                continue;
+            }
             for (size_t k = 0; k < line.size(); k += static_cast<size_t>(look.symbolSkip)) {
                 const Pt p = pixel(line[k]);
                 if (std::isfinite(p.x) && std::isfinite(p.y))
                     drawSymbol(canvas, look, p.x, p.y, line[k] + 1);
             }
+        }
 }
 
 void drawMarker(FrameDrawContext &c, const XYAxis &x1, const PixelRect &grid)
@@ -431,7 +447,11 @@ LineMapLook lineMapLook(const FrameDrawContext &c, const LineMap &m)
     look.symbolFill = fillOf(c, fillMode, static_cast<VexColorIndex_t>(mapNumber(m, "LineMap/Symbols/FillColor", 0)),
                              look.symbolColor);
     look.symbolLineWidth = c.heightPercent(mapNumber(m, "LineMap/Symbols/LineThickness", 0.1));
-    look.symbolSkip = std::max(1, static_cast<int>(mapNumber(m, "LineMap/Symbols/Skipping", 1)));
+    const double skipping = mapNumber(m, "LineMap/Symbols/Skipping", 1);
+    if (mapNumber(m, "LineMap/Symbols/SkipMode", SkipMode_ByIndex) == SkipMode_ByFrameUnits)
+        look.symbolSpacingPixels = std::max(0.0, c.heightPercent(skipping));
+    else
+        look.symbolSkip = std::max(1, static_cast<int>(skipping));
     look.frame = &c.frame;
     look.zone = static_cast<VexEntIndex_t>(mapNumber(m, "LineMap/Assign/Zone", 1));
     return look;

@@ -18,7 +18,9 @@
 // "Color"), error bars ("ErrorBars": the "Var" values as extents of
 // "BarType" ErrorBar_e, capped "Size" wide), symbols ("Symbols": geometric
 // shapes or a character, "Size", filled as "FillMode" or "IsFilled" says,
-// every "Skipping"-th point; line-art symbols come from the frame's
+// every "Skipping"-th point, or with "SkipMode" 1 the points at least
+// "Skipping" percent of the frame height from the last symbol drawn on the
+// line; line-art symbols come from the frame's
 // line-art provider, render/LineArtSymbols.h). Sizes and thicknesses are
 // percent of the frame height.
 #pragma once
@@ -47,7 +49,8 @@ struct LineMapLook {
     bool symbolFilled = false;
     Rgb symbolFill;
     double symbolLineWidth = 1.0;
-    int symbolSkip = 1;
+    int symbolSkip = 1;           // SkipMode 0: every symbolSkip-th point
+    double symbolSpacingPixels = 0.0; // SkipMode 1: the least distance between symbols
     // Line-art symbols: the frame whose provider draws them and the map's
     // zone; in the pick pass they take the symbol colour.
     const Frame *frame = nullptr;

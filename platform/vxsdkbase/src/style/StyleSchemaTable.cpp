@@ -162,6 +162,134 @@ void appendLegendTextStyles(std::vector<SchemaEntry> &table)
         table.push_back(withOffset(e, 8));
 }
 
+// Scatter symbols beyond the field map's own values: sizes that follow a
+// variable, pie charts and data labels.
+void appendScatterStyles(std::vector<SchemaEntry> &table)
+{
+    std::vector<SchemaEntry> entries = {
+        // Sizes by variable: a node's value of "Var" times "RelativeSize",
+        // in grid units or in tenths of the frame height.
+        I("GlobalScatter/Var", 0, 0, 1.0e9),
+        D("GlobalScatter/RelativeSize", 1.0, 0.0, 1.0e12),
+        B("GlobalScatter/RelativeSizeInGridUnits", false),
+        I("GlobalScatter/NumCirclePoints", 20, 3, 720),
+        B("FieldMap/Scatter/SymbolShape/IsFilled", false),
+        B("FieldMap/Scatter/SizeByVariable", false),
+        // Pie charts: up to eight wedges (object = wedge), each the share of
+        // its variable's value at the node.
+        withOffset(B("GlobalScatter/PieCharts/Wedge/Include", true), 8),
+        withOffset(I("GlobalScatter/PieCharts/Wedge/Var", 0, 0, 1.0e9), 8),
+        withOffset(C("GlobalScatter/PieCharts/Wedge/Color", 0), 8),
+        withOffset(B("GlobalScatter/PieCharts/Wedge/ShowLabel", false), 8),
+        withOffset(T("GlobalScatter/PieCharts/Wedge/LabelText", ""), 8),
+        C("GlobalScatter/PieCharts/LabelTextColor", 0),
+        T("GlobalScatter/PieCharts/LabelTextShape/FontFamily", "Helvetica"),
+        B("GlobalScatter/PieCharts/LabelTextShape/IsBold", false),
+        B("GlobalScatter/PieCharts/LabelTextShape/IsItalic", false),
+        D("GlobalScatter/PieCharts/LabelTextShape/Height", 2.5, 0.0, 1.0e12),
+        E("GlobalScatter/PieCharts/LabelTextShape/SizeUnits", 1, "0 1 2"),
+        // Data labels at nodes and cell centres: type 0 the index, 1 the
+        // value of the label variable.
+        B("GlobalScatter/DataLabels/ShowNodeLabels", false),
+        E("GlobalScatter/DataLabels/NodeLabelType", 0, "0 1"),
+        I("GlobalScatter/DataLabels/NodeLabelVar", 1, 0, 1.0e9),
+        B("GlobalScatter/DataLabels/ShowCellLabels", false),
+        E("GlobalScatter/DataLabels/CellLabelType", 0, "0 1"),
+        I("GlobalScatter/DataLabels/CellLabelVar", 1, 0, 1.0e9),
+        I("GlobalScatter/DataLabels/IndexSkip", 1, 1, 1.0e9),
+        E("GlobalScatter/DataLabels/NumFormat/Formatting", 3, "0 1 2 3 4 5 6 7 8 9"),
+        I("GlobalScatter/DataLabels/NumFormat/Precision", 4, 0, 15),
+        E("GlobalScatter/DataLabels/TextShape/Font", 0, kFonts),
+        D("GlobalScatter/DataLabels/TextShape/Height", 2.0, 0.0, 1000.0),
+        E("GlobalScatter/DataLabels/TextShape/SizeUnits", 1, "0 1 2"),
+        C("GlobalScatter/DataLabels/Color", 0),
+        B("GlobalScatter/DataLabels/IncludeBox", false),
+    };
+    table.insert(table.end(), entries.begin(), entries.end());
+}
+
+// Axis values beyond the ranges and their look: the grid area and the
+// shown axes of 2D field plots, dynamic tick labels, the placement of XY
+// axis lines and the scaling of 3D axes.
+void appendAxisPlacementStyles(std::vector<SchemaEntry> &table)
+{
+    std::vector<SchemaEntry> entries = {
+        B("TwoDAxis/GridArea/DrawBorder", false),
+        C("TwoDAxis/GridArea/Color", 0),
+        D("TwoDAxis/GridArea/LineThickness", 0.1, 0.0, 100.0),
+        B("TwoDAxis/XDetail/ShowAxis", true),
+        B("TwoDAxis/YDetail/ShowAxis", true),
+        T("TwoDAxis/XDetail/TickLabel/NumFormat/DynamicLabelName", ""),
+        T("TwoDAxis/YDetail/TickLabel/NumFormat/DynamicLabelName", ""),
+        withOffset(T("XYLineAxis/XDetail/TickLabel/NumFormat/DynamicLabelName", ""), 5),
+        withOffset(T("XYLineAxis/YDetail/TickLabel/NumFormat/DynamicLabelName", ""), 5),
+        // 0 and 1: axis 1 on the low side of the grid area, the others on
+        // the high side; 2 the low side, 3 the high side.
+        withOffset(E("XYLineAxis/XDetail/AxisLine/AxisAlignment", 0, "0 1 2 3"), 5),
+        withOffset(E("XYLineAxis/YDetail/AxisLine/AxisAlignment", 0, "0 1 2 3"), 5),
+        // 0 each axis its own scale factor, 1 Y and Z take X's, 2 Y takes
+        // X's. Longest over shortest axis at most "AspectRatioLimit" for
+        // the data ranges (modes 1 and 2) or "BoxAspectRatioLimit" for the
+        // scaled box (mode 0): shorter axes are stretched.
+        E("ThreeDAxis/AxisMode", 0, "0 1 2"),
+        D("ThreeDAxis/AspectRatioLimit", 25.0, 1.0, 1.0e12),
+        D("ThreeDAxis/BoxAspectRatioLimit", 25.0, 1.0, 1.0e12),
+        B("ThreeDAxis/PreserveAxisScale", true),
+        D("ThreeDAxis/ViewportPosition/X1", 0.0, -1000.0, 1000.0),
+        D("ThreeDAxis/ViewportPosition/X2", 100.0, -1000.0, 1000.0),
+        D("ThreeDAxis/ViewportPosition/Y1", 0.0, -1000.0, 1000.0),
+        D("ThreeDAxis/ViewportPosition/Y2", 100.0, -1000.0, 1000.0),
+    };
+    table.insert(table.end(), entries.begin(), entries.end());
+}
+
+// Switches of the interface that callers set and read back, symbol
+// skipping, colour map distribution, and the legends of scatter sizes and
+// RGB flooding, styled as the line legend is.
+void appendInterfaceAndMapStyles(std::vector<SchemaEntry> &table)
+{
+    static std::deque<std::string> paths; // the table keeps pointers to the names
+    for (const char *root : {"GlobalScatter", "GlobalRGB"}) {
+        auto add = [&](SchemaEntry e, const char *leaf) {
+            paths.push_back(std::string(root) + "/Legend/" + leaf);
+            e.path = paths.back().c_str();
+            table.push_back(e);
+        };
+        add(B("", false), "Show");
+        add(D("", 95.0, -1000.0, 1000.0), "XYPos/X");
+        add(D("", 80.0, -1000.0, 1000.0), "XYPos/Y");
+        add(E("", 2, "0 1 2 3 4 5 6 7 8"), "AnchorAlignment");
+        add(E("", 0, kFonts), "TextShape/Font");
+        add(D("", 2.5, 0.0, 1000.0), "TextShape/Height");
+        add(E("", 1, "0 1 2"), "TextShape/SizeUnits");
+        add(C("", 0), "TextColor");
+        add(E("", 1, "0 1 2"), "Box/BoxType");
+        add(C("", 0), "Box/Color");
+        add(C("", 7), "Box/FillColor");
+        add(D("", 0.1, 0.0, 100.0), "Box/LineThickness");
+        add(D("", 20.0, 0.0, 1000.0), "Box/Margin");
+    }
+    for (const char *channel : {"Red", "Green", "Blue"}) {
+        paths.push_back(std::string("GlobalRGB/Legend/Use") + channel + "VarName");
+        table.push_back(B(paths.back().c_str(), true));
+        paths.push_back(std::string("GlobalRGB/Legend/") + channel + "ChannelLabel");
+        table.push_back(T(paths.back().c_str(), ""));
+    }
+    std::vector<SchemaEntry> entries = {
+        E("Interface/PlotApproximationMode", 1, "0 1 2"),
+        B("Interface/CacheLightDisplayListsOnly", true),
+        B("Interface/Enableerrors", true),
+        I("Interface/InitialFieldProbeDialogPage", 0, 0, 100),
+        // Symbol skipping: 0 every "Skipping"th point, 1 points at least
+        // "Skipping" percent of the frame height apart.
+        E("LineMap/Symbols/SkipMode", 0, "0 1"),
+        // 0 banded: each band between two levels one colour; 1 continuous:
+        // the colour follows the value from the first to the last level.
+        withOffset(E("GlobalContour/ColorMapFilter/ColorMapDistribution", 0, "0 1"), 8),
+    };
+    table.insert(table.end(), entries.begin(), entries.end());
+}
+
 // The default 3D viewer: the default angles, looking at the centre of the
 // default unit axis box from five units away.
 double defaultViewer(int component)
@@ -755,6 +883,9 @@ std::vector<SchemaEntry> buildTable()
     appendSurfaceStyles(table, "IsoSurfaceAttributes", 8);
     appendLegendTextStyles(table);
     appendThreeDAxisStyles(table);
+    appendScatterStyles(table);
+    appendAxisPlacementStyles(table);
+    appendInterfaceAndMapStyles(table);
     return table;
 }
 

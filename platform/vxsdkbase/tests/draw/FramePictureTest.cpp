@@ -213,3 +213,39 @@ TEST_F(DrawTest, GridTextsStayInsideTheGridAreaUnlessClippedToTheFrame)
     VexUtilTextSetClipping(text, 1);
     EXPECT_GT(yellowPixels(), 10) << "clipped to the frame only";
 }
+
+TEST_F(DrawTest, GeometriesBeforeTheDataLieUnderItAndClipToTheGridAreaOrTheFrame)
+{
+    makeXYFrame({0, 1, 2}, {0, 1, 0});
+    for (const auto &axis : {std::make_pair("XDetail", 2.0), std::make_pair("YDetail", 1.0)}) {
+        ASSERT_LE(setStyle({"XYLineAxis", axis.first, "RangeMin"}, 0.0, 0, 1), SetValueReturnCode_DuplicateValue);
+        ASSERT_LE(setStyle({"XYLineAxis", axis.first, "RangeMax"}, axis.second, 0, 1),
+                  SetValueReturnCode_DuplicateValue);
+    }
+    ASSERT_EQ(setStyle({"GlobalLinePlot", "Legend", "Show"}, 0, 0), SetValueReturnCode_Ok);
+    const testsupport::EngineSet maps{1};
+    ASSERT_EQ(VexUtilLineMapSetLine("LineThickness", maps.get(), 1.0, 0), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilLineMapSetLine("Color", maps.get(), 0, 3), SetValueReturnCode_Ok);
+    // A yellow band across the grid area, reaching past its right edge.
+    const VexGeomID_t band = VexUtilGeomRectangleCreate(CoordSys_Grid, -0.5, 0.25, 3.0, 0.5);
+    ASSERT_NE(band, 0);
+    VexUtilGeomSetIsFilled(band, TRUE);
+    VexUtilGeomSetFillColor(band, 5);
+    VexUtilGeomSetColor(band, 5);
+
+    struct Case {
+        int32_t order, clipping;
+        QColor onCurve, pastTheGridArea;
+    };
+    for (const Case &c : {Case{0, 0, basic(5), Qt::white}, Case{1, 0, basic(3), Qt::white},
+                          Case{1, 1, basic(3), basic(5)}, Case{0, 1, basic(5), basic(5)}}) {
+        SCOPED_TRACE("order " + std::to_string(c.order) + ", clipping " + std::to_string(c.clipping));
+        VexUtilGeomSetDrawOrder(band, c.order);
+        VexUtilGeomSetClipping(band, c.clipping);
+        ASSERT_EQ(VexUtilRedraw(TRUE), TRUE) << lastError();
+        const QImage image = host->pageImage();
+        EXPECT_LT(distance(pixel(image, gridPixel(0.5, 0.5)), c.onCurve), 60) << "on the curve";
+        EXPECT_LT(distance(pixel(image, gridPixel(1.0, 0.3)), basic(5)), 10) << "off the curve, inside the band";
+        EXPECT_LT(distance(pixel(image, gridPixel(2.06, 0.5)), c.pastTheGridArea), 10) << "right of the grid area";
+    }
+}

@@ -4,6 +4,12 @@
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
+#include <vxsdkbase/ScatterSymbolManager.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace fieldtest;
 
 namespace {
@@ -16,6 +22,21 @@ protected:
         return [this](double fx, double fy) { return framePixel(fx, fy); };
     }
 };
+
+// Line art of the tests: a purple unit square above and right of its
+// point; the points asked for are kept.
+std::vector<std::pair<VexEntIndex_t, LgIndex_t>> g_artAsked;
+
+LineArtList &squareArt(LineArtList &art, VexEntIndex_t zone, LgIndex_t point)
+{
+    g_artAsked.emplace_back(zone, point);
+    LineArtElement square;
+    square.filled = TRUE;
+    square.color = 6;
+    square.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    art.push_back(square);
+    return art;
+}
 
 } // namespace
 
@@ -260,6 +281,48 @@ TEST_F(FieldPlot, TheLegendShowsTheBands)
     EXPECT_COLOR(framePixel(5, 90), kWhite, 0);
 }
 
+TEST_F(FieldPlot, AContinuousDistributionSpreadsTheMapFromTheFirstLevelToTheLast)
+{
+    makeGrid2D(3, 3);
+    contourLevels({0.0, 4.0, 8.0});
+    showLegend(true);
+    style({"GlobalContour", "Legend", "XYPos", "X"}, 1, 2.0, false);
+    style({"GlobalContour", "Legend", "XYPos", "Y"}, 1, 98.0, false);
+    style({"GlobalContour", "Legend", "AnchorAlignment"}, 1, AnchorAlignment_TopLeft);
+    const Color cyan{0, 255, 255}, green{0, 255, 0}, yellow{255, 255, 0};
+    auto legendHas = [&](const Color &wanted) {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        frameToScreen(2, 98, sx, sy);
+        frameToScreen(25, 60, ex, ey);
+        for (double y = sy; y < ey; y += 1)
+            for (double x = sx; x < ex; x += 1)
+                if (close(pixel(x, y), wanted, 4))
+                    return true;
+        return false;
+    };
+    struct Case {
+        int distribution;
+        Color p0, p2, p4, p6, p8;
+        bool greenInLegend;
+    };
+    // Banded: four bands at 0, 1/3, 2/3 and 1 of the map; continuous: the
+    // value's place between the first level and the last.
+    for (const Case &c : {Case{0, kThird, kThird, kTwoThirds, kTwoThirds, kRed, false},
+                          Case{1, kBlue, cyan, green, yellow, kRed, true}}) {
+        SCOPED_TRACE("distribution " + std::to_string(c.distribution));
+        style({"GlobalContour", "ColorMapFilter", "ColorMapDistribution"}, 1, c.distribution);
+        draw();
+        saveScreen("distribution-" + std::to_string(c.distribution));
+        // P = i + 3 j in cell (i, j).
+        EXPECT_COLOR(gridPixel(0.5, 0.5), c.p0, 6);
+        EXPECT_COLOR(gridPixel(2.5, 0.5), c.p2, 6);
+        EXPECT_COLOR(gridPixel(1.5, 1.5), c.p4, 6);
+        EXPECT_COLOR(gridPixel(0.5, 2.5), c.p6, 6);
+        EXPECT_COLOR(gridPixel(2.5, 2.5), c.p8, 6);
+        EXPECT_EQ(legendHas(green), c.greenInLegend) << "the middle of the map in the legend";
+    }
+}
+
 TEST_F(FieldPlot, ZoneVertexBuffersAreKeptUntilWhatTheyShowChanges)
 {
     makeBricks3D();
@@ -310,6 +373,40 @@ TEST_F(FieldPlot, A2DPlotHasItsAxesAlongTheGridArea)
     draw();
     frameToScreen(50, 10, sx, sy);
     EXPECT_FALSE(colorNear(sx, sy, 2, {0, 0, 0}, 60));
+}
+
+TEST_F(FieldPlot, A2DPlotShowsOnlyItsShownAxesAndItsGridAreaBorderWhenAsked)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    // Dark pixels of an axis: its line and the labels beside it.
+    auto axisNear = [&](double fx, double fy) {
+        double sx = 0, sy = 0;
+        frameToScreen(fx, fy, sx, sy);
+        return colorNear(sx, sy, 2, {0, 0, 0}, 60);
+    };
+    auto borderAt = [&](double fx, double fy) {
+        double sx = 0, sy = 0;
+        frameToScreen(fx, fy, sx, sy);
+        return colorNear(sx, sy, 2, purple, 30);
+    };
+    style({"TwoDAxis", "GridArea", "Color"}, -1, 6);
+    style({"TwoDAxis", "GridArea", "LineThickness"}, -1, 0.5, false);
+    struct Case {
+        bool showX, showY, border;
+    };
+    for (const Case &c : {Case{true, true, false}, Case{false, true, true}, Case{true, false, true},
+                          Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.showX) + std::to_string(c.showY) + std::to_string(c.border));
+        style({"TwoDAxis", "XDetail", "ShowAxis"}, -1, c.showX);
+        style({"TwoDAxis", "YDetail", "ShowAxis"}, -1, c.showY);
+        style({"TwoDAxis", "GridArea", "DrawBorder"}, -1, c.border);
+        draw();
+        EXPECT_EQ(axisNear(50, 10), c.showX) << "X axis line";
+        EXPECT_EQ(axisNear(10, 50), c.showY) << "Y axis line";
+        EXPECT_EQ(borderAt(90, 50), c.border) << "right edge of the grid area";
+        EXPECT_EQ(borderAt(50, 90), c.border) << "top edge of the grid area";
+    }
 }
 
 TEST_F(FieldPlot, FiniteElementSurfacesAndBricksIn2D)
@@ -380,6 +477,274 @@ TEST_F(FieldPlot, ScatterSymbolsAtTheNodesAndRGBFlooding)
     style({"GlobalRGB", "BlueChannelVar"}, -1, 3);
     draw();
     EXPECT_COLOR(gridPixel(2.5, 0.5), kWhite, 0);
+}
+
+TEST_F(FieldPlot, ScatterSymbolsFilledWithoutAFillModeAndSizedByAVariable)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "FrameSize"}, 4.0, false);
+    mapStyle({"Scatter", "FillColor"}, 6);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_Circle);
+    // Fill mode none: an outline, unless the shape says filled.
+    draw();
+    EXPECT_FALSE(close(gridPixel(1.0, 2.0), purple, 0));
+    mapStyle({"Scatter", "SymbolShape", "IsFilled"}, 1);
+    draw();
+    EXPECT_COLOR(gridPixel(1.0, 2.0), purple, 0);
+
+    // Sized by X: a node's diameter 0.3 X grid units, none at X = 0.
+    mapStyle({"Scatter", "SizeByVariable"}, 1);
+    style({"GlobalScatter", "Var"}, -1, 1);
+    style({"GlobalScatter", "RelativeSize"}, -1, 0.3, false);
+    style({"GlobalScatter", "RelativeSizeInGridUnits"}, -1, 1);
+    draw();
+    saveScreen("scatter-by-variable");
+    EXPECT_FALSE(close(gridPixel(0.0, 1.0), purple, 0)) << "X = 0: no symbol";
+    EXPECT_COLOR(gridPixel(1.1, 1.0), purple, 0) << "X = 1: radius 0.15";
+    EXPECT_FALSE(close(gridPixel(1.2, 1.0), purple, 0));
+    EXPECT_COLOR(gridPixel(2.25, 1.0), purple, 0) << "X = 2: radius 0.3";
+    EXPECT_FALSE(close(gridPixel(2.4, 1.0), purple, 0));
+
+    // In frame units: X times 0.3 tenths of the frame height.
+    style({"GlobalScatter", "RelativeSizeInGridUnits"}, -1, 0);
+    draw();
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, sx = 0, sy = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double radius = 0.5 * 0.06 * (y0 - y1); // node X = 2: 0.6 tenths of the frame height across
+    gridToScreen(2.0, 1.0, sx, sy);
+    EXPECT_COLOR(pixel(sx + 0.8 * radius, sy), purple, 0);
+    EXPECT_FALSE(close(pixel(sx + 1.25 * radius, sy), purple, 0));
+
+    // Without a size variable every symbol keeps the frame size.
+    style({"GlobalScatter", "Var"}, -1, 0);
+    draw();
+    EXPECT_COLOR(gridPixel(0.0, 1.0), purple, 0);
+}
+
+TEST_F(FieldPlot, LineArtSymbolsOfAGridFrameComeFromTheFramesProvider)
+{
+    makeGrid2D(3, 3);
+    const Color purple{255, 0, 255};
+    g_artAsked.clear();
+    ScatterSymbolManager_s *manager = VexUtilExtendedScatterSymbolGetManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->registerLineArtProvider("Squares", &squareArt), TRUE);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_LineArt);
+    mapStyle({"Scatter", "FrameSize"}, 10.0, false);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double side = 0.1 * (y0 - y1);
+    auto squareAt = [&](double x, double y) {
+        double sx = 0, sy = 0;
+        gridToScreen(x, y, sx, sy);
+        return close(pixel(sx + 0.5 * side, sy - 0.5 * side), purple, 0);
+    };
+
+    // No provider named: circles in the symbol colour.
+    draw();
+    EXPECT_FALSE(squareAt(1, 1));
+    EXPECT_TRUE(g_artAsked.empty());
+
+    const std::string name = "Squares";
+    ASSERT_EQ(VexUtilStyleSetLowLevel(nullptr, 0.0, reinterpret_cast<VexArbParam_t>(name.c_str()), 0, AssignOp_Equals,
+                                      "GlobalScatter", "LineArtProvider", nullptr, nullptr, nullptr, nullptr, FALSE),
+              SetValueReturnCode_Ok);
+    draw();
+    saveScreen("line-art-grid");
+    EXPECT_TRUE(squareAt(1, 1));
+    EXPECT_TRUE(squareAt(0, 2));
+    EXPECT_FALSE(close(gridPixel(0.5, 1.5), purple, 0)) << "between the symbols the flood";
+    // Every node asked for once, numbered from 1 in zone 1 (and a sample).
+    std::vector<LgIndex_t> points;
+    for (const auto &asked : g_artAsked) {
+        EXPECT_EQ(asked.first, 1);
+        if (asked.second > 0)
+            points.push_back(asked.second);
+    }
+    std::sort(points.begin(), points.end());
+    std::vector<LgIndex_t> all(16);
+    for (LgIndex_t k = 0; k < 16; ++k)
+        all[static_cast<size_t>(k)] = k + 1;
+    EXPECT_EQ(points, all);
+}
+
+TEST_F(FieldPlot, PieChartsShareTheirCircleAmongTheWedgeVariables)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowContour", FALSE), SetValueReturnCode_Ok);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowScatter", TRUE), SetValueReturnCode_Ok);
+    mapStyle({"Scatter", "SymbolShape", "GeomShape"}, GeomShape_PieChart);
+    mapStyle({"Scatter", "FrameSize"}, 12.0, false);
+    // Wedge 1 red by X, wedge 2 blue by Y; wedge 3 has no variable and
+    // wedge 4 is left out.
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 1, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 1, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 2, 2);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 2, 3);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Var"}, 4, 1);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Color"}, 4, 2);
+    style({"GlobalScatter", "PieCharts", "Wedge", "Include"}, 4, 0);
+    style({"GlobalScatter", "NumCirclePoints"}, -1, 72);
+    draw();
+    saveScreen("pie-charts");
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    frameToScreen(0, 0, x0, y0);
+    frameToScreen(0, 100, x1, y1);
+    const double r = 0.06 * (y0 - y1);
+    // The colour half a radius from node (x, y) at an angle clockwise from
+    // the top.
+    auto at = [&](double x, double y, double degrees) {
+        double sx = 0, sy = 0;
+        gridToScreen(x, y, sx, sy);
+        const double a = degrees * M_PI / 180.0;
+        return pixel(sx + 0.5 * r * std::sin(a), sy - 0.5 * r * std::cos(a));
+    };
+    const Color green{0, 255, 0};
+    struct Case {
+        double x, y, degrees;
+        Color expected;
+    };
+    for (const Case &c : {// X = Y = 1: red on the right half, blue on the left.
+                          Case{1, 1, 90, kRed}, Case{1, 1, 270, kBlue},
+                          // X = 2, Y = 1: red two thirds of the turn, blue the last third.
+                          Case{2, 1, 200, kRed}, Case{2, 1, 300, kBlue},
+                          // X = 0: all blue; X = Y = 0: no pie.
+                          Case{0, 2, 90, kBlue}, Case{0, 0, 45, kWhite}}) {
+        SCOPED_TRACE("node " + std::to_string(c.x) + ", " + std::to_string(c.y) + " at " + std::to_string(c.degrees));
+        EXPECT_COLOR(at(c.x, c.y, c.degrees), c.expected, 0);
+        EXPECT_FALSE(close(at(c.x, c.y, c.degrees), green, 0)) << "the left-out wedge";
+    }
+}
+
+TEST_F(FieldPlot, DataLabelsNameOrValueTheNodesAndCellsOnTheirSkip)
+{
+    makeGrid2D(3, 3);
+    ASSERT_EQ(VexUtilFieldLayerSetIsActive("ShowContour", FALSE), SetValueReturnCode_Ok);
+    style({"GlobalScatter", "DataLabels", "Color"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "TextShape", "Height"}, -1, 5.0, false);
+    // Red pixels within a box of half a cell around a grid point, and the
+    // width they span.
+    auto redAround = [&](double x, double y) {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        gridToScreen(x - 0.4, y + 0.4, sx, sy);
+        gridToScreen(x + 0.4, y - 0.4, ex, ey);
+        int n = 0, left = 1 << 20, right = -1;
+        for (int py = static_cast<int>(sy); py <= static_cast<int>(ey); ++py)
+            for (int px = static_cast<int>(sx); px <= static_cast<int>(ex); ++px)
+                if (close(pixel(px, py), kRed, 80)) {
+                    ++n;
+                    left = std::min(left, px);
+                    right = std::max(right, px);
+                }
+        return std::make_pair(n, right - left);
+    };
+    draw();
+    EXPECT_EQ(redAround(1.5, 1.5).first, 0) << "no labels by default";
+
+    // Cell labels, every second cell in I and J: cells (0, 0), (2, 0),
+    // (0, 2) and (2, 2).
+    style({"GlobalScatter", "DataLabels", "ShowCellLabels"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "IndexSkip"}, -1, 2);
+    draw();
+    saveScreen("cell-labels");
+    for (const auto &cell : {std::make_pair(0.5, 0.5), std::make_pair(2.5, 0.5), std::make_pair(0.5, 2.5),
+                             std::make_pair(2.5, 2.5)})
+        EXPECT_GT(redAround(cell.first, cell.second).first, 5) << cell.first << ", " << cell.second;
+    EXPECT_EQ(redAround(1.5, 1.5).first, 0) << "a cell off the skip";
+    EXPECT_EQ(redAround(1.5, 0.5).first, 0);
+    const int numberWidth = redAround(2.5, 2.5).second;
+
+    // The value of P in two decimals is wider than the cell's number.
+    style({"GlobalScatter", "DataLabels", "CellLabelType"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "CellLabelVar"}, -1, 3);
+    style({"GlobalScatter", "DataLabels", "NumFormat", "Formatting"}, -1, NumberFormat_FixedFloat);
+    style({"GlobalScatter", "DataLabels", "NumFormat", "Precision"}, -1, 2);
+    draw();
+    EXPECT_GT(redAround(2.5, 2.5).second, 2 * numberWidth);
+    // A nodal variable has no cell values: no labels.
+    style({"GlobalScatter", "DataLabels", "CellLabelVar"}, -1, 1);
+    draw();
+    EXPECT_EQ(redAround(2.5, 2.5).first, 0);
+
+    // Node labels every third node: the corners only.
+    style({"GlobalScatter", "DataLabels", "ShowCellLabels"}, -1, 0);
+    style({"GlobalScatter", "DataLabels", "ShowNodeLabels"}, -1, 1);
+    style({"GlobalScatter", "DataLabels", "IndexSkip"}, -1, 3);
+    draw();
+    saveScreen("node-labels");
+    EXPECT_GT(redAround(0.15, 0.15).first, 5);
+    EXPECT_GT(redAround(2.85, 2.85).first, 5);
+    EXPECT_EQ(redAround(1.0, 1.0).first, 0);
+    EXPECT_EQ(redAround(2.0, 1.0).first, 0);
+}
+
+TEST_F(FieldPlot, TheRGBLegendShowsTheChannelsWithTheirLabels)
+{
+    makeGrid2D(3, 3);
+    style({"GlobalRGB", "RedChannelVar"}, -1, 1);
+    style({"GlobalRGB", "GreenChannelVar"}, -1, 2);
+    style({"GlobalRGB", "BlueChannelVar"}, -1, 1);
+    style({"GlobalRGB", "RangeMax"}, -1, 3.0, false);
+    mapStyle({"Contour", "FloodColoring"}, 0);
+    // Away from the plot, which keeps to the right half of the frame: the
+    // top left corner of the frame.
+    style({"TwoDAxis", "ViewportPosition", "X1"}, -1, 50.0, false);
+    style({"GlobalRGB", "Legend", "XYPos", "X"}, -1, 1.0, false);
+    style({"GlobalRGB", "Legend", "XYPos", "Y"}, -1, 99.0, false);
+    style({"GlobalRGB", "Legend", "AnchorAlignment"}, -1, AnchorAlignment_TopLeft);
+    style({"GlobalRGB", "Legend", "TextShape", "Height"}, -1, 4.0, false);
+    // In the corner: whether each pure channel colour is there, and how
+    // far right dark (text) pixels reach.
+    struct Corner {
+        bool red = false, green = false, blue = false;
+        double textRight = 0.0;
+    };
+    auto corner = [&] {
+        double sx = 0, sy = 0, ex = 0, ey = 0;
+        frameToScreen(1, 99, sx, sy);
+        frameToScreen(40, 70, ex, ey);
+        Corner c;
+        for (double y = sy; y < ey; y += 1)
+            for (double x = sx; x < ex; x += 1) {
+                const Color p = pixel(x, y);
+                c.red = c.red || close(p, kRed, 2);
+                c.green = c.green || close(p, {0, 255, 0}, 2);
+                c.blue = c.blue || close(p, kBlue, 2);
+                if (p.r < 100 && p.g < 100 && p.b < 100)
+                    c.textRight = std::max(c.textRight, x);
+            }
+        return c;
+    };
+    draw();
+    Corner c = corner();
+    EXPECT_FALSE(c.red || c.green || c.blue) << "hidden by default";
+
+    style({"GlobalRGB", "Legend", "Show"}, -1, 1);
+    draw();
+    saveScreen("rgb-legend");
+    c = corner();
+    EXPECT_TRUE(c.red && c.green && c.blue);
+    const double names = c.textRight; // "X", "Y", "X"
+    EXPECT_GT(names, 0.0);
+    for (const char *channel : {"UseRedVarName", "UseGreenVarName", "UseBlueVarName"})
+        style({"GlobalRGB", "Legend", channel}, -1, 0);
+    const std::string water = "WATER AND MORE";
+    ASSERT_EQ(VexUtilStyleSetLowLevel(nullptr, 0.0, reinterpret_cast<VexArbParam_t>(water.c_str()), 0, AssignOp_Equals,
+                                      "GlobalRGB", "Legend", "BlueChannelLabel", nullptr, nullptr, nullptr, FALSE),
+              SetValueReturnCode_Ok);
+    draw();
+    EXPECT_GT(corner().textRight, names + 20) << "the longer label of the blue channel";
+
+    // Flooded by a contour group, there is no RGB legend.
+    mapStyle({"Contour", "FloodColoring"}, 1);
+    draw();
+    c = corner();
+    EXPECT_FALSE(c.green);
 }
 
 TEST_F(FieldPlot, WithoutDisplayListsAndAfterAnInterrupt)
