@@ -4,9 +4,11 @@
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using namespace vxtest;
 namespace fs = std::filesystem;
@@ -112,6 +114,122 @@ TEST_F(DataFile, WrittenDataReadsBackWhole)
     EXPECT_EQ(VexUtilDataSetGetNumZones(), 4);
 }
 
+// What the data set holds, as far as a file keeps it: zone shapes, every
+// variable's type, location and load status, the values of variables that
+// hold any, and the node maps.
+struct Snapshot {
+    struct Zone {
+        ZoneType_e type;
+        LgIndex_t i, j, k;
+        std::vector<FieldDataType_e> types;
+        std::vector<ValueLocation_e> locations;
+        std::vector<int32_t> status;
+        std::vector<std::vector<double>> values;
+        std::vector<LgIndex_t> nodes;
+        bool operator==(const Zone &o) const
+        {
+            return std::tie(type, i, j, k, types, locations, status, values, nodes) ==
+                   std::tie(o.type, o.i, o.j, o.k, o.types, o.locations, o.status, o.values, o.nodes);
+        }
+    };
+    std::vector<Zone> zones;
+    bool operator==(const Snapshot &o) const { return zones == o.zones; }
+};
+
+Snapshot snapshot()
+{
+    Snapshot s;
+    const VexEntIndex_t vars = VexUtilDataSetGetNumVars();
+    for (VexEntIndex_t z = 1; z <= VexUtilDataSetGetNumZones(); ++z) {
+        Snapshot::Zone zone{VexUtilZoneGetType(z), 0, 0, 0, {}, {}, {}, {}, {}};
+        VexUtilZoneGetIJK(z, &zone.i, &zone.j, &zone.k);
+        for (VexEntIndex_t v = 1; v <= vars; ++v) {
+            zone.types.push_back(VexUtilDataValueGetType(z, v));
+            zone.locations.push_back(VexUtilDataValueGetLocation(z, v));
+            // The status comes first: reading values would make them.
+            zone.status.push_back(VexUtilVarGetStatus(z, v));
+            zone.values.push_back(zone.status.back() != 0 ? getValues(z, v) : std::vector<double>{});
+        }
+        if (zone.type != ZoneType_Ordered) {
+            const NodeMap_s *map = VexUtilDataNodeGetReadableRef(z);
+            const int32_t corners = zone.type == ZoneType_FEBrick ? 8 : 0;
+            for (LgIndex_t e = 1; e <= zone.j; ++e)
+                for (int32_t c = 1; c <= corners; ++c)
+                    zone.nodes.push_back(VexUtilDataNodeGetByRef(map, e, c));
+        }
+        s.zones.push_back(std::move(zone));
+    }
+    return s;
+}
+
+// Zones whose variables hold no values are written without value bytes and
+// must read back however many nodes they declare.
+TEST_F(DataFile, ZonesWithoutValuesReadBack)
+{
+    struct Case {
+        const char *what;
+        void (*build)();
+        int valuesAbsent; // variables, over all zones, that hold no values
+    };
+    const Case cases[] = {
+        {"a zone whose variables hold no values",
+         [] {
+             ASSERT_TRUE(createDataSet("Fixture", {"X", "Y", "Z", "P"}));
+             ASSERT_TRUE(addZoneX("Block", ZoneType_Ordered, 3, 2, 2, {1, 1, 1, 2}, {1, 1, 1, 0}, true));
+         },
+         4},
+        {"a large zone without values before a small zone with values",
+         [] {
+             ASSERT_TRUE(createDataSet("Two", {"X", "P"}));
+             ASSERT_TRUE(addZoneX("Empty", ZoneType_Ordered, 100, 100, 10, {}, {}, true));
+             ASSERT_TRUE(addZoneX("Small", ZoneType_Ordered, 2, 1, 1));
+             setValues(2, 1, {1, 2});
+             setValues(2, 2, {3, 4});
+         },
+         2},
+        {"a brick zone of many nodes without values",
+         [] {
+             ASSERT_TRUE(createDataSet("Brick", {"X"}));
+             ASSERT_TRUE(addZoneX("Brick", ZoneType_FEBrick, 100000, 1, 1, {}, {}, true));
+             NodeMap_s *map = VexUtilDataNodeGetWritableRef(1);
+             for (int32_t c = 1; c <= 8; ++c)
+                 VexUtilDataNodeSetByRef(map, 1, c, 99990 + c);
+         },
+         1},
+        {"a variable without values beside variables with values",
+         [] {
+             makeOrderedFixture();
+             ArgList_s *a = VexUtilArgListAlloc();
+             VexUtilArgListAppendString(a, "Name", "Sw");
+             VexUtilArgListAppendInt(a, "DeferVarCreation", 1);
+             ASSERT_EQ(VexUtilDataSetAddVarX(a), TRUE);
+             VexUtilArgListDealloc(&a);
+         },
+         1},
+    };
+    for (const auto &c : cases) {
+        c.build();
+        const Snapshot before = snapshot();
+        int absent = 0;
+        for (const auto &z : before.zones)
+            absent += static_cast<int>(std::count(z.status.begin(), z.status.end(), 0));
+        ASSERT_EQ(absent, c.valuesAbsent) << c.what;
+
+        const std::string file = path("novalues.plt");
+        ASSERT_TRUE(write(file)) << c.what << ": " << vxsdkbase::testing::lastErrorMessage();
+        VexUtilLastErrorMessageClear();
+        if (!read({file})) {
+            ADD_FAILURE() << c.what << ": " << vxsdkbase::testing::lastErrorMessage();
+            continue;
+        }
+        EXPECT_TRUE(snapshot() == before) << c.what;
+        // Written again, the file is the same.
+        const std::string again = path("again.plt");
+        ASSERT_TRUE(write(again)) << c.what;
+        EXPECT_EQ(testsupport::readFile(again), testsupport::readFile(file)) << c.what;
+    }
+}
+
 TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
 {
     makeOrderedFixture();
@@ -148,6 +266,12 @@ TEST_F(DataFile, DamagedFilesAreRefusedAndTheDataSetStays)
         {"face neighbours of a finite-element zone larger than the file",
          header + "zone 4 8 1000 1 0 0 0 1 bricks\nvalues\nend\n" + std::string(8 * 8 * 1000, '\0'),
          "zone 1: the zone is larger than the file"},
+        // A zone without values needs no bytes, the zone after it still does.
+        {"values after a zone without values larger than the file",
+         "#!VXDATA 1\ntitle t\nvariables 1\nV\nzones 2\nzone 0 100000 100000 100 0 0 0 0 empty\nvalues 2:1:0\n"
+         "zone 0 1000 1 1 0 0 0 0 full\nvalues 2:1:1\nend\n" +
+             std::string(16, '\0'),
+         "zone 2: the file ends inside the values"},
         {"an unknown zone type", header + "zone 9 1 1 1 0 0 0 0 z\nvalues\nend\n",
          "zone 1: zone type 9 is not a zone type"},
         {"a negative zone type", header + "zone -1 1 1 1 0 0 0 0 z\nvalues\nend\n",

@@ -336,8 +336,11 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
                 error = where + "impossible zone sizes.";
                 return false;
             }
-            // Every block of the zone must fit the bytes the file still holds
-            // before anything is allocated.
+            // Every block the zone's header says follows (node map, face
+            // neighbours, the values of the variables that hold any) must fit
+            // the bytes the file still holds before anything is allocated.
+            // Variables without values take no bytes and no memory: their
+            // values are made on first use, as for any deferred variable.
             LgIndex_t need = 0;
             auto fits = [&](LgIndex_t count, LgIndex_t unit, LgIndex_t divisor) {
                 LgIndex_t bytes = 0;
@@ -368,10 +371,6 @@ bool readDataFiles(Frame &frame, const std::vector<std::string> &paths, const Da
             }
             // Face neighbours: 32 bits for each face of each cell.
             if (h.hasFaceNbrs && !fits(cells, 4 * facesPerCell, 1)) {
-                error = where + "the zone is larger than the file.";
-                return false;
-            }
-            if (nodes / 8 > remaining) {
                 error = where + "the zone is larger than the file.";
                 return false;
             }
