@@ -9,6 +9,7 @@
 
 #include <zqplotoptions/zqplotoptions_export.h>
 
+#include <zqplotoptions/StampPlotOptions.h>
 #include <zqplotoptions/StyleTables.h>
 #include <zqplotoptions/VarRangeStyle.h>
 
@@ -294,6 +295,9 @@ public:
     // iso-surface attributes: 0 when off, else the group.
     void setFloodColoringGroup(bool off, const vantrex::toolbox::Set& zones, int group);
 
+    // The stamp plot options.
+    StampPlotPropertyCollection& stampOptions() { return stamps; }
+
 private:
     struct VariableEntry {
         std::string longName;
@@ -342,6 +346,8 @@ private:
     std::string gridFileName;
     std::string xyFileName;
     std::string flowTableFileName;
+
+    StampPlotPropertyCollection stamps;
 };
 
 // The flood colouring of slice zones: "FieldMap" of the zones and the slice

@@ -1,11 +1,13 @@
 #pragma once
-// Reading the XY plot sections of the system's XML files by events: an
+// Reading the plot style and XY plot sections of the system's XML files by events: an
 // opening tag pushes its keyword id on the file's element stack, a closing
 // tag must match its top (else "XML error on line <n>" is shown and the
 // event is an error), declarations and self-closing tags are passed over.
 // Text events carry the untrimmed text; the helpers give the forms the
 // sections use: trimmed and upper-cased names, and numbers read as the
 // standard atoi and atof read them, in the "C" locale.
+
+#include <zqplotoptions/zqplotoptions_export.h>
 
 #include <zqcorebase/XMLFile.h>
 
@@ -16,7 +18,7 @@
 namespace vantrexzq {
 namespace plotxml {
 
-class SectionReader {
+class ZQPLOTOPTIONS_EXPORT SectionReader {
 public:
     enum Event { Open, Close, Text, EndOfFile, Error };
 
@@ -50,18 +52,18 @@ struct SectionHandlers {
 // Reads the section just opened (its id pushed by the caller) up to its
 // closing tag: true there and at the end of the input, false after a tag
 // mismatch (reported) or a refused opening tag.
-bool readSection(XMLFile& file, int section, const SectionHandlers& handlers);
+ZQPLOTOPTIONS_EXPORT bool readSection(XMLFile& file, int section, const SectionHandlers& handlers);
 
 // Blanks, tabs, CR and LF removed at both ends.
-std::string trimmed(std::string_view text);
+ZQPLOTOPTIONS_EXPORT std::string trimmed(std::string_view text);
 // trimmed and upper-cased.
-std::string upperTrimmed(std::string_view text);
+ZQPLOTOPTIONS_EXPORT std::string upperTrimmed(std::string_view text);
 // The integer / number at the start of the text after leading white space;
 // 0 when there is none.
-int leadingInt(std::string_view text);
-double leadingDouble(std::string_view text);
+ZQPLOTOPTIONS_EXPORT int leadingInt(std::string_view text);
+ZQPLOTOPTIONS_EXPORT double leadingDouble(std::string_view text);
 // "%.<precision>g" in the "C" locale.
-std::string formatG(double value, int precision = 6);
+ZQPLOTOPTIONS_EXPORT std::string formatG(double value, int precision = 6);
 
 } // namespace plotxml
 } // namespace vantrexzq

@@ -1,4 +1,4 @@
-#include <zqplot/XmlValueNames.h>
+#include <zqplotoptions/XmlValueNames.h>
 
 #include <array>
 #include <vector>

@@ -4,7 +4,7 @@
 // patterns, symbol shapes, fill modes, symbol skip modes, legend modes and
 // sort modes. Read-only tables: safe from any thread.
 
-#include <zqplot/zqplot_export.h>
+#include <zqplotoptions/zqplotoptions_export.h>
 
 #include <string>
 #include <string_view>
@@ -14,9 +14,9 @@ namespace vantrexzq {
 enum class XmlValueTable { Color, LinePattern, SymbolShape, FillMode, SkipMode, Legend, Sort };
 
 // "#ERROR#" for a value without a name.
-ZQPLOT_EXPORT std::string xmlValueName(XmlValueTable table, int value);
+ZQPLOTOPTIONS_EXPORT std::string xmlValueName(XmlValueTable table, int value);
 // The value of a name (compared exactly; readers upper-case first); 0 for a
 // name not in the table.
-ZQPLOT_EXPORT int xmlValueOf(XmlValueTable table, std::string_view name);
+ZQPLOTOPTIONS_EXPORT int xmlValueOf(XmlValueTable table, std::string_view name);
 
 } // namespace vantrexzq
