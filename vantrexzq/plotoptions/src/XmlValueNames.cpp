@@ -1,11 +1,22 @@
 #include <zqplotoptions/XmlValueNames.h>
 
-#include <array>
+#include <utility>
 #include <vector>
 
 namespace vantrexzq {
 
 namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+template <std::size_t N>
+Entries numbered(const char* const (&names)[N])
+{
+    Entries entries;
+    for (std::size_t n = 0; n < N; ++n)
+        entries.emplace_back(names[n], static_cast<int>(n));
+    return entries;
+}
 
 const char* const kColors[] = {"BLACK", "RED", "GREEN", "BLUE", "CYAN", "YELLOW", "PURPLE", "WHITE"};
 const char* const kPatterns[] = {"SOLID", "SHORTDASH", "DASHDOT", "DOTTED", "LONGDASH", "DASHDOTDOT"};
@@ -14,29 +25,39 @@ const char* const kFillModes[] = {"NONE", "USESPECIFICCOLOR", "USELINECOLOR", "U
 const char* const kSkipModes[] = {"BYINDEX", "BYFRAMEUNITS"};
 const char* const kLegend[] = {"YES", "NO", "AUTO"};
 const char* const kSort[] = {"NONE", "INDEPENDENT", "DEPENDENT"};
+const char* const kAnchors[] = {"LEFT",    "CENTER",    "RIGHT",    "MIDLEFT",  "MIDCENTER",
+                                "MIDRIGHT", "HEADLEFT", "HEADCENTER", "HEADRIGHT"};
+const char* const kSizeUnits[] = {"GRID", "FRAME", "POINT"};
+const char* const kTextBoxes[] = {"NONE", "FILLED", "HOLLOW"};
+const char* const kFilters[] = {"TEXTURE", "BOX",     "LANCZOS2", "LANCZOS3", "TRIANGLE",
+                                "BELL",    "BSPLINE", "CUBIC",    "MITCHELL", "GAUSSIAN"};
+const char* const kFonts[] = {"HELVETICA", "HELVETICABOLD",   "GREEK",   "MATH",       "USERDEFINED", "TIMES",
+                              "TIMESITALIC", "TIMESBOLD", "TIMESITALICBOLD", "COURIER", "COURIERBOLD"};
 
 constexpr int kCustomColorCount = 56;
 
-template <std::size_t N>
-std::vector<std::string> listOf(const char* const (&names)[N])
+const Entries& entries(XmlValueTable table)
 {
-    return std::vector<std::string>(names, names + N);
-}
-
-const std::vector<std::string>& names(XmlValueTable table)
-{
-    static const std::vector<std::string> colors = [] {
-        std::vector<std::string> all = listOf(kColors);
+    static const Entries colors = [] {
+        Entries all = numbered(kColors);
         for (int n = 1; n <= kCustomColorCount; ++n)
-            all.push_back("CUSTOM" + std::to_string(n));
+            all.emplace_back("CUSTOM" + std::to_string(n), 7 + n);
         return all;
     }();
-    static const std::vector<std::string> patterns = listOf(kPatterns);
-    static const std::vector<std::string> shapes = listOf(kShapes);
-    static const std::vector<std::string> fillModes = listOf(kFillModes);
-    static const std::vector<std::string> skipModes = listOf(kSkipModes);
-    static const std::vector<std::string> legend = listOf(kLegend);
-    static const std::vector<std::string> sort = listOf(kSort);
+    static const Entries patterns = numbered(kPatterns);
+    static const Entries shapes = numbered(kShapes);
+    static const Entries fillModes = numbered(kFillModes);
+    static const Entries skipModes = numbered(kSkipModes);
+    static const Entries legend = numbered(kLegend);
+    static const Entries sort = numbered(kSort);
+    static const Entries anchors = numbered(kAnchors);
+    static const Entries coordSystems = {{"GRID", 0}, {"FRAME", 1}, {"PAPER", 3}};
+    static const Entries sizeUnits = numbered(kSizeUnits);
+    static const Entries textBoxes = numbered(kTextBoxes);
+    static const Entries geometryTypes = {{"LINESEGS", 0}, {"RECTANGLE", 1}, {"SQUARE", 2},
+                                          {"CIRCLE", 3},   {"ELLIPSE", 4},   {"IMAGE", 6}};
+    static const Entries filters = numbered(kFilters);
+    static const Entries fonts = numbered(kFonts);
     switch (table) {
     case XmlValueTable::Color:
         return colors;
@@ -50,9 +71,36 @@ const std::vector<std::string>& names(XmlValueTable table)
         return skipModes;
     case XmlValueTable::Legend:
         return legend;
+    case XmlValueTable::Anchor:
+        return anchors;
+    case XmlValueTable::CoordSystem:
+        return coordSystems;
+    case XmlValueTable::SizeUnits:
+        return sizeUnits;
+    case XmlValueTable::TextBox:
+        return textBoxes;
+    case XmlValueTable::GeometryType:
+        return geometryTypes;
+    case XmlValueTable::ImageFilter:
+        return filters;
+    case XmlValueTable::Font:
+        return fonts;
     case XmlValueTable::Sort:
     default:
         return sort;
+    }
+}
+
+int fallbackOf(XmlValueTable table)
+{
+    switch (table) {
+    case XmlValueTable::CoordSystem:
+    case XmlValueTable::SizeUnits:
+        return 1;
+    case XmlValueTable::GeometryType:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -60,19 +108,18 @@ const std::vector<std::string>& names(XmlValueTable table)
 
 std::string xmlValueName(XmlValueTable table, int value)
 {
-    const std::vector<std::string>& list = names(table);
-    if (value < 0 || value >= static_cast<int>(list.size()))
-        return "#ERROR#";
-    return list[static_cast<std::size_t>(value)];
+    for (const auto& entry : entries(table))
+        if (entry.second == value)
+            return entry.first;
+    return "#ERROR#";
 }
 
 int xmlValueOf(XmlValueTable table, std::string_view name)
 {
-    const std::vector<std::string>& list = names(table);
-    for (std::size_t n = 0; n < list.size(); ++n)
-        if (list[n] == name)
-            return static_cast<int>(n);
-    return 0;
+    for (const auto& entry : entries(table))
+        if (entry.first == name)
+            return entry.second;
+    return fallbackOf(table);
 }
 
 } // namespace vantrexzq
