@@ -552,6 +552,40 @@ public:
     void deleteSpecialFrame(int kind);
     void deleteSpecialFrames();
 
+    // --- pages --------------------------------------------------------------------------
+
+    // A fresh page: "Plot0" with the header and footer frames of the paper
+    // options, laid out on the paper; the page number goes up.
+    void newPaperLayout();
+    // The header and footer frames placed on the paper and "Plot0" in the
+    // rest (when the rest is larger than the margin); the plot area is kept
+    // in any case.
+    void layoutPaperFrames();
+    void applyPaperStyle() const;
+    void getPlotArea(double& x, double& y, double& width, double& height) const;
+    // Gap between frames: the larger of the minimum and the spacing share
+    // of the larger plot area side (option 153).
+    double frameGap() const;
+    // A new page with rows x columns plot frames "Plot1" .. in place of
+    // "Plot0" (at most 100), the special frames of the mask (bit 1 kind 3
+    // .. bit 16 kind 7) beside grid plots, placed in the plot area; the
+    // number made.
+    int createFrameGrid(int rows, int columns, int mask);
+    // Special frame mode 0, the header and footer forgotten, and a grid of
+    // the rows and columns options (useGrid with frame mode 3) or one frame.
+    int rebuildFrames(bool useGrid, int mask);
+    bool ensureSpecialFrames(int mask);
+    // Places plot frames 1 .. rows x columns in the plot area, the band of
+    // the special frames kept free when the mask has any; nothing unless
+    // the frame count is rows x columns.
+    void arrangeFrames(int rows, int columns, int mask);
+    // The special frames side by side (or stacked in a band higher than
+    // wide) in their band of the plot area; then plot frame 1 is current.
+    void layoutSpecialFrames();
+    // The near-square grid of n frames: fewer rows than columns in a wide
+    // plot area.
+    void frameGridShape(int count, int& rows, int& columns) const;
+
     // Plot frame slots 1 .. count in order, 0-based.
     int getXYFrameCount() const { return frameCount; }
     VexUniqueID_t getXYFrameId(int position) const { return getFrameId(position + 1); }
@@ -678,6 +712,13 @@ private:
     std::array<std::vector<std::unique_ptr<OpText>>, 3> texts;
     std::array<std::vector<std::unique_ptr<OpGeom>>, 3> geometries;
     OpText errorMessageText;
+
+    // Paper size (0 letter .. 5 custom 2) and the plot area on the paper.
+    int paperSize = 0;
+    double plotAreaX = 0.0;
+    double plotAreaY = 0.0;
+    double plotAreaWidth = 0.0;
+    double plotAreaHeight = 0.0;
 
     std::string dataSetTitle;
     StampPlotPropertyCollection stamps;
