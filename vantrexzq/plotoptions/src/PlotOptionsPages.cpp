@@ -245,6 +245,120 @@ void PlotOptionsXY::layoutSpecialFrames()
     activateFrame(1);
 }
 
+void PlotOptionsXY::createFrames(int count)
+{
+    BusyLock lock;
+    headerFrameId = 0;
+    footerFrameId = 0;
+    newPaperLayout();
+    int made = 0;
+    for (int n = 1; n <= std::min(count, static_cast<int>(kMaxPlotFrames)); ++n) {
+        if (!createFrame(false, 0.0, 0.0, 0.0, 0.0))
+            continue;
+        ++made;
+        frameIds[static_cast<std::size_t>(made)] = VexUtilFrameGetUniqueID();
+        nameCurrentFrame("Plot" + std::to_string(made));
+    }
+    deleteFrame(0);
+    frameCount = made;
+    setSpecialFrameMode(0);
+}
+
+void PlotOptionsXY::createPlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask)
+{
+    BusyLock lock;
+    applyPaperStyle();
+    int made = 0;
+    for (int n = 1; n <= std::min(count, static_cast<int>(kMaxPlotFrames)); ++n) {
+        if (!createFrame(false, 0.0, 0.0, 0.0, 0.0))
+            continue;
+        ++made;
+        frameIds[static_cast<std::size_t>(made)] = VexUtilFrameGetUniqueID();
+        nameCurrentFrame("Plot" + std::to_string(made));
+    }
+    ensureSpecialFrames(mask);
+    deleteFrame(0);
+    frameCount = made;
+    placePlotFrames(count, mainFirst, fraction, arrangement, mask);
+    layoutSpecialFrames();
+}
+
+void PlotOptionsXY::placePlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask)
+{
+    if (count < 1)
+        return;
+    BusyLock lock;
+    const double gap = frameGap();
+    const double x = plotAreaX;
+    const double y = plotAreaY;
+    double width = plotAreaWidth;
+    double height = plotAreaHeight;
+    const int anchor = getOption(OptionFrameAnchor);
+    const double share = (100 - getOption(OptionFrameTitleSize)) / 100.0;
+    if (mask > 0 && anchor != 2) {
+        if (anchor == 0)
+            height = height * share - gap;
+        else if (anchor == 1)
+            width = width * share - gap;
+    }
+    // The main frame (plot frame 1) beside the grid of the others.
+    double gridX = x;
+    double gridY = y;
+    double gridWidth = width;
+    double gridHeight = height;
+    if (width > height) {
+        const double main = fraction * width;
+        if (activateFrame(1)) {
+            VexUtilFrameSetPosAndSize(mainFirst ? x : x + width - main, y, main, height);
+            VexUtilViewFit();
+        }
+        gridX = mainFirst ? x + main + gap : x;
+        gridWidth = width - main - gap;
+    } else {
+        const double main = fraction * height;
+        if (activateFrame(1)) {
+            VexUtilFrameSetPosAndSize(x, mainFirst ? y : y + height - main, width, main);
+            VexUtilViewFit();
+        }
+        gridY = mainFirst ? y + main + gap : y;
+        gridHeight = height - main - gap;
+    }
+    const int others = count - 1;
+    if (others < 1)
+        return;
+    const int s = static_cast<int>(std::sqrt(static_cast<double>(others)));
+    int c = s;
+    while (s * c < others)
+        ++c;
+    int rows = s;
+    int columns = c;
+    if (arrangement == 1) {
+        rows = others;
+        columns = 1;
+    } else if (arrangement == 2) {
+        rows = 1;
+        columns = others;
+    } else if (arrangement == 0 && gridHeight > gridWidth) {
+        rows = c;
+        columns = s;
+    }
+    const double cellWidth = (gridWidth - (columns - 1) * gap) / columns;
+    const double cellHeight = (gridHeight - (rows - 1) * gap) / rows;
+    int frame = 2;
+    for (int row = 0; row < rows && frame <= count; ++row)
+        for (int column = 0; column < columns && frame <= count; ++column) {
+            // A frame that cannot be reached leaves its cell to the next one.
+            while (frame <= count && !activateFrame(frame))
+                ++frame;
+            if (frame > count)
+                break;
+            VexUtilFrameSetPosAndSize(gridX + column * (cellWidth + gap), gridY + row * (cellHeight + gap), cellWidth,
+                                      cellHeight);
+            VexUtilViewFit();
+            ++frame;
+        }
+}
+
 void PlotOptionsXY::frameGridShape(int count, int& rows, int& columns) const
 {
     const int s = static_cast<int>(std::sqrt(static_cast<double>(std::max(count, 0))));

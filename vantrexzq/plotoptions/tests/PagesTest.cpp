@@ -178,3 +178,49 @@ TEST_F(PagesTest, NearSquareGridShapes)
         EXPECT_EQ(c.columns, columns) << c.count;
     }
 }
+
+TEST_F(PagesTest, MainFrameBesideAGridOfTheOthers)
+{
+    options.newPaperLayout();
+    options.createPlotFrames(5, true, 0.4, 0, 0);
+    ASSERT_EQ(5, options.getFrameCount());
+    EXPECT_EQ(0u, options.getFrameId(0));
+    double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+    options.getPlotArea(x, y, w, h);
+    ASSERT_GT(w, h);
+    const double gap = options.frameGap();
+    options.activateFrame(1);
+    const Box main = frameBox();
+    EXPECT_DOUBLE_EQ(x, main.x);
+    EXPECT_DOUBLE_EQ(0.4 * w, main.width);
+    EXPECT_DOUBLE_EQ(h, main.height);
+    // Frames 2 to 5: two rows of two to the right of the main frame.
+    std::vector<Box> boxes;
+    for (int n = 2; n <= 5; ++n) {
+        ASSERT_TRUE(options.activateFrame(n));
+        boxes.push_back(frameBox());
+    }
+    const double gridX = x + 0.4 * w + gap;
+    EXPECT_DOUBLE_EQ(gridX, boxes[0].x);
+    EXPECT_DOUBLE_EQ(boxes[0].y, boxes[1].y);
+    EXPECT_GT(boxes[1].x, boxes[0].x);
+    EXPECT_DOUBLE_EQ(boxes[0].x, boxes[2].x);
+    EXPECT_NEAR(boxes[0].y + boxes[0].height + gap, boxes[2].y, 1e-9);
+    EXPECT_NEAR(x + w, boxes[3].x + boxes[3].width, 1e-9);
+
+    // Main frame last, one row for the others.
+    options.placePlotFrames(5, false, 0.4, 2, 0);
+    options.activateFrame(1);
+    EXPECT_NEAR(x + w, frameBox().x + frameBox().width, 1e-9);
+    options.activateFrame(5);
+    EXPECT_NEAR(y, frameBox().y, 1e-9);
+}
+
+TEST_F(PagesTest, FramesOnANewPage)
+{
+    options.createFrames(3);
+    EXPECT_EQ(3, options.getFrameCount());
+    EXPECT_EQ(0u, options.getFrameId(0));
+    ASSERT_TRUE(options.activateFrame(3));
+    EXPECT_EQ("Plot3", frameName());
+}

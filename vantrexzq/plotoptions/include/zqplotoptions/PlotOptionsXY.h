@@ -582,6 +582,15 @@ public:
     // The special frames side by side (or stacked in a band higher than
     // wide) in their band of the plot area; then plot frame 1 is current.
     void layoutSpecialFrames();
+    // count frames "Plot1" .. on a new page, placed by the engine; special
+    // frame mode 0.
+    void createFrames(int count);
+    // count frames: plot frame 1 (the main frame) takes the fraction of the
+    // longer side of the plot area (first or last), the others a grid
+    // beside it (arrangement 0 automatic, 1 one column, 2 one row, 3 or
+    // more automatic without turning).
+    void createPlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask);
+    void placePlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask);
     // The near-square grid of n frames: fewer rows than columns in a wide
     // plot area.
     void frameGridShape(int count, int& rows, int& columns) const;
