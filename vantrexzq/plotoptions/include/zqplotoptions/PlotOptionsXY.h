@@ -45,7 +45,11 @@ class Set;
 
 namespace vantrexzq {
 
-// Option numbers the program names.
+// Option numbers the program names. In a namespace of their own, reached
+// through the using-directive below, so that a file that also sees the XY
+// side's names of some of these options (zqxy/PlotStyleService.h) can
+// include both.
+namespace plotoption {
 enum PlotOption : int {
     OptionAxesLabelFont = 0,
     OptionAxesLabelSize = 1,
@@ -115,6 +119,8 @@ enum PlotOption : int {
     OptionFrameSpacing = 153,
     OptionFrameTitleSize = 154,
 };
+} // namespace plotoption
+using namespace plotoption;
 
 // Bits of the change flags.
 enum PlotOptionChange : unsigned {
