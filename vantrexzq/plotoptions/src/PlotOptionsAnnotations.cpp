@@ -3,6 +3,7 @@
 #include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqcore/EngineLock.h>
+#include <zqcore/StyleSetters.h>
 
 #include <vxsdkbase/VexUtil.h>
 
@@ -105,6 +106,46 @@ void PlotOptionsXY::resetAnnotationDefaults()
     errorMessageText = OpText();
     errorMessageText.text = "&(AUXFRAME:ZQ_ERRORMESSAGE)";
     errorMessageText.height = 5.0;
+}
+
+void PlotOptionsXY::saveAnnotations(int kind)
+{
+    if (kind < 0 || kind > 2)
+        return;
+    ZQAppLock lock;
+    if (!(kind == 0 ? activateFrame(0) : activateLayoutFrame(kind)))
+        return;
+    std::vector<std::unique_ptr<OpText>> capturedTexts;
+    for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
+        if (VexUtilTextGetPositionCoordSys(text) != CoordSys_Frame)
+            VexUtilTextSetCoordSysAndUnits(text, CoordSys_Frame, Units_Frame);
+        capturedTexts.push_back(std::make_unique<OpText>(text));
+    }
+    std::vector<std::unique_ptr<OpGeom>> capturedGeometries;
+    for (VexGeomID_t geometry = VexUtilGeomGetBase(); geometry != 0; geometry = VexUtilGeomGetNext(geometry)) {
+        // The engine does not answer a geometry's coordinate system:
+        // converting one already in frame coordinates changes nothing.
+        VexUtilGeomSetPositionCoordSys(geometry, CoordSys_Frame);
+        const int type = static_cast<int>(VexUtilGeomGetType(geometry));
+        if (type < 1 || type > 6 || type == 5)
+            continue; // line segments are not kept
+        auto record = std::make_unique<OpGeom>(geometry);
+        record->coordSys = 1;
+        capturedGeometries.push_back(std::move(record));
+    }
+    const int background = static_cast<int>(VexUtilFrameGetBackgroundColor());
+    const bool border = getFrameShowBorder();
+    const int thickness = static_cast<int>(getFrameBorderThickness() * 100.0);
+
+    clearAnnotations(kind);
+    const auto slot = static_cast<std::size_t>(kind);
+    texts[slot] = std::move(capturedTexts);
+    geometries[slot] = std::move(capturedGeometries);
+    storeOption(kKindOptions[kind].texts, static_cast<int>(texts[slot].size()));
+    storeOption(kKindOptions[kind].geometries, static_cast<int>(geometries[slot].size()));
+    storeOption(kKindOptions[kind].border, border ? 1 : 0);
+    storeOption(kKindOptions[kind].border + 1, thickness);
+    storeOption(kKindOptions[kind].border + 2, background);
 }
 
 void PlotOptionsXY::restoreAnnotations(int kind, bool skipGenerated)

@@ -224,3 +224,53 @@ TEST_F(PagesTest, FramesOnANewPage)
     ASSERT_TRUE(options.activateFrame(3));
     EXPECT_EQ("Plot3", frameName());
 }
+
+TEST_F(PagesTest, AnnotationsSavedFromThePageComeBackOnTheNextOne)
+{
+    options.newPaperLayout();
+    ASSERT_TRUE(options.activateFrame(0));
+    {
+        testsupport::EngineLock lock;
+        VexUtilTextCreate(CoordSys_Grid, 1.0, 2.0, Units_Frame, 3.0, "Field rates");
+        VexUtilGeomRectangleCreate(CoordSys_Frame, 5.0, 5.0, 20.0, 10.0);
+    }
+    options.saveAnnotations(0);
+    ASSERT_EQ(1u, options.savedTexts(0).size());
+    const OpText& saved = *options.savedTexts(0)[0];
+    EXPECT_EQ("Field rates", saved.text);
+    EXPECT_TRUE(saved.isFrameCoordinates()); // converted from grid coordinates
+    {
+        testsupport::EngineLock lock;
+        EXPECT_EQ(CoordSys_Frame, VexUtilTextGetPositionCoordSys(VexUtilTextGetBase()));
+    }
+    ASSERT_EQ(1u, options.savedGeometries(0).size());
+    EXPECT_EQ(1, options.savedGeometries(0)[0]->geomType);
+    EXPECT_EQ(1, options.getOption(100));
+    EXPECT_EQ(1, options.getOption(103));
+    EXPECT_TRUE(options.isSavedText("Field rates", 0));
+
+    // The saved rectangle is recognised in the frame; a new plot frame gets
+    // the text and the rectangle again.
+    {
+        testsupport::EngineLock lock;
+        EXPECT_TRUE(options.isSavedGeom(VexUtilGeomGetBase(), 0));
+        EXPECT_FALSE(options.isSavedGeom(VexUtilGeomGetBase(), 1));
+    }
+    ASSERT_EQ(1, options.createFrameGrid(1, 1, 0));
+    ASSERT_TRUE(options.activateFrame(1));
+    options.restoreAnnotations(0, true);
+    int geometries = 0;
+    {
+        testsupport::EngineLock lock;
+        for (VexGeomID_t g = VexUtilGeomGetBase(); g != 0; g = VexUtilGeomGetNext(g))
+            ++geometries;
+    }
+    EXPECT_EQ(1, geometries);
+    testsupport::EngineText first;
+    VexUtilTextGetString(VexUtilTextGetBase(), first.out());
+    EXPECT_EQ("Field rates", first.str());
+
+    // A kind whose frame is gone leaves its set alone.
+    options.saveAnnotations(0); // "Plot0" was replaced by the grid
+    EXPECT_EQ(1u, options.savedTexts(0).size());
+}

@@ -521,6 +521,11 @@ public:
     // and styled from a stored text: its height scaled by the frame shape
     // unless in points, its margin (when set) at most 5 for the line legend.
     void applyLegendText(const char* root, const OpText& text);
+    // Takes the set of a kind from its frame ("Plot0" of the page, the
+    // header or the footer): texts and geometries (no line segments) moved
+    // to frame coordinates, the frame's border and background into the
+    // kind's options. Nothing changes when the frame cannot be reached.
+    void saveAnnotations(int kind);
     void clearAnnotations(int kind);
     // The saved set of a kind in its frame (0 the current frame): frame
     // coordinates only; skipGenerated leaves out the legend markers and,
