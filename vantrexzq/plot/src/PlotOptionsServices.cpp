@@ -304,7 +304,10 @@ void PlotOptionsServices::setAxisLogRange(char direction, int axis, double minim
     m_options.setXYAxisLogRange(direction, axis, minimum, maximum);
 }
 
-void PlotOptionsServices::fitAxesAfterComparison(bool) {}
+void PlotOptionsServices::fitAxesAfterComparison(bool hideReference)
+{
+    m_options.fitXYAxes(hideReference);
+}
 
 void PlotOptionsServices::colorXAxisByVariable(const std::string& name, int axis)
 {

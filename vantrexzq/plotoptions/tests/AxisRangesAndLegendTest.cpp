@@ -3,9 +3,13 @@
 #include <zqcore/StyleSetters.h>
 #include <zqcore_testsupport/EngineFixture.h>
 
+#include <vxtoolbox/Set.h>
+
 #include <vxsdkbase/VexUtil.h>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace vantrexzq;
 
@@ -124,4 +128,79 @@ TEST_F(AxisRangesAndLegendTest, LineLegendFollowsItsMarkerText)
     options.applyLineLegend();
     getStyleValue({"GlobalLinePlot", "Legend", "Show"}, show);
     EXPECT_FALSE(show);
+}
+
+namespace {
+
+// Zone 1 the reference curve, zone 2 a compared one, each a map on Y axis 1.
+class FitAfterComparisonTest : public zqcoretest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        zqcoretest::EngineTest::SetUp();
+        initWithFrame();
+        options.initialise();
+        buildDataSet({"T", "OPR"}, {{"REF", 3, 1, 1, ZoneType_Ordered}, {"CMP", 3, 1, 1, ZoneType_Ordered}},
+                     PlotType_XYLine);
+        setValues(1, 1, {0, 10, 20});
+        setValues(1, 2, {10, 20, 30});
+        setValues(2, 1, {0, 10, 20});
+        setValues(2, 2, {5, 60, 70});
+        testsupport::EngineLock lock;
+        for (VexEntIndex_t zone = 1; zone <= 2; ++zone) {
+            VexUtilLineMapCreate();
+            vantrex::toolbox::Set map(static_cast<LgIndex_t>(zone));
+            VexUtilLineMapSetAssignment("Zone", map.getRef(), 0.0, zone);
+            VexUtilLineMapSetAssignment("XAxisVar", map.getRef(), 0.0, 1);
+            VexUtilLineMapSetAssignment("YAxisVar", map.getRef(), 0.0, 2);
+            VexUtilLineMapSetAssignment("YAxis", map.getRef(), 0.0, 1);
+        }
+        vantrex::toolbox::Set both(std::set<int>{1, 2});
+        VexUtilLineMapSetActive(both.getRef(), AssignOp_Equals);
+    }
+    static void yRange(double& low, double& high) { VexUtilAxisGetRange('Y', 1, &low, &high); }
+
+    PlotOptionsXY options;
+};
+
+} // namespace
+
+TEST_F(FitAfterComparisonTest, TheYAxisWidensToTheComparedCurves)
+{
+    setXYAxisRange('Y', 1, 10.0, 30.0);
+    options.fitXYAxes(false);
+    double low = 0.0;
+    double high = 0.0;
+    yRange(low, high);
+    EXPECT_LE(low, 5.0);
+    EXPECT_GE(high, 70.0);
+    Set_s* active = nullptr;
+    ASSERT_TRUE(VexUtilLineMapGetActive(&active));
+    vantrex::toolbox::Set shown;
+    shown.Take(active);
+    EXPECT_EQ(1, shown.getNext(0)); // the reference curve stays
+
+    // A range that already holds the data is never narrowed.
+    setXYAxisRange('Y', 1, -100.0, 1000.0);
+    options.fitXYAxes(false);
+    yRange(low, high);
+    EXPECT_DOUBLE_EQ(-100.0, low);
+    EXPECT_DOUBLE_EQ(1000.0, high);
+}
+
+TEST_F(FitAfterComparisonTest, FromTheLaterZonesAloneTheReferenceIsHidden)
+{
+    setXYAxisRange('Y', 1, -100.0, 1000.0);
+    options.fitXYAxes(true);
+    double low = 0.0;
+    double high = 0.0;
+    yRange(low, high);
+    EXPECT_DOUBLE_EQ(0.0, low); // 5 .. 70 widened to steps of 20
+    EXPECT_DOUBLE_EQ(80.0, high);
+    Set_s* active = nullptr;
+    ASSERT_TRUE(VexUtilLineMapGetActive(&active));
+    vantrex::toolbox::Set shown;
+    shown.Take(active);
+    EXPECT_EQ(2, shown.getNext(0));
+    EXPECT_EQ(0, shown.getNext(2));
 }

@@ -79,7 +79,6 @@ public:
     void setAxisRangeWithSpacing(char direction, int axis, double minimum, double maximum, double spacing,
                                  double anchor) override;
     void setAxisLogRange(char direction, int axis, double minimum, double maximum) override;
-    // Not built yet: the axes keep the ranges of the reference curves.
     void fitAxesAfterComparison(bool hideReference) override;
     void colorXAxisByVariable(const std::string& name, int axis) override;
     // Not built yet: the completion profile plot shows no bars.

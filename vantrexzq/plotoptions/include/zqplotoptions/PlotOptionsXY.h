@@ -503,6 +503,13 @@ public:
     // Logarithmic scale, automatic grid, a nice fit, then the maximum and a
     // minimum above 5e-6.
     void setXYAxisLogRange(char letter, int axis, double minimum, double maximum);
+    // After the zones of compared data sets (a data set with two zones or
+    // more): X axis 1 fitted to the curves and the Y axes widened to the
+    // later zones' values (never narrowed); with fromLaterZones the curves
+    // of zone 1 are taken out of the active maps and the Y axes fit the
+    // later zones alone. Axes whose variable has a manual range (kind 3)
+    // are left, except with fromLaterZones.
+    void fitXYAxes(bool fromLaterZones);
     // Axis line, tick labels and title of X axis n in the variable's line
     // colour of style set 1.
     void colorXYAxisByVariable(const std::string& name, int axis);
