@@ -314,7 +314,11 @@ void PlotOptionsServices::colorXAxisByVariable(const std::string& name, int axis
     m_options.colorXYAxisByVariable(name, axis);
 }
 
-void PlotOptionsServices::addCompletionBarMap(const std::string&, VexEntIndex_t, int, bool, int, int) {}
+void PlotOptionsServices::addCompletionBarMap(const std::string& name, VexEntIndex_t variable, int axis,
+                                              bool percentages, int completions, int plottedVariables)
+{
+    m_options.addProfileBarChart(name, variable, axis, percentages, completions, plottedVariables);
+}
 
 // ---- page layouts ----
 

@@ -204,3 +204,53 @@ TEST_F(FitAfterComparisonTest, FromTheLaterZonesAloneTheReferenceIsHidden)
     EXPECT_EQ(2, shown.getNext(0));
     EXPECT_EQ(0, shown.getNext(2));
 }
+
+TEST(ProfileBars, BarSizes)
+{
+    struct Case {
+        int bars, series;
+        double size;
+    };
+    for (const Case& c : {Case{4, 1, 3.75}, Case{0, 1, 3.0}, Case{200, 1, 0.3}, Case{4, 3, 1.25}, Case{4, 0, 3.75}})
+        EXPECT_DOUBLE_EQ(c.size, PlotOptionsXY::profileBarSize(c.bars, c.series)) << c.bars << "/" << c.series;
+}
+
+TEST_F(AxisRangesAndLegendTest, ProfileBarsAndTheirPercentageMarkers)
+{
+    buildDataSet({"DEPTH", "OPR", "COMPL", "PCT"}, {{"Z", 3, 1, 1, ZoneType_Ordered}}, PlotType_XYLine);
+    options.addProfileBarChart("OPR", 2, 1, true, 4, 1);
+    ASSERT_EQ(2, VexUtilLineMapGetCount());
+    struct Assigned {
+        VexEntIndex_t zone = 0, x = 0, y = 0;
+        int32_t xAxis = 0, yAxis = 0;
+    };
+    const auto assignmentOf = [](LgIndex_t map) {
+        Assigned a;
+        FunctionDependency_e dependency{};
+        VexUtilLineMapGetAssignment(map, &a.zone, &a.x, &a.y, &a.xAxis, &a.yAxis, &dependency);
+        return a;
+    };
+    const Assigned bars = assignmentOf(1);
+    EXPECT_EQ(2, bars.x);
+    EXPECT_EQ(3, bars.y);
+    EXPECT_EQ(1, bars.xAxis);
+    const Assigned markers = assignmentOf(2);
+    EXPECT_EQ(4, markers.x);
+    EXPECT_EQ(3, markers.y);
+    EXPECT_EQ(5, markers.xAxis);
+    testsupport::EngineText name;
+    VexUtilLineMapGetNameForFrame(VexUtilFrameGetUniqueID(), 1, name.out());
+    EXPECT_EQ("OPR", name.str());
+    EXPECT_EQ(options.findVariable("OPR", false), options.getCurrentXYStyleVariable());
+
+    VexArbParam_t shown = 0;
+    VexUtilLineMapStyleGetArbValue(1, "BarCharts", "Show", nullptr, &shown);
+    EXPECT_EQ(1, shown);
+    VexArbParam_t color = -1;
+    VexUtilLineMapStyleGetArbValue(1, "BarCharts", "Color", nullptr, &color);
+    EXPECT_EQ(options.lineColorCode(options.findVariable("OPR", false), 1), color);
+    VexUtilLineMapStyleGetArbValue(2, "BarCharts", "Show", nullptr, &shown);
+    EXPECT_EQ(0, shown);
+    EXPECT_DOUBLE_EQ(100.0, axisValue<double>('X', 5, {"RangeMax"}, -1.0));
+    EXPECT_DOUBLE_EQ(20.0, axisValue<double>('X', 5, {"GRSpacing"}, -1.0));
+}

@@ -81,7 +81,6 @@ public:
     void setAxisLogRange(char direction, int axis, double minimum, double maximum) override;
     void fitAxesAfterComparison(bool hideReference) override;
     void colorXAxisByVariable(const std::string& name, int axis) override;
-    // Not built yet: the completion profile plot shows no bars.
     void addCompletionBarMap(const std::string& name, VexEntIndex_t variable, int axis, bool percentages,
                              int completions, int plottedVariables) override;
 

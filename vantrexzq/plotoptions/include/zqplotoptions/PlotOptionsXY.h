@@ -510,6 +510,15 @@ public:
     // later zones alone. Axes whose variable has a manual range (kind 3)
     // are left, except with fromLaterZones.
     void fitXYAxes(bool fromLaterZones);
+    // The bar chart of a completion profile plot: a line map of data set
+    // variables v (X) and v + 1 (Y) on X axis `axis`, named after the
+    // variable (its long name with option 119), drawn as bars in the
+    // variable's colour of style set 1; withMarkers adds the map of the
+    // percentages (variable v + 2) on X axis 5, 0 to 100. Bar size: 20 /
+    // bars held to 0.2 .. 2.5 (2 without bars), times 1.5 / series.
+    void addProfileBarChart(const std::string& name, VexEntIndex_t variable, int axis, bool withMarkers, int bars,
+                            int series);
+    static double profileBarSize(int bars, int series);
     // Axis line, tick labels and title of X axis n in the variable's line
     // colour of style set 1.
     void colorXYAxisByVariable(const std::string& name, int axis);
