@@ -375,7 +375,15 @@ bool PlotOptionsServices::setContourGroupStyle(int, const std::string&, bool, in
     return false;
 }
 
-void PlotOptionsServices::applyFieldAxisStyle(bool) {}
+void PlotOptionsServices::applyFieldAxisStyle(bool threeD)
+{
+    if (threeD) {
+        m_options.apply3DAxesStyle();
+        m_options.applyOrientationAxis();
+    } else {
+        m_options.apply2DGridAxesStyle();
+    }
+}
 
 // ---- registration ----
 

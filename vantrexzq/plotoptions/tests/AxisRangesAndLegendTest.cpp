@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace vantrexzq;
 
@@ -253,4 +254,56 @@ TEST_F(AxisRangesAndLegendTest, ProfileBarsAndTheirPercentageMarkers)
     EXPECT_EQ(0, shown);
     EXPECT_DOUBLE_EQ(100.0, axisValue<double>('X', 5, {"RangeMax"}, -1.0));
     EXPECT_DOUBLE_EQ(20.0, axisValue<double>('X', 5, {"GRSpacing"}, -1.0));
+}
+
+TEST_F(AxisRangesAndLegendTest, GridFrameAxes)
+{
+    bool shown = true;
+
+    // 2D: the frame becomes a 2D grid plot with the program's line art.
+    options.apply2DGridAxesStyle();
+    EXPECT_EQ(PlotType_Cartesian2D, VexUtilFrameGetPlotType());
+    bool provider = false;
+    for (const std::string& entry : styleEntries("GlobalScatter"))
+        provider = provider || (entry.find("LineArtProvider") != std::string::npos
+                                && entry.find("Vantrex ZQ") != std::string::npos);
+    EXPECT_TRUE(provider);
+    int color = -1;
+    getStyleValue({"TwoDAxis", "XDetail", "AxisLine", "Color"}, color);
+    EXPECT_EQ(options.getColorCode(43), color);
+    double offset = 0.0;
+    getStyleValue({"TwoDAxis", "YDetail", "Title", "Offset"}, offset);
+    EXPECT_DOUBLE_EQ(8.0, offset);
+    bool gridlines = true;
+    getStyleValue({"TwoDAxis", "YDetail", "Gridlines", "Show"}, gridlines);
+    EXPECT_FALSE(gridlines);
+
+    // 3D: major grid lines solid with mark 2, the orientation axis from the
+    // default "ZQ_ORIENTAXIS" text (height 2 at 8, 84).
+    EXPECT_TRUE(PlotOptionsXY::setGridPlotType(true));
+    EXPECT_EQ(PlotType_Cartesian3D, VexUtilFrameGetPlotType());
+    options.storeOption(OptionAxesGridMajorMark, 2);
+    options.storeOption(OptionAxesGridMinorMark, 0);
+    options.apply3DAxesStyle();
+    options.applyOrientationAxis();
+    getStyleValue({"ThreeDAxis", "ZDetail", "Gridlines", "Show"}, gridlines);
+    EXPECT_TRUE(gridlines);
+    getStyleValue({"ThreeDAxis", "ZDetail", "MinorGridlines", "Show"}, gridlines);
+    EXPECT_FALSE(gridlines);
+    int format = -1;
+    getStyleValue({"ThreeDAxis", "ZDetail", "TickLabel", "NumFormat", "Formatting"}, format);
+    EXPECT_EQ(3, format);
+    getStyleValue({"ThreeDAxis", "FrameAxis", "Show"}, shown);
+    EXPECT_TRUE(shown);
+    double size = 0.0;
+    getStyleValue({"ThreeDAxis", "FrameAxis", "Size"}, size);
+    EXPECT_DOUBLE_EQ(8.0, size);
+    double y = 0.0;
+    getStyleValue({"ThreeDAxis", "FrameAxis", "XYPos", "Y"}, y);
+    EXPECT_DOUBLE_EQ(84.0, y);
+
+    options.clearAnnotations(0);
+    options.applyOrientationAxis();
+    getStyleValue({"ThreeDAxis", "FrameAxis", "Show"}, shown);
+    EXPECT_FALSE(shown);
 }

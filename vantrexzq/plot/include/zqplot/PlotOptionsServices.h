@@ -94,11 +94,12 @@ public:
     void applyLineLegendStyle() override;
     // The range entry's text.
     std::string variableLabel(const std::string& name) override;
-    // Contour legends, contour group styles and grid frame axes are not
-    // part of the options yet: they are left as they are.
+    // Contour legends and contour group styles are not part of the options
+    // yet: they are left as they are.
     void applyLegendStyles(bool flag) override;
     bool setContourGroupStyle(int group, const std::string& variable, bool reverseDefault, int labelSkip,
                               bool showHeader) override;
+    // The 3D axes and the orientation axis, or the 2D axes.
     void applyFieldAxisStyle(bool threeD) override;
 
 private:

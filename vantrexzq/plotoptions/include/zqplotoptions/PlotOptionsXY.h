@@ -523,6 +523,20 @@ public:
     // colour of style set 1.
     void colorXYAxisByVariable(const std::string& name, int axis);
 
+    // --- grid frame axes -----------------------------------------------------------------
+
+    // The frame becomes a 2D grid plot with its axes in the grid-frame axis
+    // style (options 40 to 43); nothing without a data set.
+    void apply2DGridAxesStyle();
+    // The X, Y and Z axes of a 3D Cartesian frame, with major and minor grid
+    // lines after options 8 and 9; the orientation axis placed and coloured
+    // from the stored "ZQ_ORIENTAXIS" text, hidden without one.
+    void apply3DAxesStyle();
+    void applyOrientationAxis();
+    // The frame's plot type for a grid plot (3D or 2D Cartesian) with the
+    // program as its line-art provider; always true.
+    static bool setGridPlotType(bool threeD);
+
     // --- saved annotations ---------------------------------------------------------------
 
     // The stored frame texts and geometries of the three saved sets: 0 the
