@@ -9,6 +9,7 @@
 #include <zqapp/MacroProcessors.h>
 #include <zqapp/MacroRunner.h>
 #include <zqapp/MainWindow.h>
+#include <zqapp/PlotStyleServices.h>
 #include <zqapp/StartupEnvironment.h>
 #include <zqapp/StartupOptions.h>
 
@@ -154,6 +155,7 @@ int runApplication(int argc, char** argv)
     std::unique_ptr<MainWindow> window;
     if (startCode == 0) {
         registerXYDataServices();
+        auto plotStyles = PlotStyleServices::forProgram();
         if (batch) {
             createFirstPageAndFrame();
             initializeApplicationData(true, options.isExerciser(),
@@ -166,6 +168,7 @@ int runApplication(int argc, char** argv)
         releaseApplicationData(batch);
         releaseGridDataServices();
         appOptions.quitting = true;
+        plotStyles.reset();
         manager.stop();
         window.reset();
     } else {

@@ -1,6 +1,6 @@
 #include <zqplot/AxesStyles.h>
 
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/StyleSetters.h>

@@ -3,7 +3,7 @@
 #include <zqplot/CustomOptions.h>
 
 #include "PlotOptionsAccess.h"
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcore/ApplicationOptions.h>
 #include <zqcore/Messages.h>

@@ -1,7 +1,7 @@
 // The XML sections of the manual XY pages: Page, Frame and Map.
 #include <zqplot/ZqPage.h>
 
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqxy/XYEntity.h>
 

@@ -3,7 +3,7 @@
 #include <zqplot/Histogram.h>
 
 #include "CellValues.h"
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcore/EngineLock.h>
 

@@ -5,7 +5,7 @@
 
 #include "LineMaps.h"
 #include "PlotOptionsAccess.h"
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqplotoptions/OpText.h>
 

@@ -6,7 +6,7 @@
 #include <zqplot/TimeDateAxisManager.h>
 
 #include "LineMaps.h"
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqxy/CompareOptions.h>
 #include <zqxy/PlotStyleService.h>

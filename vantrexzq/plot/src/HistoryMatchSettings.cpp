@@ -1,7 +1,7 @@
 // The settings of the history-match comparison and their XML element.
 #include <zqplot/HistoryMatchPlots.h>
 
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcorebase/XMLFile.h>
 #include <zqcorebase/XmlKeywords.h>

@@ -1,8 +1,8 @@
 #include <zqplot/MappingStyle.h>
 
-#include <zqplot/XmlValueNames.h>
+#include <zqplotoptions/XmlValueNames.h>
 
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/StyleSetters.h>

@@ -5,7 +5,7 @@
 #include <zqplot/LayoutStyleService.h>
 #include <zqplot/ManualSidebarService.h>
 
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqxy/Collection.h>
 #include <zqxy/Field.h>

@@ -8,6 +8,7 @@
 
 #include <vxsdkbase/VexUtil.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vantrexzq {
@@ -112,6 +113,7 @@ bool PlotOptionsXY::ensureSpecialFrame(int kind)
         return false;
     VexUtilFrameSetName("Quick");
     frameIds[static_cast<std::size_t>(kSpecialSlotOffset + kind)] = VexUtilFrameGetUniqueID();
+    restoreAnnotations(0, true);
     for (int slot = 0; slot < kTitleAuxSlotCount; ++slot)
         setFrameAuxText(kTitleAuxNames[slot], " ");
     VexUtilStateChanged(StateChange_AuxDataFrame, 0);
@@ -129,6 +131,173 @@ int PlotOptionsXY::addFrame()
     ++frameCount;
     frameIds[static_cast<std::size_t>(frameCount)] = VexUtilFrameGetUniqueID();
     return frameCount;
+}
+
+bool PlotOptionsXY::activateLayoutFrame(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 2: {
+        const VexUniqueID_t id = kind == 1 ? headerFrameId : footerFrameId;
+        if (id == 0)
+            return false;
+        ZQAppLock lock;
+        return VexUtilFramePopByUniqueID(id) == TRUE;
+    }
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+        return activateFrameOfKind(kind);
+    default:
+        return false;
+    }
+}
+
+void PlotOptionsXY::recreateFrame(int n)
+{
+    ZQAppLock lock;
+    if (n == 0)
+        n = getCurrentFrameIndex();
+    if (n >= -5 && n <= -1) {
+        auto& id = frameIds[static_cast<std::size_t>(100 - n)];
+        if (id != 0 && VexUtilFramePopByUniqueID(id)) {
+            replaceTopFrame();
+            id = VexUtilFrameGetUniqueID();
+        }
+        return;
+    }
+    // The paper header and footer (-11, -12) have no slot to refresh.
+    if (n < 0 || !activateFrame(n))
+        return;
+    replaceTopFrame();
+    frameIds[static_cast<std::size_t>(n)] = VexUtilFrameGetUniqueID();
+    VexUtilFrameSetName(("Plot" + std::to_string(n)).c_str());
+}
+
+void PlotOptionsXY::deleteFrame(int n)
+{
+    if (n < 0 || n >= kFrameSlotCount)
+        return;
+    auto& id = frameIds[static_cast<std::size_t>(n)];
+    if (id == 0)
+        return;
+    ZQAppLock lock;
+    if (VexUtilFramePopByUniqueID(id))
+        VexUtilFrameDeleteTop();
+    id = 0;
+}
+
+void PlotOptionsXY::deleteSpecialFrame(int kind)
+{
+    if (kind < 3 || kind > 7)
+        return;
+    const int special = getOption(OptionSpecialFrameMode);
+    if (special != 1 && special != 2 && getOption(OptionFrameMode) == 1)
+        return;
+    auto& id = frameIds[static_cast<std::size_t>(kSpecialSlotOffset + kind)];
+    if (id == 0)
+        return;
+    ZQAppLock lock;
+    VexUtilFrameDeleteByUniqueID(id);
+    id = 0;
+}
+
+void PlotOptionsXY::deleteSpecialFrames()
+{
+    for (int kind = 3; kind <= 7; ++kind)
+        deleteSpecialFrame(kind);
+}
+
+int PlotOptionsXY::removeFrame(int n)
+{
+    if (n < 1 || n > frameCount)
+        return 0;
+    ZQAppLock lock;
+    const VexUniqueID_t id = frameIds[static_cast<std::size_t>(n)];
+    if (id == 0 || !VexUtilFramePopByUniqueID(id))
+        return 0;
+    VexUtilFrameDeleteTop();
+    forgetXYFrame(n - 1);
+    return std::min(n, frameCount);
+}
+
+void PlotOptionsXY::forgetXYFrame(int position)
+{
+    const int n = position + 1;
+    if (n < 1 || n > frameCount)
+        return;
+    for (int slot = n; slot < frameCount; ++slot)
+        frameIds[static_cast<std::size_t>(slot)] = frameIds[static_cast<std::size_t>(slot + 1)];
+    frameIds[static_cast<std::size_t>(frameCount)] = 0;
+    --frameCount;
+}
+
+void PlotOptionsXY::pruneDeletedFrames()
+{
+    ZQAppLock lock;
+    for (int n = 1; n <= frameCount; ++n) {
+        const VexUniqueID_t id = frameIds[static_cast<std::size_t>(n)];
+        if (id == 0 || !VexUtilFramePopByUniqueID(id)) {
+            forgetXYFrame(n - 1);
+            return;
+        }
+    }
+}
+
+int PlotOptionsXY::findFrameIndex(VexUniqueID_t frame) const
+{
+    for (int n = 0; n <= frameCount; ++n)
+        if (frameIds[static_cast<std::size_t>(n)] == frame)
+            return n;
+    return -1;
+}
+
+int PlotOptionsXY::framesInLayout() const
+{
+    const int special = getOption(OptionSpecialFrameMode);
+    if (special == 1)
+        return 2;
+    if (special == 2)
+        return 1;
+    switch (getOption(OptionFrameMode)) {
+    case 3:
+        return getOption(OptionFrameRows) * getOption(OptionFrameColumns);
+    case 4:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void PlotOptionsXY::setSpecialFrameMode(int mode)
+{
+    if (getOption(OptionSpecialFrameMode) == mode)
+        return;
+    storeOption(OptionSpecialFrameMode, mode);
+    multiFrameOptionChanged(OptionSpecialFrameMode - OptionFrameMode, mode);
+}
+
+int PlotOptionsXY::getCurrentFrameKind(int* slot) const
+{
+    ZQAppLock lock;
+    const VexUniqueID_t current = VexUtilFrameGetUniqueID();
+    if (current == 0)
+        return -1;
+    if (current == headerFrameId)
+        return 1;
+    if (current == footerFrameId)
+        return 2;
+    for (int kind = 3; kind <= 7; ++kind)
+        if (frameIds[static_cast<std::size_t>(kSpecialSlotOffset + kind)] == current)
+            return kind;
+    for (int n = 0; n <= frameCount; ++n)
+        if (frameIds[static_cast<std::size_t>(n)] == current) {
+            if (slot)
+                *slot = n;
+            return 0;
+        }
+    return -1;
 }
 
 int PlotOptionsXY::getCurrentFrameIndex() const
@@ -222,6 +391,15 @@ void PlotOptionsXY::setTitleAuxData(int slot)
         deleteFrameAuxText(kTitleAuxNames[slot]);
     else
         setFrameAuxText(kTitleAuxNames[slot], *text);
+}
+
+void PlotOptionsXY::updateGridFrameTitleAuxData()
+{
+    ZQAppLock lock;
+    for (int kind = 1; kind <= 2; ++kind)
+        if (activateLayoutFrame(kind))
+            updateTitleAuxData(true);
+    activateFrame(1);
 }
 
 void PlotOptionsXY::updateTitleAuxData(bool withValues)

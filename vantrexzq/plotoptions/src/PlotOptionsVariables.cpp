@@ -1,8 +1,11 @@
 // The variable style table: entries numbered from 1 with long and short
 // names, aliases, default colours, pattern and shape, their usage bits, the
-// range entries kept in the same numbering, and the list of the dialogs.
+// range entries and line styles kept in the same numbering, the list of the
+// dialogs with its positions, the lookups by name and the current style and
+// scaling variables.
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqcorebase/DateUtils.h>
 #include <zqcorebase/StringUtils.h>
 
 #include <algorithm>
@@ -105,18 +108,39 @@ int PlotOptionsXY::addVariableEntry(const std::string& shortName, const std::str
     return variableCount;
 }
 
+void PlotOptionsXY::addVariableEntryWithAliases(const std::string& shortName, const std::string& longName,
+                                                int lineColour, int symbolColour, int linePattern, int symbolShape,
+                                                const std::vector<std::string>& aliases)
+{
+    const int n = addVariableEntry(shortName, longName, lineColour, symbolColour, linePattern, symbolShape);
+    for (std::size_t which = 0; which < aliases.size() && which < 3; ++which) {
+        const std::string alias = toUpperCopy(trimmedCopy(aliases[which], kBlanks));
+        variables[static_cast<std::size_t>(n)].aliases[which] = alias;
+        if (!alias.empty())
+            aliasIndex[which].emplace(alias, n);
+    }
+}
+
 void PlotOptionsXY::resetVariablesToBuiltIns()
 {
     clearVariableTable();
+    for (const BuiltIn& row : kBuiltIns)
+        addVariableEntryWithAliases(row.shortName, row.longName, row.colour, row.colour, 0, 0, {row.alias});
+    variablesAreBuiltIn = true;
+    loadedVariablesFileId = 255;
+    variablesFilePath.clear();
+    rebuildStyleTables();
+}
+
+void PlotOptionsXY::rebuildStyleTables()
+{
     std::vector<std::string> names{"GLOBAL"};
-    for (const BuiltIn& row : kBuiltIns) {
-        const int n = addVariableEntry(row.shortName, row.longName, row.colour, row.colour, 0, 0);
-        const std::string alias = toUpperCopy(row.alias);
-        variables[static_cast<std::size_t>(n)].aliases[0] = alias;
-        aliasIndex[0].emplace(alias, n);
-        names.push_back(row.shortName);
-    }
+    for (int n = 1; n <= variableCount; ++n)
+        names.push_back(variables[static_cast<std::size_t>(n)].shortName);
     rangeStyle.rebuild(names);
+    lineStyles = std::make_shared<XyLineStyle<LineDef>>(variableCount + 1);
+    variableUsage.assign(static_cast<std::size_t>(variableCount) + 1, 0);
+    variableListsUpToDate = false;
 }
 
 int PlotOptionsXY::findVariable(const std::string& name, bool tryLongName) const
@@ -151,6 +175,9 @@ int PlotOptionsXY::addVariable(const std::string& name, int usage)
     while (rangeStyle.size() < added)
         rangeStyle.append(std::string());
     rangeStyle.append(name);
+    if (lineStyles)
+        while (lineStyles->getLineCount() < added + 1)
+            lineStyles->addLine();
     return added;
 }
 
@@ -209,17 +236,209 @@ void PlotOptionsXY::updateVariableLists()
         if (variableCount == 0 || !anyUsed)
             listOnlyUsedVariables = false;
     }
-    std::vector<std::string> names;
+    using Listed = std::pair<std::string, int>;
+    std::vector<Listed> listed;
     for (int n = 1; n <= variableCount; ++n) {
         const VariableEntry& entry = variables[static_cast<std::size_t>(n)];
-        if (listOnlyUsedVariables && variableUsage[static_cast<std::size_t>(n)] <= 0
-            && !isEntityName(entry.shortName))
+        if (listOnlyUsedVariables && getVariableUsage(n) <= 0 && !isEntityName(entry.shortName))
             continue;
-        names.insert(std::upper_bound(names.begin(), names.end(), entry.shortName), entry.shortName);
+        Listed item(listUsesLongNames ? entry.longName : entry.shortName, n);
+        if (listSortedByName)
+            listed.insert(std::upper_bound(listed.begin(), listed.end(), item,
+                                           [](const Listed& a, const Listed& b) { return a.first < b.first; }),
+                          item);
+        else
+            listed.push_back(item);
     }
     variableList.assign(1, "GLOBAL");
-    variableList.insert(variableList.end(), names.begin(), names.end());
+    entryAtListPosition.assign(1, 0);
+    listPositionOfEntry.clear();
+    listPositionOfEntry[0] = 0;
+    for (int n = 1; n <= variableCount; ++n)
+        listPositionOfEntry[n] = -1;
+    for (const Listed& item : listed) {
+        listPositionOfEntry[item.second] = static_cast<int>(variableList.size());
+        variableList.push_back(item.first);
+        entryAtListPosition.push_back(item.second);
+    }
     variableListsUpToDate = true;
+    refreshListSelections();
+}
+
+void PlotOptionsXY::refreshListSelections()
+{
+    const auto positionOf = [this](int entry) {
+        const auto found = listPositionOfEntry.find(entry);
+        return found == listPositionOfEntry.end() ? -1 : found->second;
+    };
+    if (getVariableListCount() < 1)
+        return;
+    if (positionOf(currentXYStyleVariable) <= 0)
+        currentXYStyleVariable = entryAtListPosition[1];
+    if (positionOf(currentScalingVariable) <= 0)
+        currentScalingVariable = entryAtListPosition[1];
+}
+
+int PlotOptionsXY::entryOfListPosition(int position) const
+{
+    return position >= 0 && position < static_cast<int>(entryAtListPosition.size())
+               ? entryAtListPosition[static_cast<std::size_t>(position)]
+               : -1;
+}
+
+// --- lookups by name ---------------------------------------------------------------
+
+std::string PlotOptionsXY::getVariableLongName(const std::string& name) const
+{
+    const int n = findVariable(name, false);
+    const std::string longName = n > 0 ? trimmedCopy(getVariableLongName(n), kBlanks) : std::string();
+    return longName.empty() ? trimmedCopy(name, kBlanks) : longName;
+}
+
+std::string PlotOptionsXY::getVariableAliasInList(int list, int number) const
+{
+    switch (list) {
+    case 0:
+        return getVariableShortName(number);
+    case 1:
+        return getVariableLongName(number);
+    case 2:
+    case 3:
+    case 4:
+        return getVariableAlias(number, list - 1);
+    default:
+        return std::string();
+    }
+}
+
+std::string PlotOptionsXY::getVariableLabel(int position, bool longName)
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    if (position == 0)
+        return "GLOBAL";
+    const int n = entryOfListPosition(position);
+    if (n <= 0)
+        return std::string();
+    return longName ? getVariableLongName(n) : getVariableShortName(n);
+}
+
+int PlotOptionsXY::listPositionOf(const std::string& name)
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    const int n = findVariable(name, true);
+    if (n <= 0)
+        return n;
+    const auto found = listPositionOfEntry.find(n);
+    return found == listPositionOfEntry.end() ? -1 : found->second;
+}
+
+VarRangeStyleItem* PlotOptionsXY::descriptorOf(const std::string& name)
+{
+    return rangeStyle.at(findVariable(name, true));
+}
+
+void PlotOptionsXY::getVariableRange(const std::string& name, double& minimum, double& maximum, double& spacing,
+                                     bool convertDates) const
+{
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, false));
+    if (!item)
+        return;
+    minimum = item->getMin();
+    maximum = item->getMax();
+    spacing = item->getSpacing();
+    if (convertDates && equalsIgnoreCase(trimmedCopy(name, kBlanks), "DATE")) {
+        minimum = julianDayFromDecimalYear(minimum);
+        maximum = julianDayFromDecimalYear(maximum);
+    }
+}
+
+int PlotOptionsXY::rangeKindOf(const std::string& name) const
+{
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, false));
+    return item ? item->getRangeType() : 1;
+}
+
+int PlotOptionsXY::tickCountOf(const std::string& name) const
+{
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, false));
+    return item ? item->getNumTicks() : 1;
+}
+
+double PlotOptionsXY::unitMultiplierOf(const std::string& name) const
+{
+    const std::string key = trimmedCopy(name, kBlanks);
+    if (equalsIgnoreCase(key, "TIME") || equalsIgnoreCase(key, "DATE"))
+        return 1.0;
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, false));
+    return !item || item->getScale() == 0.0 ? 1.0 : item->getScale();
+}
+
+bool PlotOptionsXY::isLogScaleByName(const std::string& name) const
+{
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, false));
+    return item && item->isScaleZero();
+}
+
+std::optional<int> PlotOptionsXY::colorMapOf(const std::string& name) const
+{
+    const VarRangeStyleItem* item = rangeStyle.at(findVariable(name, true));
+    if (findVariable(name, true) <= 0 || !item)
+        return std::nullopt;
+    return item->getColorMap();
+}
+
+// --- current style and scaling variables ------------------------------------------------------
+
+void PlotOptionsXY::setCurrentXYStyleVariable(const std::string& name)
+{
+    const int n = findVariable(name, true);
+    if (n > 0)
+        currentXYStyleVariable = n;
+}
+
+void PlotOptionsXY::setCurrentScalingVariable(const std::string& name)
+{
+    const int n = findVariable(name, true);
+    if (n > 0)
+        currentScalingVariable = n;
+}
+
+std::string PlotOptionsXY::selectXYStyleVariableAt(int position)
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    if (position >= 1 && position <= getVariableListCount())
+        currentXYStyleVariable = entryOfListPosition(position);
+    return getVariableShortName(currentXYStyleVariable);
+}
+
+std::string PlotOptionsXY::selectScalingVariableAt(int position)
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    if (position >= 1 && position <= getVariableListCount())
+        currentScalingVariable = entryOfListPosition(position);
+    return getVariableShortName(currentScalingVariable);
+}
+
+std::string PlotOptionsXY::currentXYStyleVariableName()
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    const auto found = listPositionOfEntry.find(currentXYStyleVariable);
+    const int position = found == listPositionOfEntry.end() ? -1 : found->second;
+    return position <= 0 ? std::string() : getVariableLabel(position, false);
+}
+
+std::string PlotOptionsXY::currentScalingVariableName()
+{
+    if (!variableListsUpToDate)
+        updateVariableLists();
+    const auto found = listPositionOfEntry.find(currentScalingVariable);
+    const int position = found == listPositionOfEntry.end() ? -1 : found->second;
+    return position <= 0 ? std::string() : getVariableLabel(position, false);
 }
 
 } // namespace vantrexzq

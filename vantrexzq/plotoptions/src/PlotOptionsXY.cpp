@@ -78,26 +78,31 @@ PlotOptionsXY::PlotOptionsXY() : variables(1)
     recoveryMapScaling.setMax(1.0);
     recoveryMapScaling.setLegendLabels(5);
     recoveryMapScaling.setSpacing(0.1);
+    for (int kind = 1; kind <= 9; ++kind)
+        wellDefs.emplace_back(kind);
 }
 
 PlotOptionsXY::~PlotOptionsXY() = default;
 
 void PlotOptionsXY::initialise()
 {
-    resetOptionDefaults();
     for (int n = 92; n < kOptionCount; ++n)
         if (n < 128 || n > 154)
             options[static_cast<std::size_t>(n)] = 0;
+    loadVariablesFileAtStartup();
+    rebuildStyleTables();
+    wellDefs.clear();
+    for (int kind = 1; kind <= 9; ++kind)
+        wellDefs.emplace_back(kind);
+    resetOptionDefaults();
+    resetAnnotationDefaults();
     changeFlags = 0;
     changed = 0;
-    resetVariablesToBuiltIns();
     holdVariableListRefresh = false;
     fixedContourMin = 0.0;
     fixedContourMax = 1.0;
     clearFrameIds();
     pageNumber = 0;
-    for (auto& layers : lineSymbolLayers)
-        layers = {true, false};
     for (int slot = 0; slot < kTitleSlotCount; ++slot)
         titleTexts[static_cast<std::size_t>(slot)] =
             slot >= 8 && slot <= 13 ? std::make_unique<std::string>(" ") : nullptr;
@@ -106,12 +111,25 @@ void PlotOptionsXY::initialise()
     flowTableFileName.clear();
 }
 
+void PlotOptionsXY::release()
+{
+    writeVariablesFile();
+}
+
 void PlotOptionsXY::resetOptionDefaults()
 {
+    changed = 0;
+    lastResolvedLineColour = 0;
+    currentXYStyleVariable = 1;
+    currentScalingVariable = 1;
+    currentWellKind = 1;
+    currentStyleSetIndex = 0;
     for (int n = 0; n < 92; ++n)
         options[static_cast<std::size_t>(n)] = kDefaults0[n];
     for (int n = 128; n <= 154; ++n)
         options[static_cast<std::size_t>(n)] = kDefaults128[n - 128];
+    for (auto& layers : lineSymbolLayers)
+        layers = {true, true};
 }
 
 int PlotOptionsXY::getOption(int number) const

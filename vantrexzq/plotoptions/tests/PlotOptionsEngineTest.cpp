@@ -99,11 +99,13 @@ TEST_F(PlotOptionsEngineTest, SpecialFramesOnlyBesideGridPlots)
 
 TEST_F(PlotOptionsEngineTest, TitleSlotsInFrameAuxData)
 {
+    EXPECT_EQ(1, options.getOption(OptionTitleFileExtension)); // the default keeps the extension
+    options.setOption(OptionTitleFileExtension, 0);
     options.setTitleText(0, "run1.dat");
     options.setSourceFileName("run1.dat", 1);
     ASSERT_NE(nullptr, options.getTitleText(0));
     EXPECT_EQ("run1", *options.getTitleText(0));
-    options.setOption(123, 1);
+    options.setOption(OptionTitleFileExtension, 1);
     EXPECT_EQ("run1.dat", *options.getTitleText(0));
     options.setPageNumber(4);
     EXPECT_EQ("4", *options.getTitleText(7));
@@ -151,8 +153,11 @@ TEST_F(PlotOptionsEngineTest, ClearingTheLinePlotAndColouringYAxes)
     options.clearLinePlot();
     EXPECT_EQ(0, VexUtilLineMapGetCount());
     EXPECT_EQ(PlotType_XYLine, VexUtilFrameGetPlotType());
-    bool border = false;
-    EXPECT_EQ(options.getOption(OptionPlotFrameShowBorder) != 0, (getStyleValue({"Frame", "ShowBorder"}, border), border));
+    EXPECT_EQ(1, options.getOption(OptionPlotFrameShowBorder));
+    EXPECT_TRUE(getFrameShowBorder());
+    options.storeOption(OptionPlotFrameShowBorder, 0);
+    options.clearLinePlot();
+    EXPECT_FALSE(getFrameShowBorder());
 }
 
 TEST_F(PlotOptionsEngineTest, FloodColouringOfSliceZones)

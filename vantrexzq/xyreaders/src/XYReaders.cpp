@@ -15,6 +15,8 @@
 #include <zqxyreaders/FileZqWaf.h>
 #include <zqxyreaders/UtChemXyLoader.h>
 
+#include <zqxy/EclipseHistoryXYLoader.h>
+
 namespace vantrexzq {
 
 namespace {
@@ -32,7 +34,7 @@ std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> xyReaderMakers
     std::vector<std::pair<int, XYLoaderAbstractFactory::LoaderMaker>> makers;
     makers.emplace_back(XYKindUnifiedSummary, [](Field* historySource) -> std::unique_ptr<XYLoaderInterface> {
         if (historySource)
-            return nullptr;
+            return std::make_unique<EclipseHistoryXYLoader>(historySource);
         return std::make_unique<FileEclipseSummary>();
     });
     makers.emplace_back(XYKindGenericASCII, makerOf<FileGeneric>());

@@ -1,6 +1,7 @@
 // The readers through the XY data manager: every file kind finds its reader,
 // and the real summaries load through the factory, switch, plot and export.
 #include "ReaderTestSupport.h"
+#include "SummaryFixtures.h"
 
 #include <zqxy_testsupport/EngineReadback.h>
 #include <zqxy_testsupport/TestServices.h>
@@ -8,6 +9,8 @@
 
 #include <zqxyreaders/XYReaders.h>
 
+#include <zqxy/Collection.h>
+#include <zqxy/EclipseHistoryXYLoader.h>
 #include <zqxy/XYData.h>
 #include <zqxy/XYLoaderFactory.h>
 
@@ -39,7 +42,8 @@ TEST(XYReaderRegistration, EveryKindHasItsReader)
             EXPECT_TRUE(XYLoaderAbstractFactory::createLoader(kind, nullptr)) << file.first;
         }
         Field source(nullptr);
-        EXPECT_FALSE(XYLoaderAbstractFactory::createLoader(1, &source)) << "no history reader here";
+        const std::unique_ptr<XYLoaderInterface> history = XYLoaderAbstractFactory::createLoader(1, &source);
+        EXPECT_TRUE(dynamic_cast<EclipseHistoryXYLoader*>(history.get())) << "a summary's history";
     }
     EXPECT_FALSE(XYLoaderAbstractFactory::hasLoader(XYKindLAS)) << "the registrations are undone";
 }
@@ -125,4 +129,33 @@ TEST_F(ManagerTest, RealSummariesLoadSwitchPlotAndExport)
     using xytest::basicColor;
     EXPECT_GT(xytest::pixelsOf(image, basicColor(style.lineColor("ST2"))).count, 200) << "the field's curve is drawn";
     EXPECT_GT(xytest::pixelsOf(image, basicColor(style.lineColor("ST1"))).count, 10) << "the well is in the legend";
+}
+
+TEST_F(ManagerTest, ASummarysHistoryVectorsBecomeTheirOwnDataSet)
+{
+    // WOPRH is the observed twin of WOPR; WBHP has none.
+    const std::vector<SummaryVector> vectors = {
+        {"WOPR", "P1", 0, "SM3/DAY"}, {"WOPRH", "P1", 0, "SM3/DAY"}, {"WBHP", "P1", 0, "BARSA"}};
+    writeSummaryCase(path("HIST"), summaryOf(vectors, {0.0f, 31.0f, 59.0f}, [](std::size_t v, float t) {
+                         return v == 0 ? 100.0f + t : v == 1 ? 90.0f + 2.0f * t : 250.0f;
+                     }));
+    ASSERT_EQ(loadThroughManager("HIST.UNSMRY"), 0);
+    ASSERT_EQ(manager->getDataSetCount(), 2);
+    Field* summary = manager->getDataSetAt(0);
+    Field* history = manager->getDataSetAt(1);
+    EXPECT_EQ(manager->getActiveDataSet(), summary);
+    EXPECT_FALSE(summary->isHistoryDataSet());
+    ASSERT_TRUE(history->isHistoryDataSet());
+    EXPECT_EQ(history->getFileName(), "HIST_history");
+    const Collection* wells = history->findCollection(OriginWells);
+    ASSERT_TRUE(wells);
+    const int column = wells->findVariableOrAlias("OPR");
+    ASSERT_GE(column, 0);
+    EXPECT_LT(wells->findVariableOrAlias("BHP"), 0) << "a vector without history stays out";
+    const XYEntity* p1 = wells->findEntity("P1");
+    ASSERT_TRUE(p1);
+    ASSERT_EQ(p1->rowCount(), 3);
+    const float times[] = {0.0f, 31.0f, 59.0f};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FLOAT_EQ(p1->valueAt(row, column), 90.0f + 2.0f * times[row]) << "row " << row;
 }

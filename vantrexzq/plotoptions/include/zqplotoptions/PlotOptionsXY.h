@@ -1,17 +1,29 @@
 #pragma once
 // The plot style options of grid and XY frames: the integer option array
 // with its bounds and change flags, the well and bubble block, the variable
-// style table with its range entries, the registry of the engine frames the
-// program made, the title slots written to frame aux data, and the styling
-// of XY line frames. One instance for the program (getInstance); the
-// start-up calls initialise() once. Main thread; the operations that call
-// the engine take the engine lock themselves.
+// style table with its range entries and the variables file, the XY line
+// style sets and well symbols, the registry of the engine frames the
+// program made, the title slots written to frame aux data, the saved
+// annotations of the page and plot frames with their defaults, and the
+// styling of XY line frames and their axes. One instance for
+// the program (getInstance); the start-up calls initialise() once. Main
+// thread; the operations that call the engine take the engine lock
+// themselves. The application core reaches it as PlotOptionsInterface and
+// PlotFrameModesInterface; the grid, XY and plot layout libraries through
+// their own interfaces, which thin adapters fill from this object.
 
 #include <zqplotoptions/zqplotoptions_export.h>
 
+#include <zqplotoptions/OpGeom.h>
+#include <zqplotoptions/OpText.h>
 #include <zqplotoptions/PlotOptionNumbers.h>
+#include <zqplotoptions/StampPlotOptions.h>
+#include <zqplotoptions/StyleRecords.h>
 #include <zqplotoptions/StyleTables.h>
 #include <zqplotoptions/VarRangeStyle.h>
+#include <zqplotoptions/XyLineStyle.h>
+
+#include <zqcore/Services.h>
 
 #include <vxsdkbase/VexTypes.h>
 
@@ -19,8 +31,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +46,7 @@ class Set;
 
 namespace vantrexzq {
 
-class ZQPLOTOPTIONS_EXPORT PlotOptionsXY {
+class ZQPLOTOPTIONS_EXPORT PlotOptionsXY : public PlotOptionsInterface, public PlotFrameModesInterface {
 public:
     static constexpr int kOptionCount = 156;
     static constexpr int kFrameSlotCount = 106;
@@ -49,16 +63,21 @@ public:
     // An empty store: options unset (0), no variables, no frames. The
     // program uses getInstance(); a store of its own serves tests and tools.
     PlotOptionsXY();
-    virtual ~PlotOptionsXY();
+    ~PlotOptionsXY() override;
 
     PlotOptionsXY(const PlotOptionsXY&) = delete;
     PlotOptionsXY& operator=(const PlotOptionsXY&) = delete;
 
-    // The start-up state: option defaults, the built-in variables with
-    // their range entries, an empty frame registry and empty title slots
-    // (slots 8 to 13 a single blank).
+    // The start-up state: option defaults, the variables of the variables
+    // file (or the built-in ones) with their range entries and line styles,
+    // the nine well symbols, the default annotations and paper options, an
+    // empty frame registry and empty title slots (slots 8 to 13 a single
+    // blank).
     void initialise();
-    // Options 0 to 91 and 128 to 154 back to their defaults.
+    // Writes a changed variables file back.
+    void release();
+    // Options 0 to 91 and 128 to 154 back to their defaults, the current
+    // selections to the first variable and style set, the layer switches on.
     void resetOptionDefaults();
 
     // --- options -----------------------------------------------------------------
@@ -268,6 +287,336 @@ public:
     // iso-surface attributes: 0 when off, else the group.
     void setFloodColoringGroup(bool off, const vantrex::toolbox::Set& zones, int group);
 
+    // --- variable table: names, list positions, descriptors -----------------------------
+
+    // The long name of the variable (short names and aliases searched),
+    // trimmed; the name itself, trimmed, when it has none.
+    std::string getVariableLongName(const std::string& name) const;
+    // Alias list 0 .. 4 of an entry in the order the alias searches try
+    // them: 0 the short name, 1 the long name, 2 to 4 aliases 1 to 3; empty
+    // when the entry has none.
+    std::string getVariableAliasInList(int list, int number) const;
+    // The long (longName) or short name of the entry at list position p,
+    // "GLOBAL" for 0; empty outside the list. Rebuilds stale lists.
+    std::string getVariableLabel(int position, bool longName);
+    // The list position of a name (long names tried); 0 for an unknown or
+    // unlisted name ... -1 for an entry not listed.
+    int listPositionOf(const std::string& name);
+    int getVariableListCount() const { return static_cast<int>(variableList.size()) - 1; }
+    // The range entry of a name (long names tried); the "GLOBAL" one for an
+    // unknown name; null before the table is filled.
+    VarRangeStyleItem* descriptorOf(const std::string& name);
+    // By short name and aliases: the stored range and spacing; for "DATE"
+    // (any case) with convertDates the range becomes Julian day numbers.
+    void getVariableRange(const std::string& name, double& minimum, double& maximum, double& spacing,
+                          bool convertDates) const;
+    // By short name and aliases: range kind, tick count, scale (1 for
+    // "TIME" and "DATE" in any case and for a scale of 0), logarithmic.
+    int rangeKindOf(const std::string& name) const;
+    int tickCountOf(const std::string& name) const;
+    double unitMultiplierOf(const std::string& name) const;
+    bool isLogScaleByName(const std::string& name) const;
+    // The range entry's colour map of a known name (long names tried).
+    std::optional<int> colorMapOf(const std::string& name) const;
+
+    // The current XY style variable and scaling variable: a name (long names
+    // tried) above entry 0 is selected; by list position 1 .. count. The
+    // short name of the selection, empty when it is not listed.
+    void setCurrentXYStyleVariable(const std::string& name);
+    void setCurrentScalingVariable(const std::string& name);
+    std::string selectXYStyleVariableAt(int position);
+    std::string selectScalingVariableAt(int position);
+    int getCurrentXYStyleVariable() const { return currentXYStyleVariable; }
+    int getCurrentScalingVariable() const { return currentScalingVariable; }
+    std::string currentXYStyleVariableName();
+    std::string currentScalingVariableName();
+    VarRangeStyleItem* currentDescriptor() { return rangeStyle.at(currentScalingVariable); }
+
+    // --- variables file ------------------------------------------------------------------
+
+    // The kinds of variables files and their display names: 0 "User Defined"
+    // ("zqvariables.txt" in the user's folder), 1 "Eclipse/SLB" ...
+    // 5 "Sensor/TETRAD" (in the engine's home folder).
+    static std::string variablesFileKindName(int kind);
+    static std::string variablesFileNameOfKind(int kind);
+    // "zqvariables.txt" in ZQ_USER, the installation folder above "bin/"
+    // of the program, the engine's home folder or the working folder, the
+    // first that exists; else false with the first path tried.
+    static bool findUserVariablesFile(std::string& path);
+    // The candidate files (the user's first, then the home folder's by
+    // kind); their number.
+    int collectVariablesFiles();
+    const std::vector<std::pair<std::string, int>>& getVariablesFileCandidates() const { return candidates; }
+    // The start-up choice: the candidate of the preferred kind (the user's
+    // file when none is preferred and it is first), else the first
+    // candidate; the built-in variables without a candidate, in exerciser
+    // mode or when the file holds no variable. Duplicate names are reported
+    // in one warning.
+    void loadVariablesFileAtStartup();
+    // Replaces the table by the file's variables, then adds the entity and
+    // time-of-flight variables it lacks; the number of variables, 0 (table
+    // empty) when the file cannot be read. The caller rebuilds the style
+    // tables.
+    int readVariablesFile(const std::string& path, int kind);
+    // Writes the table back to its file when a style changed; false only
+    // when the file cannot be written.
+    bool writeVariablesFile();
+    void markVariablesChanged() { variablesChanged = true; }
+    const std::string& getVariablesFilePath() const { return variablesFilePath; }
+    bool usesBuiltInVariables() const { return variablesAreBuiltIn; }
+    int getLoadedVariablesKind() const { return loadedVariablesFileId; }
+    // The duplicate short names of the last file read, as the warning shows
+    // them; empty when there was none.
+    const std::string& getDuplicateReport() const { return duplicateReport; }
+    // New XY line style sets and range entries for every entry of the table.
+    void rebuildStyleTables();
+
+    // --- XY line styles and well symbols ---------------------------------------------
+
+    // Style sets are numbered 1 .. 100; null outside the table.
+    LineDef* lineStyleEntry(int variable, int set) const;
+    int getCurrentStyleSet() const { return currentStyleSetIndex + 1; }
+    void setCurrentStyleSet(int set);
+    LineDef* currentLineStyle() const { return lineStyleEntry(currentXYStyleVariable, getCurrentStyleSet()); }
+    // The engine colour code of the entry's line colour; "Default" gives the
+    // variable's automatic colour (0 for entry 0).
+    int lineColorCode(int variable, int set);
+    // The engine pattern; "Default" gives the variable's automatic pattern.
+    int linePatternCode(int variable, int set) const;
+    double patternLength(int variable, int set) const;
+    double lineThickness(int variable, int set) const;
+    bool showLines(int variable, int set) const;
+    bool showSymbols(int variable, int set) const;
+    bool symbolsFilled(int variable, int set) const;
+    // "Match Line" takes the line colour, "Default" the variable's automatic
+    // symbol colour.
+    int symbolColorCode(int variable, int set);
+    // The engine shape; "Default" the variable's automatic shape; for
+    // "Character" the character, with isCharacter set.
+    int symbolShapeCode(int variable, int set, bool& isCharacter) const;
+    // The skipping value of the entry's spacing, with its skip mode.
+    double symbolSpacing(int variable, int set, int& skipMode) const;
+    double symbolSize(int variable, int set) const;
+    int getLastResolvedLineColour() const { return lastResolvedLineColour; }
+
+    // Well symbol definitions of kinds 1 .. 9.
+    const WellDef* wellSymbol(int kind) const;
+    int getCurrentWellKind() const { return currentWellKind; }
+    void setCurrentWellKind(int kind);
+    // Engine colour code (-255 past the colours), shape code and size.
+    int wellSymbolColorCode(int kind) const;
+    int wellSymbolShapeCode(int kind) const;
+    double wellSymbolSize(int kind) const;
+    // The engine code of well shape index i (1 .. 11); flat turns cube,
+    // sphere and octahedron into square, circle and delta.
+    static int wellShapeCode(int index, bool flat);
+
+    // The stamp plot options.
+    StampPlotPropertyCollection& stampOptions() { return stamps; }
+
+    // --- XY line maps --------------------------------------------------------------------
+
+    // The entry of the variable (short names and aliases; entry 0 when
+    // unknown) in style set (1 .. 100) applied to the line maps, which are
+    // named after the variable and tagged "ZQStyleSet" / "ZQStyleVar"; true
+    // when they show lines or symbols.
+    bool applyLineMapStyle(const std::string& name, Set_s* lineMaps, int styleSet);
+    // The line legend styled from the stored "ZQ_LEGEND" frame text, hidden
+    // without one.
+    void applyLineLegend();
+    // Zones of types 3, 4, 10 and 11 to 18 of the data set styled as wells
+    // (connection lines, well symbols of their kind, stamp symbols), then
+    // the scatter zones (type 7).
+    void applyWellZoneStyles();
+    void applyScatterZoneStyles();
+
+    // --- XY axes -------------------------------------------------------------------------
+
+    // A rounded range ("nice", date-aware for a date axis) with its grid
+    // spacing: the widened range when round or when minimum is not below
+    // maximum, else the range as given; anchor 0 when round and not a date
+    // axis, else the range minimum.
+    void setXYAxisNiceRange(char letter, int axis, double minimum, double maximum, bool round, bool date);
+    void setXYAxisRangeWithSpacing(char letter, int axis, double minimum, double maximum, double spacing,
+                                   double anchor);
+    void setXYAxisRangeAutoGrid(char letter, int axis, double minimum, double maximum);
+    // Logarithmic scale, automatic grid, a nice fit, then the maximum and a
+    // minimum above 5e-6.
+    void setXYAxisLogRange(char letter, int axis, double minimum, double maximum);
+    // After the zones of compared data sets (a data set with two zones or
+    // more): X axis 1 fitted to the curves and the Y axes widened to the
+    // later zones' values (never narrowed); with fromLaterZones the curves
+    // of zone 1 are taken out of the active maps and the Y axes fit the
+    // later zones alone. Axes whose variable has a manual range (kind 3)
+    // are left, except with fromLaterZones.
+    void fitXYAxes(bool fromLaterZones);
+    // The bar chart of a completion profile plot: a line map of data set
+    // variables v (X) and v + 1 (Y) on X axis `axis`, named after the
+    // variable (its long name with option 119), drawn as bars in the
+    // variable's colour of style set 1; withMarkers adds the map of the
+    // percentages (variable v + 2) on X axis 5, 0 to 100. Bar size: 20 /
+    // bars held to 0.2 .. 2.5 (2 without bars), times 1.5 / series.
+    void addProfileBarChart(const std::string& name, VexEntIndex_t variable, int axis, bool withMarkers, int bars,
+                            int series);
+    static double profileBarSize(int bars, int series);
+    // Axis line, tick labels and title of X axis n in the variable's line
+    // colour of style set 1.
+    void colorXYAxisByVariable(const std::string& name, int axis);
+
+    // --- grid frame axes -----------------------------------------------------------------
+
+    // The frame becomes a 2D grid plot with its axes in the grid-frame axis
+    // style (options 40 to 43); nothing without a data set.
+    void apply2DGridAxesStyle();
+    // The X, Y and Z axes of a 3D Cartesian frame, with major and minor grid
+    // lines after options 8 and 9; the orientation axis placed and coloured
+    // from the stored "ZQ_ORIENTAXIS" text, hidden without one.
+    void apply3DAxesStyle();
+    void applyOrientationAxis();
+    // The frame's plot type for a grid plot (3D or 2D Cartesian) with the
+    // program as its line-art provider; always true.
+    static bool setGridPlotType(bool threeD);
+
+    // --- saved annotations ---------------------------------------------------------------
+
+    // The stored frame texts and geometries of the three saved sets: 0 the
+    // plot frame, 1 the paper header, 2 the paper footer.
+    const std::vector<std::unique_ptr<OpText>>& savedTexts(int kind) const;
+    const std::vector<std::unique_ptr<OpGeom>>& savedGeometries(int kind) const;
+    // The first stored frame text whose string holds the marker name.
+    const OpText* findFrameText(const std::string& name) const;
+    // The default annotation set and the paper options.
+    void resetAnnotationDefaults();
+    // The engine legend of a root ("GlobalLinePlot", "GlobalScatter") shown
+    // and styled from a stored text: its height scaled by the frame shape
+    // unless in points, its margin (when set) at most 5 for the line legend.
+    void applyLegendText(const char* root, const OpText& text);
+    // Takes the set of a kind from its frame ("Plot0" of the page, the
+    // header or the footer): texts and geometries (no line segments) moved
+    // to frame coordinates, the frame's border and background into the
+    // kind's options. Nothing changes when the frame cannot be reached.
+    void saveAnnotations(int kind);
+    void clearAnnotations(int kind);
+    // The saved set of a kind in its frame (0 the current frame): frame
+    // coordinates only; skipGenerated leaves out the legend markers and,
+    // with frame mode 1, the header and footer sets; the plot set also makes
+    // the error message text and empties "ZQ_ERRORMESSAGE".
+    void restoreAnnotations(int kind, bool skipGenerated);
+    // Title and legend markers ("&(AUXFRAME:ZQ_...") and saved texts of the
+    // kind (1 header, 2 footer, any other the plot set).
+    bool isSavedText(const std::string& text, int kind) const;
+    // A saved geometry of the kind (0, 1, 2) the same as the engine's.
+    bool isSavedGeom(VexGeomID_t geometry, int kind) const;
+
+    // --- frames ----------------------------------------------------------------------------
+
+    // 0 a plot frame (its slot through slot), 1 the paper header, 2 the
+    // footer, 3 .. 7 a special frame, -1 another frame.
+    int getCurrentFrameKind(int* slot = nullptr) const;
+    // Makes the frame of a page kind current: 1 header, 2 footer, 3, 4, 7
+    // and 8 as activateFrameOfKind.
+    bool activateLayoutFrame(int kind);
+    // Pops and deletes plot frame n and empties its slot.
+    void deleteFrame(int n);
+    // Deletes frame n and moves the later ones down; the smaller of n and
+    // the new count, 0 when frame n cannot be reached.
+    int removeFrame(int n);
+    // Drops the first plot frame that no longer exists.
+    void pruneDeletedFrames();
+    // The slot 0 .. count holding the frame id, -1 when none does.
+    int findFrameIndex(VexUniqueID_t frame) const;
+    // Frames shown per page by the frame modes.
+    int framesInLayout() const;
+    // A special frame replaced in place (-5 .. -1), or plot frame n made,
+    // replaced and named "Plot<n>"; 0 means the current frame's index.
+    void recreateFrame(int n);
+    void deleteSpecialFrame(int kind);
+    void deleteSpecialFrames();
+
+    // --- pages --------------------------------------------------------------------------
+
+    // A fresh page: "Plot0" with the header and footer frames of the paper
+    // options, laid out on the paper; the page number goes up.
+    void newPaperLayout();
+    // The header and footer frames placed on the paper and "Plot0" in the
+    // rest (when the rest is larger than the margin); the plot area is kept
+    // in any case.
+    void layoutPaperFrames();
+    void applyPaperStyle() const;
+    void getPlotArea(double& x, double& y, double& width, double& height) const;
+    // Gap between frames: the larger of the minimum and the spacing share
+    // of the larger plot area side (option 153).
+    double frameGap() const;
+    // A new page with rows x columns plot frames "Plot1" .. in place of
+    // "Plot0" (at most 100), the special frames of the mask (bit 1 kind 3
+    // .. bit 16 kind 7) beside grid plots, placed in the plot area; the
+    // number made.
+    int createFrameGrid(int rows, int columns, int mask);
+    // Special frame mode 0, the header and footer forgotten, and a grid of
+    // the rows and columns options (useGrid with frame mode 3) or one frame.
+    int rebuildFrames(bool useGrid, int mask);
+    bool ensureSpecialFrames(int mask);
+    // Places plot frames 1 .. rows x columns in the plot area, the band of
+    // the special frames kept free when the mask has any; nothing unless
+    // the frame count is rows x columns.
+    void arrangeFrames(int rows, int columns, int mask);
+    // The special frames side by side (or stacked in a band higher than
+    // wide) in their band of the plot area; then plot frame 1 is current.
+    void layoutSpecialFrames();
+    // count frames "Plot1" .. on a new page, placed by the engine; special
+    // frame mode 0.
+    void createFrames(int count);
+    // count frames: plot frame 1 (the main frame) takes the fraction of the
+    // longer side of the plot area (first or last), the others a grid
+    // beside it (arrangement 0 automatic, 1 one column, 2 one row, 3 or
+    // more automatic without turning).
+    void createPlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask);
+    void placePlotFrames(int count, bool mainFirst, double fraction, int arrangement, int mask);
+    // The near-square grid of n frames: fewer rows than columns in a wide
+    // plot area.
+    void frameGridShape(int count, int& rows, int& columns) const;
+
+    // Plot frame slots 1 .. count in order, 0-based.
+    int getXYFrameCount() const { return frameCount; }
+    VexUniqueID_t getXYFrameId(int position) const { return getFrameId(position + 1); }
+    // Forgets the frame at the position; the later ones move down.
+    void forgetXYFrame(int position);
+    int getPageNumber() const { return pageNumber; }
+    // Option 152 set with its change notice (item 8).
+    void setSpecialFrameMode(int mode);
+
+    // --- title slots and data set names -----------------------------------------------------
+
+    // Both paper frames get their title aux data, then plot frame 1 is
+    // current.
+    void updateGridFrameTitleAuxData();
+    void setDataSetTitle(const std::string& text) { dataSetTitle = text; }
+    const std::string& getDataSetTitle() const { return dataSetTitle; }
+
+    // --- PlotOptionsInterface and PlotFrameModesInterface --------------------------------------
+
+    void activatePlotFrame(int plotFrameIndex) override { recreateFrame(plotFrameIndex); }
+    int currentFrameKind() const override { return getCurrentFrameKind(); }
+    bool isStoredText(const std::string& text, int frameKind) const override { return isSavedText(text, frameKind); }
+    bool isStoredGeometry(VexGeomID_t geometry, int frameKind) const override
+    {
+        return isSavedGeom(geometry, frameKind);
+    }
+    std::optional<int> contourGroupOfVariable(const std::string& variableName) const override
+    {
+        return colorMapOf(variableName);
+    }
+    // The style and paper layout files are not kept yet: nothing to store.
+    void storeFileNames(ApplicationOptions& options) override;
+    int frameLayoutMode() const override { return getOption(OptionFrameMode); }
+    int specialFrameMode() const override { return getOption(OptionSpecialFrameMode); }
+    boost::signals2::connection connectFrameModesChanged(const std::function<void(int, int)>& slot) override
+    {
+        return multiFrameOptionChanged.connect(slot);
+    }
+    // A multi-frame option changed: item (option - 144) and value.
+    boost::signals2::signal<void(int, int)> multiFrameOptionChanged;
+
 private:
     struct VariableEntry {
         std::string longName;
@@ -280,6 +629,14 @@ private:
     };
 
     void notifyOptionChanged(int number);
+    void addVariableEntryWithAliases(const std::string& shortName, const std::string& longName, int lineColour,
+                                     int symbolColour, int linePattern, int symbolShape,
+                                     const std::vector<std::string>& aliases);
+    void parseVariablesLine(std::string line, int& duplicates, int& namesOnLine);
+    void addEntityAndTofVariables();
+    int entryOfListPosition(int position) const;
+    int automaticLineColour(int variable) const { return variable > 0 ? getVariableLineColour(variable) : 0; }
+    void refreshListSelections();
     int addVariableEntry(const std::string& shortName, const std::string& longName, int lineColour,
                          int symbolColour, int linePattern, int symbolShape);
     void clearVariableTable();
@@ -317,6 +674,45 @@ private:
     std::string gridFileName;
     std::string xyFileName;
     std::string flowTableFileName;
+
+    // Variable list positions (entry 0 and position 0 are "GLOBAL").
+    std::vector<int> entryAtListPosition;
+    std::map<int, int> listPositionOfEntry;
+    bool listSortedByName = true;
+    bool listUsesLongNames = false;
+    int currentXYStyleVariable = 1;
+    int currentScalingVariable = 1;
+
+    // Variables file.
+    std::string variablesFilePath;
+    int loadedVariablesFileId = 255;
+    bool variablesAreBuiltIn = false;
+    bool variablesChanged = false;
+    std::string duplicateReport;
+    std::vector<std::pair<std::string, int>> candidates;
+
+    // XY line styles and well symbols.
+    std::shared_ptr<XyLineStyle<LineDef>> lineStyles;
+    std::vector<WellDef> wellDefs;
+    int currentStyleSetIndex = 0;
+    int currentWellKind = 1;
+    int lastResolvedLineColour = 0;
+
+    // Saved annotations by kind (0 plot, 1 header, 2 footer) and the error
+    // message text.
+    std::array<std::vector<std::unique_ptr<OpText>>, 3> texts;
+    std::array<std::vector<std::unique_ptr<OpGeom>>, 3> geometries;
+    OpText errorMessageText;
+
+    // Paper size (0 letter .. 5 custom 2) and the plot area on the paper.
+    int paperSize = 0;
+    double plotAreaX = 0.0;
+    double plotAreaY = 0.0;
+    double plotAreaWidth = 0.0;
+    double plotAreaHeight = 0.0;
+
+    std::string dataSetTitle;
+    StampPlotPropertyCollection stamps;
 };
 
 // The contour levels of a range entry for [minimum, maximum] (widened to

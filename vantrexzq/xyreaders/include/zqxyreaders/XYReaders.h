@@ -2,8 +2,8 @@
 // The XY readers of this library by file kind, handed to the XY loader
 // factory: the program registers them once at start-up (registerXYReaders);
 // tests hold a ScopedXYReaders, which puts back what was registered before.
-// Kind 1 with a history source (the history extracted from a loaded
-// summary) has no reader here.
+// Kind 1 with a history source (a loaded summary) makes the loader of the
+// summary's history vectors (EclipseHistoryXYLoader).
 
 #include <zqxyreaders/zqxyreaders_export.h>
 

@@ -5,7 +5,7 @@
 // thicknesses in hundredths), and WellDef, the marker style of one well
 // type. The setters keep every field within its range.
 
-#include <zqplot/zqplot_export.h>
+#include <zqplotoptions/zqplotoptions_export.h>
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ constexpr int kLineDefShapeCount = 9;
 constexpr int kLineDefSkippingCount = 11;
 constexpr int kWellSymbolCount = 11;
 
-class ZQPLOT_EXPORT LineDef {
+class ZQPLOTOPTIONS_EXPORT LineDef {
 public:
     // The defaults of style number k (k <= 0: the plain defaults).
     explicit LineDef(int k = 0);
@@ -62,7 +62,7 @@ public:
 };
 
 // Well types 1 PRODUCER .. 9 SURVEY_NODE.
-class ZQPLOT_EXPORT WellDef {
+class ZQPLOTOPTIONS_EXPORT WellDef {
 public:
     // The defaults of the well type; another type leaves the fields 0.
     explicit WellDef(int wellType);

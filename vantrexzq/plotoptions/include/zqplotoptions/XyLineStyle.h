@@ -1,8 +1,8 @@
 #pragma once
 // The table of XY line styles: 100 style sets (0..99), each holding the same
-// number of line definitions whose defaults depend on the set's number. The
-// line definition type belongs to the XY plot layout; it is made with
-// LineDef(int index) and reset with setDefaults(int index).
+// number of line definitions (one per variable entry) whose defaults depend
+// on the set's number. The line definition type is made with LineDef(int
+// index) and reset with resetToStyle(int index) (StyleRecords.h).
 
 #include <algorithm>
 #include <memory>
@@ -60,7 +60,7 @@ public:
         if (set < 0 || set >= getSetCount())
             return;
         for (auto& line : m_sets[set])
-            line->setDefaults(set);
+            line->resetToStyle(set);
     }
 
 private:

@@ -1,6 +1,6 @@
 // Line and well style records: defaults per style number and well type,
 // ranges kept by the setters, copying selected fields.
-#include <zqplot/StyleRecords.h>
+#include <zqplotoptions/StyleRecords.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <zqplot/StyleRecords.h>
+#include <zqplotoptions/StyleRecords.h>
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "PlotXml.h"
+#include <zqplotoptions/PlotXml.h>
 
 #include <zqcorebase/StringUtils.h>
 
