@@ -78,6 +78,7 @@ protected:
 
 TEST_F(GridComparison, FramesMapToTheComparedDataSets)
 {
+    options->setOption(123, 0); // names without their file extension
     EXPECT_EQ(a, data->getGridForFrame(5)) << "without a comparison every frame shows the active grid";
     EXPECT_EQ("first.run.grid", data->getFrameDataSetName(2));
     compareAll();

@@ -114,6 +114,8 @@ TEST_F(GridTitles, ValueTitleNamesTheValuesAndTheirTime)
 
 TEST_F(GridTitles, FrameAndVariableTitles)
 {
+    options->setOption(123, 0); // names without their file extension
+    options->setOption(114, 0); // variables by their short names
     loadRun(writeGenericRun(dir.path(), "SECOND", 3, 2, 2, 3), "second.grid");
     data->getCompareManager()->setIncluded(1, true);
     data->setCompareMode(true);
