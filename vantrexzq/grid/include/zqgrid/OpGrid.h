@@ -318,6 +318,8 @@ public:
     bool setShowInactive(bool show);
     bool getShowInactive() const { return inactiveLoaded && showInactive; }
     bool isInactiveLoaded() const { return inactiveLoaded != 0; }
+    // Some geometry has inactive cells: cells not active, or slots without
+    // an active cell (false for extracted grids).
     bool hasInactiveCells() const;
 
     // =========================================================================

@@ -371,10 +371,10 @@ public:
     void copyVariableSelectionToComparisonGrids();
 
     // =========================================================================
-    // Inside views, blanking, overlays, side plots and frame titles
+    // Inside views, blanking, overlays, side plots
     // =========================================================================
     // (GridDataInsideViews.cpp, GridDataValueBlanking.cpp,
-    // GridDataOverlays.cpp, GridDataSidePlots.cpp, GridDataFrameTitles.cpp)
+    // GridDataOverlays.cpp, GridDataSidePlots.cpp)
 
     void refreshInsideView();
     void refreshBlankingConstraint();
@@ -395,14 +395,65 @@ public:
     void activateFrameZones(int frame);
     void updateLinkedPlots(int reasons);
     void updateStreamlines(bool reload);
+
+    // =========================================================================
+    // Frame titles (title slots of the plot style options)
+    // =========================================================================
+
+    // Every frame's titles and the NNC line.
     void updateAllTitles();
+    // Kind 1 the titles of one frame; 2, 3 and 4 those of the whole plot
+    // (3: each comparison frame's own title while comparing).
+    void updateTitles(int kind, int frame);
     void updateSingleGridTitles();
     void updateComparisonTitles();
     void updateComparisonFrameTitle(int frame);
     void updateFrameTitle(int frame);
+    // The NNC line of the 3D grid plot (a blank elsewhere).
+    void updateNncTitle();
+
+    // =========================================================================
+    // Porosity display, inactive cells, grid information for the dialogs
+    // =========================================================================
+
+    // The active grid's flags; false without a grid.
+    bool isDualPorosity() const;
+    bool isRadial() const;
+    // The grid's porosity choice (1 matrix, 2 fracture, 3 both) when it is
+    // dual-porosity, else 1.
+    int porosityChoice() const;
     // 1 without a dual-porosity grid, else its porosity choice, with 3
     // (both) counted as 1 while a comparison is shown.
     int effectivePorosityChoice() const;
+    // 1 matrix, 2 fracture, 3 both, 4 both with the delta display.
+    void setPorosityDisplay(int value);
+    int getDualWellOption() const { return dualWellOption; }
+    void setDualWellOption(int option) { dualWellOption = option; }
+    bool isInactiveCellsLoaded() const;
+    // Loads or releases the inactive cells of the active grid (refusals
+    // told in a message box; a failed load is silent) and rebuilds a grid
+    // plot; whether they are loaded.
+    bool setInactiveCellsLoaded(bool on);
+    // Shows the inactive cells (asking to load them first); whether they
+    // are shown.
+    bool setShowInactiveCells(bool on);
+    bool isInactiveCellsShown() const;
+    // The three saturation variables exist in the engine for the active
+    // grid (for the grid of every frame while comparing).
+    bool hasSaturationVariables() const;
+    int geometryCount() const;
+    // The current name of the geometry (0 the main grid); empty without it.
+    std::string geometryName(int index) const;
+    // The geometry at display position 1 .. geometryCount() indented by its
+    // nesting; "empty" without a grid or outside the positions.
+    std::string geometryListLine(int position) const;
+    // The refinements marked in the plane selection of planeAxis.
+    int countMarkedRefinements() const;
+    // The n-th (from 1) of them, indented by its nesting; " " when none.
+    std::string markedRefinementLine(int n) const;
+    // The data set at index; null outside the list.
+    PrimaryData* dataSetAt(int index) const;
+    int loadedVariableCount() const;
 
     // =========================================================================
     // GridControllerInterface
@@ -588,6 +639,10 @@ private:
     void refreshStepTitles();
     // The titles after a change of view or plane.
     void refreshTitles();
+    // The variable title of the title slots: the long name when option 116
+    // asks for it, and " (Fracture Grid)" when asked and the active grid
+    // shows only its fracture cells.
+    std::string slotVariableTitle(const std::string& name, bool fractureSuffix) const;
     // Redraws while a macro runs or is recorded.
     static void redrawForMacro();
     // The vector variables, kept by name, resolved against the data set.
