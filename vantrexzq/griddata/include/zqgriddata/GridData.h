@@ -392,7 +392,6 @@ public:
     void redrawWells() override;
     void drawWellOverlays(OpGrid& grid, bool twoD);
     void updateNncVariable();
-    void activateFrameZones(int frame);
     void updateLinkedPlots(int reasons);
     void updateStreamlines(bool reload);
 
@@ -454,6 +453,32 @@ public:
     // The data set at index; null outside the list.
     PrimaryData* dataSetAt(int index) const;
     int loadedVariableCount() const;
+
+    // =========================================================================
+    // Cell selection guard, grid orientation, frame zone activation
+    // =========================================================================
+
+    // The macro language's values of the orientations.
+    static constexpr int kMacroValueRight = 84;
+    static constexpr int kMacroValueLeft = 85;
+
+    // Whether the pick and polygon tools may select cells in the current
+    // frame; each refusal is told in a message box (in 3D the user is
+    // offered a switch to the aerial view, after which he selects again).
+    bool canSelectCells();
+    // A loaded data set uses the file (ignoring case) as a solution file.
+    bool isSolutionFileInUse(const std::string& path) const;
+    // 1 right-handed (also without a grid), 2 left-handed.
+    int getGridOrientation() const;
+    // Flips the handedness of the active grid (its Z negated); the macro
+    // value of the new orientation.
+    int toggleGridOrientation();
+    // The macro value of the requested orientation, toggling when the
+    // active grid has the other one.
+    int setGridOrientation(int orientation, bool redraw);
+    // The bubble, stamp and well zones of frame n active by the frame's
+    // porosity and the overlays shown.
+    void activateFrameZones(int frame);
 
     // =========================================================================
     // GridControllerInterface
