@@ -481,6 +481,60 @@ public:
     void activateFrameZones(int frame);
 
     // =========================================================================
+    // Queries and setters of the display state, probe start, custom view
+    // =========================================================================
+
+    // Clamped to 1..20.
+    void setTimeStepIncrement(int increment);
+    // Switches the value blanking and applies it to every grid frame.
+    void setValueBlankingActive(bool on);
+    // The first three names become the active grid's saturations (no
+    // fourth); whether they are all in the engine. False without a grid or
+    // with fewer names.
+    bool setSaturationVariables(const std::vector<std::string>& names);
+    // Fits the view of the current grid plot to the active grid (the label
+    // range too while the wells are shown).
+    void fitGridView();
+    // Starts probing cells, or wells for mode 2, in grid frame 1 (nothing
+    // when frame 1 is not a grid frame); the probe reports to this
+    // controller.
+    void startProbe(int mode);
+    // The engine's callback of startProbe; clientData is the controller.
+    static void probeCallback(VexBoolean_t success, VexBoolean_t nearestPoint, VexArbParam_t clientData);
+    // The 3D view kept for the gallery.
+    void storeCustomView();
+    void applyCustomView();
+    void clearCustomView() { hasCustomView = false; }
+    bool isStreamlineColoringByFirstVariable() const;
+
+    bool isKModeShown() const { return showKSum || showKAvg; }
+    bool hasSliceOrBlankingView() const
+    {
+        return (insideViewMode & (InsideIjkSlices | InsideIjkBlanking | InsideWellBlanking)) != 0;
+    }
+    bool isInsideView(int bit) const { return (insideViewMode & bit) != 0; }
+    bool isOverlayShown(int bit) const { return (persistentOverlays & bit) != 0; }
+    // For the overlays (faults, NNCs, streamlines): with an inside view, the
+    // view or the persistent overlays have the bit.
+    bool isDisplayed(int bit) const
+    {
+        return insideViewMode > 0 && ((insideViewMode | persistentOverlays) & bit) != 0;
+    }
+    bool areNNCsShown() const;
+    // 1..9 for inside-view kinds 2..10, else 0.
+    int getInsideViewIndex() const { return insideViewKind >= 2 && insideViewKind <= 10 ? insideViewKind - 1 : 0; }
+    double getIsoValue(int n) const { return n == 2 ? isosurfaceMax : isosurfaceMin; }
+    bool hasActiveGrid() const { return activeGrid != nullptr; }
+    bool isActiveGrid(const OpGrid* grid) const { return grid && grid == activeGrid; }
+    bool isDeltaComparison() const { return isCompareActive() && compareDelta; }
+    bool hasLinkedSidePlot() const { return anyQuickSidePlotShown(); }
+    void clearOverlayBits() { persistentOverlays = 0; }
+    // I, J, K, grid number and cell kind of the last probed cell.
+    std::vector<int> getProbedCell() const { return {probeI, probeJ, probeK, probeGridNumber, probeCellKind}; }
+    // Takes the first five of the list (fewer change nothing).
+    void setProbedCell(const std::vector<int>& cell);
+
+    // =========================================================================
     // GridControllerInterface
     // =========================================================================
 
