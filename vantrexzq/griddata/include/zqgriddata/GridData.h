@@ -14,6 +14,7 @@
 
 #include <zqgriddata/zqgriddata_export.h>
 
+#include <zqgriddata/CellStatistics.h>
 #include <zqgriddata/GridPlotContext.h>
 
 #include <zqgrid/GridControllerInterface.h>
@@ -535,6 +536,26 @@ public:
     void setProbedCell(const std::vector<int>& cell);
 
     // =========================================================================
+    // Cell statistics and integration (CellStatistics.h)
+    // =========================================================================
+    // Variables are grid variable numbers from 1 (0: none); the value
+    // integrated is the contour variable of the grid plot.
+
+    // Kind 1 the visible cells (binning: empty none, "TIME", "DATE" or
+    // "TIME STEP" per step, else a variable binned by count, or by width
+    // when count < 1); kinds 2 and 3 the well nodes. Writes the table as
+    // CSV; false when no table was made or it could not be written.
+    bool computeIntegrationTable(int kind, const std::string& volumeName, const std::string& binning, int binCount,
+                                 double binWidth, const std::string& path);
+    // At most 100 bounds over the variable's range; false otherwise.
+    bool buildBinBounds(int binVariable, int binCount, double binWidth, std::vector<double>& bounds);
+    // One row over the visible cells, or a row per bin and one over all.
+    void computeCellTable(int volumeVariable, int binVariable, const std::vector<double>& bounds, TextTable& table,
+                          std::string& title, std::string& name);
+    // One row per time step (the last step stays current).
+    void computeTimeTable(int volumeVariable, TextTable& table, std::string& title, std::string& name);
+
+    // =========================================================================
     // GridControllerInterface
     // =========================================================================
 
@@ -718,6 +739,12 @@ private:
     void refreshStepTitles();
     // The titles after a change of view or plane.
     void refreshTitles();
+    // The table operations' start: cleared outputs, and whether a grid
+    // frame with a data set can be read (frame 1 made current).
+    bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;
+    // The title and file name of a table for the selection text.
+    void statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
+                         std::string& name) const;
     // The variable title of the title slots: the long name when option 116
     // asks for it, and " (Fracture Grid)" when asked and the active grid
     // shows only its fracture cells.
