@@ -536,6 +536,41 @@ public:
     void setProbedCell(const std::vector<int>& cell);
 
     // =========================================================================
+    // Grid transform and IJK slice planes
+    // =========================================================================
+    // The transforms answer whether the active grid changed; the caller runs
+    // refreshAfterTransform afterwards.
+
+    bool setGridThickening(double factor);
+    // Stored within 0..100; a change compares the unlimited factor.
+    bool setZMultiplier(double factor);
+    // fromExtent moves the grid's minimum X and Y to its offsets; the
+    // outputs receive the new offsets after a change.
+    bool translateGrid(bool fromExtent, double& dx, double& dy, double& dz);
+    bool scaleGrid(double fx, double fy, double fz);
+    // how 1 to the angle, 2 an angle of the grid's own, 3 along its
+    // alignment line; x and y receive the rotation centre.
+    bool rotateGrid(int how, double& angle, double& x, double& y);
+    // Zeros, ones and 0 without a grid.
+    void getTranslation(double& x, double& y, double& z) const;
+    void getConversionFactors(double& x, double& y, double& z) const;
+    double getRotationAngle() const;
+    // The planes of the geometry selected on planeAxis (none without a
+    // grid or outside the geometries).
+    void getSlicePlanes(int geometry, std::vector<int>& planes) const;
+    // Selects exactly the planes on planeAxis in the geometry of every
+    // frame's grid (and its inactive cells).
+    void setSlicePlanes(int geometry, const std::vector<int>& planes);
+    // The same for the geometry of the (trimmed) name; nothing when no
+    // geometry has it.
+    void setSlicePlanesByName(const std::string& name, const std::vector<int>& planes);
+    // No plane selected in any geometry of the frames' grids.
+    void clearAllSlices();
+    // While the IJK-slices view is shown: only the cells on selected planes
+    // of the geometry (-1 every geometry) stay in each frame.
+    void refreshIjkSlices(int geometry);
+
+    // =========================================================================
     // Cell statistics and integration (CellStatistics.h)
     // =========================================================================
     // Variables are grid variable numbers from 1 (0: none); the value
@@ -739,6 +774,8 @@ private:
     void refreshStepTitles();
     // The titles after a change of view or plane.
     void refreshTitles();
+    // The distinct grids of frames 1 .. frameCount.
+    std::vector<OpGrid*> gridsInPlay() const;
     // The table operations' start: cleared outputs, and whether a grid
     // frame with a data set can be read (frame 1 made current).
     bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;
