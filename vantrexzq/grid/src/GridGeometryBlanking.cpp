@@ -31,8 +31,7 @@ bool GridGeometry::clearCellFlags()
 
 bool GridGeometry::flagCell(std::int32_t i, std::int32_t j, std::int32_t k)
 {
-    if (cellFlags.empty())
-        cellFlags.assign(pool.cellCount(), false);
+    getCellFlags();
     const std::int32_t number = getLayerCellNumber(i, j, k);
     if (number < 1 || static_cast<std::size_t>(number) > cellFlags.size())
         return false;
@@ -41,37 +40,48 @@ bool GridGeometry::flagCell(std::int32_t i, std::int32_t j, std::int32_t k)
     return !wasSet;
 }
 
-int GridGeometry::flagCellsByPolygon(const std::function<bool(double, double)>& inside, int mode, int side)
+bool cornersInPolygon(const std::function<bool(double, double)>& inside, const HexCell& cell, int mode)
+{
+    int insideCount = 0;
+    for (int c = 0; c < 8; ++c) {
+        const HexNode node = cell.getCorner(c);
+        if (node.isNull())
+            continue;
+        double x = 0.0;
+        double y = 0.0;
+        float z = 0.0f;
+        node.getCartesian(x, y, z);
+        const bool in = inside(x, y);
+        if (mode == 2 && in)
+            return true;
+        if (mode != 2 && !in)
+            return false;
+        insideCount += in ? 1 : 0;
+    }
+    return mode != 2 && insideCount == 8;
+}
+
+const std::vector<bool>& GridGeometry::getCellFlags()
 {
     if (cellFlags.empty())
         cellFlags.assign(pool.cellCount(), false);
+    return cellFlags;
+}
+
+bool GridGeometry::cellInPolygon(const std::function<bool(double, double)>& inside, std::int32_t i, std::int32_t j,
+                                 std::int32_t k, int mode)
+{
+    const HexCell cell = getCell(i, j, k);
+    return !cell.isNull() && cornersInPolygon(inside, cell, mode);
+}
+
+int GridGeometry::flagCellsByPolygon(const std::function<bool(double, double)>& inside, int mode, int side)
+{
+    getCellFlags();
     int flagged = 0;
     const std::uint32_t cells = pool.cellCount();
     for (std::uint32_t n = 0; n < cells && n < cellFlags.size(); ++n) {
-        const HexCell cell = pool.cell(n);
-        bool passes = mode != 2;
-        int insideCount = 0;
-        for (int c = 0; c < 8; ++c) {
-            const HexNode node = cell.getCorner(c);
-            if (node.isNull())
-                continue;
-            double x = 0.0;
-            double y = 0.0;
-            float z = 0.0f;
-            node.getCartesian(x, y, z);
-            const bool in = inside(x, y);
-            if (mode == 2 && in) {
-                passes = true;
-                break;
-            }
-            if (mode != 2 && !in) {
-                passes = false;
-                break;
-            }
-            insideCount += in ? 1 : 0;
-        }
-        if (mode != 2 && insideCount < 8)
-            passes = false;
+        const bool passes = cornersInPolygon(inside, pool.cell(n), mode);
         if (passes != (side == 2) && !cellFlags[n]) {
             cellFlags[n] = true;
             ++flagged;
@@ -120,6 +130,34 @@ void GridGeometry::clearPlaneSelection()
     const std::uint32_t cells = pool.cellCount();
     for (std::uint32_t n = 0; n < cells; ++n)
         pool.cell(n).setSliceFlags(0);
+}
+
+void GridGeometry::selectPlane(int axis, std::int32_t index)
+{
+    if (axis < 1 || axis > 3)
+        return;
+    const std::uint8_t bit = static_cast<std::uint8_t>(1 << (axis - 1));
+    const std::uint32_t cells = pool.cellCount();
+    for (std::uint32_t n = 0; n < cells; ++n) {
+        HexCell cell = pool.cell(n);
+        if (cell.getIndex(axis) == index)
+            cell.setSliceFlags(static_cast<std::uint8_t>(cell.getSliceFlags() | bit));
+    }
+}
+
+void GridGeometry::copyPlaneSelection(const GridGeometry& from)
+{
+    for (int axis = 1; axis <= 3; ++axis) {
+        std::vector<std::int32_t> indices;
+        if (from.collectCellIndices(axis, indices) > 0)
+            setPlaneSelection(axis, indices);
+    }
+}
+
+void GridGeometry::copyDisplayBox(const GridGeometry& from)
+{
+    setDisplayBox(from.displayBox[0], from.displayBox[1], from.displayBox[2], from.displayBox[3], from.displayBox[4],
+                  from.displayBox[5]);
 }
 
 void GridGeometry::setDisplayBox(std::int32_t i1, std::int32_t i2, std::int32_t j1, std::int32_t j2, std::int32_t k1,

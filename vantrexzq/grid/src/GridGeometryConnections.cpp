@@ -65,7 +65,7 @@ void makeZoneEmpty(int zone)
         VexUtilZoneRealloc(z, nodes, 1, 1);
 }
 
-bool GridGeometry::allocateFaces(std::int32_t count)
+bool GridGeometry::allocateFaces(std::int32_t count, bool withoutFlags)
 {
     if (faceCount > 0 || !faceFirstCells.empty()) {
         faceFirstCells.clear();
@@ -78,8 +78,8 @@ bool GridGeometry::allocateFaces(std::int32_t count)
     const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
     faceFirstCells.assign(n, 0);
     faceSecondCells.assign(n, 0);
-    faceFirstFlags.assign(n, 0);
-    faceSecondFlags.assign(n, 0);
+    faceFirstFlags.assign(withoutFlags ? 0 : n, 0);
+    faceSecondFlags.assign(withoutFlags ? 0 : n, 0);
     faceCount = static_cast<std::int32_t>(n);
     return true;
 }

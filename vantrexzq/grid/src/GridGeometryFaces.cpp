@@ -20,27 +20,42 @@ int faceBitCount(int faces)
     return count;
 }
 
-bool compares(int relOp, float t, float x)
+} // namespace
+
+bool compareValues(float a, float b, int op)
 {
-    switch (relOp) {
+    switch (op) {
     case 0:
-        return t <= x;
+        return a <= b;
     case 1:
-        return t >= x;
+        return a >= b;
     case 2:
-        return t < x;
+        return a < b;
     case 3:
-        return t > x;
+        return a > b;
     case 4:
-        return t == x;
+        return a == b;
     case 5:
-        return !(t == x);
+        return !(a == b);
     default:
         return false;
     }
 }
 
-} // namespace
+std::int32_t markFacesFromList(const GridGeometry& geometry, const std::vector<FaceListEntry>& list,
+                               std::vector<std::int16_t>& masks)
+{
+    std::int32_t added = 0;
+    for (const FaceListEntry& entry : list) {
+        const auto slot = static_cast<std::size_t>(entry.slot);
+        if (entry.slot < 0 || slot >= masks.size() || (masks[slot] & entry.faces) != 0
+            || !geometry.hasCell(entry.slot))
+            continue;
+        masks[slot] = static_cast<std::int16_t>(masks[slot] | entry.faces);
+        ++added;
+    }
+    return added;
+}
 
 std::int32_t GridGeometry::markValueFaces(std::vector<float>& values, int relOp, float value, std::int16_t faceCode,
                                           int porosity, std::vector<std::int16_t>& masks)
@@ -61,7 +76,7 @@ std::int32_t GridGeometry::markValueFaces(std::vector<float>& values, int relOp,
             if (otherSlot < 0 || static_cast<std::size_t>(otherSlot) >= numbers.size()
                 || numbers[static_cast<std::size_t>(otherSlot)] <= 0)
                 continue;
-            if (!compares(relOp, values[static_cast<std::size_t>(at)], value))
+            if (!compareValues(values[static_cast<std::size_t>(at)], value, relOp))
                 continue;
             masks[slot] = static_cast<std::int16_t>(masks[slot] | faceCode);
             ++marked;

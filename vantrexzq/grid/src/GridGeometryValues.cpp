@@ -117,6 +117,39 @@ int GridGeometry::gatherBlankedCells(int zone, int porosity, std::vector<float>&
     return hidden;
 }
 
+int GridGeometry::gatherHiddenCells(int zone, std::vector<float>& out, int porosity, bool valueBlankingCounts,
+                                    bool ignoreBlank)
+{
+    const auto z = static_cast<VexEntIndex_t>(zone);
+    if (!isNonLineFEZone(z))
+        return 0;
+    const std::vector<float> children = zonevalues::readZone(z, 9);
+    const std::vector<float> blank = ignoreBlank ? std::vector<float>() : zonevalues::readZone(z, 8);
+    int hidden = 0;
+    forEachElementCell(zone, porosity, out.size(), [&](std::size_t e, std::size_t at) {
+        bool isHidden = (e < children.size() && children[e] > 0.0f) || (e < blank.size() && blank[e] > 0.0f);
+        if (!isHidden && valueBlankingCounts)
+            isHidden = VexUtilBlankingCheckFECell(z, static_cast<LgIndex_t>(e + 1)) != TRUE;
+        out[at] = isHidden ? 1.0f : 0.0f;
+        hidden += isHidden ? 1 : 0;
+    });
+    return hidden;
+}
+
+void GridGeometry::markCellsOffPlane(std::vector<float>& out, int porosity)
+{
+    const std::uint32_t cells = pool.cellCount();
+    for (std::uint32_t n = 0; n < cells; ++n) {
+        const HexCell cell = pool.cell(n);
+        if (isOnPlane(cell))
+            continue;
+        const CellIJK c = cell.getIJK();
+        const std::int32_t number = getCellNumber(c.i, c.j, c.k, porosity);
+        if (number > 0 && static_cast<std::size_t>(number) <= out.size())
+            out[static_cast<std::size_t>(number - 1)] = 1.0f;
+    }
+}
+
 int GridGeometry::gatherCellValues(int zone, int variable, int porosity, std::vector<float>& out)
 {
     const auto z = static_cast<VexEntIndex_t>(zone);

@@ -30,7 +30,7 @@ void OpGrid::setDepthMode(int mode)
     }
 }
 
-void OpGrid::toggleDepthMode(int view)
+bool OpGrid::toggleDepthMode(int view)
 {
     setDepthMode(zIsDepth ? 2 : 1);
     for (int g = 0; g < geometryCount; ++g) {
@@ -43,7 +43,7 @@ void OpGrid::toggleDepthMode(int view)
     computeExtents();
     computeLabelRange();
     computeDisplayBox();
-    refreshZoneZ(view);
+    return refreshZoneZ(view);
 }
 
 void OpGrid::applyElevationToGeometry(bool inactiveList)

@@ -91,8 +91,12 @@ bool OpGrid::hasInactiveCells() const
     if (gridKind == 3)
         return false;
     for (int g = 0; g < geometryCount; ++g) {
+        // A cache may hold the active cells only: slots of the geometry
+        // without an active (matrix) cell are inactive cells too.
         const GridGeometry* geometry = getGeometry(g);
-        if (geometry && geometry->getCellCount() != geometry->getActiveCellCount())
+        if (geometry
+            && (geometry->getCellCount() != geometry->getActiveCellCount()
+                || geometry->getMatrixCellCount() < geometry->getCellSlotCount()))
             return true;
     }
     return false;

@@ -219,16 +219,6 @@ int GridData::getComparedDataSetCount() const
     return getCompareManager()->getIncludedCount();
 }
 
-int GridData::listVariableNames(std::vector<std::string>& names, bool, bool)
-{
-    names.clear();
-    if (activeGrid)
-        activeGrid->getGridVariableNames(names);
-    for (const std::string& name : activeGrid ? activeGrid->getDerivedVariableNames() : std::vector<std::string>())
-        names.push_back(name);
-    return static_cast<int>(names.size());
-}
-
 void GridData::setIgnoreDivideByZero(bool) {}
 
 bool GridData::getIgnoreDivideByZero() const

@@ -43,7 +43,6 @@ void GridData::applyIsoSurfaces() {}
 
 void GridData::applyXyzSlices() {}
 
-void GridData::copySlicesToComparisonGrids() {}
 
 void GridData::copyArbitrarySlicesToComparisonGrids() {}
 

@@ -20,6 +20,7 @@ namespace {
 constexpr int kTimeLabels = 11;
 constexpr int kLongFrameNames = 114;
 constexpr int kLongPlotNames = 115;
+constexpr int kLongSlotNames = 116;
 constexpr const char* kDelta = "<greek>D</greek> ";
 constexpr const char* kKModeMarker = "(KSum/KAvg)";
 
@@ -147,6 +148,14 @@ std::string GridData::getPorosityVariableTitle(int porosity) const
         return name + " (Fracture Grid)";
     const bool delta = activeGrid && activeGrid->isDualPorosity() && activeGrid->isPorosityCombined();
     return name + (delta ? " (Delta Grid)" : " (Matrix Grid)");
+}
+
+std::string GridData::slotVariableTitle(const std::string& name, bool fractureSuffix) const
+{
+    std::string title = applyLongName(name, plotOption(kLongSlotNames));
+    if (fractureSuffix && showsFractureOnly(activeGrid))
+        title += " (Fracture Grid)";
+    return title;
 }
 
 std::string GridData::getLegendTitle() const

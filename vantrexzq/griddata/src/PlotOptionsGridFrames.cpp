@@ -178,6 +178,22 @@ void PlotOptionsGridFrames::setGridFileTitle(const std::string& name)
     options.setSourceFileName(name, 0);
 }
 
+void PlotOptionsGridFrames::setTitleSlot(int slot, const std::string& text)
+{
+    options.setTitleText(slot, text);
+}
+
+void PlotOptionsGridFrames::writeTitleSlot(int slot)
+{
+    options.setTitleAuxData(slot);
+}
+
+void PlotOptionsGridFrames::writeGridFrameTitles()
+{
+    options.setTitleAuxData(0);
+    VexUtilStateChanged(StateChange_AuxDataFrame, 0);
+}
+
 unsigned PlotOptionsGridFrames::getPendingChanges() const
 {
     return options.getChangeFlags();

@@ -222,8 +222,9 @@ public:
     // (above the slot count: the fracture slot), and per side the face bits
     // the cell shows towards the other (64: drawn, 128: a duplicate).
 
-    // count pairs of zeros; false (and nothing allocated) while pairs exist.
-    bool allocateFaces(std::int32_t count);
+    // count pairs of zeros (the flag lists left empty withoutFlags); while
+    // pairs exist they are emptied instead and the result is false.
+    bool allocateFaces(std::int32_t count, bool withoutFlags = false);
     std::int32_t getFaceCount() const { return faceCount; }
     std::vector<std::int32_t>& getFaceCells(bool firstSide) { return firstSide ? faceFirstCells : faceSecondCells; }
     std::vector<std::int16_t>& getFaceFlags(bool firstSide) { return firstSide ? faceFirstFlags : faceSecondFlags; }
@@ -264,6 +265,16 @@ public:
     // Per cell of the porosity (by its number), 0 when the engine's value
     // blanking shows the zone's element of the cell, else 1.
     int gatherBlankedCells(int zone, int porosity, std::vector<float>& out);
+    // Per cell of the porosity (by its number; out sized by the caller), 1
+    // when the zone's element of the cell is hidden: a refined cell
+    // ("CHILD"), a "BLANK" cell unless ignoreBlank, or, with
+    // valueBlankingCounts, a cell the engine's value blanking hides. The
+    // number hidden; 0 for a zone that is not a volume or face zone.
+    int gatherHiddenCells(int zone, std::vector<float>& out, int porosity, bool valueBlankingCounts,
+                          bool ignoreBlank);
+    // 1 (by the porosity's cell number) for every cell off the current
+    // plane; out sized by the caller.
+    void markCellsOffPlane(std::vector<float>& out, int porosity);
     // Per cell of the porosity (by its number), the zone's value of the
     // variable at the element of the cell.
     int gatherCellValues(int zone, int variable, int porosity, std::vector<float>& out);
@@ -284,8 +295,14 @@ public:
     {
         return position < cellFlags.size() && cellFlags[position];
     }
+    // The bits (created, all clear, when missing).
+    const std::vector<bool>& getCellFlags();
     // True when the bit was newly set.
     bool flagCell(std::int32_t i, std::int32_t j, std::int32_t k);
+    // The cell at (i, j, k) (k above nk taken once as k - nk) passes the
+    // polygon test of cornersInPolygon; false without a cell.
+    bool cellInPolygon(const std::function<bool(double, double)>& inside, std::int32_t i, std::int32_t j,
+                       std::int32_t k, int mode);
     // Flags the cells whose corners (plan view) pass the polygon test: mode
     // 2 one corner inside, else all eight; side 2 flags the others. Returns
     // the bits newly set.
@@ -296,10 +313,18 @@ public:
     // Selects exactly the listed indices on the axis.
     void setPlaneSelection(int axis, const std::vector<std::int32_t>& indices);
     void clearPlaneSelection();
+    // Selects the index on the axis (a cell that is not active keeps only
+    // that bit); the other selections stay.
+    void selectPlane(int axis, std::int32_t index);
+    // The plane selection of the other geometry, axis by axis where it has
+    // one.
+    void copyPlaneSelection(const GridGeometry& from);
     // The I, J, K window, each first clamped to 1..n and last to first..n.
     void setDisplayBox(std::int32_t i1, std::int32_t i2, std::int32_t j1, std::int32_t j2, std::int32_t k1,
                        std::int32_t k2);
     void getDisplayBox(std::int32_t box[6]) const;
+    // The other geometry's window, clamped to this one.
+    void copyDisplayBox(const GridGeometry& from);
     // "BLANK" of the zone's cells of the porosity: outside the window (inside
     // with blankInside); off the selected planes; off the shown wells; the
     // flag bits (a clear one only with writeZeros). withFlags: a flagged cell
@@ -514,5 +539,26 @@ private:
 
 // Leaves an engine zone one element on node 1 (a zone with nothing to draw).
 ZQGRID_EXPORT void makeZoneEmpty(int zone);
+
+// Every corner the cell has, in plan view (Cartesian x, y), passes the
+// polygon test: mode 2 one corner inside, any other mode all eight.
+ZQGRID_EXPORT bool cornersInPolygon(const std::function<bool(double, double)>& inside, const HexCell& cell,
+                                    int mode);
+
+// a op b: 0 <=, 1 >=, 2 <, 3 >, 4 ==, 5 != (also true when either is NaN);
+// false for any other operator.
+ZQGRID_EXPORT bool compareValues(float a, float b, int op);
+
+// One entry of a face list: a 0-based slot and the face bits to draw there.
+struct FaceListEntry {
+    std::int32_t slot = 0;
+    std::int16_t faces = 0;
+};
+
+// Adds each entry's faces to the mask of its slot when the slot holds a cell
+// of the geometry and none of the entry's faces is marked there yet; the
+// number of entries added.
+ZQGRID_EXPORT std::int32_t markFacesFromList(const GridGeometry& geometry, const std::vector<FaceListEntry>& list,
+                                             std::vector<std::int16_t>& masks);
 
 } // namespace vantrexzq

@@ -330,6 +330,8 @@ public:
     bool setShowInactive(bool show);
     bool getShowInactive() const { return inactiveLoaded && showInactive; }
     bool isInactiveLoaded() const { return inactiveLoaded != 0; }
+    // Some geometry has inactive cells: cells not active, or slots without
+    // an active cell (false for extracted grids).
     bool hasInactiveCells() const;
 
     // =========================================================================
@@ -563,8 +565,9 @@ public:
     bool isZDepth() const { return zIsDepth != 0; }
     // 1 depth, 2 elevation.
     int getZDirectionCode() const { return zIsDepth ? 1 : 2; }
-    // Flips between depth and elevation and refreshes the zones' Z.
-    void toggleDepthMode(int view);
+    // Flips between depth and elevation and refreshes the zones' Z; whether
+    // the zones changed.
+    bool toggleDepthMode(int view);
     // In elevation mode, negates the depths of the geometries (or the
     // inactive ones).
     void applyElevationToGeometry(bool inactiveList);

@@ -14,6 +14,7 @@
 
 #include <zqgriddata/zqgriddata_export.h>
 
+#include <zqgriddata/CellStatistics.h>
 #include <zqgriddata/GridPlotContext.h>
 
 #include <zqgrid/GridControllerInterface.h>
@@ -371,10 +372,10 @@ public:
     void copyVariableSelectionToComparisonGrids();
 
     // =========================================================================
-    // Inside views, blanking, overlays, side plots and frame titles
+    // Inside views, blanking, overlays, side plots
     // =========================================================================
     // (GridDataInsideViews.cpp, GridDataValueBlanking.cpp,
-    // GridDataOverlays.cpp, GridDataSidePlots.cpp, GridDataFrameTitles.cpp)
+    // GridDataOverlays.cpp, GridDataSidePlots.cpp)
 
     void refreshInsideView();
     void refreshBlankingConstraint();
@@ -392,17 +393,202 @@ public:
     void redrawWells() override;
     void drawWellOverlays(OpGrid& grid, bool twoD);
     void updateNncVariable();
-    void activateFrameZones(int frame);
     void updateLinkedPlots(int reasons);
     void updateStreamlines(bool reload);
+
+    // =========================================================================
+    // Frame titles (title slots of the plot style options)
+    // =========================================================================
+
+    // Every frame's titles and the NNC line.
     void updateAllTitles();
+    // Kind 1 the titles of one frame; 2, 3 and 4 those of the whole plot
+    // (3: each comparison frame's own title while comparing).
+    void updateTitles(int kind, int frame);
     void updateSingleGridTitles();
     void updateComparisonTitles();
     void updateComparisonFrameTitle(int frame);
     void updateFrameTitle(int frame);
+    // The NNC line of the 3D grid plot (a blank elsewhere).
+    void updateNncTitle();
+
+    // =========================================================================
+    // Porosity display, inactive cells, grid information for the dialogs
+    // =========================================================================
+
+    // The active grid's flags; false without a grid.
+    bool isDualPorosity() const;
+    bool isRadial() const;
+    // The grid's porosity choice (1 matrix, 2 fracture, 3 both) when it is
+    // dual-porosity, else 1.
+    int porosityChoice() const;
     // 1 without a dual-porosity grid, else its porosity choice, with 3
     // (both) counted as 1 while a comparison is shown.
     int effectivePorosityChoice() const;
+    // 1 matrix, 2 fracture, 3 both, 4 both with the delta display.
+    void setPorosityDisplay(int value);
+    int getDualWellOption() const { return dualWellOption; }
+    void setDualWellOption(int option) { dualWellOption = option; }
+    bool isInactiveCellsLoaded() const;
+    // Loads or releases the inactive cells of the active grid (refusals
+    // told in a message box; a failed load is silent) and rebuilds a grid
+    // plot; whether they are loaded.
+    bool setInactiveCellsLoaded(bool on);
+    // Shows the inactive cells (asking to load them first); whether they
+    // are shown.
+    bool setShowInactiveCells(bool on);
+    bool isInactiveCellsShown() const;
+    // The three saturation variables exist in the engine for the active
+    // grid (for the grid of every frame while comparing).
+    bool hasSaturationVariables() const;
+    int geometryCount() const;
+    // The current name of the geometry (0 the main grid); empty without it.
+    std::string geometryName(int index) const;
+    // The geometry at display position 1 .. geometryCount() indented by its
+    // nesting; "empty" without a grid or outside the positions.
+    std::string geometryListLine(int position) const;
+    // The refinements marked in the plane selection of planeAxis.
+    int countMarkedRefinements() const;
+    // The n-th (from 1) of them, indented by its nesting; " " when none.
+    std::string markedRefinementLine(int n) const;
+    // The data set at index; null outside the list.
+    PrimaryData* dataSetAt(int index) const;
+    int loadedVariableCount() const;
+
+    // =========================================================================
+    // Cell selection guard, grid orientation, frame zone activation
+    // =========================================================================
+
+    // The macro language's values of the orientations.
+    static constexpr int kMacroValueRight = 84;
+    static constexpr int kMacroValueLeft = 85;
+
+    // Whether the pick and polygon tools may select cells in the current
+    // frame; each refusal is told in a message box (in 3D the user is
+    // offered a switch to the aerial view, after which he selects again).
+    bool canSelectCells();
+    // A loaded data set uses the file (ignoring case) as a solution file.
+    bool isSolutionFileInUse(const std::string& path) const;
+    // 1 right-handed (also without a grid), 2 left-handed.
+    int getGridOrientation() const;
+    // Flips the handedness of the active grid (its Z negated); the macro
+    // value of the new orientation.
+    int toggleGridOrientation();
+    // The macro value of the requested orientation, toggling when the
+    // active grid has the other one.
+    int setGridOrientation(int orientation, bool redraw);
+    // The bubble, stamp and well zones of frame n active by the frame's
+    // porosity and the overlays shown.
+    void activateFrameZones(int frame);
+
+    // =========================================================================
+    // Queries and setters of the display state, probe start, custom view
+    // =========================================================================
+
+    // Clamped to 1..20.
+    void setTimeStepIncrement(int increment);
+    // Switches the value blanking and applies it to every grid frame.
+    void setValueBlankingActive(bool on);
+    // The first three names become the active grid's saturations (no
+    // fourth); whether they are all in the engine. False without a grid or
+    // with fewer names.
+    bool setSaturationVariables(const std::vector<std::string>& names);
+    // Fits the view of the current grid plot to the active grid (the label
+    // range too while the wells are shown).
+    void fitGridView();
+    // Starts probing cells, or wells for mode 2, in grid frame 1 (nothing
+    // when frame 1 is not a grid frame); the probe reports to this
+    // controller.
+    void startProbe(int mode);
+    // The engine's callback of startProbe; clientData is the controller.
+    static void probeCallback(VexBoolean_t success, VexBoolean_t nearestPoint, VexArbParam_t clientData);
+    // The 3D view kept for the gallery.
+    void storeCustomView();
+    void applyCustomView();
+    void clearCustomView() { hasCustomView = false; }
+    bool isStreamlineColoringByFirstVariable() const;
+
+    bool isKModeShown() const { return showKSum || showKAvg; }
+    bool hasSliceOrBlankingView() const
+    {
+        return (insideViewMode & (InsideIjkSlices | InsideIjkBlanking | InsideWellBlanking)) != 0;
+    }
+    bool isInsideView(int bit) const { return (insideViewMode & bit) != 0; }
+    bool isOverlayShown(int bit) const { return (persistentOverlays & bit) != 0; }
+    // For the overlays (faults, NNCs, streamlines): with an inside view, the
+    // view or the persistent overlays have the bit.
+    bool isDisplayed(int bit) const
+    {
+        return insideViewMode > 0 && ((insideViewMode | persistentOverlays) & bit) != 0;
+    }
+    bool areNNCsShown() const;
+    // 1..9 for inside-view kinds 2..10, else 0.
+    int getInsideViewIndex() const { return insideViewKind >= 2 && insideViewKind <= 10 ? insideViewKind - 1 : 0; }
+    double getIsoValue(int n) const { return n == 2 ? isosurfaceMax : isosurfaceMin; }
+    bool hasActiveGrid() const { return activeGrid != nullptr; }
+    bool isActiveGrid(const OpGrid* grid) const { return grid && grid == activeGrid; }
+    bool isDeltaComparison() const { return isCompareActive() && compareDelta; }
+    bool hasLinkedSidePlot() const { return anyQuickSidePlotShown(); }
+    void clearOverlayBits() { persistentOverlays = 0; }
+    // I, J, K, grid number and cell kind of the last probed cell.
+    std::vector<int> getProbedCell() const { return {probeI, probeJ, probeK, probeGridNumber, probeCellKind}; }
+    // Takes the first five of the list (fewer change nothing).
+    void setProbedCell(const std::vector<int>& cell);
+
+    // =========================================================================
+    // Grid transform and IJK slice planes
+    // =========================================================================
+    // The transforms answer whether the active grid changed; the caller runs
+    // refreshAfterTransform afterwards.
+
+    bool setGridThickening(double factor);
+    // Stored within 0..100; a change compares the unlimited factor.
+    bool setZMultiplier(double factor);
+    // fromExtent moves the grid's minimum X and Y to its offsets; the
+    // outputs receive the new offsets after a change.
+    bool translateGrid(bool fromExtent, double& dx, double& dy, double& dz);
+    bool scaleGrid(double fx, double fy, double fz);
+    // how 1 to the angle, 2 an angle of the grid's own, 3 along its
+    // alignment line; x and y receive the rotation centre.
+    bool rotateGrid(int how, double& angle, double& x, double& y);
+    // Zeros, ones and 0 without a grid.
+    void getTranslation(double& x, double& y, double& z) const;
+    void getConversionFactors(double& x, double& y, double& z) const;
+    double getRotationAngle() const;
+    // The planes of the geometry selected on planeAxis (none without a
+    // grid or outside the geometries).
+    void getSlicePlanes(int geometry, std::vector<int>& planes) const;
+    // Selects exactly the planes on planeAxis in the geometry of every
+    // frame's grid (and its inactive cells).
+    void setSlicePlanes(int geometry, const std::vector<int>& planes);
+    // The same for the geometry of the (trimmed) name; nothing when no
+    // geometry has it.
+    void setSlicePlanesByName(const std::string& name, const std::vector<int>& planes);
+    // No plane selected in any geometry of the frames' grids.
+    void clearAllSlices();
+    // While the IJK-slices view is shown: only the cells on selected planes
+    // of the geometry (-1 every geometry) stay in each frame.
+    void refreshIjkSlices(int geometry);
+
+    // =========================================================================
+    // Cell statistics and integration (CellStatistics.h)
+    // =========================================================================
+    // Variables are grid variable numbers from 1 (0: none); the value
+    // integrated is the contour variable of the grid plot.
+
+    // Kind 1 the visible cells (binning: empty none, "TIME", "DATE" or
+    // "TIME STEP" per step, else a variable binned by count, or by width
+    // when count < 1); kinds 2 and 3 the well nodes. Writes the table as
+    // CSV; false when no table was made or it could not be written.
+    bool computeIntegrationTable(int kind, const std::string& volumeName, const std::string& binning, int binCount,
+                                 double binWidth, const std::string& path);
+    // At most 100 bounds over the variable's range; false otherwise.
+    bool buildBinBounds(int binVariable, int binCount, double binWidth, std::vector<double>& bounds);
+    // One row over the visible cells, or a row per bin and one over all.
+    void computeCellTable(int volumeVariable, int binVariable, const std::vector<double>& bounds, TextTable& table,
+                          std::string& title, std::string& name);
+    // One row per time step (the last step stays current).
+    void computeTimeTable(int volumeVariable, TextTable& table, std::string& title, std::string& name);
 
     // =========================================================================
     // GridControllerInterface
@@ -588,6 +774,18 @@ private:
     void refreshStepTitles();
     // The titles after a change of view or plane.
     void refreshTitles();
+    // The distinct grids of frames 1 .. frameCount.
+    std::vector<OpGrid*> gridsInPlay() const;
+    // The table operations' start: cleared outputs, and whether a grid
+    // frame with a data set can be read (frame 1 made current).
+    bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;
+    // The title and file name of a table for the selection text.
+    void statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
+                         std::string& name) const;
+    // The variable title of the title slots: the long name when option 116
+    // asks for it, and " (Fracture Grid)" when asked and the active grid
+    // shows only its fracture cells.
+    std::string slotVariableTitle(const std::string& name, bool fractureSuffix) const;
     // Redraws while a macro runs or is recorded.
     static void redrawForMacro();
     // The vector variables, kept by name, resolved against the data set.

@@ -78,6 +78,15 @@ public:
     virtual std::string getVariableLongName(const std::string& name) const = 0;
     // The data file named in the titles of the grid plots.
     virtual void setGridFileTitle(const std::string& name) = 0;
+    // Title slot n (0 the file name, 1 the frame title, 2 the value title, 3
+    // the plane label, 4 the variable, 5 the NNC line, 6 the streamline
+    // line); an empty text empties it.
+    virtual void setTitleSlot(int slot, const std::string& text) = 0;
+    // Writes title slot n into the current frame's aux data.
+    virtual void writeTitleSlot(int slot) = 0;
+    // The file-name title of the current grid frame again, and the notice
+    // that the frame's titles changed.
+    virtual void writeGridFrameTitles() = 0;
     // The bits of the option changes the dialogs made since the last plot
     // update (0x1 time labels ... 0x4000 comparison links), and their end.
     virtual unsigned getPendingChanges() const = 0;

@@ -50,6 +50,9 @@ public:
     bool isFrameContourShown(int n) const override;
     std::string getVariableLongName(const std::string& name) const override;
     void setGridFileTitle(const std::string& name) override;
+    void setTitleSlot(int slot, const std::string& text) override;
+    void writeTitleSlot(int slot) override;
+    void writeGridFrameTitles() override;
     unsigned getPendingChanges() const override;
     void clearPendingChanges() override;
 

@@ -1,0 +1,219 @@
+// Cell statistics and integration: the row accumulator and its texts, bin
+// bounds by count and by width, the table of the visible cells (one row,
+// binned, volume-weighted), the table of every time step, and the CSV file
+// of the integration command, against sums computed by hand from the
+// run's known values.
+#include "GridDataFixture.h"
+
+#include <zqgriddata/CellStatistics.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vantrexzq;
+using namespace griddatatest;
+
+namespace {
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string number(double value)
+{
+    return statisticsNumber(value);
+}
+
+} // namespace
+
+TEST(CellStatisticsRows, TextsOfFullEmptyAndWeightlessRows)
+{
+    StatisticsRow row;
+    EXPECT_EQ((std::vector<std::string>{"Bin", "# Cells", "Sum", "Min", "Max", "Avg"}), statisticsHeader("Bin", false));
+    EXPECT_EQ(12u, statisticsHeader("Well", true).size());
+    EXPECT_EQ((std::vector<std::string>{"empty", "0", "0", "---", "---", "###"}), row.toTexts("empty", false));
+    EXPECT_EQ((std::vector<std::string>{"empty", "0", "0", "---", "---", "###", "###", "0", "0", "---", "---", "###"}),
+              row.toTexts("empty", true));
+    row.take(2.0, 0.0);
+    row.take(4.0, 0.0);
+    EXPECT_EQ((std::vector<std::string>{"r", "2", "6", "2", "4", "3", "###", "0", "0", "0", "0", "0"}),
+              row.toTexts("r", true))
+        << "a zero volume sum has no weighted average";
+    StatisticsRow weighted;
+    weighted.take(1.0, 3.0);
+    weighted.take(3.0, 1.0);
+    EXPECT_EQ((std::vector<std::string>{"w", "2", "4", "1", "3", "2", "1.5", "6", "4", "3", "3", "3"}),
+              weighted.toTexts("w", true));
+    EXPECT_EQ("1.23457e+06", number(1234567.0));
+    EXPECT_EQ("0.5", number(0.5));
+}
+
+TEST(CellStatisticsRows, NiceBoundsAndLabels)
+{
+    std::vector<double> bounds;
+    EXPECT_EQ(0, niceBinBounds(5.0, 5.0, 4, bounds));
+    EXPECT_EQ(std::vector<double>{5.0}, bounds) << "an empty range";
+    niceBinBounds(3.0, 27.0, 5, bounds);
+    EXPECT_EQ((std::vector<double>{5, 10, 15, 20, 25}), bounds);
+    niceBinBounds(0.0, 1.0, 1, bounds);
+    EXPECT_FALSE(bounds.empty()) << "one bin still gives bounds";
+
+    const std::vector<double> b{10, 20};
+    EXPECT_EQ("PERMX <= 10", binRangeLabel(b, 0, "PERMX"));
+    EXPECT_EQ("10 < PERMX <= 20", binRangeLabel(b, 1, "PERMX"));
+    EXPECT_EQ(" 20 < PERMX ", binRangeLabel(b, 2, "PERMX"));
+    EXPECT_EQ(255u, binRangeLabel(b, 0, std::string(400, 'N')).size()) << "cut to 255 characters";
+}
+
+class GridStatistics : public GridDataTest {
+protected:
+    // A 3 x 1 x 1 run of three steps showing PRESSURE in 3D.
+    void SetUp() override
+    {
+        GridDataTest::SetUp();
+        grid = loadRun(writeGenericRun(dir.path(), "RUN", 3, 1, 1, 3), "case:1");
+        ASSERT_TRUE(grid);
+        data->setFrameVariable(0, "PRESSURE");
+        data->setFrameVariable(1, "PRESSURE");
+        data->create3DPlot();
+        setCurrentPlotKind(GridData::kPlotKind3D);
+        ASSERT_EQ("PRESSURE", grid->getVariableName(data->getContourVariableNumber()));
+    }
+    int variable(const char* name) const { return grid->getVariableIndex(name) + 1; }
+    OpGrid* grid = nullptr;
+};
+
+TEST_F(GridStatistics, VisibleCellsInOneRowWithVolumes)
+{
+    TextTable table;
+    std::string title, name;
+    data->computeCellTable(0, 0, {}, table, title, name);
+    ASSERT_EQ(2u, table.size());
+    // PRESSURE at step 1 (index 0): 1000 + c for cells 0..2.
+    EXPECT_EQ((std::vector<std::string>{"All Cells", "3", "3003", "1000", "1002", "1001"}), table[1]);
+    EXPECT_EQ("Data set: case:1, Selection: Visible cells, Time: " + grid->formatDate(1)
+                  + ", Integration value: PRESSURE",
+              title);
+    EXPECT_EQ("case-1_T1_VPRESSURE", name);
+
+    data->computeCellTable(variable("PORO"), 0, {}, table, title, name);
+    ASSERT_EQ(2u, table.size());
+    ASSERT_EQ(12u, table[1].size());
+    // PORO 200 + c.
+    const double products = 1000.0 * 200 + 1001.0 * 201 + 1002.0 * 202;
+    EXPECT_EQ(number(products / 603.0), table[1][6]);
+    EXPECT_EQ(number(products), table[1][7]);
+    EXPECT_EQ("603", table[1][8]);
+    EXPECT_EQ(number(1000.0 * 200), table[1][9]);
+    EXPECT_EQ(number(1002.0 * 202), table[1][10]);
+    EXPECT_EQ(number(products / 3), table[1][11]);
+    EXPECT_NE(std::string::npos, title.find(", Volume value: PORO"));
+    EXPECT_EQ("case-1_T1_VPRESSURExPORO", name);
+}
+
+TEST_F(GridStatistics, BinsByWidthAndByCount)
+{
+    // PERMX 100, 101, 102.
+    std::vector<double> bounds;
+    EXPECT_TRUE(data->buildBinBounds(variable("PERMX"), 0, 1.0, bounds));
+    EXPECT_EQ((std::vector<double>{100, 101}), bounds) << "102 is not below the maximum";
+    EXPECT_FALSE(data->buildBinBounds(variable("PERMX"), 0, 0.001, bounds)) << "2000 bins";
+    EXPECT_FALSE(data->buildBinBounds(variable("PERMX"), 0, 0.0, bounds));
+    EXPECT_FALSE(data->buildBinBounds(variable("PERMX"), 101, 1.0, bounds));
+    EXPECT_TRUE(data->buildBinBounds(variable("PERMX"), 2, 0.0, bounds));
+    EXPECT_FALSE(bounds.empty());
+    EXPECT_FALSE(data->buildBinBounds(0, 0, 1.0, bounds)) << "no variable";
+
+    TextTable table;
+    std::string title, name;
+    data->computeCellTable(0, variable("PERMX"), {100, 101}, table, title, name);
+    ASSERT_EQ(5u, table.size()) << "header, three bins, all cells";
+    EXPECT_EQ((std::vector<std::string>{"PERMX <= 100", "1", "1000", "1000", "1000", "1000"}), table[1])
+        << "a value on a bound belongs to the lower bin";
+    EXPECT_EQ((std::vector<std::string>{"100 < PERMX <= 101", "1", "1001", "1001", "1001", "1001"}), table[2]);
+    EXPECT_EQ((std::vector<std::string>{" 101 < PERMX ", "1", "1002", "1002", "1002", "1002"}), table[3]);
+    EXPECT_EQ((std::vector<std::string>{"All Cells", "3", "3003", "1000", "1002", "1001"}), table[4]);
+    EXPECT_NE(std::string::npos, title.find(", Binned by: PERMX"));
+    EXPECT_EQ("case-1_T1_VPRESSURE_BPERMX", name);
+}
+
+TEST_F(GridStatistics, OneRowPerTimeStep)
+{
+    TextTable table;
+    std::string title, name;
+    data->computeTimeTable(0, table, title, name);
+    ASSERT_EQ(4u, table.size());
+    EXPECT_EQ("Date", table[0][0]);
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const double first = 1000.0 * step;
+        EXPECT_EQ((std::vector<std::string>{grid->formatDate(step), "3", number(3 * first + 3), number(first),
+                                            number(first + 2), number(first + 1)}),
+                  table[std::size_t(step)]);
+    }
+    EXPECT_EQ(3, data->currentTimeStep) << "the last step stays current";
+    EXPECT_EQ("Data set: case:1, Selection: Visible cells, Integration value: PRESSURE", title) << "no time part";
+    EXPECT_EQ("case-1_VPRESSURE", name);
+    options->setOption(11, 1);
+    data->computeTimeTable(0, table, title, name);
+    EXPECT_EQ("Time", table[0][0]);
+}
+
+TEST_F(GridStatistics, IntegrationWritesTheTableAsCsv)
+{
+    const std::string path = file("cells.csv");
+    EXPECT_TRUE(data->computeIntegrationTable(1, "", "", 0, 0.0, path));
+    const std::string text = readText(path);
+    EXPECT_EQ(0u, text.find("Bin,# Cells,Sum,Min,Max,Avg,Data set: case:1, Selection: Visible cells, Time: "));
+    EXPECT_NE(std::string::npos, text.find("\nAll Cells,3,3003,1000,1002,1001\n"));
+
+    EXPECT_TRUE(data->computeIntegrationTable(1, "PORO", "time step", 0, 0.0, file("steps.csv")));
+    EXPECT_EQ(0u, readText(file("steps.csv")).find("Date,# Cells,Sum,Min,Max,Avg,Weighted Avg,"));
+    EXPECT_TRUE(data->computeIntegrationTable(1, "", "PERMX", 0, 1.0, file("bins.csv")));
+    EXPECT_NE(std::string::npos, readText(file("bins.csv")).find("\n 101 < PERMX ,1,"));
+
+    EXPECT_FALSE(data->computeIntegrationTable(1, "", "NOSUCH", 0, 1.0, file("none.csv")));
+    EXPECT_FALSE(data->computeIntegrationTable(1, "", "PERMX", 0, 0.0001, file("none.csv"))) << "too many bins";
+    shown().clear();
+    EXPECT_FALSE(data->computeIntegrationTable(2, "", "", 0, 0.0, file("none.csv")));
+    ASSERT_EQ(1u, shown().size());
+    EXPECT_EQ("Well node statistics are not available yet.", shown()[0].text);
+    EXPECT_FALSE(std::ifstream(file("none.csv")).good());
+    EXPECT_FALSE(data->computeIntegrationTable(1, "", "", 0, 0.0, dir.path() + "/missing/cells.csv"))
+        << "an unwritable file";
+}
+
+TEST_F(GridStatistics, OneStepGridHasNoTimeTable)
+{
+    ASSERT_TRUE(loadRun(writeGenericRun(dir.path(), "ONE", 2, 1, 1, 1), "one"));
+    data->setActiveGrid(1);
+    data->create3DPlot();
+    EXPECT_FALSE(data->computeIntegrationTable(1, "", "TIME", 0, 0.0, file("one.csv")));
+    TextTable table;
+    std::string title, name;
+    data->computeCellTable(0, 0, {}, table, title, name);
+    ASSERT_EQ(2u, table.size());
+    EXPECT_EQ(std::string::npos, title.find("Time:"));
+    EXPECT_EQ(std::string::npos, name.find("_T"));
+}
+
+TEST_F(GridStatistics, NothingWithoutAGridFrame)
+{
+    {
+        ZQAppLock lock;
+        setPlotType(PlotType_XYLine);
+    }
+    TextTable table{{"stale"}};
+    std::string title = "t", name = "n";
+    data->computeCellTable(0, 0, {}, table, title, name);
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ("", title);
+    EXPECT_EQ("", name);
+    EXPECT_FALSE(data->computeIntegrationTable(1, "", "", 0, 0.0, file("x.csv")));
+}
