@@ -72,8 +72,8 @@ VexBoolean_t wideLabelAtOne(double value, VexArbParam_t client, char **label)
     if (value != 1.0)
         return FALSE;
     const std::string text = "WWWWWWWW";
-    *label = VexUtilStringAlloc(static_cast<LgIndex_t>(text.size()), "dynamic label");
-    std::copy(text.begin(), text.end(), *label);
+    *label = VexUtilStringAlloc(static_cast<LgIndex_t>(text.size() + 1), "dynamic label");
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, *label);
     return TRUE;
 }
 
