@@ -90,6 +90,10 @@ public:
     VectorRecorder(OpenGLInterface &next, int width, int height, TextureCopies &textures)
         : ForwardingGl(next), width_(width), height_(height), textures_(textures)
     {
+        // A recording made again starts with what the one before left bound.
+        GLint bound = 0;
+        next.glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        bound_ = static_cast<GLuint>(bound);
     }
 
     // ---- OpenGL ----
