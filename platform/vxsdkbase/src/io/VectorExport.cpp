@@ -43,6 +43,12 @@ struct TextureCopy {
     bool colorMap() const { return height == 1 && width > 0 && rgba.size() == static_cast<size_t>(width) * 4; }
 };
 
+// The textures of the context as the recordings saw them made, by name. The
+// context keeps its textures from one recording to the next, and the
+// renderer makes a texture only once per context: a recording made again
+// (a larger buffer) must know those the first one saw.
+using TextureCopies = std::map<GLuint, TextureCopy>;
+
 std::string latin1(const std::string &utf8)
 {
     const QString text = QString::fromStdString(utf8);
@@ -81,8 +87,13 @@ const char *postScriptFont(Font_e font)
 // recording, and the texts, pictures and 3D plots of the drawing.
 class VectorRecorder final : public ForwardingGl, public VectorSink {
 public:
-    VectorRecorder(OpenGLInterface &next, int width, int height) : ForwardingGl(next), width_(width), height_(height)
+    VectorRecorder(OpenGLInterface &next, int width, int height, TextureCopies &textures)
+        : ForwardingGl(next), width_(width), height_(height), textures_(textures)
     {
+        // A recording made again starts with what the one before left bound.
+        GLint bound = 0;
+        next.glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        bound_ = static_cast<GLuint>(bound);
     }
 
     // ---- OpenGL ----
@@ -473,7 +484,7 @@ private:
 
     const int width_;
     const int height_;
-    std::map<GLuint, TextureCopy> textures_;
+    TextureCopies &textures_;
     GLuint bound_ = 0;
     const TextureCopy *mapping_ = nullptr;
     bool modulate_ = true;
@@ -488,9 +499,11 @@ private:
     GLint state_ = GL2PS_SUCCESS;
 };
 
-// One recording of the picture into the open file; GL2PS_OVERFLOW asks for
-// a larger buffer.
-GLint record(OpenGLInterface &gl, const PictureSpec &spec, GLint format, GLint buffer, FILE *file, bool &drawn)
+// One recording of the picture into the open file, with the textures the
+// recordings before it in this context saw made; GL2PS_OVERFLOW asks for a
+// larger buffer.
+GLint record(OpenGLInterface &gl, const PictureSpec &spec, GLint format, GLint buffer, FILE *file,
+             TextureCopies &textures, bool &drawn)
 {
     GLint viewport[4] = {0, 0, spec.width, spec.height};
     const GLint options = GL2PS_SILENT | GL2PS_BEST_ROOT | GL2PS_NO_BLENDING;
@@ -498,7 +511,7 @@ GLint record(OpenGLInterface &gl, const PictureSpec &spec, GLint format, GLint b
                                  nullptr, 0, 0, 0, buffer, file, "picture");
     if (state != GL2PS_SUCCESS)
         return state;
-    VectorRecorder recorder(gl, spec.width, spec.height);
+    VectorRecorder recorder(gl, spec.width, spec.height, textures);
     {
         VectorSinkScope scope(recorder);
         recorder.beginViewport();
@@ -529,6 +542,7 @@ bool writeVectorPicture(ExportRegion_e region, ExportFormat_e format, const std:
     bool written = false;
     BusyScope busy;
     const PictureDraw draw = [&](OpenGLInterface &gl, int, int) {
+        TextureCopies textures;
         for (GLint buffer = kFirstBuffer; buffer <= kLargestBuffer; buffer *= 2) {
             FILE *file = std::fopen(staging.c_str(), "wb");
             if (!file) {
@@ -536,7 +550,7 @@ bool writeVectorPicture(ExportRegion_e region, ExportFormat_e format, const std:
                 return false;
             }
             bool drawn = false;
-            const GLint state = record(gl, spec, kind, buffer, file, drawn);
+            const GLint state = record(gl, spec, kind, buffer, file, textures, drawn);
             const bool closed = std::fclose(file) == 0;
             if (state == GL2PS_OVERFLOW)
                 continue;

@@ -109,14 +109,14 @@ protected:
     }
 
     // The colour of both pictures at the grid point (x, y); they differ by
-    // little.
-    static QColor sameColourAt(const QImage &eps, const QImage &png, double x, double y)
+    // less than tolerance.
+    static QColor sameColourAt(const QImage &eps, const QImage &png, double x, double y, int tolerance = 12)
     {
         const double fx = VexUtilConvertXPosition(CoordSys_Grid, CoordSys_Frame, x);
         const double fy = VexUtilConvertYPosition(CoordSys_Grid, CoordSys_Frame, y);
         const QPoint at(static_cast<int>(fx / 100.0 * png.width()), static_cast<int>((1.0 - fy / 100.0) * png.height()));
         const QColor inEps = eps.pixelColor(at), inPng = png.pixelColor(at);
-        EXPECT_LT(distance(inEps, inPng), 12) << "at " << x << ", " << y << ": " << inEps.name().toStdString()
+        EXPECT_LT(distance(inEps, inPng), tolerance) << "at " << x << ", " << y << ": " << inEps.name().toStdString()
                                               << " / " << inPng.name().toStdString();
         return inPng;
     }
@@ -205,6 +205,38 @@ TEST_F(VectorExportTest, NodalFloodsTakeTheirColoursFromTheMap)
     EXPECT_GT(distance(low, high), 60);
     EXPECT_GT(distance(low, Qt::white), 60);
     EXPECT_GT(distance(high, Qt::white), 60);
+}
+
+// So many cells that the first recording overflows gl2ps's buffer and the
+// picture is recorded again with a larger one: the nodal flood keeps the
+// colour map's colours in the second recording too.
+TEST_F(VectorExportTest, NodalFloodsKeepTheirColoursWhenTheRecordingStartsAgain)
+{
+    // About 130 000 cells, 260 000 triangles: more feedback than the first
+    // buffer holds.
+    constexpr int n = 360;
+    std::vector<double> x, y, p;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            x.push_back(i);
+            y.push_back(j);
+            p.push_back(i < n / 2 ? 0.0 : 2.0);
+        }
+    ASSERT_NO_FATAL_FAILURE(makeOrderedDataSet("Grid", "Cells", {"X", "Y", "P"}, n, n, 1, {}, {x, y, p}));
+    ASSERT_EQ(VexUtilFrameSetPlotType(PlotType_Cartesian2D), SetValueReturnCode_Ok);
+    ASSERT_NO_FATAL_FAILURE(floodBy(3));
+    ASSERT_EQ(VexUtilViewFit(), TRUE);
+    QImage eps, png;
+    ASSERT_NO_FATAL_FAILURE(exportBoth(eps, png));
+    // The cells are under two pixels wide: Ghostscript's smoothing lets a
+    // little white through the seams between them.
+    const int seams = 48;
+    const QColor low = sameColourAt(eps, png, n * 0.25, n * 0.5, seams);
+    const QColor high = sameColourAt(eps, png, n * 0.75, n * 0.5, seams);
+    EXPECT_GT(distance(low, high), 60);
+    EXPECT_GT(distance(low, Qt::white), 60);
+    EXPECT_GT(distance(high, Qt::white), 60);
+    EXPECT_LT(differing(eps, png, 120), 0.03);
 }
 
 // A block of 2 x 2 x 1 cells flooded cell by cell, turned so that three of
