@@ -194,8 +194,45 @@ public:
     // --- equations -------------------------------------------------------------
 
     int getEquationCount() const { return equationCount; }
+    // The used records in list order; the caller may change them.
+    std::vector<EquationRecord*> getEquations();
+    // Any of the 50 entries; std::out_of_range outside 0..49.
+    EquationRecord& equationAt(int index);
+    std::string getEquationText(int index) const;
+    unsigned char getEquationFlag(int index) const;
+    void setEquationFlag(int index, unsigned char value);
+    // Copies the record into the next free entry; false (nothing stored)
+    // with 50 entries used.
+    bool appendEquation(const EquationRecord& record);
+    // Entries after the index move down by one; returns the new count. An
+    // index outside the used entries changes nothing.
+    int removeEquation(int index);
     // Resets every used record (text emptied) and sets the count to 0.
     void clearEquations();
+    // Fills the list from the records (after the used entries when append,
+    // else from an empty list): a record whose text is only blanks is
+    // skipped, the others are copied whole with their text's brace blanks
+    // removed, up to 50 entries.
+    void setEquations(const std::vector<EquationRecord>& records, bool append);
+    // Equations add no variable names: always empty.
+    std::string getEquationVariableName(int index) const;
+    void setEquationFileName(const std::string& path) { equationFileName = path; }
+    const std::string& getEquationFileName() const { return equationFileName; }
+
+    // The equation file: "#!MC 1000", then per equation "$!ALTERDATA " and
+    // "  EQUATION = '<text>'", each line ending in CR LF. Written to a
+    // temporary file in the same folder and renamed into place. 0 written,
+    // 1 the file cannot be created or written (an existing file is kept).
+    int writeEquationFile(const std::string& path) const;
+    // Replaces the list with the equations of the file: trimmed lines of the
+    // form "EQUATION = '<text>'" (blanks around "=" optional, the key
+    // case-sensitive, nothing after the closing quote); other lines and
+    // "#" comments are skipped. At most 50 are stored; equations beyond
+    // them, and equation lines without a closing quote or text, are named
+    // in one warning. 0 read, 1 cannot be opened (list unchanged), 2 a read
+    // error (the equations read so far stay).
+    int readEquationFile(const std::string& path);
+
     // The "EquationList" element: each record's text as "Equation" (CDATA);
     // for XY equations first "EquationIgnoreDivideByZeroErrorsXY" and after
     // each equation "EquationAttributesXY" ("<active files only>,<kinds>").
