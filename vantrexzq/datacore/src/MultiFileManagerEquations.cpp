@@ -1,18 +1,15 @@
 // The equation list of the data-set controller base and its equation files.
 #include <zqdatacore/MultiFileManager.h>
 
+#include <zqcorebase/FileAbstract.h>
 #include <zqcorebase/FileMessages.h>
 #include <zqcorebase/FileSystem.h>
 #include <zqcorebase/StringUtils.h>
 
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vantrexzq {
 
@@ -26,7 +23,8 @@ const std::regex& equationLinePattern()
     return pattern;
 }
 
-// The file's text, built in memory so that a failure leaves no partial file.
+// The file's text: "#!MC 1000" and two lines per equation, each ending in
+// CR LF.
 std::string equationFileText(const std::array<EquationRecord, MultiFileManager::kMaxEquations>& equations,
                              int count)
 {
@@ -37,30 +35,6 @@ std::string equationFileText(const std::array<EquationRecord, MultiFileManager::
         text += "'\r\n";
     }
     return text;
-}
-
-// Writes every byte to a fresh file beside path and renames it into place.
-bool replaceFileContents(const std::string& path, const std::string& contents)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool written = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (written && done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n <= 0)
-            written = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
 }
 
 // The array slot of an entry index; std::out_of_range outside 0..49.
@@ -151,7 +125,12 @@ std::string MultiFileManager::getEquationVariableName(int) const
 
 int MultiFileManager::writeEquationFile(const std::string& path) const
 {
-    return replaceFileContents(path, equationFileText(equations, equationCount)) ? 0 : 1;
+    const std::string text = equationFileText(equations, equationCount);
+    FileAbstract file;
+    if (!file.openReplacing(path))
+        return 1;
+    file.writeBytes(text.data(), text.size());
+    return file.commit() ? 0 : 1;
 }
 
 int MultiFileManager::readEquationFile(const std::string& path)

@@ -4,7 +4,9 @@
 // cannot be opened or written.
 #include "GridDataFixture.h"
 
+#include <zqcorebase/FileAbstract.h>
 #include <zqcorebase/FileMessages.h>
+#include <zqcorebase/XMLFile.h>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +223,98 @@ TEST_F(GridEquations, FilesThatCannotBeOpenedOrWritten)
     EXPECT_EQ(1, data->writeEquationFile(file("taken.eqn")));
     EXPECT_TRUE(std::filesystem::is_directory(file("taken.eqn")));
     EXPECT_EQ((std::vector<std::string>{"taken.eqn"}), folderEntries(dir.path())) << "no temporary file left";
+}
+
+TEST_F(GridEquations, ProjectSectionIsWrittenAndReadBack)
+{
+    data->appendEquation(EquationRecord("{SO} = 1 - {SW}"));
+    EquationRecord xy("{R} = {A} < {B} & 1");
+    xy.entityKinds = 12;
+    xy.activeFilesOnly = 0;
+    data->appendEquation(xy);
+    const std::string path = file("section.xml");
+    for (bool withXY : {false, true}) {
+        SCOPED_TRACE(withXY);
+        {
+            FileAbstract out;
+            ASSERT_TRUE(out.open(path, "w"));
+            data->writeEquationList(out, withXY);
+            out.close();
+        }
+        std::string expected = "<EquationList>\n";
+        if (withXY)
+            expected += "<EquationIgnoreDivideByZeroErrorsXY>NO</EquationIgnoreDivideByZeroErrorsXY>\n";
+        expected += "<Equation><![CDATA[{SO} = 1 - {SW}]]></Equation>\n";
+        if (withXY)
+            expected += "<EquationAttributesXY>1,1047549,1</EquationAttributesXY>\n";
+        expected += "<Equation><![CDATA[{R} = {A} < {B} & 1]]></Equation>\n";
+        if (withXY)
+            expected += "<EquationAttributesXY>1,12,0</EquationAttributesXY>\n";
+        expected += "</EquationList>\n";
+        EXPECT_EQ(expected, readBytes(path));
+
+        GridData other;
+        XMLFile in;
+        ASSERT_TRUE(in.open(path.c_str(), "r"));
+        std::string tag;
+        int kind = 0;
+        ASSERT_TRUE(in.readToken(tag, kind));
+        in.openElement(tag);
+        ASSERT_TRUE(other.readEquationList(in));
+        EXPECT_EQ(texts(*data), texts(other));
+        EXPECT_EQ(withXY ? 12 : EquationRecord::kAllEntityKinds, other.equationAt(1).entityKinds);
+        EXPECT_EQ(withXY ? 0 : 1, other.equationAt(1).activeFilesOnly);
+        EXPECT_TRUE(in.finishReading());
+    }
+}
+
+TEST_F(GridEquations, EquationListOfAProjectFile)
+{
+    struct Case {
+        std::string name;
+        std::string contents;
+        bool result;
+        std::vector<std::string> stored;
+        std::vector<int> kinds;
+        std::string message;
+    };
+    const std::string head = "<?xml version=\"1.0\"?>\n<Project>\n";
+    const std::string xyList = "<XYData>\n<EquationList>\n<Equation>{XY} = 1</Equation>\n</EquationList>\n</XYData>\n";
+    const int all = EquationRecord::kAllEntityKinds;
+    const std::vector<Case> cases{
+        {"grid section only, XY list passed over",
+         head + xyList
+             + "<GridData>\n<EquationList>\n<EquationAttributesXY>1,3,0</EquationAttributesXY>\n"
+               "<Equation><![CDATA[ {  P  } = 2 ]]></Equation>\n"
+               "<EquationAttributesXY> 1 , 7 , 0 tail</EquationAttributesXY>\n"
+               "<Equation>{Q} = 3</Equation>\n<EquationAttributesXY>7,0</EquationAttributesXY>\n"
+               "</EquationList>\n</GridData>\n</Project>\n",
+         true, {"{P} = 2", "{Q} = 3"}, {7, all}, ""},
+        {"no grid section: list kept", head + xyList + "</Project>\n", true, {"{OLD} = 0"}, {all}, ""},
+        {"tag mismatch inside the list",
+         head + "<GridData>\n<EquationList>\n<Equation>{A} = 1</Wrong>\n</EquationList>\n</GridData>\n</Project>\n",
+         false, {"{A} = 1"}, {all}, "XML error on line 5"},
+        {"file ends inside the section", head + "<GridData>\n<EquationList>\n<Equation>{A} = 1</Equation>\n",
+         false, {"{A} = 1"}, {all}, "XML error on line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        data->setEquations({EquationRecord("{OLD} = 0")}, false);
+        const std::string path = file("project.zqprj");
+        writeBytes(path, c.contents);
+        EXPECT_EQ(c.result, data->readEquationsFromProject(path));
+        EXPECT_EQ(c.stored, texts(*data));
+        std::vector<int> kinds;
+        for (const EquationRecord* record : data->getEquations())
+            kinds.push_back(record->entityKinds);
+        EXPECT_EQ(c.kinds, kinds);
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(1u, messages.size());
+            EXPECT_NE(std::string::npos, messages[0].find(c.message)) << messages[0];
+        }
+    }
+    EXPECT_FALSE(data->readEquationsFromProject(file("missing.zqprj")));
 }

@@ -218,6 +218,8 @@ public:
     std::string getEquationVariableName(int index) const;
     void setEquationFileName(const std::string& path) { equationFileName = path; }
     const std::string& getEquationFileName() const { return equationFileName; }
+    // The keyword id of this controller's section in project files.
+    virtual int equationProjectSection() const = 0;
 
     // The equation file: "#!MC 1000", then per equation "$!ALTERDATA " and
     // "  EQUATION = '<text>'", each line ending in CR LF. Written to a
@@ -234,12 +236,21 @@ public:
     int readEquationFile(const std::string& path);
 
     // The "EquationList" element: each record's text as "Equation" (CDATA);
-    // for XY equations first "EquationIgnoreDivideByZeroErrorsXY" and after
-    // each equation "EquationAttributesXY" ("<active files only>,<kinds>").
-    void writeEquations(FileAbstract& file, bool xy) const;
-    // Reads the element up to its end (opening tag consumed and pushed),
-    // appending records (at most 50); false on a nesting error.
-    bool readEquations(XMLFile& file);
+    // withXYAttributes adds "EquationIgnoreDivideByZeroErrorsXY" first and
+    // "EquationAttributesXY" ("1,<kinds>,<active files only>") after each
+    // equation.
+    void writeEquationList(FileAbstract& file, bool withXYAttributes) const;
+    // Replaces the list with the element's equations (opening tag consumed
+    // and pushed; at most 50, brace blanks removed, attributes into the
+    // last one read, the divide-by-zero flag through setIgnoreDivideByZero).
+    // True at its closing tag or the end of the input; false, with "XML
+    // error on line <n>", on a nesting error.
+    bool readEquationList(XMLFile& file);
+    // The equation list inside this controller's own section of a project
+    // file (equationProjectSection). False when the file cannot be opened
+    // or its nesting is broken ("XML error on line <n>"); true when the
+    // section or its list is missing (the list then stays as it was).
+    bool readEquationsFromProject(const std::string& path);
 
 protected:
     int activeIndex = -1;
