@@ -242,13 +242,4 @@ void MultiFileManager::applyCompareOrder(std::vector<int> ranks, const std::vect
     compareCacheValid = false;
 }
 
-void MultiFileManager::clearEquations()
-{
-    for (int i = 0; i < equationCount; ++i) {
-        equations[i].text.clear();
-        equations[i].reset();
-    }
-    equationCount = 0;
-}
-
 } // namespace vantrexzq

@@ -1,5 +1,5 @@
 // The project-file elements of the data-set controller base: its equations
-// and its comparison set-up.
+// and its comparison set-up, and the equation list of a project file.
 #include <zqdatacore/MultiFileManager.h>
 
 #include <zqdatacore/DataSetCompareManager.h>
@@ -8,6 +8,7 @@
 #include <zqcorebase/StringUtils.h>
 #include <zqcorebase/XMLFile.h>
 #include <zqcorebase/XmlKeywords.h>
+#include <zqcorebase/XmlSectionReader.h>
 #include <zqcorebase/XmlWriters.h>
 
 #include <charconv>
@@ -101,46 +102,71 @@ bool MultiFileManager::readCompareFiles(XMLFile& file)
     return true;
 }
 
-void MultiFileManager::writeEquations(FileAbstract& file, bool xy) const
+void MultiFileManager::writeEquationList(FileAbstract& file, bool withXYAttributes) const
 {
     writeXMLOpenTag(file, XmlEquationList);
-    if (xy)
+    if (withXYAttributes)
         writeXMLBool(file, XmlEquationIgnoreDivideByZeroErrorsXY, getIgnoreDivideByZero());
     for (int i = 0; i < equationCount; ++i) {
-        writeXMLCData(file, XmlEquation, equations[i].text.c_str());
-        if (xy)
-            writeXMLString(file, XmlEquationAttributesXY,
-                           std::to_string(equations[i].activeFilesOnly) + "," + std::to_string(equations[i].entityKinds));
+        const EquationRecord& record = equations[static_cast<std::size_t>(i)];
+        writeXMLCData(file, XmlEquation, record.text.c_str());
+        if (withXYAttributes)
+            writeXMLString(file, XmlEquationAttributesXY, formatEquationAttributes(record));
     }
     writeXMLCloseTag(file, XmlEquationList);
 }
 
-bool MultiFileManager::readEquations(XMLFile& file)
+bool MultiFileManager::readEquationList(XMLFile& file)
 {
-    int element = 0;
-    SectionToken token;
-    bool error = false;
-    while (nextToken(file, token, error)) {
-        if (token.kind == XmlOpenTagToken) {
-            element = token.id;
-        } else if (token.kind == XmlCloseTagToken) {
-            if (token.id == XmlEquationList)
-                return true;
-            element = 0;
-        } else if (element == XmlEquationIgnoreDivideByZeroErrorsXY) {
-            setIgnoreDivideByZero(parseXMLBool(token.text));
-        } else if (element == XmlEquation && equationCount < kMaxEquations) {
-            EquationRecord& record = equations[equationCount++];
-            record = EquationRecord(token.text);
+    clearEquations();
+    XmlSectionHandlers handlers;
+    handlers.text = [this](const std::string& text, int element) {
+        if (element == XmlEquation && equationCount < kMaxEquations) {
+            EquationRecord& record = equations[static_cast<std::size_t>(equationCount++)];
+            record.text = text;
+            removeBlanksInBraces(record.text);
+            record.reset();
         } else if (element == XmlEquationAttributesXY && equationCount > 0) {
-            const std::size_t comma = token.text.find(',');
-            EquationRecord& record = equations[equationCount - 1];
-            record.activeFilesOnly = toInt(token.text.substr(0, comma));
-            if (comma != std::string::npos)
-                record.entityKinds = toInt(token.text.substr(comma + 1));
+            parseEquationAttributes(equations[static_cast<std::size_t>(equationCount - 1)], text);
+        } else if (element == XmlEquationIgnoreDivideByZeroErrorsXY) {
+            setIgnoreDivideByZero(parseXMLBool(text));
+        }
+    };
+    return readXmlSection(file, XmlEquationList, handlers);
+}
+
+bool MultiFileManager::readEquationsFromProject(const std::string& path)
+{
+    XMLFile file;
+    if (!file.open(path.c_str(), "r"))
+        return false;
+    const int section = equationProjectSection();
+    XmlSectionReader reader(file);
+    bool result = true;
+    std::size_t sectionDepth = 0; // stack depth inside the controller's section; 0 outside
+    for (;;) {
+        switch (reader.next()) {
+        case XmlSectionReader::Open:
+            if (sectionDepth == 0 && reader.id() == section) {
+                sectionDepth = file.elementStack.size();
+            } else if (sectionDepth != 0 && reader.id() == XmlEquationList) {
+                result = readEquationList(file);
+                if (!result)
+                    return false;
+            }
+            break;
+        case XmlSectionReader::Close:
+            if (file.elementStack.size() < sectionDepth)
+                sectionDepth = 0;
+            break;
+        case XmlSectionReader::Text:
+            break;
+        case XmlSectionReader::EndOfFile:
+            return file.finishReading() && result;
+        case XmlSectionReader::Error:
+            return false;
         }
     }
-    return !error;
 }
 
 } // namespace vantrexzq

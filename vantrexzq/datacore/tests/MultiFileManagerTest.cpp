@@ -25,6 +25,7 @@ public:
     int listVariableNames(std::vector<std::string>&, bool, bool) override { return 0; }
     void setIgnoreDivideByZero(bool) override {}
     bool getIgnoreDivideByZero() const override { return false; }
+    int equationProjectSection() const override { return 0; }
 
     // Three data sets A, B, C, A active.
     void loadThree()

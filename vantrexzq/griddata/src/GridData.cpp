@@ -16,6 +16,8 @@
 #include <zqcore/RuntimeValues.h>
 #include <zqcore/Zones.h>
 
+#include <zqcorebase/XmlKeywords.h>
+
 #include <vxsdkpropertymanager/KernelPropertyInstances.h>
 
 #include <vxtoolbox/StyleValue.h>
@@ -224,6 +226,11 @@ void GridData::setIgnoreDivideByZero(bool) {}
 bool GridData::getIgnoreDivideByZero() const
 {
     return false;
+}
+
+int GridData::equationProjectSection() const
+{
+    return XmlGridData;
 }
 
 // --- queries -------------------------------------------------------------------------------

@@ -63,7 +63,7 @@ void XYData::writeProjectSection(FileAbstract& file)
     if (getDataSetCount() == 0)
         return;
     writeXMLOpenTag(file, XmlXYData);
-    writeEquations(file, true);
+    writeEquationList(file, true);
     writeUserGroups(file);
     if (!m_rftDetails.empty())
         writeRftDetails(file);
@@ -288,7 +288,7 @@ bool XYData::readProjectSection(XMLFile& file)
                 ok = readRftDetails(file);
                 break;
             case XmlEquationList:
-                ok = readEquations(file);
+                ok = readEquationList(file);
                 break;
             case XmlHistoryMatch:
                 if (XYLayoutInterface* layout = xyLayout())

@@ -570,6 +570,11 @@ bool XYData::getIgnoreDivideByZero() const
     return m_equationSettings->getIgnoreDivideByZero();
 }
 
+int XYData::equationProjectSection() const
+{
+    return XmlXYData;
+}
+
 EquationRecord* XYData::getEquationRecord(int index)
 {
     return index >= 0 && index < equationCount ? &equations[index] : nullptr;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vantrexzq {
@@ -44,5 +45,14 @@ struct ZQDATACORE_EXPORT EquationRecord {
     int entityKinds = kAllEntityKinds;
     std::map<std::string, FileResults> results;
 };
+
+// The attribute text of an XY equation in project files: "1," then the
+// entity kinds and the active-files flag, in decimal.
+ZQDATACORE_EXPORT std::string formatEquationAttributes(const EquationRecord& equation);
+// Reads the first three unsigned numbers separated by commas (blanks around
+// them allowed, anything after the third ignored): the second becomes the
+// entity kinds, the third the active-files flag when it is 0 or 1. A text of
+// another form, or a number beyond 32 bits, leaves the rest unchanged.
+ZQDATACORE_EXPORT void parseEquationAttributes(EquationRecord& equation, std::string_view text);
 
 } // namespace vantrexzq

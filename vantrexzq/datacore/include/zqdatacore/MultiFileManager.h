@@ -194,15 +194,63 @@ public:
     // --- equations -------------------------------------------------------------
 
     int getEquationCount() const { return equationCount; }
+    // The used records in list order; the caller may change them.
+    std::vector<EquationRecord*> getEquations();
+    // Any of the 50 entries; std::out_of_range outside 0..49.
+    EquationRecord& equationAt(int index);
+    std::string getEquationText(int index) const;
+    unsigned char getEquationFlag(int index) const;
+    void setEquationFlag(int index, unsigned char value);
+    // Copies the record into the next free entry; false (nothing stored)
+    // with 50 entries used.
+    bool appendEquation(const EquationRecord& record);
+    // Entries after the index move down by one; returns the new count. An
+    // index outside the used entries changes nothing.
+    int removeEquation(int index);
     // Resets every used record (text emptied) and sets the count to 0.
     void clearEquations();
+    // Fills the list from the records (after the used entries when append,
+    // else from an empty list): a record whose text is only blanks is
+    // skipped, the others are copied whole with their text's brace blanks
+    // removed, up to 50 entries.
+    void setEquations(const std::vector<EquationRecord>& records, bool append);
+    // Equations add no variable names: always empty.
+    std::string getEquationVariableName(int index) const;
+    void setEquationFileName(const std::string& path) { equationFileName = path; }
+    const std::string& getEquationFileName() const { return equationFileName; }
+    // The keyword id of this controller's section in project files.
+    virtual int equationProjectSection() const = 0;
+
+    // The equation file: "#!MC 1000", then per equation "$!ALTERDATA " and
+    // "  EQUATION = '<text>'", each line ending in CR LF. Written to a
+    // temporary file in the same folder and renamed into place. 0 written,
+    // 1 the file cannot be created or written (an existing file is kept).
+    int writeEquationFile(const std::string& path) const;
+    // Replaces the list with the equations of the file: trimmed lines of the
+    // form "EQUATION = '<text>'" (blanks around "=" optional, the key
+    // case-sensitive, nothing after the closing quote); other lines and
+    // "#" comments are skipped. At most 50 are stored; equations beyond
+    // them, and equation lines without a closing quote or text, are named
+    // in one warning. 0 read, 1 cannot be opened (list unchanged), 2 a read
+    // error (the equations read so far stay).
+    int readEquationFile(const std::string& path);
+
     // The "EquationList" element: each record's text as "Equation" (CDATA);
-    // for XY equations first "EquationIgnoreDivideByZeroErrorsXY" and after
-    // each equation "EquationAttributesXY" ("<active files only>,<kinds>").
-    void writeEquations(FileAbstract& file, bool xy) const;
-    // Reads the element up to its end (opening tag consumed and pushed),
-    // appending records (at most 50); false on a nesting error.
-    bool readEquations(XMLFile& file);
+    // withXYAttributes adds "EquationIgnoreDivideByZeroErrorsXY" first and
+    // "EquationAttributesXY" ("1,<kinds>,<active files only>") after each
+    // equation.
+    void writeEquationList(FileAbstract& file, bool withXYAttributes) const;
+    // Replaces the list with the element's equations (opening tag consumed
+    // and pushed; at most 50, brace blanks removed, attributes into the
+    // last one read, the divide-by-zero flag through setIgnoreDivideByZero).
+    // True at its closing tag or the end of the input; false, with "XML
+    // error on line <n>", on a nesting error.
+    bool readEquationList(XMLFile& file);
+    // The equation list inside this controller's own section of a project
+    // file (equationProjectSection). False when the file cannot be opened
+    // or its nesting is broken ("XML error on line <n>"); true when the
+    // section or its list is missing (the list then stays as it was).
+    bool readEquationsFromProject(const std::string& path);
 
 protected:
     int activeIndex = -1;

@@ -109,6 +109,7 @@ public:
     int listVariableNames(std::vector<std::string>& names, bool first, bool second) override;
     void setIgnoreDivideByZero(bool ignore) override;
     bool getIgnoreDivideByZero() const override;
+    int equationProjectSection() const override;
 
     // The grid of data set index; null outside the list.
     OpGrid* getGrid(int index) const;

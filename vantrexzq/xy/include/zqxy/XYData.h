@@ -245,6 +245,7 @@ public:
     XYEquationSettings& getEquationSettings() { return *m_equationSettings; }
     void setIgnoreDivideByZero(bool ignore) override;
     bool getIgnoreDivideByZero() const override;
+    int equationProjectSection() const override;
     int listVariableNames(std::vector<std::string>& names, bool first, bool second) override;
     void activeDataSetChanged() override;
     void setCompareLegendSettings(bool includeVariableName, bool includeFileName, bool includeFileExtension,
