@@ -8,6 +8,7 @@
 
 #include <zqcore/StyleSetters.h>
 
+#include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/Set.h>
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
@@ -76,9 +77,9 @@ TEST(HistogramBinsTest, NiceBins)
 TEST(HistogramBinsTest, BinsFromContourLevels)
 {
     Histogram histogram;
-    EXPECT_FALSE(histogram.setupBinsFromLevels(0, {}));
+    EXPECT_FALSE(histogram.setupBinsFromLevels({}));
     EXPECT_EQ(histogram.getNumBins(), 0);
-    ASSERT_TRUE(histogram.setupBinsFromLevels(0, {1.0, 2.5, 4.0}));
+    ASSERT_TRUE(histogram.setupBinsFromLevels({1.0, 2.5, 4.0}));
     EXPECT_EQ(histogram.getNumBins(), 4);
     EXPECT_EQ(histogram.binEdges, (std::vector<double>{-99.0, 1.0, 2.5, 4.0}));
     EXPECT_EQ(histogram.binOf(1.0), 0);
@@ -344,5 +345,56 @@ TEST_F(HistogramPlot, TheGridsHistogramRemembersItsZones)
 
 TEST_F(HistogramPlot, BinsFromTheFramesContourLevels)
 {
-    GTEST_SKIP() << "the engine offers no read of a contour group's levels (a VexUtilContourGetLevels)";
+    buildGrid({2, 1, 11, 10, 25});
+    VexUniqueID_t gridFrame = 0;
+    {
+        testsupport::EngineLock lock;
+        gridFrame = VexUtilFrameGetUniqueID();
+        vantrex::toolbox::ArgList list;
+        const std::vector<double> levels{20, 5, 10};
+        const double* data = levels.data();
+        list.appendInt("ContourLevelAction", ContourLevelAction_New);
+        list.appendInt("ContourGroup", 1);
+        list.appendInt("NumValues", static_cast<LgIndex_t>(levels.size()));
+        list.appendArgArray("RawData", data);
+        ASSERT_EQ(VexUtilContourLevelX(list.getRef()), TRUE);
+    }
+
+    // The grid's histogram takes the levels of its current frame.
+    DistributionPlotFactory factory;
+    std::unique_ptr<HistogramInterface> plot = factory.createHistogram();
+    const Histogram& grid = static_cast<GridHistogram&>(*plot).histogram();
+    plot->takeBinsFromContourLevels();
+    EXPECT_EQ(grid.frameId, gridFrame);
+    EXPECT_EQ(grid.getNumBins(), 4);
+    EXPECT_EQ(grid.binEdges, (std::vector<double>{-95, 5, 10, 20}));
+    plot->fill(allZones(), 3);
+    EXPECT_EQ(grid.binCounts, (std::vector<int>{2, 1, 1, 1})) << "10 is the inclusive top of (5, 10]";
+
+    // A frame without levels leaves the histogram empty, and the frame asked
+    // for is the one read.
+    VexUniqueID_t bareFrame = 0;
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+        bareFrame = VexUtilFrameGetUniqueID();
+    }
+    Histogram histogram;
+    histogram.setupBins(5, 0.0, 10.0);
+    EXPECT_FALSE(histogram.setupBinsFromContourLevels(bareFrame));
+    EXPECT_EQ(histogram.getNumBins(), 0);
+    EXPECT_TRUE(histogram.binEdges.empty());
+    EXPECT_TRUE(histogram.binCounts.empty());
+
+    ASSERT_TRUE(histogram.setupBinsFromContourLevels(gridFrame));
+    EXPECT_EQ(VexUtilFrameGetUniqueID(), gridFrame) << "the histogram's frame is activated";
+    EXPECT_EQ(histogram.binEdges, (std::vector<double>{-95, 5, 10, 20}));
+
+    // A frame that is gone gives no bins rather than another frame's levels.
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilFrameDeleteByUniqueID(bareFrame), TRUE);
+    }
+    EXPECT_FALSE(histogram.setupBinsFromContourLevels(bareFrame));
+    EXPECT_EQ(histogram.getNumBins(), 0);
 }

@@ -35,11 +35,12 @@ public:
     void setEvenBins(double low, double high);
     // Edges at multiples of a simple step around the even bins' range.
     void makeNiceBins();
-    // Bins between the contour levels of contour group 1 of the frame;
-    // false (the histogram left empty) without levels.
+    // Activates the frame and takes the bins between the levels of its
+    // contour group 1; false (the histogram left empty) without levels or
+    // when the frame cannot be activated.
     bool setupBinsFromContourLevels(VexUniqueID_t frame);
-    // The same from levels already read (ascending).
-    bool setupBinsFromLevels(VexUniqueID_t frame, const std::vector<double>& levels);
+    // The same from levels already read (ascending); frameId is kept.
+    bool setupBinsFromLevels(const std::vector<double>& levels);
 
     // Counts the variable's values of the accepted cells of the listed
     // finite-element zones (types 2 and 4); the number counted.
