@@ -62,8 +62,6 @@ bool StatData::activateFrame() const
 
 // ---- bins -----------------------------------------------------------------------
 
-Histogram::~Histogram() = default;
-
 void Histogram::setVariable(const std::string& name, bool reverse)
 {
     variableName = name;
@@ -261,9 +259,9 @@ void Histogram::getQuartiles(double& first, double& middle, double& third, doubl
 
 bool Histogram::binLabel(double x, std::string& label) const
 {
-    const int k = static_cast<int>(x);
-    if (k < 1 || k >= numBins)
+    if (!(x >= 1.0 && x < numBins))
         return false;
+    const int k = static_cast<int>(x);
     label = plotxml::formatG(binEdges[static_cast<std::size_t>(k)]);
     return true;
 }

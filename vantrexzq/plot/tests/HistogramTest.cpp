@@ -46,7 +46,7 @@ TEST(HistogramBinsTest, EvenBinsAndWhereValuesFall)
     std::string label;
     EXPECT_TRUE(histogram.binLabel(2.7, label));
     EXPECT_EQ(label, "3");
-    for (double x : {0.0, 6.0, -1.0})
+    for (double x : {0.0, 6.0, -1.0, 1e300, std::nan("")})
         EXPECT_FALSE(histogram.binLabel(x, label)) << "no label at " << x;
 }
 
@@ -325,6 +325,62 @@ TEST_F(HistogramPlot, BarsInAPicture)
         }
     }
     EXPECT_NEAR(static_cast<double>(bands[1].height) / bands[0].height, 4.0, 0.5);
+}
+
+TEST_F(HistogramPlot, TheXTickLabelsAreTheBinEdges)
+{
+    std::string reason;
+    if (!canExportPictures(reason))
+        GTEST_SKIP() << reason;
+    buildGrid({15000, 25000, 35000});
+    auto histogram = std::make_unique<Histogram>();
+    histogram->setVariable("V", false);
+    histogram->setupBins(5, 10000.125, 40000.375);
+    histogram->gatherFromZones(allZones(), 3);
+    std::string label;
+    ASSERT_TRUE(histogram->binLabel(2.5, label));
+    EXPECT_EQ(label, "20000.2");
+    // Red labels big enough to measure (the style options here give none).
+    const auto draw = [&] {
+        histogram->draw(1, false);
+        testsupport::EngineLock lock;
+        set2DTickLabelStyle('X', 0, 4.0, 1);
+    };
+    draw();
+
+    // Ink (pixels off the commonest colour) in the lowest eighth of the
+    // picture, where the X tick labels stand: long edge values against
+    // short bin numbers.
+    testsupport::TempDir dir("histogram-labels");
+    int pictures = 0;
+    const auto labelInk = [&] {
+        const QImage image = exportCurrentFrame(dir.file("labels" + std::to_string(++pictures) + ".png"), 700);
+        EXPECT_FALSE(image.isNull());
+        std::map<QRgb, int> colors;
+        for (int y = image.height() * 7 / 8; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++colors[image.pixel(x, y)];
+        int ink = 0, background = 0;
+        for (const auto& color : colors) {
+            ink += color.second;
+            background = std::max(background, color.second);
+        }
+        return ink - background;
+    };
+    const int edges = labelInk();
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilDynamicLabelRegisterCallback("ZQHistograms", nullptr, 0), TRUE);
+    }
+    const int numbers = labelInk();
+    EXPECT_GT(edges, numbers + numbers / 2) << "edges " << edges << ", bin numbers " << numbers;
+
+    // Drawn again, the histogram serves the labels; once it is gone the
+    // engine no longer asks it.
+    draw();
+    EXPECT_EQ(labelInk(), edges);
+    histogram.reset();
+    EXPECT_EQ(labelInk(), numbers);
 }
 
 TEST_F(HistogramPlot, TheGridsHistogramRemembersItsZones)

@@ -26,6 +26,7 @@ namespace vantrexzq {
 class ZQPLOT_EXPORT Histogram : public StatData {
 public:
     Histogram() = default;
+    // Withdraws the engine's tick-label callback when it serves this one.
     ~Histogram() override;
 
     void setVariable(const std::string& name, bool reverse);
@@ -72,7 +73,8 @@ public:
 
     // ---- the plot (statistics level 1 none, 2 basic, 3 complete) ----
     // The data set and its frame; the number of values, 0 (nothing made)
-    // without bins.
+    // without bins. The X tick labels of the frame then come from this
+    // histogram (binLabel) through the engine's label callback.
     int createDataSet();
     void draw(int level, bool showLegend);
     void applyFrameStyle(bool showLegend, int level);
