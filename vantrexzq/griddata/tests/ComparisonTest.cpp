@@ -256,11 +256,7 @@ TEST_F(GridComparison, LinkedFramesShareFrameOnesContourLevels)
 {
     {
         ZQAppLock lock;
-        bool stored = false;
-        VexUtilLinkingSetValue("BetweenFrames", "LinkContourLevels", 0.0, 1);
-        if (getStyleValue({"GlobalLinking", "BetweenFrames", "LinkContourLevels"}, stored) != GetValueReturnCode_Ok
-            || !stored)
-            GTEST_SKIP() << "the engine does not link contour levels between frames yet";
+        VexUtilLinkingSetValue("BetweenFrames", "LinkContourLevels", 0.0, 0);
     }
     Service<GridFrameOptionsInterface>::setInstance(frames.get());
     compareAll();

@@ -62,8 +62,6 @@ bool StatData::activateFrame() const
 
 // ---- bins -----------------------------------------------------------------------
 
-Histogram::~Histogram() = default;
-
 void Histogram::setVariable(const std::string& name, bool reverse)
 {
     variableName = name;
@@ -73,8 +71,9 @@ void Histogram::setVariable(const std::string& name, bool reverse)
 void Histogram::reset()
 {
     binEdges.clear();
+    binWeights.clear();
+    binCounts.clear();
     numBins = 0;
-    clearCounts();
     resetStatistics();
 }
 
@@ -150,21 +149,43 @@ void Histogram::makeNiceBins()
         --numBins;
 }
 
-bool Histogram::setupBinsFromContourLevels(VexUniqueID_t frame)
+namespace {
+
+// The levels of contour group 1 of the current frame; empty when the engine
+// has none or refuses the read.
+std::vector<double> contourGroupOneLevels()
 {
-    // The engine offers no read of a contour group's levels.
-    return setupBinsFromLevels(frame, {});
+    LgIndex_t count = 0;
+    double* values = nullptr;
+    if (VexUtilContourGetLevels(1, &count, &values) != TRUE)
+        return {};
+    std::vector<double> levels;
+    if (values && count > 0)
+        levels.assign(values, values + count);
+    void* array = values;
+    VexUtilArrayDealloc(&array);
+    return levels;
 }
 
-bool Histogram::setupBinsFromLevels(VexUniqueID_t frame, const std::vector<double>& levels)
+} // namespace
+
+bool Histogram::setupBinsFromContourLevels(VexUniqueID_t frame)
 {
     reset();
     frameId = frame;
+    std::vector<double> levels;
     {
         ZQAppLock lock;
-        if (frame != 0)
-            VexUtilFramePopByUniqueID(frame);
+        if (frame != 0 && VexUtilFramePopByUniqueID(frame) != TRUE)
+            return false;
+        levels = contourGroupOneLevels();
     }
+    return setupBinsFromLevels(levels);
+}
+
+bool Histogram::setupBinsFromLevels(const std::vector<double>& levels)
+{
+    reset();
     if (levels.empty())
         return false;
     const int k = static_cast<int>(levels.size());
@@ -238,9 +259,9 @@ void Histogram::getQuartiles(double& first, double& middle, double& third, doubl
 
 bool Histogram::binLabel(double x, std::string& label) const
 {
-    const int k = static_cast<int>(x);
-    if (k < 1 || k >= numBins)
+    if (!(x >= 1.0 && x < numBins))
         return false;
+    const int k = static_cast<int>(x);
     label = plotxml::formatG(binEdges[static_cast<std::size_t>(k)]);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <vxsdkbase/VexUtil.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vantrexzq {
 
@@ -45,7 +46,39 @@ std::string formatted(const char* label, std::initializer_list<double> values)
     return text;
 }
 
+constexpr const char* kLabelName = "ZQHistograms";
+
+// The histogram whose bin edges the engine's X tick labels show.
+const Histogram* labelHistogram = nullptr;
+
+VexBoolean_t binEdgeLabel(double value, VexArbParam_t client, char** labelString)
+{
+    try {
+        const auto* histogram = reinterpret_cast<const Histogram*>(client);
+        std::string label;
+        if (!labelString || !histogram || histogram != labelHistogram || !histogram->binLabel(value, label))
+            return FALSE;
+        char* text = VexUtilStringAlloc(static_cast<LgIndex_t>(label.size() + 1), "dynamic label alloc");
+        if (!text)
+            return FALSE;
+        std::memcpy(text, label.c_str(), label.size() + 1);
+        *labelString = text;
+        return TRUE;
+    } catch (...) {
+        return FALSE;
+    }
+}
+
 } // namespace
+
+Histogram::~Histogram()
+{
+    if (labelHistogram != this)
+        return;
+    labelHistogram = nullptr;
+    ZQAppLock lock;
+    VexUtilDynamicLabelRegisterCallback(kLabelName, nullptr, 0);
+}
 
 std::vector<std::string> Histogram::statisticsLines(int level) const
 {
@@ -144,11 +177,12 @@ int Histogram::createDataSet()
     setStyleValue({"GlobalContour", "ColorMapFilter", "ColorMapDistribution"}, 1, 1);
     VexUtilFieldLayerSetIsActive("ShowContour", TRUE);
     VexUtilFieldLayerSetIsActive("ShowMesh", TRUE);
-    // The X tick labels are the bin boundaries: a dynamic label of the
-    // engine (which offers no registration of the label callback; the
-    // labels then show the bin numbers).
+    // The X tick labels are the bin boundaries, given by this histogram
+    // until another one draws or it is destroyed.
     setStyleValue({"TwoDAxis", "XDetail", "TickLabel", "NumFormat", "Formatting"}, 8);
-    setStyleValue({"TwoDAxis", "XDetail", "TickLabel", "NumFormat", "DynamicLabelName"}, "ZQHistograms");
+    setStyleValue({"TwoDAxis", "XDetail", "TickLabel", "NumFormat", "DynamicLabelName"}, kLabelName);
+    if (VexUtilDynamicLabelRegisterCallback(kLabelName, &binEdgeLabel, reinterpret_cast<VexArbParam_t>(this)) == TRUE)
+        labelHistogram = this;
     return valueCount;
 }
 

@@ -191,6 +191,8 @@ void HistoryMatchPlots::drawDeviationBand(int frameKind, bool absolute)
     VexUtilGeomSetColor(geometry, 0);
     VexUtilGeomSetLineThickness(geometry, 0.1);
     VexUtilGeomSetPatternLength(geometry, 1.0);
+    VexUtilGeomSetDrawOrder(geometry, 1); // under the curves
+    VexUtilGeomSetClipping(geometry, 0);  // to the grid area
 }
 
 void HistoryMatchPlots::setFrameTitles(const std::string& title, int frameKind)

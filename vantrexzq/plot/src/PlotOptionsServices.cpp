@@ -368,11 +368,15 @@ std::string PlotOptionsServices::variableLabel(const std::string& name)
     return item && item->getHasText() ? item->getText() : std::string();
 }
 
-void PlotOptionsServices::applyLegendStyles(bool) {}
-
-bool PlotOptionsServices::setContourGroupStyle(int, const std::string&, bool, int, bool)
+void PlotOptionsServices::applyLegendStyles(bool)
 {
-    return false;
+    m_options.applyContourLegends();
+}
+
+bool PlotOptionsServices::setContourGroupStyle(int group, const std::string& variable, bool reverseDefault,
+                                               int labelSkip, bool showHeader)
+{
+    return m_options.setContourGroupStyle(group, variable, reverseDefault, labelSkip, showHeader);
 }
 
 void PlotOptionsServices::applyFieldAxisStyle(bool threeD)

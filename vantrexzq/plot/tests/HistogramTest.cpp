@@ -8,6 +8,7 @@
 
 #include <zqcore/StyleSetters.h>
 
+#include <vxtoolbox/ArgList.h>
 #include <vxtoolbox/Set.h>
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
@@ -45,7 +46,7 @@ TEST(HistogramBinsTest, EvenBinsAndWhereValuesFall)
     std::string label;
     EXPECT_TRUE(histogram.binLabel(2.7, label));
     EXPECT_EQ(label, "3");
-    for (double x : {0.0, 6.0, -1.0})
+    for (double x : {0.0, 6.0, -1.0, 1e300, std::nan("")})
         EXPECT_FALSE(histogram.binLabel(x, label)) << "no label at " << x;
 }
 
@@ -76,9 +77,9 @@ TEST(HistogramBinsTest, NiceBins)
 TEST(HistogramBinsTest, BinsFromContourLevels)
 {
     Histogram histogram;
-    EXPECT_FALSE(histogram.setupBinsFromLevels(0, {}));
+    EXPECT_FALSE(histogram.setupBinsFromLevels({}));
     EXPECT_EQ(histogram.getNumBins(), 0);
-    ASSERT_TRUE(histogram.setupBinsFromLevels(0, {1.0, 2.5, 4.0}));
+    ASSERT_TRUE(histogram.setupBinsFromLevels({1.0, 2.5, 4.0}));
     EXPECT_EQ(histogram.getNumBins(), 4);
     EXPECT_EQ(histogram.binEdges, (std::vector<double>{-99.0, 1.0, 2.5, 4.0}));
     EXPECT_EQ(histogram.binOf(1.0), 0);
@@ -326,6 +327,62 @@ TEST_F(HistogramPlot, BarsInAPicture)
     EXPECT_NEAR(static_cast<double>(bands[1].height) / bands[0].height, 4.0, 0.5);
 }
 
+TEST_F(HistogramPlot, TheXTickLabelsAreTheBinEdges)
+{
+    std::string reason;
+    if (!canExportPictures(reason))
+        GTEST_SKIP() << reason;
+    buildGrid({15000, 25000, 35000});
+    auto histogram = std::make_unique<Histogram>();
+    histogram->setVariable("V", false);
+    histogram->setupBins(5, 10000.125, 40000.375);
+    histogram->gatherFromZones(allZones(), 3);
+    std::string label;
+    ASSERT_TRUE(histogram->binLabel(2.5, label));
+    EXPECT_EQ(label, "20000.2");
+    // Red labels big enough to measure (the style options here give none).
+    const auto draw = [&] {
+        histogram->draw(1, false);
+        testsupport::EngineLock lock;
+        set2DTickLabelStyle('X', 0, 4.0, 1);
+    };
+    draw();
+
+    // Ink (pixels off the commonest colour) in the lowest eighth of the
+    // picture, where the X tick labels stand: long edge values against
+    // short bin numbers.
+    testsupport::TempDir dir("histogram-labels");
+    int pictures = 0;
+    const auto labelInk = [&] {
+        const QImage image = exportCurrentFrame(dir.file("labels" + std::to_string(++pictures) + ".png"), 700);
+        EXPECT_FALSE(image.isNull());
+        std::map<QRgb, int> colors;
+        for (int y = image.height() * 7 / 8; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++colors[image.pixel(x, y)];
+        int ink = 0, background = 0;
+        for (const auto& color : colors) {
+            ink += color.second;
+            background = std::max(background, color.second);
+        }
+        return ink - background;
+    };
+    const int edges = labelInk();
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilDynamicLabelRegisterCallback("ZQHistograms", nullptr, 0), TRUE);
+    }
+    const int numbers = labelInk();
+    EXPECT_GT(edges, numbers + numbers / 2) << "edges " << edges << ", bin numbers " << numbers;
+
+    // Drawn again, the histogram serves the labels; once it is gone the
+    // engine no longer asks it.
+    draw();
+    EXPECT_EQ(labelInk(), edges);
+    histogram.reset();
+    EXPECT_EQ(labelInk(), numbers);
+}
+
 TEST_F(HistogramPlot, TheGridsHistogramRemembersItsZones)
 {
     buildGrid({1, 2, 3, 4});
@@ -344,5 +401,56 @@ TEST_F(HistogramPlot, TheGridsHistogramRemembersItsZones)
 
 TEST_F(HistogramPlot, BinsFromTheFramesContourLevels)
 {
-    GTEST_SKIP() << "the engine offers no read of a contour group's levels (a VexUtilContourGetLevels)";
+    buildGrid({2, 1, 11, 10, 25});
+    VexUniqueID_t gridFrame = 0;
+    {
+        testsupport::EngineLock lock;
+        gridFrame = VexUtilFrameGetUniqueID();
+        vantrex::toolbox::ArgList list;
+        const std::vector<double> levels{20, 5, 10};
+        const double* data = levels.data();
+        list.appendInt("ContourLevelAction", ContourLevelAction_New);
+        list.appendInt("ContourGroup", 1);
+        list.appendInt("NumValues", static_cast<LgIndex_t>(levels.size()));
+        list.appendArgArray("RawData", data);
+        ASSERT_EQ(VexUtilContourLevelX(list.getRef()), TRUE);
+    }
+
+    // The grid's histogram takes the levels of its current frame.
+    DistributionPlotFactory factory;
+    std::unique_ptr<HistogramInterface> plot = factory.createHistogram();
+    const Histogram& grid = static_cast<GridHistogram&>(*plot).histogram();
+    plot->takeBinsFromContourLevels();
+    EXPECT_EQ(grid.frameId, gridFrame);
+    EXPECT_EQ(grid.getNumBins(), 4);
+    EXPECT_EQ(grid.binEdges, (std::vector<double>{-95, 5, 10, 20}));
+    plot->fill(allZones(), 3);
+    EXPECT_EQ(grid.binCounts, (std::vector<int>{2, 1, 1, 1})) << "10 is the inclusive top of (5, 10]";
+
+    // A frame without levels leaves the histogram empty, and the frame asked
+    // for is the one read.
+    VexUniqueID_t bareFrame = 0;
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0), TRUE);
+        bareFrame = VexUtilFrameGetUniqueID();
+    }
+    Histogram histogram;
+    histogram.setupBins(5, 0.0, 10.0);
+    EXPECT_FALSE(histogram.setupBinsFromContourLevels(bareFrame));
+    EXPECT_EQ(histogram.getNumBins(), 0);
+    EXPECT_TRUE(histogram.binEdges.empty());
+    EXPECT_TRUE(histogram.binCounts.empty());
+
+    ASSERT_TRUE(histogram.setupBinsFromContourLevels(gridFrame));
+    EXPECT_EQ(VexUtilFrameGetUniqueID(), gridFrame) << "the histogram's frame is activated";
+    EXPECT_EQ(histogram.binEdges, (std::vector<double>{-95, 5, 10, 20}));
+
+    // A frame that is gone gives no bins rather than another frame's levels.
+    {
+        testsupport::EngineLock lock;
+        ASSERT_EQ(VexUtilFrameDeleteByUniqueID(bareFrame), TRUE);
+    }
+    EXPECT_FALSE(histogram.setupBinsFromContourLevels(bareFrame));
+    EXPECT_EQ(histogram.getNumBins(), 0);
 }

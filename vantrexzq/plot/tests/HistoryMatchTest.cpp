@@ -161,6 +161,8 @@ TEST_F(HistoryMatch, OneEntityAgainstTwoCases)
     VexUtilGeomRectangleGetSize(VexUtilGeomGetBase(), &width, &height);
     EXPECT_EQ(y, -9.0);
     EXPECT_EQ(height, 18.0) << "from -w to w";
+    EXPECT_EQ(VexUtilGeomGetDrawOrder(VexUtilGeomGetBase()), 1) << "drawn before the curves";
+    EXPECT_EQ(VexUtilGeomGetClipping(VexUtilGeomGetBase()), 0) << "clipped to the grid area";
     EXPECT_DOUBLE_EQ(axisMinimum('Y', 1), -axisMaximum('Y', 1)) << "a symmetric range";
 
     // Frame 1: the distributions and the match inside the band.

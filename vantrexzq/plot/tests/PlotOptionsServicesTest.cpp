@@ -2,6 +2,7 @@
 // drawn through them.
 #include "PlotFixture.h"
 
+#include <zqplot/Histogram.h>
 #include <zqplot/PlotOptionsServices.h>
 
 #include <zqplotoptions/PlotOptionsXY.h>
@@ -10,6 +11,7 @@
 
 #include <zqcore/RuntimeValues.h>
 #include <zqcore/Services.h>
+#include <zqcore/StyleSetters.h>
 
 #include <vxsdkbase/VexUtil.h>
 
@@ -126,4 +128,41 @@ TEST_F(PlotOptionsServicesTest, VariablesOfAWellDrawnInAStyledFrame)
     EXPECT_LE(axisMinimum('Y', 1), 30.0);
     EXPECT_GE(axisMaximum('Y', 1), 50.0);
     EXPECT_TRUE(options.activateLayoutFrame(1)); // the page's header frame
+}
+
+TEST_F(PlotOptionsServicesTest, AHistogramsLegendTakesTheStoredLegendStyles)
+{
+    Histogram histogram;
+    histogram.setVariable("SOIL", true);
+    histogram.setupBins(4, 0.0, 2.0);
+    for (double value : {0.5, 1.5, 1.7})
+        histogram.addValue(value, 1.0);
+    histogram.draw(1, true);
+
+    // The contour legends of the stored marker texts: group 1 placed by the
+    // histogram itself, the NNC legend (group 2) where its text stands.
+    double spacing = 0, x = 0, y = -1;
+    getStyleValue({"GlobalContour", "Legend", "RowSpacing"}, spacing, 1);
+    EXPECT_DOUBLE_EQ(spacing, 1.4);
+    getStyleValue({"GlobalContour", "Legend", "XYPos", "X"}, x, 1);
+    EXPECT_DOUBLE_EQ(x, 98.0);
+    bool shown = false;
+    getStyleValue({"GlobalContour", "Legend", "Show"}, shown, 2);
+    EXPECT_TRUE(shown);
+    getStyleValue({"GlobalContour", "Legend", "XYPos", "Y"}, y, 2);
+    EXPECT_DOUBLE_EQ(y, 0.0);
+    // The variable's contour style on group 1.
+    int format = -1;
+    getStyleValue({"GlobalContour", "Labels", "NumFormat", "Formatting"}, format, 1);
+    EXPECT_EQ(format, 7);
+    bool reversed = false;
+    getStyleValue({"GlobalContour", "ColorMapFilter", "ReverseColorMap"}, reversed, 1);
+    EXPECT_TRUE(reversed);
+
+    PlotLayoutStyleInterface& layout = registration->services();
+    EXPECT_TRUE(layout.setContourGroupStyle(3, "SOIL", false, 2, true));
+    bool header = false;
+    getStyleValue({"GlobalContour", "Legend", "ShowHeader"}, header, 3);
+    EXPECT_TRUE(header);
+    EXPECT_FALSE(layout.setContourGroupStyle(9, "SOIL", false, 0, false)) << "the engine refuses group 9";
 }

@@ -8,7 +8,6 @@
 
 #include <zqcore/StyleSetters.h>
 
-#include <vxtoolbox/Set.h>
 
 #include <vxsdkbase_testsupport/EngineHelpers.h>
 
@@ -97,11 +96,6 @@ TEST_F(StyleCopies, LineMapStyleGoesToTheEngineAndBack)
 
 TEST_F(StyleCopies, ApplyingCountsEveryEngineSetting)
 {
-    {
-        vantrex::toolbox::Set map(1);
-        if (VexUtilLineMapSetSymbol("SkipMode", map.getRef(), 0, 0) >= 2)
-            GTEST_SKIP() << "the engine has no style value LineMap/Symbols/SkipMode";
-    }
     MappingStyle style;
     style.skipMode = 0;
     EXPECT_TRUE(style.applyToLineMap(1));

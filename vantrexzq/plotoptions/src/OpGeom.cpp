@@ -48,6 +48,10 @@ void OpGeom::captureFrom(VexGeomID_t id)
     if (VexUtilGeomIsValid(id) != TRUE)
         return;
     geomType = static_cast<int>(VexUtilGeomGetType(id));
+    color = static_cast<int>(VexUtilGeomGetColor(id));
+    isFilled = VexUtilGeomGetIsFilled(id) == TRUE;
+    if (isFilled)
+        fillColor = static_cast<int>(VexUtilGeomGetFillColor(id));
     VexUtilGeomGetAnchorPos(id, &x, &y, &z);
     EngineString command;
     if (VexUtilGeomGetMacroFunctionCmd(id, &command.text) == TRUE && command.text)

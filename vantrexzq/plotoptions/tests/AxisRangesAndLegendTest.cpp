@@ -1,5 +1,6 @@
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqcore/Frames.h>
 #include <zqcore/StyleSetters.h>
 #include <zqcore_testsupport/EngineFixture.h>
 
@@ -129,6 +130,88 @@ TEST_F(AxisRangesAndLegendTest, LineLegendFollowsItsMarkerText)
     options.applyLineLegend();
     getStyleValue({"GlobalLinePlot", "Legend", "Show"}, show);
     EXPECT_FALSE(show);
+}
+
+TEST_F(AxisRangesAndLegendTest, ContourLegendsFollowTheirMarkerTexts)
+{
+    const auto shown = [](int group) {
+        bool show = false;
+        getStyleValue({"GlobalContour", "Legend", "Show"}, show, group);
+        return show;
+    };
+    const auto number = [](int group, std::initializer_list<const char*> tail) {
+        double value = -1.0;
+        const std::vector<const char*> w(tail);
+        if (w.size() == 1)
+            getStyleValue({"GlobalContour", "Legend", w[0]}, value, group);
+        else
+            getStyleValue({"GlobalContour", "Legend", w[0], w[1]}, value, group);
+        return value;
+    };
+    for (int group = 1; group <= 5; ++group)
+        setStyleValue({"GlobalContour", "Legend", "Show"}, true, group);
+
+    // The default frame set holds the markers of groups 1, 2 and 3.
+    options.applyContourLegends();
+    struct Case {
+        int group;
+        bool shown;
+        double x, y;
+    };
+    for (const Case& c : {Case{1, true, 100, 100}, Case{2, true, 100, 0}, Case{3, true, 100, 10},
+                          Case{4, true, -1, -1}, Case{5, false, -1, -1}}) {
+        SCOPED_TRACE(c.group);
+        EXPECT_EQ(shown(c.group), c.shown);
+        if (c.group == 4 || !c.shown)
+            continue;
+        EXPECT_DOUBLE_EQ(number(c.group, {"XYPos", "X"}), c.x);
+        EXPECT_DOUBLE_EQ(number(c.group, {"XYPos", "Y"}), c.y);
+        EXPECT_DOUBLE_EQ(number(c.group, {"RowSpacing"}), 1.4);
+        bool header = true, grid = true;
+        getStyleValue({"GlobalContour", "Legend", "ShowHeader"}, header, c.group);
+        getStyleValue({"GlobalContour", "Legend", "OverlayBarGrid"}, grid, c.group);
+        EXPECT_FALSE(header);
+        EXPECT_FALSE(grid);
+    }
+    EXPECT_DOUBLE_EQ(number(1, {"HeaderTextShape", "Height"}), 2.0 * frameAspectFactor(2.5));
+    EXPECT_DOUBLE_EQ(number(1, {"NumberTextShape", "Height"}), 2.0 * frameAspectFactor(2.5));
+    options.applyLegendStyles(4);
+    EXPECT_FALSE(shown(4)) << "group 4 has no marker";
+
+    // The inactive-cell legend (group 5) shows with its header once its
+    // text is stored; the margin is capped at 5, point sizes are kept.
+    OpText inactive;
+    inactive.text = "&(AUXFRAME:ZQ_INACTIVELEGEND)";
+    inactive.sizeUnits = 2;
+    inactive.height = 14.0;
+    inactive.x = 20.0;
+    inactive.y = 30.0;
+    inactive.boxType = 1;
+    inactive.boxMargin = 9.0;
+    inactive.boxFillColor = 3;
+    options.newPaperLayout();
+    ASSERT_TRUE(options.activateFrame(0));
+    ASSERT_NE(inactive.create(), 0);
+    options.saveAnnotations(0);
+    ASSERT_NE(options.findFrameText("ZQ_INACTIVELEGEND"), nullptr);
+    options.applyContourLegends();
+    EXPECT_TRUE(shown(5));
+    bool header = false;
+    getStyleValue({"GlobalContour", "Legend", "ShowHeader"}, header, 5);
+    EXPECT_TRUE(header);
+    EXPECT_DOUBLE_EQ(number(5, {"XYPos", "X"}), 20.0);
+    EXPECT_DOUBLE_EQ(number(5, {"HeaderTextShape", "Height"}), 14.0);
+    EXPECT_DOUBLE_EQ(number(5, {"Box", "Margin"}), 5.0);
+    int fill = -1;
+    getStyleValue({"GlobalContour", "Legend", "Box", "FillColor"}, fill, 5);
+    EXPECT_EQ(fill, 3);
+    EXPECT_FALSE(shown(1)) << "the frame held no group 1 marker when the set was saved";
+
+    // Without stored texts every contour legend is hidden.
+    options.clearAnnotations(0);
+    options.applyContourLegends();
+    for (int group : {1, 2, 3, 5})
+        EXPECT_FALSE(shown(group)) << group;
 }
 
 namespace {

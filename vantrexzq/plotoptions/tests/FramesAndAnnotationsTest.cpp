@@ -1,3 +1,4 @@
+#include <zqplotoptions/OpGeom.h>
 #include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqcore/RuntimeValues.h>
@@ -117,6 +118,40 @@ TEST_F(FramesAndAnnotationsTest, SavedTextsAndGeometriesAreRecognised)
     ASSERT_NE(0, square);
     for (int kind : {0, 1, 2, 3})
         EXPECT_FALSE(options.isSavedGeom(square, kind));
+}
+
+TEST_F(FramesAndAnnotationsTest, CapturingAGeometryReadsItsColoursAndFill)
+{
+    struct Case {
+        bool filled;
+        int color, fillColor;
+        int capturedFill; // the record starts with fill colour 7
+    };
+    for (const Case& c : {Case{true, 3, 5, 5}, Case{false, 4, 6, 7}}) {
+        SCOPED_TRACE(c.filled);
+        OpGeom source;
+        source.setRectangle(10.0, 20.0, 30.0, 40.0);
+        source.coordSys = 1;
+        source.color = c.color;
+        source.isFilled = c.filled;
+        source.fillColor = c.fillColor;
+        const VexGeomID_t id = source.create();
+        ASSERT_NE(id, 0);
+        const OpGeom captured(id);
+        EXPECT_EQ(captured.geomType, GeomType_Rectangle);
+        EXPECT_EQ(captured.color, c.color);
+        EXPECT_EQ(captured.isFilled, c.filled);
+        EXPECT_EQ(captured.fillColor, c.capturedFill);
+        EXPECT_EQ(captured.width, 30.0);
+    }
+
+    // An id the engine does not know leaves the record alone.
+    OpGeom kept;
+    kept.color = 9;
+    kept.isFilled = true;
+    kept.captureFrom(0);
+    EXPECT_EQ(kept.color, 9);
+    EXPECT_TRUE(kept.isFilled);
 }
 
 TEST_F(FramesAndAnnotationsTest, RestoreRecreatesTheFrameCoordinateRecords)

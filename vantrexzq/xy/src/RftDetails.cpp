@@ -147,9 +147,11 @@ void RftDetails::createBands() const
         copy->setCoordSys(0);
         copy->setAnchor(minimum - range, band->anchorY());
         copy->setSize(3.0 * range, band->height());
-        // The engine has no draw order or clipping of geometries: the band
-        // is drawn where the engine draws geometries.
-        copy->create();
+        const VexGeomID_t geometry = copy->create();
+        if (geometry == 0)
+            continue;
+        VexUtilGeomSetDrawOrder(geometry, 1); // under the curves
+        VexUtilGeomSetClipping(geometry, 0);  // to the grid area
     }
 }
 

@@ -3,8 +3,6 @@
 // working lists; failures and absent kinds are kept per data file.
 #include "XYFixture.h"
 
-#include <vxsdkbase_testsupport/EngineHelpers.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,8 +34,6 @@ protected:
     void SetUp() override
     {
         XYFixture::SetUp();
-        if (!testsupport::engineFunctionIsReal("VexUtilDataAlterX"))
-            GTEST_SKIP() << "VexUtilDataAlterX is not available in this engine";
         for (const char* name : {"A.txt", "B.txt"}) {
             ASSERT_TRUE(loadText(name, wellsText()));
         }

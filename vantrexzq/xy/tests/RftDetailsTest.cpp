@@ -33,6 +33,8 @@ struct Rectangle {
     double y;
     double width;
     double height;
+    int32_t drawOrder;
+    int32_t clipping;
 };
 
 std::vector<Rectangle> frameRectangles()
@@ -45,6 +47,8 @@ std::vector<Rectangle> frameRectangles()
         double z = 0.0;
         VexUtilGeomGetAnchorPos(geometry, &r.x, &r.y, &z);
         VexUtilGeomRectangleGetSize(geometry, &r.width, &r.height);
+        r.drawOrder = VexUtilGeomGetDrawOrder(geometry);
+        r.clipping = VexUtilGeomGetClipping(geometry);
         found.push_back(r);
     }
     return found;
@@ -134,6 +138,8 @@ TEST_F(XYRftDetails, BandsStaySortedAndAreDrawnAcrossTheXRange)
     for (const Rectangle& r : drawn) {
         EXPECT_DOUBLE_EQ(r.x, xMin - range);
         EXPECT_DOUBLE_EQ(r.width, 3 * range);
+        EXPECT_EQ(r.drawOrder, 1) << "drawn before the curves";
+        EXPECT_EQ(r.clipping, 0) << "clipped to the grid area";
     }
     EXPECT_EQ(details.deleteBand(0), 2);
     EXPECT_EQ(frameRectangles().size(), 2U);

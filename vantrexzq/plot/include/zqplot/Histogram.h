@@ -26,6 +26,7 @@ namespace vantrexzq {
 class ZQPLOT_EXPORT Histogram : public StatData {
 public:
     Histogram() = default;
+    // Withdraws the engine's tick-label callback when it serves this one.
     ~Histogram() override;
 
     void setVariable(const std::string& name, bool reverse);
@@ -35,11 +36,12 @@ public:
     void setEvenBins(double low, double high);
     // Edges at multiples of a simple step around the even bins' range.
     void makeNiceBins();
-    // Bins between the contour levels of contour group 1 of the frame;
-    // false (the histogram left empty) without levels.
+    // Activates the frame and takes the bins between the levels of its
+    // contour group 1; false (the histogram left empty) without levels or
+    // when the frame cannot be activated.
     bool setupBinsFromContourLevels(VexUniqueID_t frame);
-    // The same from levels already read (ascending).
-    bool setupBinsFromLevels(VexUniqueID_t frame, const std::vector<double>& levels);
+    // The same from levels already read (ascending); frameId is kept.
+    bool setupBinsFromLevels(const std::vector<double>& levels);
 
     // Counts the variable's values of the accepted cells of the listed
     // finite-element zones (types 2 and 4); the number counted.
@@ -71,7 +73,8 @@ public:
 
     // ---- the plot (statistics level 1 none, 2 basic, 3 complete) ----
     // The data set and its frame; the number of values, 0 (nothing made)
-    // without bins.
+    // without bins. The X tick labels of the frame then come from this
+    // histogram (binLabel) through the engine's label callback.
     int createDataSet();
     void draw(int level, bool showLegend);
     void applyFrameStyle(bool showLegend, int level);

@@ -94,8 +94,9 @@ public:
     void applyLineLegendStyle() override;
     // The range entry's text.
     std::string variableLabel(const std::string& name) override;
-    // Contour legends and contour group styles are not part of the options
-    // yet: they are left as they are.
+    // The contour legends of groups 1, 5, 2 and 3 from their stored marker
+    // texts (the flag changes nothing), and the variable's range-entry
+    // style on a contour group.
     void applyLegendStyles(bool flag) override;
     bool setContourGroupStyle(int group, const std::string& variable, bool reverseDefault, int labelSkip,
                               bool showHeader) override;

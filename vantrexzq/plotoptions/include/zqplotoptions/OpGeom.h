@@ -25,9 +25,10 @@ public:
     OpGeom& operator=(const OpGeom&) = default;
 
     // Empties image file and macro command; a valid engine geometry then
-    // gives its type, anchor, macro command and the size of its shape. The
-    // engine does not answer line colour, pattern, thickness, fill or
-    // coordinate system: those keep their values.
+    // gives its type, line colour, fill (and fill colour when filled),
+    // anchor, macro command and the size of its shape. The engine does not
+    // answer line pattern, thickness or coordinate system: those keep their
+    // values.
     void captureFrom(VexGeomID_t geometry);
     // The geometry in the current frame (rectangles, squares, circles,
     // ellipses and images); 0 for another type or when the engine refuses.

@@ -491,6 +491,16 @@ public:
     // and styled from a stored text: its height scaled by the frame shape
     // unless in points, its margin (when set) at most 5 for the line legend.
     void applyLegendText(const char* root, const OpText& text);
+    // The legend of a contour group styled the same way: both text shapes,
+    // the margin (when set) at most 5.
+    void applyContourLegendText(int group, const OpText& text);
+    // The legend of contour group 1, 2, 3 or 5 shown and styled from the
+    // stored text of its marker ("ZQ_LEGEND", "ZQ_NNCLEGEND",
+    // "ZQ_STREAMLEGEND", "ZQ_INACTIVELEGEND"), with a header for group 5
+    // only; hidden without that text and for every other group.
+    void applyLegendStyles(int group);
+    // applyLegendStyles of groups 1, 5, 2 and 3, in this order.
+    void applyContourLegends();
     // Takes the set of a kind from its frame ("Plot0" of the page, the
     // header or the footer): texts and geometries (no line segments) moved
     // to frame coordinates, the frame's border and background into the
