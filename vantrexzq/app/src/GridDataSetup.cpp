@@ -11,6 +11,9 @@
 #include <zqgrid/GridLoaderFactory.h>
 
 #include <zqgridreaders/EclipseGrid.h>
+#include <zqgridreaders/EngineDataFileGrid.h>
+#include <zqgridreaders/SensorGrid.h>
+#include <zqgridreaders/UtchemGrid.h>
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
@@ -55,6 +58,9 @@ GridLoaderFactory& gridFactory()
         GridLoaderFactory made;
         registerGridLibraryTypes(made);
         registerEclipseGridTypes(made);
+        registerSensorGridType(made);
+        registerEngineDataFileGridType(made);
+        registerUtChemGridType(made);
         return made;
     }();
     return factory;

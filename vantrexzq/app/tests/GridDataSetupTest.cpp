@@ -48,8 +48,10 @@ TEST_F(GridDataSetup, TheControllerServesTheStartUpTheCoreAndTheGridModel)
     ASSERT_NE(nullptr, data.getFactory());
     int role = 255;
     EXPECT_EQ(13, data.getFactory()->getGridFileType("deck.GRDECL", role));
-    EXPECT_NE(nullptr, data.getFactory()->createGrid(13));
-    EXPECT_NE(nullptr, data.getFactory()->createGrid(9));
+    // Every grid type the program links: generic, GRDECL, Eclipse, SENSOR,
+    // the engine's data files and UTCHEM.
+    for (int kind : {9, 13, 1, 5, 7, 8})
+        EXPECT_NE(nullptr, data.getFactory()->createGrid(kind)) << "grid type " << kind;
 
     gridData().unloadAll();
     releaseGridDataServices();
