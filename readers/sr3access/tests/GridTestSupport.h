@@ -1,5 +1,5 @@
 #pragma once
-// Opens the grid definition of a fixture file written from a spec.
+// Opens the grid definition of a fixture file written from its description.
 
 #include <sr3access/core/GridDefinition.h>
 #include <sr3access/core/SR3DataFile.h>

@@ -80,7 +80,7 @@ TEST(DerivedFileNames, RunCompanions)
     EXPECT_TRUE(findSensor71File(path));
     EXPECT_EQ(folder.file("CASE.F71"), path);
 
-    // A solution specification beside the VDB database folder.
+    // A solution file list (".slnspec") beside the VDB database folder.
     std::filesystem::create_directories(folder.file("run.vdb/case"));
     touch(folder.file("run.slnspec"));
     path = folder.file("run.vdb/case/grid.dat");

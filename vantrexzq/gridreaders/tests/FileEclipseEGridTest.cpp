@@ -27,7 +27,7 @@ std::array<double, 3> pointOnPillar(const float* pillar, double z)
     return {xt + t * (xb - xt), yt + t * (yb - yt), z};
 }
 
-// Every cell of the sink against the pillars and depths of the spec.
+// Every cell of the sink against the pillars and depths of the fixture.
 void expectCornersOnPillars(const EGridSpec& spec, const std::vector<SunkCell>& cells)
 {
     const std::vector<float> coord = fixtureCoord(spec);

@@ -1,6 +1,6 @@
 // The summary reader on generated runs (wells x variables well vectors over
 // monthly steps), side by side with OPM's ESmry doing the same work: open
-// the specification and load every vector. Each benchmark reports the
+// the SMSPEC file and load every vector. Each benchmark reports the
 // process's peak resident memory ("peak_MB"): run one benchmark per process
 // (--benchmark_filter) to read it as that benchmark's own.
 //

@@ -1,8 +1,8 @@
-// The summary reader: finding the files, reading the specification and the
+// The summary reader: finding the files, reading the SMSPEC file and the
 // values of every step into the entities' rows.
 #include <zqxyreaders/FileEclipseSummary.h>
 
-#include "SummarySpecification.h"
+#include "SummarySmspec.h"
 #include "TextNumbers.h"
 
 #include <zqxy/Field.h>
@@ -76,7 +76,7 @@ std::vector<std::string> numberedFiles(const std::string& folder, const std::str
     return files;
 }
 
-std::string specificationForBase(const std::string& stem, bool formatted, bool lowerCase)
+std::string smspecForBase(const std::string& stem, bool formatted, bool lowerCase)
 {
     std::string extension = formatted ? "FSMSPEC" : "SMSPEC";
     if (lowerCase)
@@ -95,7 +95,7 @@ FileEclipseSummary::~FileEclipseSummary()
 
 // ---- files ------------------------------------------------------------------------------
 
-std::string FileEclipseSummary::specificationPathFor(const std::string& dataPath)
+std::string FileEclipseSummary::smspecPathFor(const std::string& dataPath)
 {
     const std::string name = fileNameOf(dataPath);
     const std::size_t dot = name.rfind('.');
@@ -135,12 +135,12 @@ FileEclipseSummary::Files FileEclipseSummary::locateFiles(const std::string& pat
     };
     if (isNumberedExtension(extension, 'S') || isNumberedExtension(extension, 'A')) {
         const bool formatted = upper[0] == 'A';
-        files.specification = specificationForBase(stem, formatted, lowerCase);
+        files.smspec = smspecForBase(stem, formatted, lowerCase);
         takeNumbered(formatted);
         return files;
     }
     if (upper == "SMSPEC" || upper == "FSMSPEC" || upper == "SMS") {
-        files.specification = path;
+        files.smspec = path;
         files.formatted = upper == "FSMSPEC";
         std::string data = upper == "SMS" ? "USY" : files.formatted ? "FUNSMRY" : "UNSMRY";
         if (lowerCase)
@@ -153,8 +153,8 @@ FileEclipseSummary::Files FileEclipseSummary::locateFiles(const std::string& pat
         return files;
     }
     files.formatted = upper == "FUNSMRY";
-    files.specification = specificationPathFor(path);
-    if (fileExists(path) || !fileExists(files.specification))
+    files.smspec = smspecPathFor(path);
+    if (fileExists(path) || !fileExists(files.smspec))
         files.data = {path};
     else
         takeNumbered(files.formatted);
@@ -221,22 +221,22 @@ int FileEclipseSummary::readTexts(std::int32_t count, int type, std::vector<std:
     return code;
 }
 
-// ---- specification --------------------------------------------------------------------------
+// ---- SMSPEC -----------------------------------------------------------------------------
 
-int FileEclipseSummary::readSpecification(const Files& files, Specification& spec)
+int FileEclipseSummary::readSmspec(const Files& files, Smspec& spec)
 {
     m_formatted = files.formatted;
-    const int opened = openFile(files.specification, EclKindSummarySpec, false);
+    const int opened = openFile(files.smspec, EclKindSummarySpec, false);
     if (opened == CannotOpen)
         return 3;
     if (opened != Ok)
         return opened;
-    const int code = readSpecificationRecords(spec);
+    const int code = readSmspecRecords(spec);
     close();
     return code;
 }
 
-int FileEclipseSummary::readSpecificationRecords(Specification& spec)
+int FileEclipseSummary::readSmspecRecords(Smspec& spec)
 {
     m_vectorCount = 0;
     spec.dimensRead = false;
@@ -250,7 +250,7 @@ int FileEclipseSummary::readSpecificationRecords(Specification& spec)
         if (readHeader(code, count, type, name) != Ok)
             return BadRecord;
         if (code == EclNoHeader)
-            // The keywords are the one list every specification needs.
+            // The keywords are the one list every SMSPEC file needs.
             return spec.dimensRead && spec.keywords.size() == static_cast<std::size_t>(m_vectorCount) ? Ok
                                                                                                       : BadRecord;
         // Lists of one entry per vector come after DIMENS with that length.
@@ -402,7 +402,7 @@ bool FileEclipseSummary::storeStep(const std::vector<float>& values)
     return true;
 }
 
-int FileEclipseSummary::readDataFile(const Specification&, std::vector<float>& buffer)
+int FileEclipseSummary::readDataFile(const Smspec&, std::vector<float>& buffer)
 {
     for (;;) {
         int code = EclNoHeader;
@@ -426,7 +426,7 @@ int FileEclipseSummary::readDataFile(const Specification&, std::vector<float>& b
     }
 }
 
-int FileEclipseSummary::readSummaryData(const Files& files, const Specification& spec, Field&)
+int FileEclipseSummary::readSummaryData(const Files& files, const Smspec& spec, Field&)
 {
     setLoadCancelled(false);
     m_stepCount = 0;
@@ -462,8 +462,8 @@ void FileEclipseSummary::load(const XYLoadOptions& options, Field* store)
     ScopedPleaseWait wait("Reading SMSPEC and UNSMRY Files...");
     setLoadCancelled(false);
     const Files files = locateFiles(m_path);
-    Specification spec;
-    int code = readSpecification(files, spec);
+    Smspec spec;
+    int code = readSmspec(files, spec);
     if (code == Ok) {
         m_vectors.assign(static_cast<std::size_t>(m_vectorCount), VectorEntry());
         code = buildCollections(spec, *store);

@@ -1,8 +1,8 @@
-// Summary vectors: the origin kind, variable and entity of every vector of a
-// specification, and the collections they make.
+// Summary vectors: the origin kind, variable and entity of every vector of an
+// SMSPEC file, and the collections they make.
 #include <zqxyreaders/FileEclipseSummary.h>
 
-#include "SummarySpecification.h"
+#include "SummarySmspec.h"
 #include "TextNumbers.h"
 
 #include <zqxy/Field.h>
@@ -127,7 +127,7 @@ void FileEclipseSummary::cellFromNumber(std::int64_t number, int nx, int ny, int
     i = static_cast<int>(inLayer % nx + 1);
 }
 
-int FileEclipseSummary::buildCollections(const Specification& spec, Field& store)
+int FileEclipseSummary::buildCollections(const Smspec& spec, Field& store)
 {
     m_timeIndex = m_yearsIndex = m_dayIndex = m_monthIndex = m_yearIndex = -1;
     const std::size_t count = m_vectors.size();
@@ -198,7 +198,7 @@ int FileEclipseSummary::buildCollections(const Specification& spec, Field& store
     return Ok;
 }
 
-int FileEclipseSummary::assignNamedEntities(const Specification& spec, Field& store)
+int FileEclipseSummary::assignNamedEntities(const Smspec& spec, Field& store)
 {
     for (std::size_t v = 0; v < m_vectors.size(); ++v) {
         VectorEntry& entry = m_vectors[v];
@@ -245,7 +245,7 @@ int FileEclipseSummary::assignNamedEntities(const Specification& spec, Field& st
     return Ok;
 }
 
-int FileEclipseSummary::assignNumberedEntities(const Specification& spec, Field& store)
+int FileEclipseSummary::assignNumberedEntities(const Smspec& spec, Field& store)
 {
     for (std::size_t v = 0; v < m_vectors.size(); ++v) {
         VectorEntry& entry = m_vectors[v];
@@ -307,7 +307,7 @@ int FileEclipseSummary::assignNumberedEntities(const Specification& spec, Field&
     return Ok;
 }
 
-int FileEclipseSummary::assignCellEntities(const Specification& spec, Field& store)
+int FileEclipseSummary::assignCellEntities(const Smspec& spec, Field& store)
 {
     const std::size_t count = m_vectors.size();
     const bool localCells = spec.numlx.size() == count && spec.numly.size() == count && spec.numlz.size() == count;
@@ -382,7 +382,7 @@ int FileEclipseSummary::assignCellEntities(const Specification& spec, Field& sto
     return Ok;
 }
 
-void FileEclipseSummary::setCompletionPositions(const Specification& spec)
+void FileEclipseSummary::setCompletionPositions(const Smspec& spec)
 {
     const bool lengths = spec.hasLengths && spec.lengths.size() == m_vectors.size();
     for (std::size_t v = 0; v < m_vectors.size(); ++v) {

@@ -24,11 +24,11 @@ struct SummaryCase {
     std::vector<std::int32_t> dimens{0, 10, 10, 3, 0, -1};
     std::vector<std::int32_t> startDate{1, 1, 2000, 0, 0, 0};
     // Keywords written after the standard ones (LGRS, NUMLX ...).
-    std::vector<Keyword> extraSpecification;
+    std::vector<Keyword> extraSmspec;
     int byteOrder = vantrexzq::ByteOrderBigEndian;
 };
 
-inline std::vector<Keyword> specificationKeywords(const SummaryCase& c)
+inline std::vector<Keyword> smspecKeywords(const SummaryCase& c)
 {
     std::vector<std::string> keywords, names, units;
     std::vector<std::int32_t> numbers;
@@ -45,7 +45,7 @@ inline std::vector<Keyword> specificationKeywords(const SummaryCase& c)
                                  intKeyword("NUMS", numbers),       charKeyword("UNITS", units)};
     if (!c.startDate.empty())
         spec.push_back(intKeyword("STARTDAT", c.startDate));
-    for (const Keyword& k : c.extraSpecification)
+    for (const Keyword& k : c.extraSmspec)
         spec.push_back(k);
     return spec;
 }
@@ -63,7 +63,7 @@ inline std::vector<Keyword> dataKeywords(const SummaryCase& c)
 // stem.SMSPEC and stem.UNSMRY; the data file's path.
 inline std::string writeSummaryCase(const std::string& stem, const SummaryCase& c)
 {
-    writeKeywords(stem + ".SMSPEC", specificationKeywords(c), c.byteOrder);
+    writeKeywords(stem + ".SMSPEC", smspecKeywords(c), c.byteOrder);
     writeKeywords(stem + ".UNSMRY", dataKeywords(c), c.byteOrder);
     return stem + ".UNSMRY";
 }

@@ -26,7 +26,7 @@ namespace {
 struct RunCase {
     const char* folder;
     const char* base;
-    // The files copied; the first is the specification.
+    // The files copied; the first is the SMSPEC file.
     std::vector<std::string> files;
     // The name the reader is given.
     const char* loaded;

@@ -39,14 +39,14 @@ protected:
 
 } // namespace
 
-TEST(SummaryFiles, SpecificationBesideTheData)
+TEST(SummaryFiles, SmspecBesideTheData)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/r/RUN.UNSMRY", "/r/RUN.SMSPEC"}, {"/r/run.unsmry", "/r/run.smspec"}, {"/r/RUN.USY", "/r/RUN.SMS"},
         {"/r/Run.Usy", "/r/Run.sms"},       {"/r/RUN.FUNSMRY", "/r/RUN.FSMSPEC"}, {"/r/a.b/Run.UnSmRy", "/r/a.b/Run.smspec"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileEclipseSummary::specificationPathFor(c.first), c.second) << c.first;
+        EXPECT_EQ(FileEclipseSummary::smspecPathFor(c.first), c.second) << c.first;
 }
 
 TEST(SummaryFiles, NumberedFilesOfARunWithoutUnifiedOutput)
@@ -58,10 +58,10 @@ TEST(SummaryFiles, NumberedFilesOfARunWithoutUnifiedOutput)
     const std::vector<std::string> expected = {dir.file("RUN.S0001"), dir.file("RUN.S0002"), dir.file("RUN.S0010")};
     EXPECT_EQ(missingUnified.data, expected);
     EXPECT_TRUE(missingUnified.separate);
-    EXPECT_EQ(missingUnified.specification, dir.file("RUN.SMSPEC"));
+    EXPECT_EQ(missingUnified.smspec, dir.file("RUN.SMSPEC"));
     const FileEclipseSummary::Files named = FileEclipseSummary::locateFiles(dir.file("RUN.S0002"));
     EXPECT_EQ(named.data, expected);
-    EXPECT_EQ(named.specification, dir.file("RUN.SMSPEC"));
+    EXPECT_EQ(named.smspec, dir.file("RUN.SMSPEC"));
     writeFile(dir.file("RUN.UNSMRY"), "x");
     const FileEclipseSummary::Files unified = FileEclipseSummary::locateFiles(dir.file("RUN.UNSMRY"));
     EXPECT_EQ(unified.data, std::vector<std::string>{dir.file("RUN.UNSMRY")});
@@ -162,7 +162,7 @@ TEST_F(SummaryTest, VectorsOfEveryKindBecomeEntitiesAndVariables)
             ly[v] = 3;
             lz[v] = 1;
         }
-    c.extraSpecification = {charKeyword("LGRS", lgrs), intKeyword("NUMLX", lx), intKeyword("NUMLY", ly),
+    c.extraSmspec = {charKeyword("LGRS", lgrs), intKeyword("NUMLX", lx), intKeyword("NUMLY", ly),
                             intKeyword("NUMLZ", lz)};
     ASSERT_EQ(load(writeSummaryCase(path("RUN"), c)), 0);
     EXPECT_EQ(steps, 3);
@@ -292,7 +292,7 @@ TEST_F(SummaryTest, TimeGoingBackKeepsTheStepsBeforeAndWarns)
 TEST_F(SummaryTest, ParamsOfAnotherLengthArePassedOver)
 {
     SummaryCase c = summaryOf({{"WOPR", "P1", 0, ""}}, {0.0f, 10.0f}, [](std::size_t, float t) { return t; });
-    writeKeywords(path("RUN.SMSPEC"), specificationKeywords(c));
+    writeKeywords(path("RUN.SMSPEC"), smspecKeywords(c));
     writeKeywords(path("RUN.UNSMRY"), {intKeyword("SEQHDR", {0}),
                                        intKeyword("MINISTEP", {0}), realKeyword("PARAMS", c.steps[0]),
                                        intKeyword("MINISTEP", {1}), realKeyword("PARAMS", {1.0f, 2.0f}),
@@ -324,12 +324,12 @@ TEST_F(SummaryTest, Failures)
         int code;
     };
     const std::vector<Case> cases = {
-        {"no specification", [&](const std::string& stem) { writeKeywords(stem + ".UNSMRY", dataKeywords(good)); }, 3},
+        {"no SMSPEC file", [&](const std::string& stem) { writeKeywords(stem + ".UNSMRY", dataKeywords(good)); }, 3},
         {"no data file",
-         [&](const std::string& stem) { writeKeywords(stem + ".SMSPEC", specificationKeywords(good)); }, 1},
+         [&](const std::string& stem) { writeKeywords(stem + ".SMSPEC", smspecKeywords(good)); }, 1},
         {"KEYWORDS before DIMENS",
          [&](const std::string& stem) {
-             std::vector<Keyword> spec = specificationKeywords(good);
+             std::vector<Keyword> spec = smspecKeywords(good);
              std::swap(spec[1], spec[2]);
              writeKeywords(stem + ".SMSPEC", spec);
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
@@ -343,7 +343,7 @@ TEST_F(SummaryTest, Failures)
          2},
         {"NUMS of reals",
          [&](const std::string& stem) {
-             std::vector<Keyword> spec = specificationKeywords(good);
+             std::vector<Keyword> spec = smspecKeywords(good);
              spec[4] = realKeyword("NUMS", {0, 0, 0});
              writeKeywords(stem + ".SMSPEC", spec);
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
@@ -351,13 +351,13 @@ TEST_F(SummaryTest, Failures)
          2},
         {"UNITS of another length",
          [&](const std::string& stem) {
-             std::vector<Keyword> spec = specificationKeywords(good);
+             std::vector<Keyword> spec = smspecKeywords(good);
              spec[5] = charKeyword("UNITS", {"DAYS"});
              writeKeywords(stem + ".SMSPEC", spec);
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
          },
          2},
-        {"a specification that starts like no specification",
+        {"an SMSPEC file that starts like no SMSPEC file",
          [&](const std::string& stem) {
              writeKeywords(stem + ".SMSPEC", {intKeyword("SEQHDR", {0})});
              writeKeywords(stem + ".UNSMRY", dataKeywords(good));
@@ -365,13 +365,13 @@ TEST_F(SummaryTest, Failures)
          34},
         {"a data file that starts like no data file",
          [&](const std::string& stem) {
-             writeKeywords(stem + ".SMSPEC", specificationKeywords(good));
-             writeKeywords(stem + ".UNSMRY", specificationKeywords(good));
+             writeKeywords(stem + ".SMSPEC", smspecKeywords(good));
+             writeKeywords(stem + ".UNSMRY", smspecKeywords(good));
          },
          34},
         {"a data file that breaks in its first step",
          [&](const std::string& stem) {
-             writeKeywords(stem + ".SMSPEC", specificationKeywords(good));
+             writeKeywords(stem + ".SMSPEC", smspecKeywords(good));
              const std::string bytes = [&] {
                  writeKeywords(stem + ".UNSMRY", dataKeywords(good));
                  return readFile(stem + ".UNSMRY");

@@ -1,13 +1,13 @@
 #pragma once
 // FileEclipseSummary: the reader of Eclipse summary results. The
-// specification file (SMSPEC) names every summary vector by keyword, well or
+// SMSPEC file names every summary vector by keyword, well or
 // group name and number; the data file (UNSMRY) holds the values of every
 // vector at every reported step. Each vector is classified into an origin
 // kind, a variable of that kind's collection and an entity
 // (SummaryVectors.cpp); every step becomes one value row of each entity,
 // with TIME (days) as variable 0 and the date as a day number as variable 1.
 //
-// The reader is given the data file and finds the specification beside it
+// The reader is given the data file and finds the SMSPEC file beside it
 // (RUN.UNSMRY: RUN.SMSPEC, run.usy: run.sms ...). The formatted twins
 // (FUNSMRY with FSMSPEC) read the same way, and a run written without
 // unified output (RUN.S0001, RUN.S0002 ..., formatted RUN.A0001 ...) is read
@@ -15,9 +15,9 @@
 // missing. TIME and YEARS are found by their keywords wherever they stand.
 //
 // Failures are thrown as FileIOError with the loader codes: 1 the data
-// cannot be opened, 2 a broken record or a specification that breaks its
+// cannot be opened, 2 a broken record or an SMSPEC file that breaks its
 // rules (no loadable vector, a list of the wrong length or type), 3 no
-// specification, 13 cancelled, 34 a file that is not of its kind. A data
+// SMSPEC file, 13 cancelled, 34 a file that is not of its kind. A data
 // file that ends early or breaks after some steps, or whose TIME goes back,
 // keeps the steps read before and says so in a warning. Counts read from the
 // files are bounded by the files' sizes. Main thread, under the engine lock.
@@ -53,7 +53,7 @@ public:
 
     // The files of one load.
     struct Files {
-        std::string specification;
+        std::string smspec;
         // One unified file, or the numbered files in order.
         std::vector<std::string> data;
         bool formatted = false;
@@ -67,11 +67,11 @@ public:
     // Has the manager the summary came from read it again.
     void reload() override;
 
-    // The specification beside a data file: ".USY" gives "SMS", another
+    // The SMSPEC file beside a data file: ".USY" gives "SMS", another
     // all-upper-case extension "SMSPEC", ".usy" in any other case "sms",
     // anything else "smspec"; FUNSMRY (any case) the matching FSMSPEC. The
     // path of an existing file of that name ignoring case, else the name.
-    static std::string specificationPathFor(const std::string& dataPath);
+    static std::string smspecPathFor(const std::string& dataPath);
     // The files a path names (see the file comment); data is empty when
     // neither a unified nor a numbered data file exists.
     static Files locateFiles(const std::string& path);
@@ -90,17 +90,17 @@ public:
     double startDay() const { return m_startDay; }
 
 private:
-    struct Specification;
+    struct Smspec;
 
-    int readSpecification(const Files& files, Specification& spec);
-    int readSpecificationRecords(Specification& spec);
-    int buildCollections(const Specification& spec, Field& store);
-    int assignNamedEntities(const Specification& spec, Field& store);
-    int assignNumberedEntities(const Specification& spec, Field& store);
-    int assignCellEntities(const Specification& spec, Field& store);
-    void setCompletionPositions(const Specification& spec);
-    int readSummaryData(const Files& files, const Specification& spec, Field& store);
-    int readDataFile(const Specification& spec, std::vector<float>& buffer);
+    int readSmspec(const Files& files, Smspec& spec);
+    int readSmspecRecords(Smspec& spec);
+    int buildCollections(const Smspec& spec, Field& store);
+    int assignNamedEntities(const Smspec& spec, Field& store);
+    int assignNumberedEntities(const Smspec& spec, Field& store);
+    int assignCellEntities(const Smspec& spec, Field& store);
+    void setCompletionPositions(const Smspec& spec);
+    int readSummaryData(const Files& files, const Smspec& spec, Field& store);
+    int readDataFile(const Smspec& spec, std::vector<float>& buffer);
     // One step of values: false when TIME went back (nothing stored).
     bool storeStep(const std::vector<float>& values);
     void prepareRows(std::int64_t bytesOfData);

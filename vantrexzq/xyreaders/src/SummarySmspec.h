@@ -1,5 +1,5 @@
 #pragma once
-// The lists of a summary specification file, as the summary reader keeps
+// The lists of a summary SMSPEC file, as the summary reader keeps
 // them between reading the file and classifying its vectors.
 
 #include <zqxyreaders/FileEclipseSummary.h>
@@ -10,7 +10,7 @@
 
 namespace vantrexzq {
 
-struct FileEclipseSummary::Specification {
+struct FileEclipseSummary::Smspec {
     std::vector<std::string> keywords;
     // WGNAMES or NAMES.
     std::vector<std::string> names;
