@@ -189,8 +189,12 @@ bool GLDrawArea::isVisible() const
 
 void GLDrawArea::getSize(int& width, int& height) const
 {
-    width = m_impl->m_size.width();
-    height = m_impl->m_size.height();
+    // A hidden widget gets no resize events (Qt sends the last one when it
+    // shows, and the cache follows then): its size is the widget's own.
+    const QWidget* widget = m_impl->m_widget.data();
+    const QSize size = widget && !widget->isVisible() ? devicePixelSize(*widget) : m_impl->m_size;
+    width = size.width();
+    height = size.height();
 }
 
 double GLDrawArea::getDevicePixelRatio() const

@@ -37,6 +37,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
@@ -79,6 +80,29 @@ public:
 private:
     vantrexzq::MacroFileRunnerInterface* m_runner;
     std::vector<std::string> m_files;
+};
+
+// The stack lays out only its current page: while another page covers the
+// plot area, the plot area still takes the stack's size, so that the engine
+// lays out a page loaded meanwhile for the size it will be shown at.
+class HiddenPlotAreaSizer : public QObject {
+public:
+    HiddenPlotAreaSizer(QStackedWidget* stack, QWidget* plotArea)
+        : QObject(stack), m_stack(stack), m_plotArea(plotArea)
+    {
+        stack->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_stack && event->type() == QEvent::Resize && m_plotArea
+            && m_stack->currentWidget() != m_plotArea)
+            m_plotArea->setGeometry(m_stack->contentsRect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStackedWidget* m_stack;
+    QPointer<QWidget> m_plotArea;
 };
 
 } // namespace
@@ -173,6 +197,7 @@ MainWindow::MainWindow(const StartupOptions& options, bool* quitting, vantrexzq:
     setCentralWidget(m_centralStack);
     m_centralStack->addWidget(m_drawArea->getWidget());
     m_centralStack->addWidget(m_welcomePage);
+    new HiddenPlotAreaSizer(m_centralStack, m_drawArea->getWidget());
     m_impl->connections.add(vantrexzq::projectSession().connectDataLoaded([this] { showPlotArea(); }));
     Manager::getInstance().getServiceRepository().setService(m_selectTextService.get());
 

@@ -38,7 +38,8 @@ public:
     QWidget* getWidget() const;
 
     bool isVisible() const override;
-    // The widget's size in device pixels, as last seen.
+    // The widget's size in device pixels, as last seen; while the widget is
+    // hidden, its current size.
     void getSize(int& width, int& height) const override;
     double getDevicePixelRatio() const override;
     GLContextInterface& getGLContext() override;

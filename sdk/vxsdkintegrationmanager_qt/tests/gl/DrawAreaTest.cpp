@@ -209,6 +209,28 @@ TEST_F(DrawAreaTest, TheFacadeKeepsTheDevicePixelSizeAndReportsChanges)
     EXPECT_EQ(QSize(width, height), QSize(110, 50));
 }
 
+// Qt holds a hidden widget's resize event back until it shows: a page laid
+// out meanwhile gets the size the area will be shown at.
+TEST_F(DrawAreaTest, AHiddenAreaAnswersItsCurrentSizeAndAnnouncesItWhenShown)
+{
+    vsi::GLDrawArea& area = makeArea(QSize(100, 50));
+    std::vector<bool> exposed;
+    area.connectDrawAreaExposed([&](bool full) { exposed.push_back(full); });
+    area.getWidget()->hide();
+    area.getWidget()->setFixedSize(300, 200);
+    int width = 0, height = 0;
+    area.getSize(width, height);
+    EXPECT_EQ(QSize(width, height), QSize(300, 200));
+    EXPECT_FALSE(area.isVisible());
+    EXPECT_TRUE(exposed.empty());
+
+    area.getWidget()->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exposed.empty(); }, kPatience)) << "drawn again at the new size";
+    EXPECT_EQ(exposed, std::vector<bool>{true});
+    area.getSize(width, height);
+    EXPECT_EQ(QSize(width, height), QSize(300, 200));
+}
+
 TEST_F(DrawAreaTest, TheFacadeRepublishesInputAndLivesWithTheWidget)
 {
     vsi::GLDrawArea& area = makeArea();
