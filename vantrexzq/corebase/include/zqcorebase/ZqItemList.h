@@ -25,21 +25,21 @@ namespace vantrexzq {
 template <typename T>
 class ZqItemList {
 public:
-    // slots spare default items, count 0.
-    explicit ZqItemList(int slots = 0, int autoGrow = 0)
+    // `spare` spare default items, count 0.
+    explicit ZqItemList(int spare = 0, int autoGrow = 0)
         : m_autoGrow(autoGrow)
     {
-        m_items.assign(static_cast<std::size_t>(std::max(slots, 0)), m_defaultItem);
+        m_items.assign(static_cast<std::size_t>(std::max(spare, 0)), m_defaultItem);
     }
     virtual ~ZqItemList() = default;
 
     ZqItemList(const ZqItemList&) = default;
     ZqItemList& operator=(const ZqItemList&) = default;
 
-    // Drops every element, then holds `slots` spare default items; count 0.
-    virtual void reset(int slots)
+    // Drops every element, then holds `spare` spare default items; count 0.
+    virtual void reset(int spare)
     {
-        m_items.assign(static_cast<std::size_t>(std::max(slots, 0)), m_defaultItem);
+        m_items.assign(static_cast<std::size_t>(std::max(spare, 0)), m_defaultItem);
         m_count = 0;
     }
     // reset(0).
