@@ -52,12 +52,12 @@ bool LoadOnDemandClient::load(FieldData_s* fieldData) const
         return true;
     OpGrid* live = OpGrid::findLiveGrid(gridSerial);
     if (!live || live != grid)
-        return true;
+        return false;
     std::vector<float> values;
     const int read = grid->readValues35(gridIndex, arrayIndex, values);
     GridGeometry* geometry = grid->getGeometry(gridIndex);
     if (!geometry || read <= 0)
-        return true;
+        return false;
     const std::vector<std::int16_t>& flags = geometry->getFaceFlags(zoneKind == 1);
     const std::size_t entries = std::min({values.size(), static_cast<std::size_t>(read), flags.size()});
     const LgIndex_t count = VexUtilDataValueGetCountByRef(fieldData);

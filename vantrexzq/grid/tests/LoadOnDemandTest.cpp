@@ -183,14 +183,30 @@ TEST_F(LoadOnDemandValues, TheEngineDeletesTheRecordWithTheVariableOrTheZone)
     EXPECT_EQ(1, grid.reads);
 }
 
-TEST_F(LoadOnDemandValues, AGridThatIsGoneWritesNothing)
+// Values that cannot be had fail the load: the engine gives no values, not
+// zeros, and asks again next time.
+TEST_F(LoadOnDemandValues, NothingReadOrAGridThatIsGoneFailsTheLoad)
 {
+    grid.connections = 0;
+    registerValues(1, 4, 1, grid);
+    EXPECT_TRUE(values(1, 4).empty());
+    EXPECT_EQ(4, status(1, 4));
+    grid.connections = 10;
+    EXPECT_EQ((Values{302, 305, 309, 0, 0, 0, 0, 0, 0, 0}), values(1, 4));
+
+    {
+        ZQAppLock lock;
+        registerCustomLoadOnDemand(1, 4, 1, grid, 1, 3); // no geometry 1
+    }
+    EXPECT_TRUE(values(1, 4).empty());
+
     auto gone = std::make_unique<ConnectionValueGrid>();
     gone->getOrCreateGeometry(0)->allocateFaces(10);
     gone->getGeometry(0)->getFaceFlags(true) = drawnAt(10, {1});
     registerValues(1, 4, 1, *gone);
     gone.reset();
-    EXPECT_EQ(Values(10, 0.0), values(1, 4));
+    EXPECT_TRUE(values(1, 4).empty());
+    EXPECT_EQ(4, status(1, 4));
 }
 
 // A grid with connection values registers them on the connection zones it

@@ -29,9 +29,11 @@ struct ZQGRID_EXPORT LoadOnDemandClient {
 
     // Reads the array (OpGrid::readValues35) and writes, at positions 1,
     // 2, ... of the field, the value of each entry whose face flag of the
-    // zone kind has the drawn bit (0x40), in entry order; writes nothing
-    // for another zone kind or a grid that is gone, and stops at the
-    // field's value count. True.
+    // zone kind has the drawn bit (0x40), in entry order, up to the field's
+    // value count; true. Another zone kind writes nothing and is true too.
+    // False when the values cannot be had (the grid is gone, it has no
+    // such geometry or read nothing): the engine then has no values rather
+    // than zeros.
     bool load(FieldData_s* fieldData) const;
 };
 
