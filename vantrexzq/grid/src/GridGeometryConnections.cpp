@@ -16,13 +16,6 @@
 
 namespace vantrexzq {
 
-namespace {
-
-constexpr std::int16_t kFaceDrawn = 64;
-constexpr std::int16_t kFaceDuplicate = 128;
-
-} // namespace
-
 bool faceCorners(int face, int axis, std::array<int, 4>& corners)
 {
     struct Row {

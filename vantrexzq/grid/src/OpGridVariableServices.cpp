@@ -6,6 +6,7 @@
 #include <zqgrid/GridControllerInterface.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
+#include <zqgrid/LoadOnDemand.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/ZoneKind.h>
@@ -179,9 +180,10 @@ std::string OpGrid::getConnectionVariableName(int n) const
                                                                   : std::string();
 }
 
-bool OpGrid::registerConnectionLoad(int, int, int, int, int)
+bool OpGrid::registerConnectionLoad(int zone, int variable, int direction, int g, int nameIndex)
 {
-    return false;
+    registerCustomLoadOnDemand(zone, variable, direction, *this, g, nameIndex);
+    return true;
 }
 
 bool OpGrid::addConnectionVariables()

@@ -221,6 +221,8 @@ public:
     // Pairs of cells joined by a non-neighbour connection: 1-based slots
     // (above the slot count: the fracture slot), and per side the face bits
     // the cell shows towards the other (64: drawn, 128: a duplicate).
+    static constexpr std::int16_t kFaceDrawn = 64;
+    static constexpr std::int16_t kFaceDuplicate = 128;
 
     // count pairs of zeros (the flag lists left empty withoutFlags); while
     // pairs exist they are emptied instead and the result is false.

@@ -739,8 +739,9 @@ public:
     // --- connection variables -----------------------------------------------------
 
     // One engine variable per connection value name, loaded on demand on
-    // the connection zones (the grid type registers the loads); true when
-    // the list is empty or every variable was added.
+    // the connection zones (registerConnectionLoad); true when the list is
+    // empty or every variable was added. std::bad_alloc when the engine
+    // refuses a registration.
     bool addConnectionVariables();
     // Name n (1-based) of the connection values.
     std::string getConnectionVariableName(int n) const;
@@ -1468,8 +1469,9 @@ public:
 
 protected:
     // Registers the load of connection value nameIndex of geometry g on a
-    // connection zone (direction 1 upward, 2 downward); the grid types with
-    // connection values override it. False here.
+    // connection zone (direction 1 upward, 2 downward): the values of
+    // readValues35 on the faces the zone draws (registerCustomLoadOnDemand;
+    // std::bad_alloc when the engine refuses). True.
     virtual bool registerConnectionLoad(int zone, int variable, int direction, int g, int nameIndex);
 
     void emitWellNodesChanged(const WellNodesList& nodes) { wellNodesChanged(nodes); }
