@@ -25,6 +25,10 @@ void AddVariablesJob::addName(const std::string& name)
 bool AddVariablesJob::run()
 {
     m_added.clear();
+    // Numbers outside the engine's enumerations cannot be handed over as them.
+    if (m_dataType < FieldDataType_Invalid || m_dataType > FieldDataType_Bit ||
+        m_valueLocation < ValueLocation_Invalid || m_valueLocation > ValueLocation_Nodal)
+        return false;
     const auto zones = static_cast<std::size_t>(std::max<VexEntIndex_t>(VexUtilDataSetGetNumZones(), 0));
     auto variables = static_cast<std::int32_t>(VexUtilDataSetGetNumVars());
     const std::vector<FieldDataType_e> types(zones, static_cast<FieldDataType_e>(m_dataType));

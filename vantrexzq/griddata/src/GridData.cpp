@@ -79,6 +79,9 @@ GridData::GridData()
       frameRefreshAction(std::make_unique<ActionPerformer>([this] { refreshInsideView(); })),
       idleAction(std::make_unique<ActionPerformer>())
 {
+    // Made first so that it goes after the controller: the destructor clears
+    // the plot requests it records.
+    ApplicationOptions::getInstance();
     compareModeConnection = connectCompareModeChanged([this](bool) { multipleGridsChanged(isCompareActive()); });
 }
 
