@@ -2,6 +2,9 @@
 // drawn; the stored text keeps the marker.
 #include "DrawHost.h"
 
+#include <QDate>
+#include <QLocale>
+
 using namespace drawtest;
 
 namespace {
@@ -132,10 +135,11 @@ TEST_F(DynamicTextTest, DynamicTextDrawsAsTheTextWithItsValuesTypedIn)
     EXPECT_GT(two, one * 3 / 2);
 }
 
-TEST_F(DynamicTextTest, DateMarkerDrawsTheDate)
+TEST_F(DynamicTextTest, DateAndTimeMarkersDrawTodayAndTheTime)
 {
+    const QString today = QLocale::c().toString(QDate::currentDate(), "d MMM yyyy");
+    EXPECT_TRUE(withText("&(DATE)") == withText(today.toStdString())) << today.toStdString();
     const DarkCounter around(frameRect(5, 30, 95, 80));
-    EXPECT_GT(around(withText("&(DATE)")), 30);
     EXPECT_GT(around(withText("&(TIME)")), 30);
 }
 
