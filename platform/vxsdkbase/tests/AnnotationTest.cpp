@@ -399,3 +399,25 @@ TEST_F(EngineTest, ImageGeometriesTakeTheirShapeFromTheFile)
     EXPECT_EQ(VexUtilGeomImageCreate((home_ + "/missing.png").c_str(), 0, 0, 10), 0);
     EXPECT_NE(vxsdkbase::testing::lastErrorMessage().find("cannot read"), std::string::npos);
 }
+
+TEST_F(EngineTest, FrameAuxItemsRedrawThePageOnlyWhenATextShowsThem)
+{
+    initWithFrame();
+    const VexUniqueID_t page = VexUtilPageGetUniqueID();
+    AuxData_s *aux = VexUtilAuxDataFrameGetRef();
+    auto set = [aux](const char *value) {
+        return VexUtilAuxDataSetItem(aux, "ZQ_T", reinterpret_cast<VexArbParam_t>(value), AuxDataType_String, TRUE);
+    };
+    const VexTextID_t plain = VexUtilTextCreate(CoordSys_Frame, 10, 10, Units_Point, 12, "plain");
+    ASSERT_NE(plain, 0);
+    vxsdkbase::testing::clearDamage();
+    ASSERT_EQ(set("one"), TRUE);
+    EXPECT_FALSE(vxsdkbase::testing::pageIsDamaged(page)) << "no text shows the item";
+
+    const VexTextID_t marker = VexUtilTextCreate(CoordSys_Frame, 10, 50, Units_Point, 12, "&(AUXFRAME:ZQ_T)");
+    ASSERT_NE(marker, 0);
+    vxsdkbase::testing::clearDamage();
+    ASSERT_EQ(set("two"), TRUE);
+    EXPECT_TRUE(vxsdkbase::testing::pageIsDamaged(page));
+    EXPECT_EQ(textOf(marker), "&(AUXFRAME:ZQ_T)") << "the stored text keeps its marker";
+}

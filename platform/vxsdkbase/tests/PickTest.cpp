@@ -438,3 +438,28 @@ TEST_F(InputTest, PicksOfADeletedFrameGoWithIt)
     EXPECT_EQ(VexUtilPickListGetCount(), 0);
     EXPECT_EQ(VexUtilPickListGetText(1), 0);
 }
+
+TEST_F(InputTest, TextsArePickedWhereTheirShownTextStands)
+{
+    // The marker is long, the text shown is the frame's item: empty, then a
+    // title reaching past the position.
+    const VexTextID_t t = VexUtilTextCreate(CoordSys_Frame, 10, 50, Units_Frame, 5, "&(AUXFRAME:ZQ_T)");
+    ASSERT_NE(t, 0);
+    auto pickAt = [](double fx, double fy) {
+        ArgList_s *a = VexUtilArgListAlloc();
+        VexUtilArgListAppendDouble(a, "X", paperX(fx));
+        VexUtilArgListAppendDouble(a, "Y", paperY(fy));
+        VexUtilArgListAppendInt(a, "CollectingObjectsMode", 3);
+        const VexBoolean_t ok = VexUtilPickAddAtPositionX(a);
+        VexUtilArgListDealloc(&a);
+        return ok;
+    };
+    ASSERT_EQ(pickAt(30, 51), TRUE);
+    EXPECT_EQ(VexUtilPickListGetCount(), 0);
+    const char *const title = "A long title of the frame";
+    ASSERT_EQ(VexUtilAuxDataSetItem(VexUtilAuxDataFrameGetRef(), "ZQ_T", reinterpret_cast<VexArbParam_t>(title),
+                                    AuxDataType_String, TRUE),
+              TRUE);
+    ASSERT_EQ(pickAt(30, 51), TRUE);
+    EXPECT_EQ(picks(), (std::vector<std::pair<int, LgIndex_t>>{{PickObject_Text, t}}));
+}

@@ -4,6 +4,7 @@
 #include "core/VecMath.h"
 #include "model/Blanking.h"
 #include "model/DataLinks.h"
+#include "model/DynamicText.h"
 #include "model/FrameStyle.h"
 #include "model/Maps.h"
 #include "model/ModelState.h"
@@ -84,7 +85,7 @@ Box textBox(const Frame &f, const Text &t)
     }
     const double h = textHeightInches(f, t);
     size_t lines = 1, longest = 0, current = 0;
-    for (char c : t.text) {
+    for (char c : expandDynamicText(f, t.text)) {
         if (c == '\n') {
             ++lines;
             current = 0;

@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "core/StateBus.h"
 #include "core/Values.h"
+#include "model/DynamicText.h"
+#include "model/Model.h"
 #include "model/ModelState.h"
 
 #include <memory>
@@ -57,6 +59,9 @@ void auxDataChanged(const AuxData_s *aux)
     if (aux->location != AuxDataLocation_Frame)
         return;
     model().dirty = true;
+    // Texts showing the frame's items change with them.
+    if (Frame *frame = model().findFrame(aux->owner); frame && showsFrameAuxData(*frame))
+        markDamaged(frame->page);
     if (modelState().auxAssignDepth > 0) {
         modelState().auxFramesChanged.insert(aux->owner);
         return;

@@ -2,6 +2,7 @@
 
 #include "model/Annotations.h"
 #include "model/Blanking.h"
+#include "model/DynamicText.h"
 #include "model/FrameStyle.h"
 #include "model/Model.h"
 #include "render/TextRenderer.h"
@@ -92,11 +93,12 @@ void drawText(FrameDrawContext &c, const Text &t)
     style.lineSpacing = t.lineSpacing > 0.0 ? t.lineSpacing : 1.0;
     if (!(style.pixelHeight >= 0.5) || !std::isfinite(style.pixelHeight))
         return;
+    const std::string shown = expandDynamicText(c.frame, t.text);
     clipFor(c, t.is3D ? CoordSys_Frame : t.coordSys, t.clipping);
     Canvas &canvas = c.canvas;
     if (t.boxType != TextBox_None) {
         const double margin = t.boxMargin / 100.0 * style.pixelHeight;
-        const std::vector<Pt> box = canvas.text().box(at.x, at.y, t.text, style, margin);
+        const std::vector<Pt> box = canvas.text().box(at.x, at.y, shown, style, margin);
         if (t.boxType == TextBox_Filled) {
             canvas.color(t.boxFillColor);
             canvas.fillPolygon(box);
@@ -106,7 +108,7 @@ void drawText(FrameDrawContext &c, const Text &t)
         canvas.polyline(box, true);
         canvas.lineWidth(1.0);
     }
-    canvas.text().draw(at.x, at.y, t.text, style);
+    canvas.text().draw(at.x, at.y, shown, style);
 }
 
 // ---- geometries ----------------------------------------------------------------

@@ -167,6 +167,29 @@ TEST_F(VectorExportTest, AnXYPlotAsEPSLooksLikeItsPNG)
     EXPECT_GT(dark, 30);
 }
 
+TEST_F(VectorExportTest, ExportsShowTheFrameAuxItemOfAMarkerText)
+{
+    ASSERT_NE(VexUtilTextCreate(CoordSys_Frame, 20, 90, Units_Frame, 6.0, "&(AUXFRAME:ZQ_T)"), 0);
+    auto darkAtTheTop = [](const QImage &image) {
+        int dark = 0; // below the frame border
+        for (int y = image.height() * 3 / 100; y < image.height() * 15 / 100; ++y)
+            for (int x = image.width() / 5; x < image.width() * 3 / 4; ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    QImage eps, png;
+    ASSERT_NO_FATAL_FAILURE(exportBoth(eps, png));
+    EXPECT_EQ(darkAtTheTop(eps), 0) << "no item yet";
+    EXPECT_EQ(darkAtTheTop(png), 0);
+    const char *const title = "Rate of well A";
+    ASSERT_EQ(VexUtilAuxDataSetItem(VexUtilAuxDataFrameGetRef(), "ZQ_T", reinterpret_cast<VexArbParam_t>(title),
+                                    AuxDataType_String, TRUE),
+              TRUE);
+    ASSERT_NO_FATAL_FAILURE(exportBoth(eps, png));
+    EXPECT_GT(darkAtTheTop(eps), 30);
+    EXPECT_GT(darkAtTheTop(png), 30);
+}
+
 TEST_F(VectorExportTest, FloodedCellsKeepTheirColours)
 {
     ASSERT_NO_FATAL_FAILURE(makeOrderedDataSet("Grid", "Cells", {"X", "Y", "P"}, 4, 2, 1,
