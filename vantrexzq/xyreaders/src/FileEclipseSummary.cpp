@@ -2,7 +2,7 @@
 // values of every step into the entities' rows.
 #include <zqxyreaders/FileEclipseSummary.h>
 
-#include "SummarySmspec.h"
+#include "SummaryVectorTable.h"
 #include "TextNumbers.h"
 
 #include <zqxy/Field.h>

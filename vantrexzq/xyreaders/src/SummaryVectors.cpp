@@ -2,7 +2,7 @@
 // SMSPEC file, and the collections they make.
 #include <zqxyreaders/FileEclipseSummary.h>
 
-#include "SummarySmspec.h"
+#include "SummaryVectorTable.h"
 #include "TextNumbers.h"
 
 #include <zqxy/Field.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Single lines of UTCHEM text output taken apart: the well line, the start
 // of the variable list, the variable lines with their units (one line may
-// stand for many output columns: per phase, per wellblock, per species),
+// stand for many output columns: per phase, per wellblock, per component),
 // the variable count line, and the grid-dimension, TIME, layer-property,
 // run-name, phase-and-layer and component-concentration lines of the other
 // outputs. Integers and reals are read as atoi and atof do. No state.
