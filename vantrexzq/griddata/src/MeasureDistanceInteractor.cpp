@@ -35,6 +35,9 @@ MeasureDistanceInteractor::MeasureDistanceInteractor(DistanceDisplayInterface& d
 
 MeasureDistanceInteractor::~MeasureDistanceInteractor()
 {
+    // Out of the probe mode, so that no click reaches the callback that
+    // still names this tool.
+    MeasureDistanceInteractor::stop();
     listen(false);
 }
 

@@ -207,6 +207,14 @@ TEST_F(MeasureDistance, StartInstallsTheProbeAndStopLeavesTheProbeMode)
     }
     tool.stop();
     EXPECT_FALSE(tool.isActive());
+
+    {
+        MeasureDistanceInteractor gone(display);
+        gone.start();
+    }
+    ZQAppLock lock;
+    EXPECT_EQ(MouseMode_Select, VexUtilMouseGetCurrentMode())
+        << "a tool that goes while measuring leaves the probe mode: no click reaches it";
 }
 
 TEST_F(MeasureDistance, ListensOnlyWhileMeasuring)
