@@ -94,8 +94,9 @@ public:
     virtual void redrawWells() = 0;
     // The probe dialog is shown.
     virtual bool isProbeDialogVisible() const = 0;
-    // The point-in-polygon test (grid X, Y) of the shape drawn in the frame
-    // with that engine geometry id; empty when it is no valid shape.
+    // The point-in-polygon test of the shape drawn in the frame with that
+    // engine geometry id (grid X, Y in a 2D frame, 3D view coordinates in a
+    // 3D frame); empty when it is no valid shape.
     virtual std::function<bool(double, double)> readPolygon(int geometryId) const = 0;
 };
 
