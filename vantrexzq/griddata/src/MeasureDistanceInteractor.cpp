@@ -1,5 +1,7 @@
 #include <zqgriddata/MeasureDistanceInteractor.h>
 
+#include "ProbeMouseMode.h"
+
 #include <zqcore/EngineLock.h>
 #include <zqcore/Probe.h>
 
@@ -55,9 +57,7 @@ void MeasureDistanceInteractor::stop()
 {
     if (!m_active)
         return;
-    ZQAppLock lock;
-    if (VexUtilMouseGetCurrentMode() == MouseMode_Probe)
-        VexUtilMouseSetMode(MouseMode_Select);
+    leaveProbeMouseMode();
     m_active = false;
     listen(false);
 }

@@ -1,9 +1,8 @@
 #include <zqgriddata/QuickProbeInteractor.h>
 
-#include <zqcore/EngineLock.h>
-#include <zqcore/Probe.h>
+#include "ProbeMouseMode.h"
 
-#include <vxsdkbase/VexUtil.h>
+#include <zqcore/Probe.h>
 
 namespace vantrexzq {
 
@@ -30,9 +29,7 @@ void QuickProbeInteractor::stop()
 {
     if (!m_active)
         return;
-    ZQAppLock lock;
-    if (VexUtilMouseGetCurrentMode() == MouseMode_Probe)
-        VexUtilMouseSetMode(MouseMode_Select);
+    leaveProbeMouseMode();
     m_active = false;
 }
 
