@@ -4,6 +4,7 @@
 #pragma once
 
 #include <zqcore_testsupport/FakeServices.h>
+#include <zqcore_testsupport/ScopedEnvironment.h>
 
 #include <vxsdkbase_testsupport/EngineFixture.h>
 
@@ -15,31 +16,7 @@
 
 namespace gridtest {
 
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value.empty())
-            unsetenv(name);
-        else
-            setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using zqcoretest::ScopedEnvironment;
 
 class ScopedWorkingDirectory {
 public:

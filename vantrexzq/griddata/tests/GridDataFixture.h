@@ -24,6 +24,7 @@
 #include <zqcore/Zones.h>
 #include <zqcore_testsupport/EngineFixture.h>
 #include <zqcore_testsupport/FakeServices.h>
+#include <zqcore_testsupport/ScopedEnvironment.h>
 
 #include <zqcorebase/FileAbstract.h>
 
@@ -260,6 +261,9 @@ protected:
     static void processIdle() { VexEngProcessTasksOnIdle(); }
 
     testsupport::TempDir dir{"zqgriddata"};
+    // Grid state files go here, not to the working folder.
+    testsupport::TempDir stateDir{"zqgriddata-state"};
+    zqcoretest::ScopedEnvironment stateFolder{"ZQ_USER", stateDir.path()};
     vantrexzq::GridLoaderFactory factory;
     std::unique_ptr<vantrexzq::PlotOptionsXY> options;
     std::unique_ptr<vantrexzq::PlotOptionsGridFrames> frames;
