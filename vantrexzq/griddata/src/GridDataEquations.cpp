@@ -5,6 +5,7 @@
 #include <zqdatacore/EquationAlteration.h>
 
 #include <zqcore/EngineLock.h>
+#include <zqcore/Services.h>
 #include <zqcore/Zones.h>
 
 #include <vxtoolbox/Set.h>
@@ -39,6 +40,15 @@ void GridData::addEquationVariables(const std::vector<std::string>& names)
     const std::vector<ValueLocation_e> locations(zoneCount, ValueLocation_CellCentered);
     for (const std::string& name : names)
         addVariable(name, types, locations, false);
+}
+
+void GridData::recordEquations()
+{
+    MacroEngineInterface* macro = Service<MacroEngineInterface>::find();
+    if (!macro)
+        return;
+    for (const EquationRecord* record : getEquations())
+        macro->recordCommand("GRIDEQUATIONS", "EQUATION", record->text);
 }
 
 void GridData::createTimeStepEquationVariables(OpGrid&) {}

@@ -8,6 +8,8 @@
 
 #include <zqcore/EngineLock.h>
 
+#include <zqcore_testsupport/FakeServices.h>
+
 #include <vxtoolbox/Set.h>
 
 #include <gtest/gtest.h>
@@ -109,4 +111,17 @@ TEST_F(GridEquationAlter, RefusedEquationsFailAndOnlyEngineRefusalsAreShown)
             EXPECT_NE(std::string::npos, shown()[0].text.find(c.equation)) << shown()[0].text;
         }
     }
+}
+
+TEST_F(GridEquationAlter, TheListIsRecordedOneCommandPerEquationInOrder)
+{
+    zqcoretest::FakeMacroEngine macro;
+    zqcoretest::Registered<MacroEngineInterface> registered(&macro);
+    data->recordEquations();
+    EXPECT_TRUE(macro.recorded.empty());
+    ASSERT_TRUE(data->appendEquation(EquationRecord("{B} = 2")));
+    ASSERT_TRUE(data->appendEquation(EquationRecord("{A} = {B} + 1")));
+    data->recordEquations();
+    EXPECT_EQ((std::vector<std::string>{"GRIDEQUATIONS EQUATION = {B} = 2", "GRIDEQUATIONS EQUATION = {A} = {B} + 1"}),
+              macro.recorded);
 }

@@ -366,6 +366,8 @@ public:
     void getSolveTolerances(double& xy, double& z) const;
     void recordGridLoadSettings(const OpGrid& grid);
     void recordSetActiveGrid();
+    // Records one "GRIDEQUATIONS" command per equation of the list, in order.
+    void recordEquations();
     void setActiveGrid(int index);
     void setActiveGridByName(const std::string& name);
     void addGridDataSet(std::unique_ptr<OpGrid> grid, int mode);
