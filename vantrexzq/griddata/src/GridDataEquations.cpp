@@ -42,6 +42,17 @@ void GridData::addEquationVariables(const std::vector<std::string>& names)
         addVariable(name, types, locations, false);
 }
 
+void GridData::deleteVariablesByName(const std::vector<std::string>& names)
+{
+    ZQAppLock lock;
+    vantrex::toolbox::Set variables;
+    for (const std::string& name : names)
+        if (const VexEntIndex_t number = VexUtilVarGetNumByName(name.c_str()))
+            variables.add(number);
+    if (!variables.isEmpty())
+        VexUtilDataSetDeleteVar(variables.getRef());
+}
+
 void GridData::recordEquations()
 {
     MacroEngineInterface* macro = Service<MacroEngineInterface>::find();

@@ -66,6 +66,20 @@ TEST_F(GridEquationAlter, NewTargetsBecomeCellCentredEngineVariables)
         << "one value per cell";
 }
 
+TEST_F(GridEquationAlter, OnlyVariablesThatExistAreDeletedByName)
+{
+    const VexEntIndex_t before = VexUtilDataSetGetNumVars();
+    data->addEquationVariables({"KEEP", "DROP"});
+    data->deleteVariablesByName({});
+    data->deleteVariablesByName({"NOSUCH"});
+    EXPECT_EQ(before + 2, VexUtilDataSetGetNumVars());
+    data->deleteVariablesByName({"DROP", "NOSUCH"});
+    EXPECT_EQ(before + 1, VexUtilDataSetGetNumVars());
+    EXPECT_EQ(0, variableNumber("DROP"));
+    EXPECT_EQ(before + 1, variableNumber("KEEP"));
+    EXPECT_GT(variableNumber("PERMX"), 0);
+}
+
 TEST_F(GridEquationAlter, AnEquationAltersTheGridZones)
 {
     data->addEquationVariables({"TWICE"});
