@@ -366,6 +366,8 @@ public:
     void getSolveTolerances(double& xy, double& z) const;
     void recordGridLoadSettings(const OpGrid& grid);
     void recordSetActiveGrid();
+    // Records one "GRIDEQUATIONS" command per equation of the list, in order.
+    void recordEquations();
     void setActiveGrid(int index);
     void setActiveGridByName(const std::string& name);
     void addGridDataSet(std::unique_ptr<OpGrid> grid, int mode);
@@ -617,6 +619,8 @@ public:
     bool evaluateEquation(const std::string& equation, const vantrex::toolbox::Set& zones, int options) override;
     void addEquationVariables(const std::vector<std::string>& names) override;
     void createTimeStepEquationVariables(OpGrid& grid) override;
+    // Deletes the engine variables of those names that exist.
+    void deleteVariablesByName(const std::vector<std::string>& names);
     bool isProbeDialogVisible() const override;
     std::function<bool(double, double)> readPolygon(int geometryId) const override;
 
