@@ -390,9 +390,42 @@ public:
     void copyIjkRangesToComparisonGrids();
     void copyWellSelectionToComparisonGrids(bool allWells);
     void copyLgrSelectionToComparisonGrids();
+    // Every frame that shows a grid gets the eight constraints (the user's
+    // six only where the inside view reaches) and is finished; the
+    // displayed values follow when one was written.
     void applyValueBlanking() override;
+    // The current frame with the grid of `frame`; false when it shows no
+    // finite-element cells.
+    bool applyValueBlankingToFrame(int frame, bool subjectFrame);
+    // The current frame with the grid of frame 1 of a comparison (else the
+    // active grid); constraints 7 and 8 as stored.
+    void applyValueBlankingToCurrentFrame();
     void setSliceBlankingCondition(bool on) override;
+    // valueBlankingChanged with true while pick blanking or a user
+    // constraint is in force.
     void emitBlankingState();
+
+    // Constraints 0..7 (others are ignored and read as defaults); the
+    // setters apply the blanking when
+    // autoApplyBlanking is on (setConstraintActive never does).
+    bool isConstraintActive(int i) const;
+    void setConstraintActive(int i, bool on);
+    // Variable A's number for 'A', else variable B's.
+    int constraintVariableNumber(char which, int i) const;
+    // The name of engine variable `variable` of the active grid (a fixed
+    // one or a grid variable) with its number.
+    void setConstraintVariable(char which, int i, int variable);
+    void setConstraintVariableByName(char which, int i, const std::string& name, int variable);
+    double constraintCompareValue(int i) const;
+    void setConstraintCompareValue(int i, double value);
+    int constraintRelativeOperator(int i) const;
+    // The macro keyword of the operator ("LESSTHANOREQUAL" ... "NOTEQUALTO").
+    std::string setConstraintRelativeOperator(int i, int op);
+    int constraintMode(int i) const;
+    // "USEVAR" for mode 0, else "USECONSTANT".
+    std::string setConstraintMode(int i, int mode);
+    // valueBlankingActive and one of constraints 0..5 switched on.
+    bool anyUserConstraintActive() const;
     void redrawWells() override;
     void drawWellOverlays(OpGrid& grid, bool twoD);
     void updateNncVariable();
