@@ -189,6 +189,7 @@ void GridData::resetState()
     if (!activeGrid)
         return;
     OpGrid& grid = *activeGrid;
+    blankingConditions[6].isActive = grid.getGeometryCount() > 1;
     for (int index = 0; index <= kMaxFrames; ++index) {
         std::string& name = frameVariables[static_cast<std::size_t>(index)];
         if (!name.empty())

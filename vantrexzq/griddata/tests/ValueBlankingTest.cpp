@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace vantrexzq;
 using namespace griddatatest;
 
@@ -173,6 +175,31 @@ TEST_F(GridValueBlanking, UserConstraintsReachOtherFramesOnlyThroughTheInsideVie
     data->applyValueBlanking();
     EXPECT_EQ(1, written(1, 1).include);
     EXPECT_EQ(0, written(2, 1).include) << "with LinkInsideView only frame 1 is written";
+}
+
+TEST_F(GridValueBlanking, RefinedGridsBlankTheirLgrParents)
+{
+    EXPECT_FALSE(data->isConstraintActive(6)) << "a grid without LGRs";
+    const std::string deck = file("L.grdecl");
+    writeGrdecl(deck, 2, 1, 1);
+    {
+        std::ofstream out(deck, std::ios::app);
+        out << "CARFIN\n'L' 1 1 1 1 1 1 2 2 2 /\nENDFIN\n";
+    }
+    OpGrid* refined = load(deck);
+    ASSERT_TRUE(refined);
+    ASSERT_EQ(2, refined->getGeometryCount());
+    data->setActiveGrid(1);
+    ASSERT_EQ(refined, data->getActiveGrid());
+    EXPECT_TRUE(data->isConstraintActive(6));
+    data->create3DPlot();
+    data->applyValueBlanking();
+    const Written w = written(1, 7);
+    EXPECT_EQ(1, w.include);
+    EXPECT_EQ(4, w.relOp);
+    EXPECT_EQ(1.0, w.cutoff);
+    data->setActiveGrid(0);
+    EXPECT_FALSE(data->isConstraintActive(6)) << "back on the grid without LGRs";
 }
 
 TEST_F(GridValueBlanking, ReportedStateFollowsPickAndUserBlanking)
