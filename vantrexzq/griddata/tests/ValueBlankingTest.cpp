@@ -6,6 +6,7 @@
 
 #include <zqcore/StyleSetters.h>
 #include <zqdatacore/DataSetCompareManager.h>
+#include <zqgrid/CompanionVariableRegistry.h>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,36 @@ TEST_F(GridValueBlanking, RefinedGridsBlankTheirLgrParents)
     EXPECT_EQ(1.0, w.cutoff);
     data->setActiveGrid(0);
     EXPECT_FALSE(data->isConstraintActive(6)) << "back on the grid without LGRs";
+}
+
+TEST_F(GridValueBlanking, DeltaPlotsBlankOnTheVariablesOwnValuesInMode0)
+{
+    data->create2DPlot();
+    setCurrentPlotKind(GridData::kPlotKind2D);
+    ASSERT_TRUE(grid->createCompanionVariables());
+    const int companion = grid->getCompanionVariables()->getCompanion(kPressure);
+    ASSERT_GT(companion, kPressure);
+    pressureAboveFive();
+    data->valueBlankingActive = true;
+    data->showDelta = true;
+
+    struct Case {
+        int mode;
+        int varA;
+    };
+    const Case cases[] = {{0, companion}, {1, kPressure}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("blanking mode " + std::to_string(c.mode));
+        data->deltaBlankingMode = c.mode;
+        data->applyValueBlanking();
+        EXPECT_EQ(c.varA, written(1, 1).varA);
+        data->applyValueBlankingToCurrentFrame();
+        EXPECT_EQ(c.varA, written(1, 1).varA);
+    }
+    data->showDelta = false;
+    data->deltaBlankingMode = 0;
+    data->applyValueBlanking();
+    EXPECT_EQ(kPressure, written(1, 1).varA) << "no delta plot";
 }
 
 TEST_F(GridValueBlanking, ReportedStateFollowsPickAndUserBlanking)
