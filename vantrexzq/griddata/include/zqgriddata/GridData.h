@@ -135,6 +135,27 @@ public:
     void setFrameRefreshAction(const boost::function<void()>& action);
     ActionPerformer& getIdleAction() { return *idleAction; }
 
+    // Queries on the active grid and the data-set list; without a grid the
+    // stated fallback.
+    // Grid-type code of the active grid, -1 without one.
+    int activeGridKind() const;
+    // Grid-type code of data set index, -1 outside the list or for an empty slot.
+    int gridKind(int index) const;
+    bool activeGridHasNncs() const;
+    // At least one well.
+    bool activeGridHasWells() const;
+    // Stored range of the 1-based variable, no delta adjustment; 0 and 1
+    // without a grid or for a variable outside the grid's list.
+    void variableRange(int variable, double& minimum, double& maximum) const;
+    // One line "name min, max" per static, then time-dependent variable;
+    // "No grid loaded" without a grid.
+    void variableRangeText(std::string& out) const;
+    // Label of step index + 1 of the active grid; "undefined" and false for
+    // an index outside 0 ... timeStepCount - 1.
+    bool timeStepLabel(int index, std::string& out) const;
+    bool isForceCompareLink() const { return forceCompareLink; }
+    void setForceCompareLink(bool on) { forceCompareLink = on; }
+
     // =========================================================================
     // Loading and unloading
     // =========================================================================
