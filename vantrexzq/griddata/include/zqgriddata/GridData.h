@@ -153,6 +153,14 @@ public:
     // Label of step index + 1 of the active grid; "undefined" and false for
     // an index outside 0 ... timeStepCount - 1.
     bool timeStepLabel(int index, std::string& out) const;
+    // Cell labels: each setter stores its value and applies the labels.
+    void setShowCellLabels(bool on);
+    void setCellLabelVariable(int variable);
+    void setCellLabelSkip(int skip);
+    void setCellLabelDecimals(int decimals);
+    // Hands the label settings to every shown grid frame (all of a
+    // comparison, else frame 1), then syncs the mouse mode.
+    void applyCellLabels();
     bool isForceCompareLink() const { return forceCompareLink; }
     void setForceCompareLink(bool on) { forceCompareLink = on; }
 
