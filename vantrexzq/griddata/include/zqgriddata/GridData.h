@@ -153,6 +153,12 @@ public:
     // Label of step index + 1 of the active grid; "undefined" and false for
     // an index outside 0 ... timeStepCount - 1.
     bool timeStepLabel(int index, std::string& out) const;
+    // Histogram (kind 1) or cross plot (any other kind) shown or hidden;
+    // with redraw the frames are laid out again. distributionPlotChanged
+    // fires only when the flag changes.
+    void setShowDistributionPlot(bool on, bool redraw, int kind);
+    // The active grid's histogram type; nothing without a grid.
+    void setHistogramType(int type);
     // Cell labels: each setter stores its value and applies the labels.
     void setShowCellLabels(bool on);
     void setCellLabelVariable(int variable);
