@@ -135,6 +135,41 @@ public:
     void setFrameRefreshAction(const boost::function<void()>& action);
     ActionPerformer& getIdleAction() { return *idleAction; }
 
+    // Queries on the active grid and the data-set list; without a grid the
+    // stated fallback.
+    // Grid-type code of the active grid, -1 without one.
+    int activeGridKind() const;
+    // Grid-type code of data set index, -1 outside the list or for an empty slot.
+    int gridKind(int index) const;
+    bool activeGridHasNncs() const;
+    // At least one well.
+    bool activeGridHasWells() const;
+    // Stored range of the 1-based variable, no delta adjustment; 0 and 1
+    // without a grid or for a variable outside the grid's list.
+    void variableRange(int variable, double& minimum, double& maximum) const;
+    // One line "name min, max" per static, then time-dependent variable;
+    // "No grid loaded" without a grid.
+    void variableRangeText(std::string& out) const;
+    // Label of step index + 1 of the active grid; "undefined" and false for
+    // an index outside 0 ... timeStepCount - 1.
+    bool timeStepLabel(int index, std::string& out) const;
+    // Histogram (kind 1) or cross plot (any other kind) shown or hidden;
+    // with redraw the frames are laid out again. distributionPlotChanged
+    // fires only when the flag changes.
+    void setShowDistributionPlot(bool on, bool redraw, int kind);
+    // The active grid's histogram type; nothing without a grid.
+    void setHistogramType(int type);
+    // Cell labels: each setter stores its value and applies the labels.
+    void setShowCellLabels(bool on);
+    void setCellLabelVariable(int variable);
+    void setCellLabelSkip(int skip);
+    void setCellLabelDecimals(int decimals);
+    // Hands the label settings to every shown grid frame (all of a
+    // comparison, else frame 1), then syncs the mouse mode.
+    void applyCellLabels();
+    bool isForceCompareLink() const { return forceCompareLink; }
+    void setForceCompareLink(bool on) { forceCompareLink = on; }
+
     // =========================================================================
     // Loading and unloading
     // =========================================================================
