@@ -178,6 +178,11 @@ void PlotOptionsGridFrames::setGridFileTitle(const std::string& name)
     options.setSourceFileName(name, 0);
 }
 
+void PlotOptionsGridFrames::setDataSetTitle(const std::string& text)
+{
+    options.setDataSetTitle(text);
+}
+
 void PlotOptionsGridFrames::setTitleSlot(int slot, const std::string& text)
 {
     options.setTitleText(slot, text);
@@ -273,6 +278,24 @@ void PlotOptionsGridFrames::releaseSavedViews(int from)
 void PlotOptionsGridFrames::applyFrameHeaderStyle()
 {
     options.applyFrameHeaderStyle(0);
+}
+
+void PlotOptionsGridFrames::applyLegendStyles(int kind)
+{
+    options.applyLegendStyles(kind);
+}
+
+int PlotOptionsGridFrames::setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta,
+                                            bool rMap3D, double minimum, double maximum)
+{
+    // Saturations keep to 0..1 unless the range is a time delta.
+    return options.setContourLevels(group, name, saturation, timeDelta, rMap3D, minimum, maximum);
+}
+
+void PlotOptionsGridFrames::setContourGroupStyle(int group, const std::string& name, bool secondSaturation,
+                                                 int levels, bool group5)
+{
+    options.setContourGroupStyle(group, name, secondSaturation, levels, group5);
 }
 
 void PlotOptionsGridFrames::apply3DAxes(double zFactor)

@@ -62,13 +62,27 @@ Coverage coverageOf(const QImage& image)
     return coverage;
 }
 
-// The flooded pixels of a column from the top down.
-std::vector<QColor> floodedColumn(const QImage& image, int x)
+// The first flooded pixel of row y from the left; -1 when none.
+int firstFloodedInRow(const QImage& image, int y)
+{
+    for (int x = 0; x < image.width(); ++x)
+        if (isFlooded(image.pixelColor(x, y)))
+            return x;
+    return -1;
+}
+
+// The unbroken run of flooded pixels of column x through row y, from the
+// top down (a legend elsewhere in the column is left out).
+std::vector<QColor> floodedColumn(const QImage& image, int x, int y)
 {
     std::vector<QColor> column;
-    for (int y = 0; y < image.height(); ++y)
-        if (isFlooded(image.pixelColor(x, y)))
-            column.push_back(image.pixelColor(x, y));
+    if (!isFlooded(image.pixelColor(x, y)))
+        return column;
+    int top = y;
+    while (top > 0 && isFlooded(image.pixelColor(x, top - 1)))
+        --top;
+    for (int row = top; row < image.height() && isFlooded(image.pixelColor(x, row)); ++row)
+        column.push_back(image.pixelColor(x, row));
     return column;
 }
 
@@ -136,10 +150,13 @@ TEST_F(GridPictures, Spe10ModelOneIn3DAndOnItsJPlane)
     ASSERT_FALSE(picture2D.isNull());
     const Coverage cells2D = coverageOf(picture2D);
     EXPECT_GT(cells2D.flooded, cells2D.total / 10) << "the plane fills the frame";
-    // Down a column near the left edge of the plane (away from the
-    // legend): one band per porosity step, the top layer (0.05) blue, the
-    // bottom one (0.24) red.
-    const std::vector<QColor> column = floodedColumn(picture2D, cells2D.left + 20);
+    // Down a column near the left edge of the plane (found on the middle
+    // row, away from the legend): one band per porosity step, the top layer
+    // (0.05) blue, the bottom one (0.24) red.
+    const int middle = picture2D.height() / 2;
+    const int planeLeft = firstFloodedInRow(picture2D, middle);
+    ASSERT_GE(planeLeft, cells2D.left);
+    const std::vector<QColor> column = floodedColumn(picture2D, planeLeft + 20, middle);
     ASSERT_GT(column.size(), 100u);
     std::set<int> bands;
     for (const QColor& colour : column)

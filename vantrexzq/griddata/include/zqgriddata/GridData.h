@@ -39,6 +39,7 @@ class KeyFrameCollection;
 namespace vantrexzq {
 
 class ActionPerformer;
+class FileAbstract;
 class GridFactoryInterface;
 class OpGrid;
 
@@ -169,6 +170,46 @@ public:
     void applyCellLabels();
     bool isForceCompareLink() const { return forceCompareLink; }
     void setForceCompareLink(bool on) { forceCompareLink = on; }
+
+    // Picked cells (the cell flags of the grid geometries) and polygon
+    // selection.
+    // In a 2D or 3D frame: the cell of the last field probe becomes a
+    // picked cell of its geometry (when its I, J, K lie inside it) and its
+    // "BLANK" is set to 1; nothing without a probed cell of a grid zone.
+    void pickBlankProbedCell();
+    // No picked cell left in the active grid's geometries (and inactive
+    // twins); the blanking follows when a cell was picked.
+    void clearPickedCells();
+    // The active grid picks the cells inside or outside (polygonSelectSide)
+    // the drawn shape, by all or one of their corners
+    // (polygonSelectLayers); the shape is deleted from the frame and the id
+    // zeroed. Nothing without an active grid.
+    void applyPolygonSelection(VexGeomID_t& polygon);
+    // Store the value; the macro keyword of it: "ALL" for 1, else "SINGLE";
+    // "INSIDE" for 1, else "OUTSIDE".
+    std::string setPolygonSelectLayers(int layers);
+    std::string setPolygonSelectSide(int side);
+
+    // Display names of the grids (an empty name changes nothing; the
+    // escaped form follows).
+    void setActiveGridDisplayName(const std::string& name);
+    // Ignored outside the list or for an empty slot.
+    void setGridDisplayName(int index, const std::string& name);
+    // The active grid's escaped display name becomes the plot options'
+    // data-set name text.
+    void updatePlotFileName();
+    // The active grid's state file and its project section; nothing
+    // without a grid.
+    void saveActiveGridSettings();
+    void writeActiveGridState(FileAbstract& file);
+    // The inactive-cell condition of the next grid load.
+    std::string getInactiveCellVariable() const { return preprocess.inactiveVariable; }
+    double getInactiveCellValue() const { return preprocess.inactiveThreshold; }
+    int getInactiveCellCondition() const { return preprocess.inactiveComparison; }
+    // With more than one grid frame: each frame's text styles, contour
+    // legends (1, 5, 2, 3) and 2D axis options again, frame 1 also its
+    // bubble and RGB legends.
+    void applyFrameStyles();
 
     // =========================================================================
     // Loading and unloading

@@ -78,6 +78,8 @@ public:
     virtual std::string getVariableLongName(const std::string& name) const = 0;
     // The data file named in the titles of the grid plots.
     virtual void setGridFileTitle(const std::string& name) = 0;
+    // The data-set name text (a display name in its escaped form).
+    virtual void setDataSetTitle(const std::string& text) = 0;
     // Title slot n (0 the file name, 1 the frame title, 2 the value title, 3
     // the plane label, 4 the variable, 5 the NNC line, 6 the streamline
     // line); an empty text empties it.
@@ -110,6 +112,8 @@ public:
     // --- styles of the current frame ------------------------------------------------
 
     virtual void resetFrameContours() = 0;
+    // The stored text styles on the current frame again.
+    virtual void reapplyTextStyles() = 0;
     // Legend kinds 1 (contour), 2, 3 and 5.
     virtual void applyLegendStyles(int kind) = 0;
     virtual void applyRgbLegendStyle() = 0;
@@ -132,11 +136,15 @@ public:
     virtual void restoreAnnotations(bool skipGenerated) = 0;
     virtual void resetContourAssignments() = 0;
     // Replaces the contour levels of the group for the range (saturation,
-    // time-delta and 3D recovery-map ranges are treated as such); the number
-    // of levels, 0 or less when none were set.
+    // time-delta and 3D recovery-map ranges are treated as such); the label
+    // skip of the new levels (every n-th level labelled), 0 or less when
+    // none were set.
     virtual int setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta, bool rMap3D,
                                  double minimum, double maximum) = 0;
-    // The legend and level style of the group.
+    // The legend and level style of the group for the label skip that
+    // setContourLevels answered (the second saturation reverses the colour
+    // map where the variable's range entry leaves it to the caller; group 5
+    // shows the legend header).
     virtual void setContourGroupStyle(int group, const std::string& name, bool secondSaturation, int levels,
                                       bool group5) = 0;
     // "Contour" "FloodColoring" of the zones (and of the slices and

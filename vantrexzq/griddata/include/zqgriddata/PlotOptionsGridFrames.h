@@ -3,9 +3,10 @@
 // has them: options, flood colouring, header style, the grid file title and
 // the variable table are the PlotOptionsXY store's; the grid frames (laid
 // out side by side in the paper area of frame 1) and their saved 2D and 3D
-// views are kept here. Style sets that the options library does not hold
-// yet (legends, annotations, 2D axis texts, cell labels, contour levels)
-// are left as the engine has them. The program registers one with
+// views are kept here. The contour levels, group styles and legends are
+// the store's; style sets that the options library does not hold yet (text
+// styles, annotations, 2D axis texts, cell labels) are left as the engine
+// has them. The program registers one with
 // Service<GridFrameOptionsInterface>.
 //
 // The frames of a layout without a comparison are one frame: the engine
@@ -50,6 +51,7 @@ public:
     bool isFrameContourShown(int n) const override;
     std::string getVariableLongName(const std::string& name) const override;
     void setGridFileTitle(const std::string& name) override;
+    void setDataSetTitle(const std::string& text) override;
     void setTitleSlot(int slot, const std::string& text) override;
     void writeTitleSlot(int slot) override;
     void writeGridFrameTitles() override;
@@ -64,7 +66,8 @@ public:
     void releaseSavedViews(int from) override;
 
     void resetFrameContours() override {}
-    void applyLegendStyles(int) override {}
+    void reapplyTextStyles() override {}
+    void applyLegendStyles(int kind) override;
     void applyRgbLegendStyle() override {}
     void applyBubbleLegendStyle() override {}
     void applyFrameHeaderStyle() override;
@@ -80,8 +83,10 @@ public:
     void applyIsoSurfaceAttributes() override {}
     void restoreAnnotations(bool) override {}
     void resetContourAssignments() override {}
-    int setContourLevels(int, const std::string&, bool, bool, bool, double, double) override { return 0; }
-    void setContourGroupStyle(int, const std::string&, bool, int, bool) override {}
+    int setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta, bool rMap3D,
+                         double minimum, double maximum) override;
+    void setContourGroupStyle(int group, const std::string& name, bool secondSaturation, int levels,
+                              bool group5) override;
     void setFloodColoring(bool rgb, const vantrex::toolbox::Set& zones, int group) override;
 
     void applyInactiveCellStyle(bool showInactive, const vantrex::toolbox::Set& zones) override;
