@@ -1,6 +1,6 @@
 // Queries the sidebars, dialogs and macro commands make of the active grid
 // and of the data-set list: grid kind, connections, wells, variable ranges
-// and step labels.
+// and step labels; and the active grid's state written on request.
 #include <zqgriddata/GridData.h>
 
 #include <zqgrid/OpGrid.h>
@@ -74,6 +74,18 @@ bool GridData::timeStepLabel(int index, std::string& out) const
     }
     getTimeStepLabel(activeGrid, index + 1, out);
     return true;
+}
+
+void GridData::saveActiveGridSettings()
+{
+    if (activeGrid)
+        activeGrid->saveStateFile();
+}
+
+void GridData::writeActiveGridState(FileAbstract& file)
+{
+    if (activeGrid)
+        activeGrid->writeState(file);
 }
 
 } // namespace vantrexzq

@@ -1,11 +1,16 @@
 // The queries on the active grid and the data-set list: grid kind, wells
 // and connections, variable ranges and their text, step labels and the
-// forced comparison link.
+// forced comparison link; the active grid's state written on request, the
+// inactive-cell condition and the load transform of the next load.
 #include "GridDataFixture.h"
 
 #include <zqgrid/OpGrid.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace vantrexzq;
 using namespace griddatatest;
@@ -114,4 +119,74 @@ TEST_F(GridActiveQueries, ForceCompareLinkIsStored)
     EXPECT_TRUE(data->isForceCompareLink());
     data->setForceCompareLink(false);
     EXPECT_FALSE(data->isForceCompareLink());
+}
+
+TEST_F(GridActiveQueries, TheActiveGridsStateWrittenOnRequest)
+{
+    const std::string settings = stateDir.path() + "/RUN.zqgsx";
+    const std::string section = file("section.xml");
+    data->saveActiveGridSettings();
+    {
+        FileAbstract out;
+        ASSERT_TRUE(out.open(section, "wb"));
+        data->writeActiveGridState(out);
+        out.close();
+    }
+    EXPECT_FALSE(std::filesystem::exists(settings)) << "no grid, no state";
+    EXPECT_EQ(0u, std::filesystem::file_size(section));
+
+    const GenericRun run = writeGenericRun(dir.path(), "RUN", 2, 1, 1, 1);
+    ASSERT_TRUE(loadRun(run));
+    std::filesystem::remove(settings);
+    data->saveActiveGridSettings();
+    const auto text = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(std::filesystem::exists(settings));
+    EXPECT_NE(std::string::npos, text(settings).find("<State>"));
+    EXPECT_NE(std::string::npos, text(settings).find("RUN.vexgrid"));
+    {
+        FileAbstract out;
+        ASSERT_TRUE(out.open(section, "wb"));
+        data->writeActiveGridState(out);
+        out.close();
+    }
+    const std::string written = text(section);
+    EXPECT_EQ(0u, written.find("<State>")) << written;
+    EXPECT_NE(std::string::npos, written.find("RUN.vexgrid"));
+    EXPECT_NE(std::string::npos, written.find("</State>"));
+}
+
+TEST_F(GridActiveQueries, InactiveCellConditionOfTheNextLoad)
+{
+    EXPECT_EQ("KID", data->getInactiveCellVariable());
+    EXPECT_EQ(0.0, data->getInactiveCellValue());
+    EXPECT_EQ(2, data->getInactiveCellCondition());
+    data->setInactiveConditionVariable("SWAT");
+    data->setInactiveConditionValue(0.25);
+    data->setInactiveConditionOperator(4);
+    EXPECT_EQ("SWAT", data->getInactiveCellVariable());
+    EXPECT_EQ(0.25, data->getInactiveCellValue());
+    EXPECT_EQ(4, data->getInactiveCellCondition());
+}
+
+TEST_F(GridActiveQueries, LoadTransformBackToNoChange)
+{
+    PendingGridTransform& transform = data->getPendingTransform();
+    transform.offsetX = transform.offsetY = transform.offsetZ = 5.0;
+    transform.scaleX = transform.scaleY = transform.scaleZ = 2.0;
+    transform.rotation = 30.0;
+    transform.orientation = 1;
+    transform.thickening = 4.0;
+    transform.userZScale = 3.0;
+    transform.source = 3;
+    data->resetLoadTransform();
+    for (double offset : {transform.offsetX, transform.offsetY, transform.offsetZ, transform.rotation,
+                          transform.userZScale})
+        EXPECT_EQ(0.0, offset);
+    for (double factor : {transform.scaleX, transform.scaleY, transform.scaleZ, transform.thickening})
+        EXPECT_EQ(1.0, factor);
+    EXPECT_EQ(3, transform.orientation);
+    EXPECT_EQ(2, transform.source);
 }
