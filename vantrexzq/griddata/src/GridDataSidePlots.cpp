@@ -127,7 +127,7 @@ void GridData::updateLinkedPlots(int reasons)
         syncMouseMode();
         return;
     }
-    if (sidePlotMask != 0) {
+    if (showQuickXY || showQuickRFT || showHistogram || showCrossPlot || showQuickWellPath) {
         {
             BusyLock busy;
             updateQuickRftPlot(reasons);
@@ -306,8 +306,9 @@ bool GridData::takeWellAtProbedCell()
 
 void GridData::updateStreamlines(bool)
 {
-    // No grid holds a streamline set yet (their loading tells the user so),
-    // so there are never streamline zones to rebuild or show.
+    // A grid holds no streamline set yet (loading one tells the user that
+    // streamlines are not available), so there are no streamline zones to
+    // rebuild or show; hiding the overlay belongs to the inside views.
 }
 
 } // namespace vantrexzq

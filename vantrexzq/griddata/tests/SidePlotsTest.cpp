@@ -218,6 +218,13 @@ TEST_F(SidePlots, WithEverySidePlotOffOnlyTheWellNameIsDropped)
     EXPECT_TRUE(xy.calls.empty());
     EXPECT_EQ("", data->linkedWellName);
     EXPECT_EQ("", xy.entity);
+
+    // A flag the project reader set directly counts, whatever the mask.
+    data->showQuickRFT = true;
+    data->linkedWellName = "P1";
+    data->updateLinkedPlots(4);
+    EXPECT_EQ("P1", xy.entity);
+    EXPECT_TRUE(xy.calls.empty()) << "its frame does not exist";
 }
 
 TEST_F(SidePlots, WellLinkedPlotsReactToTheirReasons)
