@@ -1,12 +1,14 @@
 // The XY data manager as the program's start-up, drop handling and shutdown
 // reach it: XYDataManagerInterface over the process-wide XYData, with the
-// XY readers registered with the loader factory.
+// XY readers registered with the loader factory, and its side plots of the
+// grid plots (LinkedXYPlotsInterface).
 #include <zqapp/ApplicationData.h>
 #include <zqapp/AppServices.h>
 
 #include <zqxyreaders/XYReaders.h>
 
 #include <zqxy/XYData.h>
+#include <zqxy/XYLinkedPlots.h>
 #include <zqxy/XYLoaderInterface.h>
 
 #include <zqcore/EngineLock.h>
@@ -57,8 +59,10 @@ private:
 void registerXYDataServices()
 {
     static XYDataManagerService service(XYData::getInstance());
+    static XYLinkedPlots linkedPlots(XYData::getInstance());
     registerXYReaders();
     Service<XYDataManagerInterface>::setInstance(&service);
+    Service<LinkedXYPlotsInterface>::setInstance(&linkedPlots);
 }
 
 } // namespace vantrexzq

@@ -1,5 +1,7 @@
 #include <zqcore/Services.h>
 
+#include <zqcore/LinkedXYPlots.h>
+
 namespace vantrexzq {
 
 MacroEngineInterface::~MacroEngineInterface() = default;
@@ -13,6 +15,7 @@ GuiManagerInterface::~GuiManagerInterface() = default;
 GridDataInterface::~GridDataInterface() = default;
 PlotFrameModesInterface::~PlotFrameModesInterface() = default;
 GuiManagerEventsInterface::~GuiManagerEventsInterface() = default;
+LinkedXYPlotsInterface::~LinkedXYPlotsInterface() = default;
 
 bool programMacroCommandRunning()
 {

@@ -154,6 +154,37 @@ void PlotOptionsGridFrames::clearGridFrames()
     layoutState = 0;
 }
 
+// --- special frames --------------------------------------------------------------------
+
+bool PlotOptionsGridFrames::createSpecialFrame(int kind)
+{
+    if (kind < 3 || kind > 7)
+        return false;
+    const bool made = options.ensureSpecialFrame(kind);
+    activateFrame(1);
+    return made;
+}
+
+void PlotOptionsGridFrames::deleteSpecialFrame(int kind)
+{
+    options.deleteSpecialFrame(kind);
+}
+
+bool PlotOptionsGridFrames::activateSpecialFrame(int kind)
+{
+    return kind >= 3 && kind <= 7 && options.activateFrameOfKind(kind);
+}
+
+bool PlotOptionsGridFrames::showSpecialFrameText(int kind, const std::string& text)
+{
+    if (!activateSpecialFrame(kind))
+        return false;
+    // Special frame j = kind - 3 is plot frame index -1 - j.
+    options.recreateFrame(2 - kind);
+    VexUtilTextCreate(CoordSys_Frame, 5.0, 50.0, Units_Frame, 5.0, text.c_str());
+    return true;
+}
+
 // --- options ---------------------------------------------------------------------------
 
 int PlotOptionsGridFrames::getOption(int number) const

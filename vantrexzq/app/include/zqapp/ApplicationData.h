@@ -15,7 +15,8 @@ void setDefaultExportFormat();
 void createFirstPageAndFrame();
 void initializeApplicationData(bool batch, bool exerciser, bool forceTemporaryCacheFiles);
 // The XY data manager service over the program's XYData, with every XY
-// reader registered with the loader factory.
+// reader registered with the loader factory, and the XY side plots of the
+// grid plots.
 void registerXYDataServices();
 // Interface / MaxNumUndoLevels 0, Data / DataProbeVarLoadMode 1,
 // ZoneBoundingBoxMode 1.

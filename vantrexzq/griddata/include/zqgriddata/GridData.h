@@ -505,8 +505,37 @@ public:
     void redrawWells() override;
     void drawWellOverlays(OpGrid& grid, bool twoD);
     void updateNncVariable();
+    // The side plots beside the grid frames refresh for the reason bits: 1
+    // time step, 2 variable, 4 well picked, 8 cell probed, 16 displayed
+    // values or blanking, 32 and 256 the histogram dialog, 64 layout or a
+    // side-plot switch, 128 colour options (0x1FF after a plot build). Only
+    // while plotComplete; then linkedWellName is emptied.
     void updateLinkedPlots(int reasons);
+    // The streamline overlay of the active grid in the 3D grid plot
+    // (reload: after a change of step).
     void updateStreamlines(bool reload);
+    // Linked side plots (GridDataSidePlots.cpp): kind 3 quick XY, 4 quick
+    // RFT, 7 quick well path (other kinds change nothing). The flag and
+    // sidePlotMask are stored; with redraw the frame is made or deleted
+    // (switching off also unlinks the plot) and the frames laid out again.
+    void setQuickPlot(int kind, bool on, bool redraw);
+    // Each refreshes its own side plot for the reason bits it reacts to.
+    void updateQuickRftPlot(int reasons);
+    void updateQuickXYPlot(int reasons);
+    void updateQuickWellPathPlot(int reasons);
+    // Kind 1 the histogram, 2 the cross plot; reasons exactly 64 redraw
+    // from the data the grid holds.
+    void updateDistributionPlot(int reasons, int kind);
+    void updateDistributionPlots(int reasons);
+    // The shown quick XY and RFT plots follow a well (followWell) or the
+    // probed cell; hidden ones are not linked.
+    void initLinkStates(bool followWell);
+    // The grid cell of the engine's last probe in a grid, ghost or fault
+    // zone of a grid frame becomes the probed cell; false otherwise.
+    bool takeProbedCell();
+    // The well with a cell within one cell in I and J of the probed cell
+    // becomes linkedWellName; false when there is none.
+    bool takeWellAtProbedCell();
 
     // =========================================================================
     // Frame titles (title slots of the plot style options)

@@ -68,6 +68,21 @@ public:
     // Back to one empty grid frame.
     virtual void clearGridFrames() = 0;
 
+    // --- special frames ----------------------------------------------------------
+    // The side plots beside the grid frames: kinds 3 quick XY, 4 quick RFT,
+    // 5 histogram, 6 cross plot, 7 quick well path (other kinds: none).
+
+    // The frame of the kind, made (named "Quick") when it is missing; grid
+    // frame 1 is current afterwards. False when it cannot be made.
+    virtual bool createSpecialFrame(int kind) = 0;
+    virtual void deleteSpecialFrame(int kind) = 0;
+    // Makes the frame of the kind current, only while a grid plot is the
+    // current plot kind; false when it does not exist.
+    virtual bool activateSpecialFrame(int kind) = 0;
+    // Replaces the frame of the kind by an empty one holding the text;
+    // false, with nothing written, when the frame cannot be made current.
+    virtual bool showSpecialFrameText(int kind, const std::string& text) = 0;
+
     // --- options ----------------------------------------------------------------
 
     virtual int getOption(int number) const = 0;

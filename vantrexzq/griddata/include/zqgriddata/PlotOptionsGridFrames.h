@@ -46,6 +46,10 @@ public:
     bool setFramePlotType3D(bool threeD) override;
     void deleteFrame(int n) override;
     void clearGridFrames() override;
+    bool createSpecialFrame(int kind) override;
+    void deleteSpecialFrame(int kind) override;
+    bool activateSpecialFrame(int kind) override;
+    bool showSpecialFrameText(int kind, const std::string& text) override;
 
     int getOption(int number) const override;
     bool isFrameContourShown(int n) const override;
