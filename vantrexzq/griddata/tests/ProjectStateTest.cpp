@@ -197,8 +197,15 @@ TEST_F(ProjectState, ProjectSectionRoundTrip)
     well.nodes[1].k = 2;
     ASSERT_TRUE(first->addSurveyWells({well}, true));
     first->getKeyFrameAnimation()->name = "Sweep";
-    OpGrid* second = load(writeGrdecl(file("DECK.GRDECL"), 2, 2, 1));
+    // A deck with one inactive cell, loaded with it.
+    const std::string deck = writeGrdecl(file("DECK.GRDECL"), 2, 2, 1);
+    std::string deckText = testsupport::readFile(deck);
+    deckText.replace(deckText.find("4*1"), 3, "3*1 0");
+    std::ofstream(deck) << deckText;
+    OpGrid* second = load(deck);
     ASSERT_TRUE(second);
+    second->loadInactiveCells();
+    ASSERT_TRUE(second->isInactiveLoaded());
     data->setActiveGrid(1);
 
     data->appendEquation(EquationRecord("{A} = {PORO} * 2"));
@@ -236,6 +243,10 @@ TEST_F(ProjectState, ProjectSectionRoundTrip)
     EXPECT_NE(text.find("<DisplayName><![CDATA[First run]]></DisplayName>"), std::string::npos);
     EXPECT_NE(text.find("<KeyFrameAnimations>"), std::string::npos);
     EXPECT_NE(text.find("<UserDefinedWells>"), std::string::npos);
+    EXPECT_EQ(text.find("<LoadInactiveCells>YES</LoadInactiveCells>"),
+              text.rfind("<LoadInactiveCells>YES</LoadInactiveCells>"))
+        << "once: only the deck's inactive cells are loaded";
+    EXPECT_NE(text.find("<LoadInactiveCells>"), std::string::npos);
     EXPECT_EQ(text.find("<Group>6</Group>"), std::string::npos) << "constraints 7 and 8 are not saved";
     EXPECT_EQ(text.find("<Angle>"), text.rfind("<Angle>"));
     EXPECT_EQ(text.find("<Width>"), std::string::npos) << "a perspective view has an angle, no width";
@@ -259,6 +270,8 @@ TEST_F(ProjectState, ProjectSectionRoundTrip)
     EXPECT_EQ(run.init, data->getGrid(0)->getFileNameText(1));
     EXPECT_EQ(run.steps[0], data->getGrid(0)->getFileNameText(2));
     EXPECT_EQ("Sweep", data->getGrid(0)->getKeyFrameAnimation()->name);
+    EXPECT_FALSE(data->getGrid(0)->isInactiveLoaded());
+    EXPECT_TRUE(data->getGrid(1)->isInactiveLoaded());
     EXPECT_NE(std::find(keyFrameTitles.begin(), keyFrameTitles.end(), "Sweep"), keyFrameTitles.end());
     bool wellFound = false;
     for (const auto& survey : data->getGrid(0)->getDataRecord().getSurveyWells().wells())
@@ -319,8 +332,11 @@ TEST_F(ProjectState, DataSetElements)
         std::string firstSolution;
         std::string secondSolution;
         bool active;
+        bool loaderError = false;
     };
     const Case cases[] = {
+        {"a grid that cannot be loaded is left out",
+         "<GridFile>" + dir.path() + "/MISSING.vexgrid</GridFile><IsActive>YES</IsActive>", 0, "", "", false, true},
         {"empty grid file loads nothing",
          "<GridFile></GridFile><SolutionFile>" + run.init + "</SolutionFile><IsActive>YES</IsActive>", 0, "", "",
          false},
@@ -343,7 +359,7 @@ TEST_F(ProjectState, DataSetElements)
             writeText(file("dataset.zqprj"), "<GridData>\n<DataSet>\n" + c.body + "\n</DataSet>\n</GridData>\n");
         shown().clear();
         ASSERT_TRUE(readProject(path)) << c.name;
-        EXPECT_TRUE(shown().empty()) << c.name << ": " << shown().front().text;
+        EXPECT_EQ(c.loaderError, !shown().empty()) << c.name << " (the loader tells its own errors)";
         ASSERT_EQ(1 + c.dataSets, data->getDataSetCount()) << c.name;
         if (c.dataSets == 0)
             continue;
