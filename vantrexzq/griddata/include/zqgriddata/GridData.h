@@ -42,6 +42,7 @@ class ActionPerformer;
 class FileAbstract;
 class GridFactoryInterface;
 class OpGrid;
+class XMLFile;
 
 class ZQGRIDDATA_EXPORT GridData : public MultiFileManager,
                                    public GridControllerInterface,
@@ -732,6 +733,46 @@ public:
     void computeTimeTable(int volumeVariable, TextTable& table, std::string& title, std::string& name);
 
     // =========================================================================
+    // Project and gallery file sections (GridDataProjectState.cpp)
+    // =========================================================================
+    // The writers write their elements into the caller's open file (one
+    // element a line; see XmlWriters.h). Each reader starts after the opening
+    // tag of its element (read and pushed by the caller) and ends after the
+    // matching closing tag, or at the end of the input; false after a nesting
+    // error ("XML error on line %d"), on which the caller stops reading.
+    // Elements the readers do not know and values that do not convert are
+    // passed over (the value keeps its setting) and named in one warning when
+    // the outermost reader ends.
+
+    // The "GridData" section of project files; nothing without a data set.
+    void writeProjectSection(XMLFile& file);
+    // One "DataSet" element; nothing for an empty slot or outside the list.
+    void writeDataSet(XMLFile& file, int index);
+    void writeOptions(XMLFile& file) const;
+    // The "GridData" section of gallery files; nothing without an active grid.
+    void writeGallerySection(XMLFile& file);
+    // "ActiveGridIndex" and "ActiveGrid"; nothing without an active grid.
+    void writeActiveGridName(XMLFile& file) const;
+    // One "Frame" per grid frame; the current frame stays current.
+    void writeViews(XMLFile& file);
+    // "CustomView" with the stored view; nothing without one.
+    void writeCustomView(XMLFile& file) const;
+    static void writeViewRecord(XMLFile& file, const ThreeDViewState& view);
+    void writeCompareSection(XMLFile& file) const;
+    void writeValueBlanking(XMLFile& file) const;
+    bool readProjectSection(XMLFile& file);
+    // Loads the data set described at its closing tag.
+    bool readDataSet(XMLFile& file);
+    bool readOptions(XMLFile& file);
+    // The gallery form of "GridData"; also the top-level "ActiveGridIndex"
+    // and "ActiveGrid" (called after either opening tag).
+    bool readGallerySection(XMLFile& file);
+    bool readViews(XMLFile& file);
+    bool readCustomView(XMLFile& file);
+    bool readCompareSection(XMLFile& file);
+    bool readValueBlanking(XMLFile& file);
+
+    // =========================================================================
     // GridControllerInterface
     // =========================================================================
 
@@ -960,6 +1001,13 @@ private:
     mutable ValueBlankingSettings valueBlanking;
     mutable SliceSettings sliceSettings;
     mutable CompanionUseSettings companionUse;
+    // The project and gallery readers: what was passed over while the
+    // outermost reader runs, its nesting depth, and an "ActiveGridIndex" read
+    // before the gallery's "GridData" section ended.
+    class ProjectReadScope;
+    std::vector<std::string> projectReadSkips;
+    int projectReadDepth = 0;
+    bool galleryActiveIndexRead = false;
 };
 
 } // namespace vantrexzq
