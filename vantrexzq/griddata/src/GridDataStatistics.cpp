@@ -1,6 +1,7 @@
 // The integration of the contour variable over the visible cells (in one
 // row or binned by a second variable) and over the visible cells of every
-// time step, with the CSV file of the integration command.
+// time step, with the CSV file of the integration command (which also
+// tabulates the well nodes, GridDataWellStatistics.cpp).
 #include <zqgriddata/GridData.h>
 
 #include <zqgriddata/GridFrameOptionsInterface.h>
@@ -9,7 +10,6 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqcore/EngineLock.h>
-#include <zqcore/Messages.h>
 #include <zqcore/Zones.h>
 
 #include <zqcorebase/StringUtils.h>
@@ -249,17 +249,14 @@ bool GridData::computeIntegrationTable(int kind, const std::string& volumeName, 
 {
     if (!activeGrid)
         return false;
-    if (kind != 1) {
-        // The well nodes come with the well overlays.
-        showMessageBox(std::string("Well node statistics are not available yet."), MessageInformation);
-        return false;
-    }
     const int volume = volumeName.empty() ? 0 : activeGrid->getVariableIndex(volumeName) + 1;
     TextTable table;
     std::string title;
     std::string name;
     const std::string key = toUpperCopy(binning);
-    if (key == "TIME" || key == "DATE" || key == "TIME STEP") {
+    if (kind != 1) {
+        computeWellNodeTable(kind == 3, volume, table, title, name);
+    } else if (key == "TIME" || key == "DATE" || key == "TIME STEP") {
         if (activeGrid->getTimeStepCount() > 1)
             computeTimeTable(volume, table, title, name);
     } else if (binning.empty()) {

@@ -660,6 +660,11 @@ public:
                           std::string& title, std::string& name);
     // One row per time step (the last step stays current).
     void computeTimeTable(int volumeVariable, TextTable& table, std::string& title, std::string& name);
+    // One row per well shown at the grid's current step and a last row
+    // over them all: the values of the cells of the wells' open nodes, or of
+    // every shown node with allNodes.
+    void computeWellNodeTable(bool allNodes, int volumeVariable, TextTable& table, std::string& title,
+                              std::string& name);
 
     // =========================================================================
     // GridControllerInterface
