@@ -1,6 +1,7 @@
 // The benchmark program's engine, plot style options' grid frames and grid
-// data controller, made once for the process (the engine starts once), and
-// the generic runs the benchmarks load into it. Each benchmark file loads
+// data controller, made once for the process (the engine starts once) over
+// a temporary folder removed at exit, and the generic runs the benchmarks
+// load into it. Each benchmark file loads
 // its own run as a data set and makes it the active one before it measures.
 #pragma once
 
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <stdlib.h>
@@ -123,6 +125,8 @@ struct BenchController {
         if (!mkdtemp(pattern.data()))
             return;
         folder = pattern;
+        // Grid state files go to the runs' folder, not the working folder.
+        setenv("ZQ_USER", folder.c_str(), 1);
         const char* argv[] = {"zqgriddata_bench", "-b", "-h", folder.c_str()};
         if (VexEngInit(4, argv, StateModernizationLevel_Latest) != VexEngInitReturnCode_Ok)
             return;
@@ -139,6 +143,14 @@ struct BenchController {
         data->setFactory(&factory);
         data->initialize();
         ready = true;
+    }
+
+    ~BenchController()
+    {
+        data.reset();
+        std::error_code error;
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, error);
     }
 
     // Loads the run as a new data set; its index, -1 on failure.
