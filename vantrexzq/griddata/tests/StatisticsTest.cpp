@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 using namespace vantrexzq;
 using namespace griddatatest;
@@ -235,8 +237,9 @@ namespace {
 // only while the grid shows it) and HEAD without a path.
 class WellRunGrid : public GenericGrid {
 public:
+    // The matrix and the fracture state of a node of both porosities.
     struct Node {
-        int i, j, k, grid, state;
+        int i, j, k, grid, state, fractureState;
     };
 
     int loadGrid(const GridLoadOptions& options) override
@@ -252,10 +255,10 @@ public:
     {
         const int later = step >= 1 ? WellStateOpenNode : WellStateClosedNode;
         const std::vector<std::pair<const char*, std::vector<Node>>> wells = {
-            {"P1", {{1, 1, 1, 0, 5}, {1, 1, 2, 0, 5}, {2, 1, 2, 0, later}}},
-            {"HID", {{2, 2, 1, 0, 5}}},
+            {"P1", {{1, 1, 1, 0, 5, 6}, {1, 1, 2, 0, 5, 5}, {2, 1, 2, 0, later, 5}}},
+            {"HID", {{2, 2, 1, 0, 5, 5}}},
             // The last node lies in a grid the run lacks.
-            {"I1", {{3, 2, 1, 0, 5}, {3, 2, 2, 0, 6}, {1, 1, 1, 4, 5}}},
+            {"I1", {{3, 2, 1, 0, 5, 5}, {3, 2, 2, 0, 6, 5}, {1, 1, 1, 4, 5, 5}}},
             {"HEAD", {}},
         };
         for (const auto& [name, nodes] : wells) {
@@ -268,8 +271,9 @@ public:
                 auto node = well->addNewNode();
                 node->setIJK(n.i, n.j, n.k);
                 node->setGrid(static_cast<std::int16_t>(n.grid));
-                node->setKind(WellNode::kMatrix);
+                node->setKind(WellNode::kMatrix | WellNode::kFracture);
                 node->setMatrixState(n.state);
+                node->setFractureState(n.fractureState);
             }
         }
         return true;
@@ -286,7 +290,7 @@ protected:
     {
         GridDataTest::SetUp();
         factory.registerGridType(GridFileGeneric, [] { return std::make_unique<WellRunGrid>(); });
-        grid = loadRun(writeGenericRun(dir.path(), "WELLS", 3, 2, 2, 3), "wells");
+        grid = loadRun(dualPorosity() ? writeDualRun() : writeGenericRun(dir.path(), "WELLS", 3, 2, 2, 3), "wells");
         ASSERT_TRUE(grid);
         ASSERT_EQ(4, grid->getWellCount());
         grid->setWellFlag("HID", false);
@@ -295,9 +299,77 @@ protected:
         data->create3DPlot();
         setCurrentPlotKind(GridData::kPlotKind3D);
     }
+    virtual bool dualPorosity() const { return false; }
+    // The run's 12 cells with both porosities: the matrix values as in
+    // writeGenericRun, the fracture values PRESSURE 5000 (s + 1) + c and
+    // PORO 0.5.
+    GenericRun writeDualRun() const
+    {
+        GenericRun run;
+        run.grid = dir.file("DUAL.vexgrid");
+        run.init = dir.file("DUAL.vexinit");
+        constexpr int cells = 12;
+        {
+            FileAbstract file;
+            EXPECT_TRUE(file.open(run.grid, "wb"));
+            writeGenericGridHeader(file, 9, true, 1);
+            GenericGridRecord record;
+            record.name = "MAIN";
+            record.dimensions[0] = 3;
+            record.dimensions[1] = 2;
+            record.dimensions[2] = 2;
+            const std::vector<std::int32_t> columns(6, 0);
+            writeGenericGridRecord(file, record, columns.data());
+            for (int c = 0; c < cells; ++c) {
+                const float centre[3] = {float(c % 3) + 0.5f, float((c / 3) % 2) + 0.5f, float(c / 6) + 0.5f};
+                const float size[3] = {1.0f, 1.0f, 1.0f};
+                writeGenericBlockCell(file, c + 1, 3, centre, size);
+            }
+            writeGenericGridEnd(file);
+        }
+        {
+            std::fstream file(run.grid, std::ios::in | std::ios::out | std::ios::binary);
+            const std::int32_t one = 1;
+            file.seekp(4 * sizeof(std::int32_t));
+            file.write(reinterpret_cast<const char*>(&one), sizeof one);
+        }
+        const auto writeValues = [](FileAbstract& file, const char* name, const std::function<float(int)>& matrix,
+                                    float fracture) {
+            writeVariableName(file, name, "UNIT");
+            std::vector<float> values(2 * cells);
+            for (int c = 0; c < cells; ++c) {
+                values[std::size_t(c)] = matrix(c);
+                values[std::size_t(cells + c)] = fracture + float(c);
+            }
+            writeVariableValues(file, 0, 2 * cells, values.data());
+        };
+        {
+            FileAbstract file;
+            EXPECT_TRUE(file.open(run.init, "wb"));
+            writeInitHeader(file, 1);
+            writeValues(file, "PERMX", [](int c) { return staticValue(0, c); }, 0.0f);
+            writeValues(file, "PORO", [](int c) { return staticValue(1, c); }, 0.0f);
+        }
+        for (int s = 0; s < 3; ++s) {
+            run.steps.push_back(dir.file("DUAL_00000" + std::to_string(s + 1) + ".vexrst"));
+            FileAbstract file;
+            EXPECT_TRUE(file.open(run.steps.back(), "wb"));
+            const std::int32_t date[6] = {2000, 1, 1 + s, 0, 0, 0};
+            writeSolutionHeader(file, 1, date, double(s));
+            writeValues(file, "PRESSURE", [s](int c) { return dynamicValue(s, 0, c); }, 5000.0f * float(s + 1));
+            writeValues(file, "TEMP", [s](int c) { return dynamicValue(s, 1, c); }, 0.0f);
+        }
+        return run;
+    }
     // PRESSURE of cell c at the 1-based step.
     static double pressure(int step, int cell) { return dynamicValue(step - 1, 0, cell); }
     OpGrid* grid = nullptr;
+};
+
+// The same run as a dual-porosity grid.
+class DualWellNodeStatistics : public WellNodeStatistics {
+protected:
+    bool dualPorosity() const override { return true; }
 };
 
 TEST_F(WellNodeStatistics, OpenNodesAndAllNodesOfTheShownWells)
@@ -390,4 +462,43 @@ TEST_F(WellNodeStatistics, NoShownWellGivesTheHeaderOnly)
     data->computeWellNodeTable(true, 0, table, title, name);
     EXPECT_TRUE(table.empty()) << "not a grid frame";
     EXPECT_EQ("", title);
+}
+
+TEST_F(DualWellNodeStatistics, FractureNodesWhileTheFracturesAreShown)
+{
+    ASSERT_TRUE(data->isDualPorosity());
+    struct Case {
+        int display;
+        std::vector<std::vector<int>> cells; // P1, I1
+        double expected6;
+    };
+    // Only the fractures shown: their states and cells; both shown, or
+    // their difference in the matrix cells: the matrix.
+    const Case cases[] = {
+        {2, {{6, 7}, {5, 11}}, 5006},
+        {3, {{0, 6}, {5}}, 1006},
+        {4, {{0, 6}, {5}}, 1006 - 5006},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        data->setPorosityDisplay(c.display);
+        data->create3DPlot();
+        const int porosity = c.display == 2 ? 2 : 1;
+        const int zone = grid->findZoneByTag(ZoneTag{1, 0, false, porosity, 0});
+        ASSERT_GT(zone, 0);
+        const std::vector<double> shown = values(static_cast<VexEntIndex_t>(zone), contourVariable());
+        ASSERT_EQ(12u, shown.size()) << "every cell holds both porosities";
+        EXPECT_EQ(c.expected6, shown[6]) << "what the frame shows in cell 6";
+        TextTable table;
+        std::string title, name;
+        data->computeWellNodeTable(false, 0, table, title, name);
+        ASSERT_EQ(4u, table.size());
+        const char* labels[] = {"P1", "I1"};
+        for (std::size_t w = 0; w < 2; ++w) {
+            StatisticsRow row;
+            for (int cell : c.cells[w])
+                row.take(shown[std::size_t(cell)]);
+            EXPECT_EQ(row.toTexts(labels[w], false), table[w + 1]);
+        }
+    }
 }
