@@ -77,6 +77,11 @@ bool GridData::beginStatistics(TextTable& table, std::string& title, std::string
     return VexUtilDataSetIsAvailable() == TRUE && (type == PlotType_Cartesian3D || type == PlotType_Cartesian2D);
 }
 
+VexEntIndex_t GridData::statisticsVariable(int number) const
+{
+    return static_cast<VexEntIndex_t>(number > 0 ? number + activeGrid->getFixedVariableCount() : 0);
+}
+
 void GridData::statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
                                std::string& name) const
 {
@@ -137,10 +142,6 @@ void GridData::computeCellTable(int volumeVariable, int binVariable, const std::
     BusyLock busy("Computing...");
     const bool binned = binVariable > 0 && !bounds.empty();
     const bool withVolume = volumeVariable > 0;
-    const int fixed = activeGrid->getFixedVariableCount();
-    const auto engineVariable = [fixed](int number) {
-        return static_cast<VexEntIndex_t>(number > 0 ? number + fixed : 0);
-    };
     const std::size_t binCount = bounds.size();
     std::vector<StatisticsRow> rows(binned ? binCount + 2 : 1);
 
@@ -158,10 +159,10 @@ void GridData::computeCellTable(int volumeVariable, int binVariable, const std::
             continue;
         std::vector<float> marks;
         geometry->gatherBlankedCells(zone, tag.dualPorosity, marks);
-        CellSource source{cellValues(zone, engineVariable(getContourVariableNumber())),
-                          withVolume ? cellValues(zone, engineVariable(volumeVariable)) : std::vector<double>()};
+        CellSource source{cellValues(zone, statisticsVariable(getContourVariableNumber())),
+                          withVolume ? cellValues(zone, statisticsVariable(volumeVariable)) : std::vector<double>()};
         const std::vector<double> binValues =
-            binned ? cellValues(zone, engineVariable(binVariable)) : std::vector<double>();
+            binned ? cellValues(zone, statisticsVariable(binVariable)) : std::vector<double>();
         for (std::size_t cell = 0; cell < static_cast<std::size_t>(cells); ++cell) {
             if (cell >= marks.size() || marks[cell] != 0.0f)
                 continue;
@@ -200,10 +201,6 @@ void GridData::computeTimeTable(int volumeVariable, TextTable& table, std::strin
         return;
     BusyLock busy("Computing...");
     const bool withVolume = volumeVariable > 0;
-    const int fixed = activeGrid->getFixedVariableCount();
-    const auto engineVariable = [fixed](int number) {
-        return static_cast<VexEntIndex_t>(number > 0 ? number + fixed : 0);
-    };
     std::vector<StatisticsRow> rows(static_cast<std::size_t>(std::max(timeStepCount, 0)));
     for (int step = 1; step <= timeStepCount; ++step) {
         if (step != currentTimeStep)
@@ -225,8 +222,8 @@ void GridData::computeTimeTable(int volumeVariable, TextTable& table, std::strin
             const LgIndex_t cells = elementCount(zone);
             if (cells <= 1)
                 continue;
-            const CellSource source{cellValues(zone, engineVariable(getContourVariableNumber())),
-                                    withVolume ? cellValues(zone, engineVariable(volumeVariable))
+            const CellSource source{cellValues(zone, statisticsVariable(getContourVariableNumber())),
+                                    withVolume ? cellValues(zone, statisticsVariable(volumeVariable))
                                                : std::vector<double>()};
             for (LgIndex_t cell = 1; cell <= cells; ++cell)
                 if (VexUtilBlankingCheckFECell(zone, cell) == TRUE)

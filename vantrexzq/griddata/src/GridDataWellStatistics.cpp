@@ -52,12 +52,8 @@ void GridData::computeWellNodeTable(bool allNodes, int volumeVariable, TextTable
         return;
     BusyLock busy("Computing...");
     const bool withVolume = volumeVariable > 0;
-    const int fixed = activeGrid->getFixedVariableCount();
-    const auto engineVariable = [fixed](int number) {
-        return static_cast<VexEntIndex_t>(number > 0 ? number + fixed : 0);
-    };
-    const VexEntIndex_t contour = engineVariable(getContourVariableNumber());
-    const VexEntIndex_t volume = engineVariable(volumeVariable);
+    const VexEntIndex_t contour = statisticsVariable(getContourVariableNumber());
+    const VexEntIndex_t volume = statisticsVariable(volumeVariable);
     // Both porosities (or their difference) read the matrix cells.
     const int choice = porosityChoice();
     const int porosity = choice == 1 || choice == 2 ? choice : 1;

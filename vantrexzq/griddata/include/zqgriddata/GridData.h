@@ -857,6 +857,9 @@ private:
     // The table operations' start: cleared outputs, and whether a grid
     // frame with a data set can be read (frame 1 made current).
     bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;
+    // The engine variable of a grid variable number of the active grid (0
+    // for none).
+    VexEntIndex_t statisticsVariable(int number) const;
     // The title and file name of a table for the selection text.
     void statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
                          std::string& name) const;
