@@ -16,6 +16,7 @@
 
 #include <vxsdkbase/VexUtil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrexzq {
@@ -34,10 +35,25 @@ std::vector<double> cellValues(VexEntIndex_t zone, VexEntIndex_t variable)
     const FieldData_s* ref = VexUtilDataValueGetReadableNativeRef(zone, variable);
     if (!ref)
         return values;
-    const LgIndex_t count = VexUtilDataValueGetCountByRef(ref);
-    values.reserve(static_cast<std::size_t>(std::max<LgIndex_t>(count, 0)));
-    for (LgIndex_t n = 1; n <= count; ++n)
-        values.push_back(VexUtilDataValueGetByRef(ref, n));
+    const LgIndex_t count = std::max<LgIndex_t>(VexUtilDataValueGetCountByRef(ref), 0);
+    values.resize(static_cast<std::size_t>(count));
+    if (count == 0)
+        return values;
+    // Single and double precision in one copy, other kinds value by value.
+    switch (VexUtilDataValueGetRefType(ref)) {
+    case FieldDataType_Float: {
+        std::vector<float> floats(values.size());
+        VexUtilDataValueArrayGetByRef(ref, 1, count, floats.data());
+        std::copy(floats.begin(), floats.end(), values.begin());
+        break;
+    }
+    case FieldDataType_Double:
+        VexUtilDataValueArrayGetByRef(ref, 1, count, values.data());
+        break;
+    default:
+        for (LgIndex_t n = 1; n <= count; ++n)
+            values[static_cast<std::size_t>(n - 1)] = VexUtilDataValueGetByRef(ref, n);
+    }
     return values;
 }
 
