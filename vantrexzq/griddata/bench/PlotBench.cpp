@@ -5,24 +5,13 @@
 // memory ("peak_MB", "rss_MB") and the resident memory with the grid loaded
 // before any plot ("loaded_MB"): run one benchmark per process
 // (--benchmark_filter) to read the peak as that benchmark's.
-#include <zqgriddata/GridData.h>
-#include <zqgriddata/GridFrameOptionsInterface.h>
-#include <zqgriddata/PlotOptionsGridFrames.h>
+#include "BenchController.h"
 
-#include <zqgrid/GenericGridRecords.h>
-#include <zqgrid/GridLoaderFactory.h>
 #include <zqgrid/OpGrid.h>
-#include <zqgrid/SolutionFileRecords.h>
-
-#include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqcore/EngineLock.h>
-#include <zqcore/Services.h>
 #include <zqcore/StyleSetters.h>
 
-#include <zqcorebase/FileAbstract.h>
-
-#include <vxsdkbase/VexEng.h>
 #include <vxsdkbase/VexUtil.h>
 
 #include <benchmark/benchmark.h>
@@ -30,15 +19,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
 using namespace vantrexzq;
+using namespace griddatabench;
 
 namespace {
 
@@ -65,97 +51,29 @@ bool hasDisplay()
     return display && *display;
 }
 
-// A generic run of kCells^3 unit boxes with PERMX, PORO and two steps of
-// PRESSURE and TEMP, written once.
-std::string writeRun(const std::string& folder)
-{
-    const int cells = kCells * kCells * kCells;
-    const std::string grid = folder + "/BIG.vexgrid";
-    FileAbstract file;
-    if (!file.open(grid, "wb"))
-        std::abort();
-    writeGenericGridHeader(file, 9, true, 1);
-    GenericGridRecord record;
-    record.name = "MAIN";
-    record.dimensions[0] = record.dimensions[1] = record.dimensions[2] = kCells;
-    const std::vector<std::int32_t> columns(static_cast<std::size_t>(kCells * kCells), 0);
-    writeGenericGridRecord(file, record, columns.data());
-    const float size[3] = {1.0f, 1.0f, 1.0f};
-    for (int c = 0; c < cells; ++c) {
-        const float centre[3] = {float(c % kCells) + 0.5f, float((c / kCells) % kCells) + 0.5f,
-                                 float(c / (kCells * kCells)) + 0.5f};
-        writeGenericBlockCell(file, c + 1, 1, centre, size);
-    }
-    writeGenericGridEnd(file);
-    file.close();
-    std::vector<float> values(static_cast<std::size_t>(cells));
-    const auto writeVariable = [&](FileAbstract& out, const char* name, float base) {
-        writeVariableName(out, name, "UNIT");
-        for (int c = 0; c < cells; ++c)
-            values[static_cast<std::size_t>(c)] = base + float(c % 977);
-        writeVariableValues(out, 0, cells, values.data());
-    };
-    FileAbstract init;
-    if (!init.open(folder + "/BIG.vexinit", "wb"))
-        std::abort();
-    writeInitHeader(init, 1);
-    writeVariable(init, "PERMX", 100.0f);
-    writeVariable(init, "PORO", 0.0f);
-    init.close();
-    for (int step = 1; step <= 2; ++step) {
-        char name[40];
-        std::snprintf(name, sizeof name, "/BIG_%06d.vexrst", step);
-        FileAbstract solution;
-        if (!solution.open(folder + name, "wb"))
-            std::abort();
-        const std::int32_t date[6] = {2000, 1, step, 0, 0, 0};
-        writeSolutionHeader(solution, 1, date, double(step));
-        writeVariable(solution, "PRESSURE", 1000.0f * step);
-        writeVariable(solution, "TEMP", 50.0f * step);
-        solution.close();
-    }
-    return grid;
-}
-
-// The engine, the plot style options' grid frames and the controller with
-// the million-cell run loaded, made once for the program.
+// The million-cell run (kCells^3 unit boxes, two steps) loaded into the
+// controller once for the program.
 struct Setup {
-    std::string folder;
-    PlotOptionsXY options;
-    std::unique_ptr<PlotOptionsGridFrames> frames;
-    GridLoaderFactory factory;
-    std::unique_ptr<GridData> data;
+    GridData* data = nullptr;
+    int dataSet = -1;
     bool ready = false;
     // Resident memory with the grid loaded, before any plot.
     double loadedMegabytes = 0.0;
 
     Setup()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zqgriddata-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        BenchController& controller = benchController();
+        if (!controller.ready)
             return;
-        folder = pattern;
-        const char* argv[] = {"zqgriddata_bench", "-b", "-h", folder.c_str()};
-        if (VexEngInit(4, argv, StateModernizationLevel_Latest) != VexEngInitReturnCode_Ok)
-            return;
-        {
-            ZQAppLock lock;
-            VexUtilPageCreateNew();
-            VexUtilFrameCreateNew(FALSE, 0, 0, 0, 0);
-        }
-        options.initialise();
-        frames = std::make_unique<PlotOptionsGridFrames>(options);
-        Service<GridFrameOptionsInterface>::setInstance(frames.get());
-        registerGridLibraryTypes(factory);
-        data = std::make_unique<GridData>();
-        data->setFactory(&factory);
-        data->initialize();
-        std::string grid = writeRun(folder);
-        std::vector<std::string> files{folder + "/BIG.vexinit", folder + "/BIG_000001.vexrst"};
-        std::string name;
-        ready = data->loadGridData(grid, files, true, name) != nullptr;
+        data = controller.data.get();
+        dataSet = controller.load(writeBenchRun(controller.folder, "BIG", kCells, kCells, kCells, 2));
+        ready = dataSet >= 0;
         loadedMegabytes = residentMegabytes();
     }
+
+    // The run's data set made active (another benchmark may have loaded
+    // its own since).
+    void activate() { benchController().activate(dataSet); }
 
     // Loads the values of the contour variable in every zone, as the first
     // drawing of the frame does.
@@ -170,7 +88,7 @@ struct Setup {
 
     void exportPicture() const
     {
-        const std::string path = folder + "/plot.png";
+        const std::string path = benchController().folder + "/plot.png";
         ZQAppLock lock;
         VexUtilExportSetup("ExportFormat", nullptr, 0, ExportFormat_PNG);
         VexUtilExportSetup("ExportRegion", nullptr, 0, ExportRegion_CurrentFrame);
@@ -204,6 +122,7 @@ void Create3DPlot(benchmark::State& state)
         state.SkipWithError("the run did not load");
         return;
     }
+    s.activate();
     for (auto _ : state) {
         s.data->create3DPlot();
         Setup::loadContourValues();
@@ -220,6 +139,7 @@ void Create3DPlotToFirstPicture(benchmark::State& state)
         state.SkipWithError(s.ready ? "drawing needs a display (xvfb-run)" : "the run did not load");
         return;
     }
+    s.activate();
     for (auto _ : state) {
         s.data->create3DPlot();
         s.exportPicture();
@@ -236,6 +156,7 @@ void SwitchTimeStep(benchmark::State& state)
         state.SkipWithError("the run did not load");
         return;
     }
+    s.activate();
     s.data->create3DPlot();
     Setup::loadContourValues();
     int step = 1;

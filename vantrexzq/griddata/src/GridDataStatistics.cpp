@@ -1,6 +1,7 @@
 // The integration of the contour variable over the visible cells (in one
 // row or binned by a second variable) and over the visible cells of every
-// time step, with the CSV file of the integration command.
+// time step, with the CSV file of the integration command (which also
+// tabulates the well nodes, GridDataWellStatistics.cpp).
 #include <zqgriddata/GridData.h>
 
 #include <zqgriddata/GridFrameOptionsInterface.h>
@@ -9,13 +10,13 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqcore/EngineLock.h>
-#include <zqcore/Messages.h>
 #include <zqcore/Zones.h>
 
 #include <zqcorebase/StringUtils.h>
 
 #include <vxsdkbase/VexUtil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrexzq {
@@ -34,10 +35,25 @@ std::vector<double> cellValues(VexEntIndex_t zone, VexEntIndex_t variable)
     const FieldData_s* ref = VexUtilDataValueGetReadableNativeRef(zone, variable);
     if (!ref)
         return values;
-    const LgIndex_t count = VexUtilDataValueGetCountByRef(ref);
-    values.reserve(static_cast<std::size_t>(std::max<LgIndex_t>(count, 0)));
-    for (LgIndex_t n = 1; n <= count; ++n)
-        values.push_back(VexUtilDataValueGetByRef(ref, n));
+    const LgIndex_t count = std::max<LgIndex_t>(VexUtilDataValueGetCountByRef(ref), 0);
+    values.resize(static_cast<std::size_t>(count));
+    if (count == 0)
+        return values;
+    // Single and double precision in one copy, other kinds value by value.
+    switch (VexUtilDataValueGetRefType(ref)) {
+    case FieldDataType_Float: {
+        std::vector<float> floats(values.size());
+        VexUtilDataValueArrayGetByRef(ref, 1, count, floats.data());
+        std::copy(floats.begin(), floats.end(), values.begin());
+        break;
+    }
+    case FieldDataType_Double:
+        VexUtilDataValueArrayGetByRef(ref, 1, count, values.data());
+        break;
+    default:
+        for (LgIndex_t n = 1; n <= count; ++n)
+            values[static_cast<std::size_t>(n - 1)] = VexUtilDataValueGetByRef(ref, n);
+    }
     return values;
 }
 
@@ -75,6 +91,11 @@ bool GridData::beginStatistics(TextTable& table, std::string& title, std::string
         frames->activateFrame(1);
     const PlotType_e type = VexUtilFrameGetPlotType();
     return VexUtilDataSetIsAvailable() == TRUE && (type == PlotType_Cartesian3D || type == PlotType_Cartesian2D);
+}
+
+VexEntIndex_t GridData::statisticsVariable(int number) const
+{
+    return static_cast<VexEntIndex_t>(number > 0 ? number + activeGrid->getFixedVariableCount() : 0);
 }
 
 void GridData::statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
@@ -137,10 +158,6 @@ void GridData::computeCellTable(int volumeVariable, int binVariable, const std::
     BusyLock busy("Computing...");
     const bool binned = binVariable > 0 && !bounds.empty();
     const bool withVolume = volumeVariable > 0;
-    const int fixed = activeGrid->getFixedVariableCount();
-    const auto engineVariable = [fixed](int number) {
-        return static_cast<VexEntIndex_t>(number > 0 ? number + fixed : 0);
-    };
     const std::size_t binCount = bounds.size();
     std::vector<StatisticsRow> rows(binned ? binCount + 2 : 1);
 
@@ -158,10 +175,10 @@ void GridData::computeCellTable(int volumeVariable, int binVariable, const std::
             continue;
         std::vector<float> marks;
         geometry->gatherBlankedCells(zone, tag.dualPorosity, marks);
-        CellSource source{cellValues(zone, engineVariable(getContourVariableNumber())),
-                          withVolume ? cellValues(zone, engineVariable(volumeVariable)) : std::vector<double>()};
+        CellSource source{cellValues(zone, statisticsVariable(getContourVariableNumber())),
+                          withVolume ? cellValues(zone, statisticsVariable(volumeVariable)) : std::vector<double>()};
         const std::vector<double> binValues =
-            binned ? cellValues(zone, engineVariable(binVariable)) : std::vector<double>();
+            binned ? cellValues(zone, statisticsVariable(binVariable)) : std::vector<double>();
         for (std::size_t cell = 0; cell < static_cast<std::size_t>(cells); ++cell) {
             if (cell >= marks.size() || marks[cell] != 0.0f)
                 continue;
@@ -200,10 +217,6 @@ void GridData::computeTimeTable(int volumeVariable, TextTable& table, std::strin
         return;
     BusyLock busy("Computing...");
     const bool withVolume = volumeVariable > 0;
-    const int fixed = activeGrid->getFixedVariableCount();
-    const auto engineVariable = [fixed](int number) {
-        return static_cast<VexEntIndex_t>(number > 0 ? number + fixed : 0);
-    };
     std::vector<StatisticsRow> rows(static_cast<std::size_t>(std::max(timeStepCount, 0)));
     for (int step = 1; step <= timeStepCount; ++step) {
         if (step != currentTimeStep)
@@ -225,8 +238,8 @@ void GridData::computeTimeTable(int volumeVariable, TextTable& table, std::strin
             const LgIndex_t cells = elementCount(zone);
             if (cells <= 1)
                 continue;
-            const CellSource source{cellValues(zone, engineVariable(getContourVariableNumber())),
-                                    withVolume ? cellValues(zone, engineVariable(volumeVariable))
+            const CellSource source{cellValues(zone, statisticsVariable(getContourVariableNumber())),
+                                    withVolume ? cellValues(zone, statisticsVariable(volumeVariable))
                                                : std::vector<double>()};
             for (LgIndex_t cell = 1; cell <= cells; ++cell)
                 if (VexUtilBlankingCheckFECell(zone, cell) == TRUE)
@@ -249,17 +262,14 @@ bool GridData::computeIntegrationTable(int kind, const std::string& volumeName, 
 {
     if (!activeGrid)
         return false;
-    if (kind != 1) {
-        // The well nodes come with the well overlays.
-        showMessageBox(std::string("Well node statistics are not available yet."), MessageInformation);
-        return false;
-    }
     const int volume = volumeName.empty() ? 0 : activeGrid->getVariableIndex(volumeName) + 1;
     TextTable table;
     std::string title;
     std::string name;
     const std::string key = toUpperCopy(binning);
-    if (key == "TIME" || key == "DATE" || key == "TIME STEP") {
+    if (kind != 1) {
+        computeWellNodeTable(kind == 3, volume, table, title, name);
+    } else if (key == "TIME" || key == "DATE" || key == "TIME STEP") {
         if (activeGrid->getTimeStepCount() > 1)
             computeTimeTable(volume, table, title, name);
     } else if (binning.empty()) {

@@ -731,6 +731,11 @@ public:
                           std::string& title, std::string& name);
     // One row per time step (the last step stays current).
     void computeTimeTable(int volumeVariable, TextTable& table, std::string& title, std::string& name);
+    // One row per well shown at the grid's current step and a last row
+    // over them all: the values of the cells of the wells' open nodes, or of
+    // every shown node with allNodes.
+    void computeWellNodeTable(bool allNodes, int volumeVariable, TextTable& table, std::string& title,
+                              std::string& name);
 
     // =========================================================================
     // Project and gallery file sections (GridDataProjectState.cpp)
@@ -963,6 +968,9 @@ private:
     // The table operations' start: cleared outputs, and whether a grid
     // frame with a data set can be read (frame 1 made current).
     bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;
+    // The engine variable of a grid variable number of the active grid (0
+    // for none).
+    VexEntIndex_t statisticsVariable(int number) const;
     // The title and file name of a table for the selection text.
     void statisticsTitle(const std::string& selection, bool withTime, int volumeVariable, std::string& title,
                          std::string& name) const;
