@@ -251,6 +251,22 @@ TEST_F(GridEquationList, EquationsReachOtherTimeSteps)
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(GridEquationList, PlotBuildsAndRefreshesMakeTheTimeStepVariables)
+{
+    append({"{GAIN} = {PRESSURE[3]} - {PRESSURE[1]}"});
+    data->create3DPlot();
+    ASSERT_GT(variableNumber("PRESSURE[1]"), 0);
+    ASSERT_GT(variableNumber("PRESSURE[3]"), 0);
+    grid->collectDerivedVariables();
+    grid->refreshZoneValues(true, true, false, false, false, false, false);
+    const std::vector<double> gain = mainValues("GAIN");
+    ASSERT_EQ(static_cast<std::size_t>(kCells), gain.size());
+    for (int c = 0; c < kCells; ++c)
+        EXPECT_DOUBLE_EQ(dynamicValue(2, 0, c) - dynamicValue(0, 0, c), gain[static_cast<std::size_t>(c)])
+            << "cell " << c;
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(GridEquationList, WithoutAGridFrameEveryRecordIsMarked)
 {
     append({"{SUM} = {PERMX} + {PORO}", "{TWICE} = 2"});
