@@ -9,7 +9,6 @@
 
 #include <vxsdkbase/VexUtil.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <exception>
