@@ -4,14 +4,13 @@
 // zones.
 #include <zqgrid/OpGrid.h>
 
-#include "GridEquationText.h"
-
 #include <zqgrid/CompanionVariableRegistry.h>
 #include <zqgrid/GridControllerInterface.h>
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqdatacore/EquationRecord.h>
+#include <zqdatacore/EquationText.h>
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/EquationTokens.h>

@@ -83,10 +83,13 @@ GridData::GridData()
     // the plot requests it records.
     ApplicationOptions::getInstance();
     compareModeConnection = connectCompareModeChanged([this](bool) { multipleGridsChanged(isCompareActive()); });
+    Service<EquationGridLookup>::setInstance(this);
 }
 
 GridData::~GridData()
 {
+    if (Service<EquationGridLookup>::find() == this)
+        Service<EquationGridLookup>::setInstance(nullptr);
     cancelPlotRequests();
     unloadAll();
 }

@@ -22,11 +22,15 @@ bool GridData::evaluateEquation(const std::string& equation, const vantrex::tool
     if (equation.find('=') == std::string::npos)
         return false;
     ZQAppLock lock;
+    const EquationRecord record(equation);
     int code = 0;
-    int position = 0;
     // An empty set leaves the zones to the engine, which then alters all.
-    const Set_s* chosen = zones.isEmpty() ? nullptr : zones.getRef();
-    return alterDataWithEquation(equation, chosen, true, 0, code, position);
+    if (record.alterData(zones.isEmpty() ? nullptr : zones.getRef(), true, false, 0, &code, nullptr))
+        return true;
+    // A refused grid-name prefix has been shown already.
+    if (code != EquationRecord::kNotSent)
+        reportRefusedEquation(equation);
+    return false;
 }
 
 void GridData::addEquationVariables(const std::vector<std::string>& names)
@@ -61,7 +65,5 @@ void GridData::recordEquations()
     for (const EquationRecord* record : getEquations())
         macro->recordCommand("GRIDEQUATIONS", "EQUATION", record->text);
 }
-
-void GridData::createTimeStepEquationVariables(OpGrid&) {}
 
 } // namespace vantrexzq

@@ -4,6 +4,8 @@
 
 #include <zqdatacore/zqdatacore_export.h>
 
+#include <vxsdkbase/VexTypes.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +32,32 @@ struct ZQDATACORE_EXPORT EquationRecord {
 
     // Every field but the text and userFlag back to its default.
     void reset();
+
+    // The return code alterData reports when it sent nothing to the engine
+    // (no "=", or a grid-name prefix it could not resolve).
+    static constexpr int kNotSent = -1;
+
+    // The engine's data alteration of the current data set with the text
+    // (the caller holds the engine lock). Without verbatim a grid-name
+    // prefix ("<NAME, ...>:") is resolved through the EquationGridLookup
+    // service to the zones of those grids, which then replace zones, and
+    // every white-space character is removed; a refused prefix is shown in
+    // an error message box unless mode is 1. Mode 0 alters, mode 1 only
+    // checks and has the engine write its return code (0 when correct) and
+    // the 1-based character position of the error. An empty or null zone
+    // set lets the engine alter every zone. True when the engine accepted
+    // the call. returnCode and errorPosition, when given, start at 0;
+    // returnCode is kNotSent when nothing was sent. Never throws.
+    bool alterData(const Set_s* zones, bool ignoreDivideByZero, bool verbatim, int mode, int* returnCode,
+                   int* errorPosition) const;
+    // alterData(zones, true, false, 0, ...).
+    bool applyWithGridNames(const Set_s* zones) const;
+    // alterData(zones, true, false, 1, ...); the return code.
+    int checkWithGridNames(const Set_s* zones, int* errorPosition) const;
+    // alterData(null, ignoreDivideByZero, true, 0, ...).
+    bool applyVerbatim(bool ignoreDivideByZero) const;
+    // alterData(null, ignoreDivideByZero, true, 1, ...); the return code.
+    int checkVerbatim(bool ignoreDivideByZero, int* errorPosition) const;
 
     std::string text;
     unsigned char userFlag = 0;

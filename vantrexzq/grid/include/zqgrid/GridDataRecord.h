@@ -116,6 +116,8 @@ public:
     bool surveyWarningPending = true;
     // Non-neighbour connections were read.
     int hasNncData = 0;
+    // The grid can be drawn in the 3D grid plot (every grid type so far).
+    bool threeD = true;
     // Set while the grid holds no geometry.
     int geometryReleased = 1;
     // The porosity view shows matrix minus fracture.

@@ -21,6 +21,7 @@
 #include <zqgrid/GridControllerSettings.h>
 #include <zqgrid/OpBlank.h>
 
+#include <zqdatacore/EquationGridNames.h>
 #include <zqdatacore/MultiFileManager.h>
 
 #include <zqcore/Frames.h>
@@ -31,6 +32,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,8 @@ class XMLFile;
 
 class ZQGRIDDATA_EXPORT GridData : public MultiFileManager,
                                    public GridControllerInterface,
-                                   public GridDataInterface {
+                                   public GridDataInterface,
+                                   public EquationGridLookup {
 public:
     static constexpr int kMaxFrames = 100;
     // The application's plot kinds of the grid plots.
@@ -445,6 +448,26 @@ public:
     void recordSetActiveGrid();
     // Records one "GRIDEQUATIONS" command per equation of the list, in order.
     void recordEquations();
+
+    // --- the equation list on the active grid (GridDataEquationList.cpp) ---
+    // Mode 1 checks every equation (the targets made for the check are
+    // deleted again), any other mode applies them, over the cell, fault and
+    // ghost zones of frame 1's grid; the records keep the outcome (state,
+    // detail, errorCode, resultValue). Without a grid frame or zones every
+    // record is marked: detail 5 when checking, else state 2.
+    void applyEquations(int mode);
+    void applyEquation(int mode, const Set_s* zones, EquationRecord& record, OpGrid& grid);
+    // The braced targets that have no engine variable yet, in list order
+    // without repeats; a record without one gets detail 4, one whose target
+    // is a fixed variable of the active grid detail 3. Nothing without a
+    // grid frame in frame 1.
+    void classifyEquations(std::vector<std::string>& newTargets);
+    // The references "NAME[step]" of the equations (upper-cased) to the
+    // grid's time-dependent variables at its steps.
+    std::set<std::string> collectTimeStepEquationVariables(const OpGrid& grid) const;
+    // The engine zones of the active grid's geometry of that name (as
+    // loaded, else as named now; either case): matrix and fracture zone.
+    void findEquationGridZones(const std::string& name, int& firstZone, int& secondZone) const override;
     void setActiveGrid(int index);
     void setActiveGridByName(const std::string& name);
     void addGridDataSet(std::unique_ptr<OpGrid> grid, int mode);
@@ -669,6 +692,8 @@ public:
     double getIsoValue(int n) const { return n == 2 ? isosurfaceMax : isosurfaceMin; }
     bool hasActiveGrid() const { return activeGrid != nullptr; }
     bool isActiveGrid(const OpGrid* grid) const { return grid && grid == activeGrid; }
+    // A grid is active and, in the 3D grid plot, it can be drawn in 3D.
+    bool isActiveGridPlottable() const;
     bool isDeltaComparison() const { return isCompareActive() && compareDelta; }
     bool hasLinkedSidePlot() const { return anyQuickSidePlotShown(); }
     void clearOverlayBits() { persistentOverlays = 0; }

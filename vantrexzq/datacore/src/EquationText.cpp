@@ -1,5 +1,4 @@
-#include "GridEquationText.h"
-
+#include <zqdatacore/EquationText.h>
 
 #include <algorithm>
 #include <cctype>
@@ -42,14 +41,23 @@ bool equationTarget(const std::string& text, std::string& name)
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos)
         return false;
+    if (text.find('{') < equals)
+        return bracedEquationTarget(text, name);
+    name = trimmed(text.substr(0, equals));
+    return !name.empty();
+}
+
+bool bracedEquationTarget(const std::string& text, std::string& name)
+{
+    name.clear();
+    const std::size_t equals = text.find('=');
     const std::size_t open = text.find('{');
-    if (open < equals) {
-        const std::size_t close = text.find('}', open);
-        if (close != std::string::npos && close < equals)
-            name = trimmed(text.substr(open + 1, close - open - 1));
-    } else {
-        name = trimmed(text.substr(0, equals));
-    }
+    if (equals == std::string::npos || open > equals)
+        return false;
+    const std::size_t close = text.find('}', open);
+    if (close == std::string::npos || close > equals)
+        return false;
+    name = trimmed(text.substr(open + 1, close - open - 1));
     return !name.empty();
 }
 
