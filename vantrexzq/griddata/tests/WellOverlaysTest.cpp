@@ -1,0 +1,227 @@
+// The well overlays of the grid plot: the wells, bubbles and stamps
+// switches (flags, the exclusion of bubbles and stamps, what redraw false
+// leaves), drawing the overlays of a grid with survey wells through the
+// wells subsystem's and the XY layout's interfaces (frame 1 alone, every
+// compared frame), erasing them and their label range.
+#include "GridDataFixture.h"
+#include "OverlayZones.h"
+
+#include <zqgriddata/GridWellZonesInterface.h>
+
+#include <zqgrid/GridDataRecord.h>
+#include <zqgrid/WellStates.h>
+
+#include <zqplot/GridPlotServices.h>
+
+#include <zqdatacore/DataSetCompareManager.h>
+
+#include <zqcore/ZoneKind.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vantrexzq;
+using namespace griddatatest;
+
+namespace {
+
+constexpr int kWellZoneKind = 15;
+
+// The wells subsystem: one well zone per call, the wells it was shown.
+struct FakeWellZones : GridWellZonesInterface {
+    std::vector<const OpGrid*> grids;
+    std::vector<std::vector<std::string>> shownWells;
+    int addWellZones(OpGrid& grid, const WellStates& wells, bool, int) override
+    {
+        grids.push_back(&grid);
+        shownWells.emplace_back();
+        for (const auto& well : wells.wells())
+            if (well->isVisible())
+                shownWells.back().push_back(well->getName());
+        addTaggedZone("WELLS", kWellZoneKind);
+        return 1;
+    }
+};
+
+// The XY layout: one stamp zone per call.
+struct FakeStamps : GridSidePlotsInterface {
+    std::vector<int> porosities;
+    int createStampZone(OpGrid&, const WellStates& wells, int porosity) override
+    {
+        porosities.push_back(porosity);
+        addTaggedZone("StampPlots", ZoneKindStamp, porosity);
+        return static_cast<int>(wells.getNumberOfWells());
+    }
+    void refreshTimeAxisFormats() override {}
+    void applyTimeAxisFormats() override {}
+    StampPlotPropertyCollection& stampOptions() override { return PlotOptionsXY::getInstance().stampOptions(); }
+};
+
+WellDefinition wellByCells(const std::string& name, int i, int j)
+{
+    WellDefinition definition;
+    definition.name = name;
+    definition.nodes = {{i, j, 1, 0}, {i, j, 2, 0}};
+    return definition;
+}
+
+class WellOverlays : public GridDataTest {
+protected:
+    void SetUp() override
+    {
+        GridDataTest::SetUp();
+        grid = loadRun(writeGenericRun(dir.path(), "RUN", 3, 3, 2, 1), "run");
+        ASSERT_TRUE(grid);
+        ASSERT_TRUE(grid->addSurveyWells({wellByCells("W1", 1, 1), wellByCells("W2", 3, 3)}, true));
+        data->create3DPlot();
+        ASSERT_TRUE(data->hasGridZones3D(1));
+    }
+    // The zones of the overlay kinds in frame 1: wells, bubbles, stamps.
+    std::vector<int> overlayCounts()
+    {
+        frames->activateFrame(1);
+        return {countZonesOfKind(kWellZoneKind), countZonesOfKind(ZoneKindBubble), countZonesOfKind(ZoneKindStamp)};
+    }
+    void addOverlayZones()
+    {
+        addTaggedZone("WELLS", kWellZoneKind);
+        addTaggedZone("Prod Bubbles", ZoneKindBubble);
+        addTaggedZone("StampPlots", ZoneKindStamp);
+    }
+    OpGrid* grid = nullptr;
+    FakeWellZones wellZones;
+    FakeStamps stamps;
+};
+
+TEST_F(WellOverlays, SwitchesStoreTheirFlagsWithoutAGrid)
+{
+    data->unloadAllDataSets();
+    data->setShowWells(true, true);
+    data->setShowBubbles(true, true);
+    EXPECT_TRUE(data->showWells && data->showBubbles);
+    data->setShowStamps(true, true);
+    EXPECT_TRUE(data->showStamps);
+    EXPECT_FALSE(data->showBubbles) << "stamps and bubbles exclude each other";
+    data->setShowNNCs(true, true);
+    EXPECT_TRUE(data->showNNCs);
+    data->setShowWells(false, true);
+    EXPECT_FALSE(data->showWells || data->showBubbles || data->showStamps);
+}
+
+TEST_F(WellOverlays, BubblesOnClearsStampsAndTheOtherWayRound)
+{
+    struct Case {
+        bool bubbles;    // the switch turned on: bubbles, else stamps
+        int keptKind;    // the zones of the switch stay
+        int deletedKind; // the other's zones go
+    } cases[] = {{true, ZoneKindBubble, ZoneKindStamp}, {false, ZoneKindStamp, ZoneKindBubble}};
+    for (const Case& c : cases) {
+        addOverlayZones();
+        data->showBubbles = !c.bubbles;
+        data->showStamps = c.bubbles;
+        if (c.bubbles)
+            data->setShowBubbles(true, false);
+        else
+            data->setShowStamps(true, false);
+        EXPECT_EQ(c.bubbles, data->showBubbles);
+        EXPECT_EQ(!c.bubbles, data->showStamps);
+        EXPECT_EQ(0, countZonesOfKind(c.deletedKind)) << "deleted even without redraw";
+        EXPECT_GE(countZonesOfKind(c.keptKind), 1);
+        EXPECT_EQ(1, countZonesOfKind(kWellZoneKind));
+        data->deleteWellZones();
+    }
+}
+
+TEST_F(WellOverlays, WellsOffDeletesTheOverlaysOnlyWithRedraw)
+{
+    addOverlayZones();
+    data->showWells = data->showBubbles = true;
+    options->clearChangeFlags();
+    data->setShowWells(false, false);
+    EXPECT_FALSE(data->showBubbles || data->showStamps);
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), overlayCounts()) << "the project reader deletes nothing";
+    EXPECT_EQ(0u, options->getChangeFlags());
+
+    data->setShowWells(false, true);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), overlayCounts());
+    EXPECT_EQ(0x800u, options->getChangeFlags() & 0x800u) << "the next plot update refreshes the well zones";
+    EXPECT_TRUE(options->isChanged());
+}
+
+TEST_F(WellOverlays, RedrawDrawsTheWellsOfFrameOneOnce)
+{
+    zqcoretest::Registered<GridWellZonesInterface> wells(&wellZones);
+    zqcoretest::Registered<GridSidePlotsInterface> side(&stamps);
+    data->setShowWells(true, true);
+    ASSERT_EQ(1u, wellZones.grids.size());
+    EXPECT_EQ(grid, wellZones.grids.front());
+    EXPECT_EQ((std::vector<std::string>{"W1", "W2"}), wellZones.shownWells.front());
+    EXPECT_TRUE(stamps.porosities.empty()) << "no stamps asked for";
+
+    data->setShowStamps(true, true);
+    EXPECT_EQ((std::vector<int>{1}), stamps.porosities);
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), overlayCounts()) << "the old well zone was replaced";
+
+    grid->setWellFlag("W2", false);
+    data->redrawWells();
+    EXPECT_EQ((std::vector<std::string>{"W1"}), wellZones.shownWells.back()) << "the display selection applies";
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), overlayCounts());
+
+    data->setShowStamps(false, true);
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), overlayCounts()) << "stamps off deletes them without a redraw";
+    EXPECT_EQ(3u, wellZones.grids.size());
+}
+
+TEST_F(WellOverlays, WithoutWellsShownNothingIsDrawn)
+{
+    zqcoretest::Registered<GridWellZonesInterface> wells(&wellZones);
+    FakeGuiManager gui;
+    zqcoretest::Registered<GuiManagerInterface> registered(&gui);
+    data->showWells = false;
+    data->redrawWells();
+    EXPECT_TRUE(wellZones.grids.empty());
+    EXPECT_TRUE(gui.modes.empty()) << "not even the mouse mode is handed over";
+    data->showWells = true;
+    data->redrawWells();
+    EXPECT_EQ(1u, wellZones.grids.size());
+    EXPECT_FALSE(gui.modes.empty());
+}
+
+TEST_F(WellOverlays, EveryComparedFrameGetsTheWellsOfItsGrid)
+{
+    OpGrid* other = loadRun(writeGenericRun(dir.path(), "B", 3, 3, 2, 1), "b");
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->addSurveyWells({wellByCells("B1", 2, 2)}, true));
+    data->setActiveGrid(0);
+    data->getCompareManager()->setIncluded(1, true);
+    data->setCompareMode(true);
+    data->create3DPlot();
+    ASSERT_EQ(2, data->frameCount);
+    zqcoretest::Registered<GridWellZonesInterface> wells(&wellZones);
+    data->setShowWells(true, true);
+    ASSERT_EQ(2u, wellZones.grids.size());
+    EXPECT_EQ(data->getGridForFrame(1), wellZones.grids[0]);
+    EXPECT_EQ(other, wellZones.grids[1]);
+    EXPECT_EQ(std::vector<std::string>{"B1"}, wellZones.shownWells[1]);
+    for (int frame = 1; frame <= 2; ++frame) {
+        frames->activateFrame(frame);
+        EXPECT_EQ(1, countZonesOfKind(kWellZoneKind)) << frame;
+    }
+    data->deleteWellZones();
+    for (int frame = 1; frame <= 2; ++frame) {
+        frames->activateFrame(frame);
+        EXPECT_EQ(0, countZonesOfKind(kWellZoneKind)) << frame;
+    }
+}
+
+TEST_F(WellOverlays, BubblesOffDeletesTheBubbleZones)
+{
+    addOverlayZones();
+    data->showWells = data->showBubbles = true;
+    data->setShowBubbles(false, true);
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), overlayCounts());
+}
+
+} // namespace
