@@ -25,12 +25,13 @@ bool startsWith(const std::string& text, const char* prefix)
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// The variable in use of a list: its current name, else its first.
+// The variable in use of a list: its current name, else its first; none
+// for an empty list.
 std::string effectiveName(const NncPropertyRecord& record)
 {
-    if (!record.currentName.empty())
-        return record.currentName;
-    return record.names.empty() ? std::string() : record.names.front();
+    if (record.names.empty())
+        return std::string();
+    return record.currentName.empty() ? record.names.front() : record.currentName;
 }
 
 } // namespace
