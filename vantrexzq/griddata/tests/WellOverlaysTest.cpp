@@ -8,6 +8,7 @@
 
 #include <zqgriddata/GridWellZonesInterface.h>
 
+#include <zqgrid/BubbleDataInterface.h>
 #include <zqgrid/GridDataRecord.h>
 #include <zqgrid/WellStates.h>
 
@@ -59,6 +60,37 @@ struct FakeStamps : GridSidePlotsInterface {
     StampPlotPropertyCollection& stampOptions() override { return PlotOptionsXY::getInstance().stampOptions(); }
 };
 
+// The XY data loaded for bubbles: one production rate for W1 (variable 1,
+// wedge 1) at every time.
+struct OneRateWells : BubbleWellsInterface {
+    int findVariable(const std::string& name) const override { return name == "TIME" ? 0 : name == "OPR" ? 1 : -1; }
+    int findVariableOrAlias(const std::string& name) const override { return findVariable(name); }
+    bool hasEntity(const std::string& name) const override { return name == "W1"; }
+    double getValueAt(const std::string&, int variable, int, double) const override { return variable == 1 ? 50 : 0; }
+};
+
+struct OneRateField : BubbleFieldInterface {
+    OneRateWells series;
+    const BubbleWellsInterface* getWells() const override { return &series; }
+    int getWedgeVariable(int wedge) const override { return wedge == 1 ? 1 : 0; }
+    double getWedgeMultiplier(int) const override { return 1.0; }
+    std::string getWedgeVariableName(int wedge) const override { return wedge == 1 ? "OPR" : ""; }
+    double getDeltaMaximum() const override { return 100.0; }
+    void computeBubbleMaxima(double& production, double& injection) const override
+    {
+        production = 100.0;
+        injection = 0.0;
+    }
+};
+
+struct OneRateBubbles : BubbleDataInterface {
+    OneRateField field;
+    const BubbleFieldInterface* getBubbleField() const override { return &field; }
+    bool isDeltaBubbles() const override { return false; }
+    bool isNormalisedDelta() const override { return false; }
+    const BubbleFieldInterface* getDeltaReference() const override { return nullptr; }
+};
+
 WellDefinition wellByCells(const std::string& name, int i, int j)
 {
     WellDefinition definition;
@@ -77,6 +109,11 @@ protected:
         ASSERT_TRUE(grid->addSurveyWells({wellByCells("W1", 1, 1), wellByCells("W2", 3, 3)}, true));
         data->create3DPlot();
         ASSERT_TRUE(data->hasGridZones3D(1));
+    }
+    void TearDown() override
+    {
+        PlotOptionsXY::getInstance().initialise();
+        GridDataTest::TearDown();
     }
     // The zones of the overlay kinds in frame 1: wells, bubbles, stamps.
     std::vector<int> overlayCounts()
@@ -222,6 +259,23 @@ TEST_F(WellOverlays, BubblesOffDeletesTheBubbleZones)
     data->showWells = data->showBubbles = true;
     data->setShowBubbles(false, true);
     EXPECT_EQ((std::vector<int>{1, 0, 1}), overlayCounts());
+}
+
+TEST_F(WellOverlays, BubblesAndStampsReplaceEachOtherInThePlot)
+{
+    OneRateBubbles bubbles;
+    zqcoretest::Registered<BubbleDataInterface> bubbleData(&bubbles);
+    zqcoretest::Registered<GridSidePlotsInterface> side(&stamps);
+    PlotOptionsXY::getInstance().setBlockItem(0, 1); // wedge 1 drawn
+    data->setShowWells(true, true);
+    data->setShowBubbles(true, true);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), overlayCounts()) << "the grid's production bubbles";
+    data->setShowStamps(true, true);
+    EXPECT_FALSE(data->showBubbles);
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), overlayCounts());
+    data->setShowBubbles(true, true);
+    EXPECT_FALSE(data->showStamps);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), overlayCounts());
 }
 
 } // namespace
