@@ -119,4 +119,15 @@ TEST_F(GridProbe, ProbesThatTakeNothing)
     EXPECT_EQ(0, data->quickXYLink);
 }
 
+TEST_F(GridProbe, BothPorositiesCountAsTheMatrix)
+{
+    // A cell zone of both porosities without cell values: its porosity kind
+    // is taken, no cell.
+    const int zone = addTaggedZone("MATRX:SIDE", ZoneKindGrid, 3);
+    data->setProbedCell({3, 3, 1, 0, 2});
+    probe(VexEntIndex_t(zone), 1, false);
+    EXPECT_EQ((std::vector<int>{3, 3, 1, 0, 1}), probedCell());
+    EXPECT_EQ(0, data->quickXYLink);
+}
+
 } // namespace
