@@ -7,6 +7,8 @@
 
 #include <zqgrid/GridDataRecord.h>
 
+#include <zqdatacore/DataSetCompareManager.h>
+
 #include <zqcore/ZoneKind.h>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,41 @@ TEST_F(GridConnections, ShowingConnectionsIn2DKeepsTheFlag)
     EXPECT_TRUE(data->areNNCsShown());
     data->setShowNNCs(false, false);
     EXPECT_FALSE(data->areNNCsShown());
+}
+
+TEST_F(GridConnections, ComparedFramesTakeTheActiveGridsVariable)
+{
+    // Frame 2's grid lists the name (at its own position), frame 3's not.
+    constexpr int kOtherFirstVariable = 18;
+    const std::vector<std::string> names[] = {{"FLOW", "TRAN"}, {"RATE"}};
+    std::vector<OpGrid*> others;
+    for (const auto& list : names) {
+        others.push_back(loadRun(writeGenericRun(dir.path(), "B" + std::to_string(others.size()), 2, 2, 1, 1)));
+        ASSERT_TRUE(others.back());
+        others.back()->getConnectionValueList().names = list;
+        others.back()->getConnectionValueList().firstVariable = kOtherFirstVariable;
+    }
+    data->setActiveGrid(0);
+    data->getCompareManager()->setIncluded(1, true);
+    data->getCompareManager()->setIncluded(2, true);
+    data->setCompareMode(true);
+    data->create3DPlot();
+    ASSERT_EQ(3, data->frameCount);
+    ASSERT_EQ(others[1], data->getGridForFrame(3));
+    for (int frame = 1; frame <= 3; ++frame) {
+        frames->activateFrame(frame);
+        addTaggedZone("NNC_UP_GLOBAL", ZoneKindConnection, 1, 1);
+        setContourVariable(2, 1);
+    }
+    data->insideViewMode = GridData::InsideNncs;
+    data->setNncVariable("FLOW");
+    const int expected[] = {kFirstConnectionVariable + 1, kOtherFirstVariable, 1};
+    for (int frame = 1; frame <= 3; ++frame) {
+        frames->activateFrame(frame);
+        EXPECT_EQ(expected[frame - 1], int(contourVariable(2))) << "frame " << frame;
+    }
+    EXPECT_EQ("FLOW", others[0]->getConnectionValueList().currentName);
+    EXPECT_EQ("FLOW", others[1]->getConnectionValueList().currentName) << "the name is taken";
 }
 
 } // namespace

@@ -34,9 +34,12 @@ constexpr int kWellZoneKind = 15;
 struct FakeWellZones : GridWellZonesInterface {
     std::vector<const OpGrid*> grids;
     std::vector<std::vector<std::string>> shownWells;
-    int addWellZones(OpGrid& grid, const WellStates& wells, bool, int) override
+    // The 2D view plane of each call, 0 for the 3D plot.
+    std::vector<int> views;
+    int addWellZones(OpGrid& grid, const WellStates& wells, bool twoD, int viewPlane) override
     {
         grids.push_back(&grid);
+        views.push_back(twoD ? viewPlane : 0);
         shownWells.emplace_back();
         for (const auto& well : wells.wells())
             if (well->isVisible())
@@ -276,6 +279,27 @@ TEST_F(WellOverlays, BubblesAndStampsReplaceEachOtherInThePlot)
     data->setShowBubbles(true, true);
     EXPECT_FALSE(data->showStamps);
     EXPECT_EQ((std::vector<int>{0, 1, 0}), overlayCounts());
+}
+
+TEST_F(WellOverlays, TheFrameBuildersDrawTheShownWells)
+{
+    zqcoretest::Registered<GridWellZonesInterface> wells(&wellZones);
+    data->create3DPlot();
+    EXPECT_TRUE(wellZones.grids.empty()) << "wells not shown";
+    data->showWells = true;
+    data->create3DPlot();
+    const std::size_t drawn3D = wellZones.views.size();
+    ASSERT_GE(drawn3D, 1u);
+    EXPECT_EQ(std::vector<int>(drawn3D, 0), wellZones.views) << "the 3D plot";
+    EXPECT_EQ(1, countZonesOfKind(kWellZoneKind)) << "each drawing replaces the last";
+    setCurrentPlotKind(GridData::kPlotKind2D);
+    data->viewPlane = 2;
+    data->create2DPlot();
+    ASSERT_GT(wellZones.views.size(), drawn3D);
+    EXPECT_EQ(std::vector<int>(wellZones.views.size() - drawn3D, 2),
+              std::vector<int>(wellZones.views.begin() + long(drawn3D), wellZones.views.end()))
+        << "the 2D plot's view plane";
+    EXPECT_EQ(1, countZonesOfKind(kWellZoneKind));
 }
 
 } // namespace
