@@ -165,18 +165,21 @@ void GridData::drawWellOverlays(OpGrid& grid, bool twoD)
     deleteOverlayZones(grid);
     if (!showWells)
         return;
-    const std::shared_ptr<WellStates> wells = grid.getWellStatesAtCurrentStep();
-    if (!wells || wells->getNumberOfWells() == 0)
-        return;
-    const std::vector<int> parts = shownPorosityParts(grid);
-    int counts[9] = {};
-    grid.applyWellDisplay(*wells, counts, parts.size() == 1 ? parts.front() : 3, false);
     const int view = twoD ? viewPlane : 3;
-    if (GridWellZonesInterface* paths = Service<GridWellZonesInterface>::find())
-        paths->addWellZones(grid, *wells, twoD, viewPlane);
     const BubbleDataInterface* bubbles = Service<BubbleDataInterface>::find();
     GridSidePlotsInterface* stamps = Service<GridSidePlotsInterface>::find();
-    for (const int part : parts) {
+    GridWellZonesInterface* paths = Service<GridWellZonesInterface>::find();
+    for (const int part : shownPorosityParts(grid)) {
+        // The wells of the step with the display selection for the part.
+        const std::shared_ptr<WellStates> wells = grid.getWellStatesAtCurrentStep();
+        if (!wells || wells->getNumberOfWells() == 0)
+            return;
+        int counts[9] = {};
+        grid.applyWellDisplay(*wells, counts, part, false);
+        // The well paths once, for every porosity.
+        if (paths)
+            paths->addWellZones(grid, *wells, twoD, viewPlane);
+        paths = nullptr;
         if (showBubbles && bubbles) {
             if (bubbles->isDeltaBubbles())
                 grid.createDeltaBubbleZone(wells, part, view, twoD);
