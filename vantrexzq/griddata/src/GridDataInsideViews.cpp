@@ -9,6 +9,8 @@
 
 #include <zqgrid/OpGrid.h>
 
+#include <algorithm>
+
 namespace vantrexzq {
 
 void GridData::applyInsideViewToGrid(OpGrid& grid)
@@ -36,6 +38,25 @@ void GridData::applyInsideViewToGrid(OpGrid& grid)
 }
 
 void GridData::refreshInsideView() {}
+
+// Only what the IJK-slices switch needs so far: the view's blanking undone
+// in every frame showing a grid when a blanking view is left.
+void GridData::leaveInsideView(bool keepPersistent, bool redraw)
+{
+    const bool hadBlanking = hasSliceOrBlankingView();
+    if (activeGrid && !keepPersistent)
+        persistentOverlays = 0;
+    insideViewMode = 0;
+    if (!activeGrid)
+        return;
+    if (hadBlanking)
+        for (int frame = 1; frame <= std::max(frameCount, 1); ++frame)
+            if (activateFrame(frame))
+                if (OpGrid* grid = getGridForFrame(frame))
+                    applyInsideViewToGrid(*grid);
+    if (redraw)
+        updateZoneVisibility();
+}
 
 void GridData::refreshBlankingConstraint() {}
 

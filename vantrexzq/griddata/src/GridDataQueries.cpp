@@ -92,28 +92,6 @@ void GridData::startProbe(int mode)
                          reinterpret_cast<VexArbParam_t>(this), currentProbeKind());
 }
 
-void GridData::probeCallback(VexBoolean_t success, VexBoolean_t nearestPoint, VexArbParam_t clientData)
-{
-    auto* data = reinterpret_cast<GridData*>(clientData);
-    if (!success || !data)
-        return;
-    ZQAppLock lock;
-    if (!isGridPlotType(VexUtilFrameGetPlotType()) || !data->activeGrid)
-        return;
-    if (nearestPoint) {
-        // The well at the probed cell; the side plots follow it.
-        if (data->activeGrid->getProbedWell() > 0)
-            data->updateLinkedPlots(4);
-        return;
-    }
-    double x = 0.0, y = 0.0, z = 0.0;
-    int i = 0, j = 0, k = 0, gridNumber = 0;
-    if (!readProbedCell(data->activeGrid->getZoneKinds(), x, y, z, i, j, k, gridNumber))
-        return;
-    data->setProbedCell({i, j, k, gridNumber, data->probeCellKind});
-    data->updateLinkedPlots(8);
-}
-
 void GridData::setProbedCell(const std::vector<int>& cell)
 {
     if (cell.size() < 5)

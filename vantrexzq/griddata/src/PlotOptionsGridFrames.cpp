@@ -404,4 +404,16 @@ void PlotOptionsGridFrames::applyInsideViewLayers(int n, bool ghost, bool stream
     setStyleValue({"IsoSurfaceLayers", "Show"}, linked && isoSurfaces);
 }
 
+// --- well overlays ------------------------------------------------------------------------
+
+void PlotOptionsGridFrames::markPendingChanges(unsigned bits)
+{
+    options.markChanged(bits);
+}
+
+void PlotOptionsGridFrames::applyWellZoneStyles()
+{
+    options.applyWellZoneStyles();
+}
+
 } // namespace vantrexzq

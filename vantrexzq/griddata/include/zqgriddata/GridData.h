@@ -481,6 +481,9 @@ public:
     // GridDataOverlays.cpp, GridDataSidePlots.cpp)
 
     void refreshInsideView();
+    // Leaves the current inside view (persistent overlays kept with
+    // keepPersistent); redraw updates the zone visibility.
+    void leaveInsideView(bool keepPersistent, bool redraw);
     void refreshBlankingConstraint();
     void applyIsoSurfaces();
     void applyXyzSlices();
@@ -560,6 +563,51 @@ public:
     // The well with a cell within one cell in I and J of the probed cell
     // becomes linkedWellName; false when there is none.
     bool takeWellAtProbedCell();
+
+    // =========================================================================
+    // Well overlays and connection display (GridDataOverlays.cpp,
+    // GridDataConnections.cpp)
+    // =========================================================================
+    // The switches store their flag even without an active grid; with
+    // redraw false (the project reader) nothing is drawn or deleted.
+
+    // Off also clears the bubbles and the stamps.
+    void setShowWells(bool on, bool redraw);
+    // Bubbles and stamps exclude each other: switching one on deletes the
+    // other's zones at once, even without redraw.
+    void setShowBubbles(bool on, bool redraw);
+    void setShowStamps(bool on, bool redraw);
+    void setShowNNCs(bool on, bool redraw);
+    // Every frame's well zones active by its porosity and overlays, then
+    // the mouse mode.
+    void refreshWellZoneActivation();
+    // The well, well-node, bubble and stamp zones of the grids of the
+    // frames in play.
+    void deleteWellZones();
+    // The zones of the kind (after the grid zones) of the frames in play.
+    void deleteZonesOfKind(int kind);
+    // The active grid's bubble style for the view (3 in a 3D plot).
+    void refreshBubbleStyle();
+    // Each grid in play: its label range over its depth extent.
+    void updateWellLabelDepthRange();
+
+    // The active grid's connection variable in use (the first of its list
+    // while none is chosen); empty without a grid or variables.
+    std::string getNncVariable() const;
+    // The name, or the name at the 0-based position, becomes the active
+    // grid's connection variable; a change emits legendChanged and
+    // recolours the connection zones. Names outside the list change nothing.
+    void setNncVariable(const std::string& name);
+    void setNncVariableByIndex(int position);
+    // The name at the 1-based number of the active grid's list (null
+    // without a grid); std::out_of_range outside 1..count.
+    const char* getNncVariableName(int number) const;
+    // The active grid's connection variables in order; the 1-based
+    // position of the one in use (the first is made current when none or
+    // an unknown one is), 0 without a grid or variables.
+    int listNncVariables(std::vector<std::string>& out);
+    // The engine data set has a zone named "NNC_UP_..." or "NNC_DN_...".
+    bool hasNncZones() const;
 
     // =========================================================================
     // Frame titles (title slots of the plot style options)
@@ -667,6 +715,10 @@ public:
     void startProbe(int mode);
     // The engine's callback of startProbe; clientData is the controller.
     static void probeCallback(VexBoolean_t success, VexBoolean_t nearestPoint, VexArbParam_t clientData);
+    // The probe in the current frame: a well probe (nearestPoint) links the
+    // side plots to the well found near the probed cell, a cell probe to
+    // the probed grid cell.
+    void gridProbeCallback(bool successful, bool nearestPoint);
     // The 3D view kept for the gallery.
     void storeCustomView();
     void applyCustomView();
@@ -736,6 +788,14 @@ public:
     // While the IJK-slices view is shown: only the cells on selected planes
     // of the geometry (-1 every geometry) stay in each frame.
     void refreshIjkSlices(int geometry);
+    // Switches the IJK-slices inside view (the kind becomes the slices'
+    // whatever the state).
+    void setShowIjkSlices(bool on);
+    // refreshIjkSlices(-1) once at the next idle moment.
+    void scheduleIjkSlicesRefresh();
+    // The blanking of the IJK-slices, IJK-blanking or well-blanking view
+    // applied again in every frame of the 3D plot.
+    void update3DView();
 
     // =========================================================================
     // Cell statistics and integration (CellStatistics.h)
@@ -970,6 +1030,8 @@ private:
     void finishPlotBuild(bool updateLegend);
     // Takes this controller's deferred plot builds off the idle queue.
     void cancelPlotRequests();
+    // Takes this controller's deferred IJK-slice refresh off the idle queue.
+    void cancelIjkSlicesRefresh();
     // Builds at once, or once at the next idle moment.
     void requestPlot(bool threeD);
     // Frames 2 .. frameCount of a comparison, each with its grid; false

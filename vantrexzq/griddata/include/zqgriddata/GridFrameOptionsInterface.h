@@ -178,6 +178,14 @@ public:
     virtual void apply2DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showConnections) = 0;
     // The inside-view layers of grid frame n.
     virtual void applyInsideViewLayers(int n, bool ghost, bool streamlines, bool xyzSlices, bool isoSurfaces) = 0;
+
+    // --- well overlays -------------------------------------------------------------------
+
+    // Adds option-change bits (0x800: the well zones and bubble style) for
+    // the next plot update and marks the options modified.
+    virtual void markPendingChanges(unsigned bits) = 0;
+    // The line styles of the well zones of the current frame's data set.
+    virtual void applyWellZoneStyles() = 0;
 };
 
 // The registered options, or null.

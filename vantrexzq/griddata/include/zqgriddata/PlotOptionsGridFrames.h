@@ -98,6 +98,9 @@ public:
     void apply2DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showConnections) override;
     void applyInsideViewLayers(int n, bool ghost, bool streamlines, bool xyzSlices, bool isoSurfaces) override;
 
+    void markPendingChanges(unsigned bits) override;
+    void applyWellZoneStyles() override;
+
     int getFrameCount() const { return static_cast<int>(frameIds.size()) - 1; }
 
 private:
