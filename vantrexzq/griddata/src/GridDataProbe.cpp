@@ -17,21 +17,6 @@
 
 namespace vantrexzq {
 
-namespace {
-
-constexpr int kFollowWell = 1;
-constexpr int kFollowCell = 2;
-
-// The quick XY and RFT plots shown follow the well or the cell.
-void linkQuickPlots(GridData& data, bool followWell)
-{
-    const int link = followWell ? kFollowWell : kFollowCell;
-    data.quickXYLink = data.showQuickXY ? link : 0;
-    data.quickRftLink = data.showQuickRFT ? link : 0;
-}
-
-} // namespace
-
 void GridData::probeCallback(VexBoolean_t success, VexBoolean_t nearestPoint, VexArbParam_t clientData)
 {
     auto* data = reinterpret_cast<GridData*>(clientData);
@@ -58,31 +43,15 @@ void GridData::gridProbeCallback(bool successful, bool nearestPoint)
         return;
 
     if (nearestPoint) {
-        const int well = activeGrid->getProbedWell();
-        if (well < 1)
+        if (!takeWellAtProbedCell())
             return;
-        linkedWellName = activeGrid->getWellName(well);
-        linkQuickPlots(*this, true);
+        initLinkStates(true);
         updateLinkedPlots(4);
         return;
     }
-
-    // Only cells of the grid, its shell and its fault faces are taken; the
-    // porosity kind comes from the zone (both porosities count as matrix).
-    const auto zone = static_cast<int>(VexUtilProbeFieldGetZone());
-    const ZoneTag tag = zone >= 1 ? activeGrid->getZoneTag(zone) : ZoneTag();
-    if (zone < 1 || (tag.zoneType != ZoneKindGrid && tag.zoneType != ZoneKindBoundary && tag.zoneType != ZoneKindFault))
+    if (!takeProbedCell())
         return;
-    probeCellKind = tag.dualPorosity == 3 ? 1 : tag.dualPorosity;
-    double x = 0.0, y = 0.0, z = 0.0;
-    int i = 0, j = 0, k = 0, gridNumber = 0;
-    if (!readProbedCell(activeGrid->getZoneKinds(), x, y, z, i, j, k, gridNumber))
-        return;
-    probeI = i;
-    probeJ = j;
-    probeK = k;
-    probeGridNumber = gridNumber;
-    linkQuickPlots(*this, false);
+    initLinkStates(false);
     updateLinkedPlots(8);
 }
 

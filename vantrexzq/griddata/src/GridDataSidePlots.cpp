@@ -13,6 +13,7 @@
 
 #include <zqcore/EngineLock.h>
 #include <zqcore/LinkedXYPlots.h>
+#include <zqcore/Probe.h>
 #include <zqcore/Zones.h>
 
 #include <vxsdkbase/VexUtil.h>
@@ -47,9 +48,6 @@ constexpr int kLinkCell = 2;
 constexpr int kZoneCells = 1;
 constexpr int kZoneGhost = 2;
 constexpr int kZoneFault = 8;
-
-// Engine variables of a grid zone holding I, J and K.
-constexpr int kVariableI = 5;
 
 const char* const kNoXYData = "No XY data have been loaded";
 const char* const kNoRftData = "No RFT data have been loaded";
@@ -280,17 +278,17 @@ bool GridData::takeProbedCell()
         readZoneTagRecord(zone, tag);
     if (tag.zoneType != kZoneCells && tag.zoneType != kZoneGhost && tag.zoneType != kZoneFault)
         return false;
-    const LgIndex_t cell = VexUtilProbeFieldGetCell();
-    bool taken = false;
-    if (cell > 0) {
-        probeI = static_cast<int>(VexUtilDataValueGetByZoneVar(zone, kVariableI, cell));
-        probeJ = static_cast<int>(VexUtilDataValueGetByZoneVar(zone, kVariableI + 1, cell));
-        probeK = static_cast<int>(VexUtilDataValueGetByZoneVar(zone, kVariableI + 2, cell));
-        probeGridNumber = tag.gridNumber;
-        taken = true;
-    }
     probeCellKind = tag.dualPorosity == 3 ? 1 : tag.dualPorosity;
-    return taken;
+    static const std::vector<ZoneTag> noZoneTable;
+    double x = 0.0, y = 0.0, z = 0.0;
+    int i = 0, j = 0, k = 0, gridNumber = 0;
+    if (!readProbedCell(activeGrid ? activeGrid->getZoneKinds() : noZoneTable, x, y, z, i, j, k, gridNumber))
+        return false;
+    probeI = i;
+    probeJ = j;
+    probeK = k;
+    probeGridNumber = gridNumber;
+    return true;
 }
 
 bool GridData::takeWellAtProbedCell()

@@ -82,6 +82,9 @@ TEST_F(GridProbe, AWellProbeTakesTheWellNearTheCell)
         {2, 2, "W1"}, // within one cell of the well's column
         {3, 3, ""},   // two cells away: no well
     };
+    // Before the plot is complete the side plots are not refreshed, so the
+    // link they would follow stays to be read.
+    data->plotComplete = false;
     for (const Case& c : cases) {
         data->linkedWellName = "";
         data->quickXYLink = 0;

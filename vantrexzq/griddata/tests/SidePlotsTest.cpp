@@ -349,10 +349,12 @@ TEST_F(SidePlots, TheProbedCellIsTakenFromGridGhostAndFaultZones)
         bool taken;
         std::vector<int> probed; // I, J, K, grid, cell kind
     };
+    // The kind and porosity come from the zone's engine record; the grid
+    // number from the grid's own zone table (grid 0 for zone 1).
     const std::vector<int> before{9, 9, 9, 9, 2};
     const Case cases[] = {
-        {1, 1, 2, true, {2, 1, 1, 4, 1}},  {2, 2, 4, true, {1, 2, 1, 4, 2}},
-        {8, 3, 6, true, {3, 2, 1, 4, 1}},  {5, 1, 2, false, before},
+        {1, 1, 2, true, {2, 1, 1, 0, 1}},  {2, 2, 4, true, {1, 2, 1, 0, 2}},
+        {8, 3, 6, true, {3, 2, 1, 0, 1}},  {5, 1, 2, false, before},
         {6, 1, 2, false, before},          {0, 1, 2, false, before},
         {1, 3, 0, false, {9, 9, 9, 9, 1}},
     };
