@@ -164,7 +164,7 @@ void GridData::create3DPlot()
                     copyIjkRangesToComparisonGrids();
                     break;
                 case 5:
-                    copyWellSelectionToComparisonGrids(true);
+                    copyWellSelectionToComparisonGrids(1);
                     break;
                 case 7:
                     copyLgrSelectionToComparisonGrids();
@@ -172,7 +172,7 @@ void GridData::create3DPlot()
                 default:
                     break;
                 }
-                copyWellSelectionToComparisonGrids(false);
+                copyWellSelectionToComparisonGrids(0);
                 porosity = effectivePorosityChoice();
                 frames->activateFrame(1);
                 frames->finishGridFrame3D();

@@ -155,6 +155,13 @@ public:
     virtual void apply2DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showConnections) = 0;
     // The inside-view layers of grid frame n.
     virtual void applyInsideViewLayers(int n, bool ghost, bool streamlines, bool xyzSlices, bool isoSurfaces) = 0;
+    // The XYZ slices of the current 3D frame: shown along direction 1 X,
+    // 2 Y, 3 Z, one primary slice, or start and end slices with count - 2
+    // between them; hidden: no primary, start or end slice.
+    virtual void setXyzSliceStyle(bool shown, int direction, int count) = 0;
+    // Slices and iso-surfaces of the current frame flooded, with the
+    // lighting and translucency switches of the inside views.
+    virtual void applyInsideViewEffects(bool lighting, bool translucency) = 0;
 };
 
 // The registered options, or null.
