@@ -216,6 +216,31 @@ void GridData::selectAllWells(int set)
         activeGrid->setAllWellBits(set == 1);
 }
 
+int GridData::selectWellsFromPickList(int mode)
+{
+    if (!activeGrid)
+        return 0;
+    ZQAppLock lock;
+    const int count = VexUtilPickListGetCount();
+    if (count <= 0)
+        return count;
+    if (mode == 3)
+        activeGrid->clearWellFlags();
+    const bool select = mode != 2;
+    for (int n = 1; n <= count; ++n) {
+        if (VexUtilPickListGetType(n) != PickObject_Text)
+            continue;
+        char* text = nullptr;
+        if (VexUtilTextGetString(VexUtilPickListGetText(n), &text) == TRUE && text && *text) {
+            std::string name(text);
+            name.pop_back();
+            activeGrid->setWellFlag(name, select);
+        }
+        VexUtilStringDealloc(&text);
+    }
+    return count;
+}
+
 void GridData::recordWellSelection(int set) const
 {
     if (!activeGrid)

@@ -108,6 +108,38 @@ TEST_F(GridInsideViewSettings, WellSetsAndTheirMacros)
     EXPECT_NE(std::string::npos, macro.recorded[1].find("ALL")) << macro.recorded[1];
 }
 
+TEST_F(GridInsideViewSettings, ShownWellsFromThePickedLabels)
+{
+    addWells(*grid, {"W1", "W2", "W3"});
+    struct Case {
+        int mode;
+        std::vector<int> before;
+        std::vector<int> after;
+    };
+    // W1 and W3 picked (their labels end with a marker character).
+    const Case cases[] = {{1, {2}, {1, 2, 3}}, {2, {1, 2, 3}, {2}}, {3, {2}, {1, 3}}};
+    for (const Case& c : cases) {
+        data->selectWells(c.before, 0);
+        {
+            ZQAppLock lock;
+            VexUtilPickDeselectAll();
+            for (const char* label : {"W1*", "W3*"}) {
+                const VexTextID_t text = VexUtilTextCreate(CoordSys_Frame, 10.0, 10.0, Units_Frame, 3.0, label);
+                ASSERT_EQ(TRUE, VexUtilPickText(text, TRUE));
+            }
+        }
+        EXPECT_EQ(2, data->selectWellsFromPickList(c.mode)) << c.mode;
+        std::vector<int> shown;
+        data->selectedWells(shown, 0);
+        EXPECT_EQ(c.after, shown) << c.mode;
+    }
+    ZQAppLock lock;
+    VexUtilPickDeselectAll();
+    EXPECT_EQ(0, data->selectWellsFromPickList(3));
+    std::vector<int> shown;
+    EXPECT_EQ(2, data->selectedWells(shown, 0)) << "nothing picked: nothing cleared";
+}
+
 TEST_F(GridInsideViewSettings, WellSelectionCopiedByNameOrAsAll)
 {
     compare();

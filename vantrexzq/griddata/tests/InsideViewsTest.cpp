@@ -310,16 +310,24 @@ TEST_F(GridInsideViews, LightingAndTranslucencyOfSlicesAndIsoSurfaces)
 TEST_F(GridInsideViews, ArbitrarySlicesBuildTheirZonesAndLeaveThemInEveryComparedFrame)
 {
     compareWithSecondRun();
-    data->addArbitrarySlice("P1 - P2", 0.1, 0.1, 2.9, 1.9);
+    data->addArbitrarySlice("P1 - P2", 0.1, 0.1, 1.9, 1.9);
     data->setArbitrarySlicesShown(true);
     EXPECT_EQ(GridData::InsideArbitrarySlices, data->insideViewMode);
     EXPECT_EQ(1, other->getArbSliceCount()) << "copied to the compared grid";
     EXPECT_GE(zonesOfKind(ZoneKindArbitrarySlice, 1), 1);
     EXPECT_GE(zonesOfKind(ZoneKindArbitrarySlice, 2), 1);
 
+    {
+        ZQAppLock lock;
+        ASSERT_TRUE(frames->activateFrame(1));
+    }
+    EXPECT_EQ(1.0, blank()[2]) << "clipped: I 3, J 1 lies outside the segment's box";
+
     data->setArbitrarySlicesShown(false);
     EXPECT_EQ(0, zonesOfKind(ZoneKindArbitrarySlice, 1));
     EXPECT_EQ(0, zonesOfKind(ZoneKindArbitrarySlice, 2));
+    for (double value : blank())
+        EXPECT_EQ(0.0, value) << "the cell blanking is refreshed";
 }
 
 TEST_F(GridInsideViews, BlankingViewAppliesToEveryComparedFrame)

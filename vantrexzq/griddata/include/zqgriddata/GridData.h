@@ -487,6 +487,10 @@ public:
     // The 1-based numbers of the wells of the set; their count.
     int selectedWells(std::vector<int>& out, int set) const;
     void selectAllWells(int set);
+    // The wells of the picked texts (each label without its last
+    // character) into set 0: mode 2 clears them, 3 selects only them, any
+    // other mode adds them; the number of picked objects.
+    int selectWellsFromPickList(int mode);
     // "WELLOPTIONS" (set 0) or "WELLBLANKING" (set 1).
     void recordWellSelection(int set) const;
 
