@@ -218,27 +218,22 @@ void GridData::selectAllWells(int set)
 
 int GridData::selectWellsFromPickList(int mode)
 {
+    return activeGrid ? activeGrid->setWellsShownFromPickList(mode) : 0;
+}
+
+void GridData::selectWellsFromList(const std::vector<std::string>& names, int mode)
+{
     if (!activeGrid)
-        return 0;
-    ZQAppLock lock;
-    const int count = VexUtilPickListGetCount();
-    if (count <= 0)
-        return count;
-    if (mode == 3)
-        activeGrid->clearWellFlags();
-    const bool select = mode != 2;
-    for (int n = 1; n <= count; ++n) {
-        if (VexUtilPickListGetType(n) != PickObject_Text)
-            continue;
-        char* text = nullptr;
-        if (VexUtilTextGetString(VexUtilPickListGetText(n), &text) == TRUE && text && *text) {
-            std::string name(text);
-            name.pop_back();
-            activeGrid->setWellFlag(name, select);
-        }
-        VexUtilStringDealloc(&text);
-    }
-    return count;
+        return;
+    OpGrid::WellNameList list;
+    list.names = names;
+    activeGrid->setWellsShown(list, mode);
+}
+
+std::vector<std::string> GridData::selectedWellList() const
+{
+    std::unique_ptr<OpGrid::WellNameList> list = activeGrid ? activeGrid->getShownWellNames() : nullptr;
+    return list ? list->names : std::vector<std::string>();
 }
 
 void GridData::recordWellSelection(int set) const

@@ -133,11 +133,17 @@ TEST_F(GridInsideViewSettings, ShownWellsFromThePickedLabels)
         data->selectedWells(shown, 0);
         EXPECT_EQ(c.after, shown) << c.mode;
     }
-    ZQAppLock lock;
-    VexUtilPickDeselectAll();
+    {
+        ZQAppLock lock;
+        VexUtilPickDeselectAll();
+    }
     EXPECT_EQ(0, data->selectWellsFromPickList(3));
-    std::vector<int> shown;
-    EXPECT_EQ(2, data->selectedWells(shown, 0)) << "nothing picked: nothing cleared";
+    EXPECT_EQ((std::vector<std::string>{"W1", "W3"}), data->selectedWellList()) << "nothing picked: nothing cleared";
+
+    data->selectWellsFromList({"W2", "NOSUCH"}, 3);
+    EXPECT_EQ(std::vector<std::string>{"W2"}, data->selectedWellList());
+    data->selectWellsFromList({"W1"}, 1);
+    EXPECT_EQ((std::vector<std::string>{"W1", "W2"}), data->selectedWellList());
 }
 
 TEST_F(GridInsideViewSettings, WellSelectionCopiedByNameOrAsAll)
@@ -315,6 +321,8 @@ TEST_F(GridInsideViewSettings, WithoutAGridNothingChanges)
     std::vector<int> out{5};
     EXPECT_EQ(0, data->selectedWells(out, 1));
     EXPECT_TRUE(out.empty());
+    EXPECT_EQ(0, data->selectWellsFromPickList(1));
+    EXPECT_TRUE(data->selectedWellList().empty());
     EXPECT_EQ(0, data->arbitrarySliceCount());
     EXPECT_FALSE(data->isArbitrarySliceSelected(0));
     double first = 1.0, last = 1.0;

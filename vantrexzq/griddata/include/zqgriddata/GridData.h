@@ -491,6 +491,10 @@ public:
     // character) into set 0: mode 2 clears them, 3 selects only them, any
     // other mode adds them; the number of picked objects.
     int selectWellsFromPickList(int mode);
+    // The same modes for a list of names (names of no well are skipped).
+    void selectWellsFromList(const std::vector<std::string>& names, int mode);
+    // The names of the shown wells in well order.
+    std::vector<std::string> selectedWellList() const;
     // "WELLOPTIONS" (set 0) or "WELLBLANKING" (set 1).
     void recordWellSelection(int set) const;
 
