@@ -440,7 +440,7 @@ void GridData::applyFaultSelection()
         const bool probeShown = isProbeLive();
         grid->addFaultZones(nncOption1, nncOption2);
         grid->registerAllZoneLoads(true, false);
-        grid->refreshZoneValues(true, true, showKSum, showKAvg, showRMap, false, probeShown);
+        grid->refreshZoneValues(true, true, showKSum, showKAvg, showRMap, true, probeShown);
     }
     updateRGBFlood();
     updateZoneVisibility();
