@@ -169,6 +169,14 @@ void GridData::scheduleIjkBlanking()
         VexUtilOnIdleQueueAddCallback(&applyIjkBlankingOnIdle, reinterpret_cast<VexArbParam_t>(this));
 }
 
+void GridData::cancelIjkBlankingRequest()
+{
+    ApplicationOptions& options = ApplicationOptions::getInstance();
+    if (options.pendingGridRefresh3
+        && VexUtilOnIdleQueueRemoveCallback(&applyIjkBlankingOnIdle, reinterpret_cast<VexArbParam_t>(this)) == TRUE)
+        options.pendingGridRefresh3 = false;
+}
+
 // --- well blanking and well sets -------------------------------------------------
 
 void GridData::applyWellBlanking()

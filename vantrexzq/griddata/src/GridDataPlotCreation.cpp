@@ -110,6 +110,7 @@ void GridData::cancelPlotRequests()
         options.pendingGridRefresh1 = false;
     if (options.pendingGridRefresh2 && VexUtilOnIdleQueueRemoveCallback(&create2DOnIdle, client) == TRUE)
         options.pendingGridRefresh2 = false;
+    cancelIjkBlankingRequest();
 }
 
 void GridData::recreateGridPlot()

@@ -368,3 +368,12 @@ TEST_F(GridInsideViews, WithoutAGridOnlyTheKindChanges)
     data->applyXyzSlices();
     data->refreshCellBlanking();
 }
+
+TEST_F(GridInsideViews, APendingIjkBlankingGoesWithTheController)
+{
+    data->setIjkBlankingShown(true);
+    ASSERT_TRUE(ApplicationOptions::getInstance().pendingGridRefresh3);
+    data.reset();
+    EXPECT_FALSE(ApplicationOptions::getInstance().pendingGridRefresh3);
+    processIdle(); // nothing left to run on the controller that is gone
+}

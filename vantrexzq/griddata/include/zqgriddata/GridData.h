@@ -956,6 +956,8 @@ private:
     void finishPlotBuild(bool updateLegend);
     // Takes this controller's deferred plot builds off the idle queue.
     void cancelPlotRequests();
+    // The same for the deferred IJK blanking.
+    void cancelIjkBlankingRequest();
     // Builds at once, or once at the next idle moment.
     void requestPlot(bool threeD);
     // Frames 2 .. frameCount of a comparison, each with its grid; false
