@@ -12,6 +12,8 @@
 
 #include <zqcore/ZoneKind.h>
 
+#include <vxtoolbox/ArgList.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
@@ -376,4 +378,30 @@ TEST_F(GridInsideViews, APendingIjkBlankingGoesWithTheController)
     data.reset();
     EXPECT_FALSE(ApplicationOptions::getInstance().pendingGridRefresh3);
     processIdle(); // nothing left to run on the controller that is gone
+}
+
+TEST_F(GridInsideViews, HidingStreamlinesRemovesTheirZonesAndTitle)
+{
+    {
+        ZQAppLock lock;
+        vantrex::toolbox::ArgList args;
+        args.appendString("Name", "STREAM");
+        args.appendInt("ZoneType", ZoneType_FELineSeg);
+        args.appendInt("IMax", 2);
+        args.appendInt("JMax", 1);
+        ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
+        writeZoneTags(VexUtilDataSetGetNumZones(), ZoneTag{ZoneKindStreamline, 0, false, 3, 0});
+        grid->rebuildZoneKinds();
+        options->setTitleText(6, "Streamlines: PRESSURE");
+        options->setTitleAuxData(6);
+    }
+    ASSERT_EQ(1, zonesOfKind(ZoneKindStreamline));
+    data->insideViewMode = GridData::InsideStreamlines;
+    data->leaveInsideView(false, true);
+    EXPECT_EQ(0, zonesOfKind(ZoneKindStreamline));
+    ZQAppLock lock;
+    char* text = nullptr;
+    VexUtilAuxDataGetStrItemByName(VexUtilAuxDataFrameGetRef(), "ZQ_STREAMVAR", &text);
+    EXPECT_STREQ(" ", text);
+    VexUtilStringDealloc(&text);
 }
