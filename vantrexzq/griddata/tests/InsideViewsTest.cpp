@@ -405,3 +405,20 @@ TEST_F(GridInsideViews, HidingStreamlinesRemovesTheirZonesAndTitle)
     EXPECT_STREQ(" ", text);
     VexUtilStringDealloc(&text);
 }
+
+TEST_F(GridInsideViews, XyzSlicesInEveryComparedFrame)
+{
+    compareWithSecondRun();
+    data->xyzSliceCount = 1;
+    data->xyzSliceDirection = 3;
+    data->setXyzSlicesShown(true);
+    for (int frame = 1; frame <= 2; ++frame) {
+        {
+            ZQAppLock lock;
+            ASSERT_TRUE(frames->activateFrame(frame));
+        }
+        EXPECT_EQ(2, style<int>({"GlobalSlice", "SliceSurface"})) << frame;
+        EXPECT_TRUE(style<bool>({"GlobalSlice", "ShowPrimarySlice"})) << frame;
+        EXPECT_TRUE(style<bool>({"SliceLayers", "Show"})) << frame;
+    }
+}
