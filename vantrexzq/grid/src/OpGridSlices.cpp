@@ -216,7 +216,7 @@ int OpGrid::createSliceZones(bool clip, bool floodFlag)
         }
         if (clip) {
             controller.setSliceBlankingCondition(false);
-            controller.applyValueBlanking();
+            controller.applyValueBlankingToCurrentFrame();
         }
         if (count > 0) {
             VexUtilStateChanged(StateChange_ZonesAdded, reinterpret_cast<VexArbParam_t>(made.getRef()));
@@ -248,7 +248,7 @@ int OpGrid::createSliceZone(int sliceIndex, bool clip, int porosity, std::uint8_
                           std::min(slice->y1, slice->y2), std::max(slice->y1, slice->y2));
         GridControllerInterface& controller = getController();
         controller.setSliceBlankingCondition(true);
-        controller.applyValueBlanking();
+        controller.applyValueBlankingToCurrentFrame();
     }
     vantrex::toolbox::ArgList args;
     args.appendInt("CopyCellCenteredValues", 1);

@@ -20,7 +20,7 @@ public:
     std::vector<bool> sliceConditions;
     int applied = 0;
     void setSliceBlankingCondition(bool on) override { sliceConditions.push_back(on); }
-    void applyValueBlanking() override { ++applied; }
+    void applyValueBlankingToCurrentFrame() override { ++applied; }
 };
 
 class SliceZones : public gridtest::GridEngineTest {

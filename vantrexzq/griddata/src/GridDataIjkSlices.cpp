@@ -76,12 +76,10 @@ void GridData::update3DView()
     if (activeGrid && appPlotKind() == kPlotKind3D) {
         if (insideViewMode == InsideIjkSlices) {
             refreshIjkSlices(-1);
-        } else if (insideViewMode == InsideIjkBlanking || insideViewMode == InsideWellBlanking) {
-            for (int frame = 1; frame <= std::max(frameCount, 1); ++frame)
-                if (activateFrame(frame))
-                    if (OpGrid* grid = getGridForFrame(frame))
-                        applyInsideViewToGrid(*grid);
-            refreshDisplayedValues();
+        } else if (insideViewMode == InsideIjkBlanking) {
+            applyIjkBlanking();
+        } else if (insideViewMode == InsideWellBlanking) {
+            applyWellBlanking();
         }
     }
     syncMouseMode();

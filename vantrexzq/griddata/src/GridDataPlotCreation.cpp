@@ -111,6 +111,7 @@ void GridData::cancelPlotRequests()
     if (options.pendingGridRefresh2 && VexUtilOnIdleQueueRemoveCallback(&create2DOnIdle, client) == TRUE)
         options.pendingGridRefresh2 = false;
     cancelIjkSlicesRefresh();
+    cancelIjkBlankingRequest();
 }
 
 void GridData::recreateGridPlot()
@@ -165,7 +166,7 @@ void GridData::create3DPlot()
                     copyIjkRangesToComparisonGrids();
                     break;
                 case 5:
-                    copyWellSelectionToComparisonGrids(true);
+                    copyWellSelectionToComparisonGrids(1);
                     break;
                 case 7:
                     copyLgrSelectionToComparisonGrids();
@@ -173,7 +174,7 @@ void GridData::create3DPlot()
                 default:
                     break;
                 }
-                copyWellSelectionToComparisonGrids(false);
+                copyWellSelectionToComparisonGrids(0);
                 porosity = effectivePorosityChoice();
                 frames->activateFrame(1);
                 frames->finishGridFrame3D();

@@ -416,4 +416,30 @@ void PlotOptionsGridFrames::applyWellZoneStyles()
     options.applyWellZoneStyles();
 }
 
+void PlotOptionsGridFrames::setXyzSliceStyle(bool shown, int direction, int count)
+{
+    if (VexUtilFrameGetPlotType() != PlotType_Cartesian3D)
+        return;
+    if (!shown) {
+        setStyleValue({"GlobalSlice", "ShowPrimarySlice"}, false);
+        setStyleValue({"GlobalSlice", "ShowStartEndSlice"}, false);
+        return;
+    }
+    setStyleValue({"GlobalSlice", "SliceSurface"}, std::clamp(direction, 1, 3) - 1);
+    setStyleValue({"GlobalSlice", "ShowPrimarySlice"}, count <= 1);
+    setStyleValue({"GlobalSlice", "ShowStartEndSlice"}, count >= 2);
+    setStyleValue({"GlobalSlice", "ShowIntermediateSlices"}, count >= 3);
+    if (count >= 3)
+        setStyleValue({"GlobalSlice", "NumIntermediateSlices"}, count - 2);
+}
+
+void PlotOptionsGridFrames::applyInsideViewEffects(bool lighting, bool translucency)
+{
+    for (const char* group : {"SliceAttributes", "IsoSurfaceAttributes"}) {
+        setStyleValue({group, "Contour", "ContourType"}, static_cast<int>(ContourType_Flood), 1);
+        setStyleValue({group, "Contour", "UseLightingEffect"}, lighting, 1);
+        setStyleValue({group, "Effects", "UseTranslucency"}, translucency, 1);
+    }
+}
+
 } // namespace vantrexzq

@@ -1,7 +1,8 @@
 // The grid plots of the SPE10 model 1 grid (shared/data), drawn by the
 // engine and exported as pictures kept in the tests' picture folder: the 3D
-// plot and the J plane of the 2D plot, their cells flooded through the
-// colour map by a porosity that grows with depth.
+// plot, the J plane of the 2D plot, a K slice and an IJK-blanking window
+// of the 3D plot, their cells flooded through the colour map by a porosity
+// that grows with depth.
 #include "GridDataFixture.h"
 
 #include <QColor>
@@ -45,10 +46,32 @@ struct Coverage {
     int left = -1;
 };
 
+// The first row below the contour legend drawn across the top of the
+// frame (its colour bar is the first band of rows holding flooded pixels);
+// 0 when the top shows no legend.
+int belowLegend(const QImage& image)
+{
+    auto rowFlooded = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (isFlooded(image.pixelColor(x, y)))
+                return true;
+        return false;
+    };
+    int y = 0;
+    while (y < image.height() / 8 && !rowFlooded(y))
+        ++y;
+    if (y == image.height() / 8)
+        return 0;
+    while (y < image.height() && rowFlooded(y))
+        ++y;
+    return y;
+}
+
+// Flooded pixels below the legend.
 Coverage coverageOf(const QImage& image)
 {
     Coverage coverage;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = belowLegend(image); y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             ++coverage.total;
             const QColor colour = image.pixelColor(x, y);
@@ -164,4 +187,64 @@ TEST_F(GridPictures, Spe10ModelOneIn3DAndOnItsJPlane)
     EXPECT_GE(bands.size(), 8u);
     EXPECT_GT(column.front().blue(), column.front().red()) << "the top layer";
     EXPECT_GT(column.back().red(), column.back().blue()) << "the bottom layer";
+}
+
+namespace {
+
+// The share of flooded pixels below the legend whose red exceeds their blue.
+double redShare(const QImage& image)
+{
+    int flooded = 0;
+    int red = 0;
+    for (int y = belowLegend(image); y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (!isFlooded(colour))
+                continue;
+            ++flooded;
+            red += colour.red() > colour.blue() ? 1 : 0;
+        }
+    return flooded > 0 ? double(red) / flooded : -1.0;
+}
+
+} // namespace
+
+TEST_F(GridPictures, Spe10ModelOneIjkSliceAndBlankingWindow)
+{
+    VXTEST_SKIP_UNLESS_REAL("VexUtilExport");
+    OpGrid* grid = load(model, {model, properties});
+    ASSERT_NE(nullptr, grid);
+    data->create3DPlot();
+    const Coverage whole = coverageOf(QImage(QString::fromStdString(exportPicture("spe10-model1-3d-whole.png"))));
+    ASSERT_GT(whole.flooded, 0);
+
+    // The IJK-slices view on the bottom layer K = 20 (porosity 0.24): only
+    // that layer is left, flooded in the red end of the map.
+    data->planeAxis = 3;
+    data->clearAllSlices();
+    data->setSlicePlanes(0, {20});
+    data->insideViewMode = GridData::InsideIjkSlices;
+    data->insideViewKind = 1;
+    data->create3DPlot();
+    const QImage slice(QString::fromStdString(exportPicture("spe10-model1-k20-slice.png")));
+    ASSERT_FALSE(slice.isNull());
+    const Coverage sliceCells = coverageOf(slice);
+    EXPECT_GT(sliceCells.flooded, 0) << "the slice is drawn";
+    EXPECT_LT(sliceCells.flooded, whole.flooded / 4) << "one layer of twenty";
+    EXPECT_GT(redShare(slice), 0.9) << "the bottom layer's colour";
+
+    // The IJK-blanking inside view: the window K 1..10 keeps the upper
+    // half (porosity 0.05 .. 0.14, the blue end of the map).
+    data->insideViewMode = 0;
+    data->setIjkRange(0, 1, 100, 1, 1, 1, 10);
+    data->setIjkBlankingShown(true);
+    processIdle();
+    ASSERT_EQ(GridData::InsideIjkBlanking, data->insideViewMode);
+    const QImage window(QString::fromStdString(exportPicture("spe10-model1-ijk-blanking.png")));
+    ASSERT_FALSE(window.isNull());
+    const Coverage windowCells = coverageOf(window);
+    EXPECT_GT(windowCells.flooded, whole.flooded / 4) << "half of the layers";
+    EXPECT_LT(windowCells.flooded, whole.flooded * 3 / 4);
+    EXPECT_LT(redShare(window), 0.1) << "no cell of the lower half";
+    EXPECT_GE(windowCells.colours.size(), 3u) << "through several colours of the map";
 }

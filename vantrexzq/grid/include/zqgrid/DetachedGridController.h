@@ -29,6 +29,7 @@ public:
     const ColumnStatisticSettings& getColumnStatistics() const override { return columns; }
     const ValueBlankingSettings& getValueBlanking() const override { return blanking; }
     void applyValueBlanking() override {}
+    void applyValueBlankingToCurrentFrame() override {}
     void setSliceBlankingCondition(bool on) override { blanking.conditions[7].on = on; }
     const SliceSettings& getSliceSettings() const override { return slices; }
     int getContourVariableNumber() const override { return 0; }

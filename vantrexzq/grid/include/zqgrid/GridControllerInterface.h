@@ -65,6 +65,9 @@ public:
     virtual const ValueBlankingSettings& getValueBlanking() const = 0;
     // Hands the eight value-blanking conditions to the engine.
     virtual void applyValueBlanking() = 0;
+    // The same for the current frame only (the frame whose slice zones are
+    // being rebuilt stays current).
+    virtual void applyValueBlankingToCurrentFrame() = 0;
     // Switches the eighth condition ("BLANK"), which clips the arbitrary
     // slices to their segments.
     virtual void setSliceBlankingCondition(bool on) = 0;

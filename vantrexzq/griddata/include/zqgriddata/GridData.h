@@ -31,6 +31,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -481,9 +482,6 @@ public:
     // GridDataOverlays.cpp, GridDataSidePlots.cpp)
 
     void refreshInsideView();
-    // Leaves the current inside view (persistent overlays kept with
-    // keepPersistent); redraw updates the zone visibility.
-    void leaveInsideView(bool keepPersistent, bool redraw);
     void refreshBlankingConstraint();
     void applyIsoSurfaces();
     void applyXyzSlices();
@@ -491,8 +489,134 @@ public:
     void copySlicesToComparisonGrids();
     void copyArbitrarySlicesToComparisonGrids();
     void copyIjkRangesToComparisonGrids();
-    void copyWellSelectionToComparisonGrids(bool allWells);
+    // Well set 0 (shown wells) or 1 (wells of the well blanking) of the
+    // active grid to the other compared grids: the same names, or all
+    // their wells when every well of the active grid is in the set.
+    void copyWellSelectionToComparisonGrids(int set);
     void copyLgrSelectionToComparisonGrids();
+
+    // --- the inside view (GridDataInsideViews.cpp) ---------------------------
+    // One view at a time (insideViewMode holds one bit); the fault, NNC and
+    // streamline views may stay as persistent overlays while another view
+    // is switched on.
+
+    // Restores the view of a project or template: index 0..9 is the kind
+    // minus one (outside: no view, the kind kept); nothing is redrawn.
+    void setInsideViewKind(int index, bool on);
+    // The switches of the kinds: the current view is left first; switching
+    // a kind to the state it has only makes it the sidebar's kind.
+    void setXyzSlicesShown(bool on);
+    void setArbitrarySlicesShown(bool on);
+    void setIjkBlankingShown(bool on);
+    void setWellBlankingShown(bool on);
+    void setIsoSurfacesShown(bool on);
+    void setLgrViewShown(bool on);
+    void setFaultViewShown(bool on);
+    void setNncViewShown(bool on);
+    void setStreamlineViewShown(bool on);
+    // Removes what the current view added (slice, fault and streamline
+    // zones unless kept as persistent overlays), clears the mode and
+    // refreshes the cell blanking where the view had changed it.
+    void leaveInsideView(bool keepPersistent, bool redraw);
+    // Kinds 8, 9, 10 (faults, NNCs, streamlines) as persistent overlays.
+    void setOverlayFlag(int kind, bool on);
+    void setPersistentInsideView(bool on);
+    // The cell blanking of the blanking views or of the picked cells.
+    void refreshCellBlanking();
+    void setPickBlanking(bool on);
+    void setInsideViewTranslucency(bool on);
+    void setInsideViewLighting(bool on);
+    void applyInsideViewEffects();
+    void rebuildArbitrarySliceZones();
+    void applyXyzSlicePositions();
+
+    // --- settings of the inside views (GridDataInsideViewSettings.cpp) ------
+    // On the active grid and, in a comparison, on the grid of every frame;
+    // without an active grid nothing changes and queries answer 0, -1 or
+    // empty.
+
+    void setIjkBlankingOption(bool invert) { ijkBlankingOption = invert; }
+    void setWellBlankingOption(bool include) { wellBlankingOption = include; }
+    // The I, J, K window (1-based, inclusive) of a geometry.
+    void setIjkRange(int geometry, int iMin, int iMax, int jMin, int jMax, int kMin, int kMax);
+    bool setIjkRangeByGridName(const std::string& name, int iMin, int iMax, int jMin, int jMax, int kMin,
+                               int kMax);
+    void getIjkRange(int geometry, int& iMin, int& iMax, int& jMin, int& jMax, int& kMin, int& kMax) const;
+    void applyIjkBlanking();
+    // applyIjkBlanking once at the next idle moment (at once in batch mode).
+    void scheduleIjkBlanking();
+    void applyWellBlanking();
+    // Clears the set, then sets the wells 1..well count listed.
+    void selectWells(const std::vector<int>& wells, int set);
+    void selectWellsByName(const std::vector<std::string>& names, int set);
+    // The 1-based numbers of the wells of the set; their count.
+    int selectedWells(std::vector<int>& out, int set) const;
+    void selectAllWells(int set);
+    // The wells of the picked texts (each label without its last
+    // character) into set 0: mode 2 clears them, 3 selects only them, any
+    // other mode adds them; the number of picked objects.
+    int selectWellsFromPickList(int mode);
+    // The same modes for a list of names (names of no well are skipped).
+    void selectWellsFromList(const std::vector<std::string>& names, int mode);
+    // The names of the shown wells in well order.
+    std::vector<std::string> selectedWellList() const;
+    // "WELLOPTIONS" (set 0) or "WELLBLANKING" (set 1).
+    void recordWellSelection(int set) const;
+
+    int arbitrarySliceCount() const;
+    void selectArbitrarySlices(const std::vector<int>& indices);
+    bool isArbitrarySliceSelected(int index) const;
+    void selectArbitrarySlicesByName(const std::vector<std::string>& names);
+    void deleteSelectedArbitrarySlices();
+    void hideSelectedArbitrarySlices();
+    void showSelectedArbitrarySlices();
+    void addArbitrarySlice(const std::string& name, double x1, double y1, double x2, double y2);
+    void deleteArbitrarySliceOutlines();
+    // The slice zones of every frame's grid deleted.
+    void removeArbitrarySliceZones();
+
+    void setXyzSliceMin(int percent) { xyzSliceMin = percent; }
+    void setXyzSliceMax(int percent) { xyzSliceMax = percent; }
+    void setXyzSliceCount(int count) { xyzSliceCount = count; }
+    void setXyzSliceDirection(int direction) { xyzSliceDirection = direction; }
+    // The first and last slice position along xyzSliceDirection; 0 and 0
+    // without a grid.
+    void getXyzSlicePositions(double& first, double& last) const;
+
+    // which 2 the second isovalue, any other the first.
+    void setIsoValue(int which, double value);
+    void setIsoSurfaceVariable(int variable);
+    void setIsoSurfaceVariableByName(const std::string& name);
+    // 1-based; 0 when the active grid does not know isosurfaceVariable.
+    int isoSurfaceVariableNumber() const;
+    struct IsoRange {
+        double minimum = 0.0;
+        double maximum = 1.0;
+        double low = 0.0;
+        double high = 1.0;
+        double step = 0.05;
+    };
+    // The variable's range widened to a round step of about 20 divisions;
+    // isovalues outside it are moved one step inside.
+    IsoRange isoValueRange(int variable);
+
+    // LGR numbers from 1; other numbers are passed over.
+    void setSelectedLgrs(const std::vector<int>& lgrNumbers);
+    void selectLgrsByName(const std::vector<std::string>& names);
+    int selectedLgrs(std::vector<int>& out) const;
+    int lgrGeometryIndex(int lgr) const;
+    int nthLgrWithCells(int n) const;
+    void recordLgrSelection() const;
+
+    void applyFaultSelection();
+    void selectFaultsByName(const std::vector<std::string>& names);
+    // The grid's faults, the fault constraints ("CONSTRAINT:" text) and,
+    // with connections, "NNCs: Upstream" and "NNCs: Downstream"; the
+    // 1-based positions of the selected entries; the entry count.
+    int faultList(std::vector<std::string>& names, std::vector<int>& selected) const;
+    void removeFaultZones();
+    void showStreamlines(bool on);
+    void hideStreamlines();
     // Every frame that shows a grid gets the eight constraints (the user's
     // six only where the inside view reaches) and is finished; the
     // displayed values follow when one was written.
@@ -502,7 +626,7 @@ public:
     bool applyValueBlankingToFrame(int frame, bool subjectFrame);
     // The current frame with the grid of frame 1 of a comparison (else the
     // active grid); constraints 7 and 8 as stored.
-    void applyValueBlankingToCurrentFrame();
+    void applyValueBlankingToCurrentFrame() override;
     void setSliceBlankingCondition(bool on) override;
     // valueBlankingChanged with true while pick blanking or a user
     // constraint is in force.
@@ -1032,6 +1156,8 @@ private:
     void cancelPlotRequests();
     // Takes this controller's deferred IJK-slice refresh off the idle queue.
     void cancelIjkSlicesRefresh();
+    // The same for the deferred IJK blanking.
+    void cancelIjkBlankingRequest();
     // Builds at once, or once at the next idle moment.
     void requestPlot(bool threeD);
     // Frames 2 .. frameCount of a comparison, each with its grid; false
@@ -1052,6 +1178,13 @@ private:
     void refreshTitles();
     // The distinct grids of frames 1 .. frameCount.
     std::vector<OpGrid*> gridsInPlay() const;
+    // The common switch of the inside-view kinds (1..10).
+    void switchInsideView(int kind, bool on);
+    // Each grid frame (frame 1 alone without a comparison) made current
+    // with the grid it shows; the last frame stays current.
+    void forEachShownGrid(const std::function<void(OpGrid&)>& action);
+    // Each compared grid other than the active one, while comparing.
+    void forEachComparedGrid(const std::function<void(OpGrid&)>& action);
     // The table operations' start: cleared outputs, and whether a grid
     // frame with a data set can be read (frame 1 made current).
     bool beginStatistics(TextTable& table, std::string& title, std::string& name) const;

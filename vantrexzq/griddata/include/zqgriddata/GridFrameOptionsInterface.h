@@ -186,6 +186,13 @@ public:
     virtual void markPendingChanges(unsigned bits) = 0;
     // The line styles of the well zones of the current frame's data set.
     virtual void applyWellZoneStyles() = 0;
+    // The XYZ slices of the current 3D frame: shown along direction 1 X,
+    // 2 Y, 3 Z, one primary slice, or start and end slices with count - 2
+    // between them; hidden: no primary, start or end slice.
+    virtual void setXyzSliceStyle(bool shown, int direction, int count) = 0;
+    // Slices and iso-surfaces of the current frame flooded, with the
+    // lighting and translucency switches of the inside views.
+    virtual void applyInsideViewEffects(bool lighting, bool translucency) = 0;
 };
 
 // The registered options, or null.

@@ -97,6 +97,8 @@ public:
     bool apply3DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showGhost) override;
     void apply2DZoneStyles(bool subjectFrame, const GridFrameZoneGroups& groups, bool showConnections) override;
     void applyInsideViewLayers(int n, bool ghost, bool streamlines, bool xyzSlices, bool isoSurfaces) override;
+    void setXyzSliceStyle(bool shown, int direction, int count) override;
+    void applyInsideViewEffects(bool lighting, bool translucency) override;
 
     void markPendingChanges(unsigned bits) override;
     void applyWellZoneStyles() override;
