@@ -108,6 +108,7 @@ void GridData::switchInsideView(int kind, bool on)
                     copyArbitrarySlicesToComparisonGrids();
                     runFrameRefresh();
                 }
+                updateDistributionPlots(16);
                 break;
             case kKindIjkBlanking:
             case kKindWellBlanking:

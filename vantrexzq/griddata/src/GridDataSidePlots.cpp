@@ -304,9 +304,10 @@ bool GridData::takeWellAtProbedCell()
 
 void GridData::updateStreamlines(bool)
 {
-    // A grid holds no streamline set yet (loading one tells the user that
-    // streamlines are not available), so there are no streamline zones to
-    // rebuild or show; hiding the overlay belongs to the inside views.
+    BusyLock busy;
+    if (insideViewMode > 0 && ((insideViewMode | persistentOverlays) & InsideStreamlines))
+        return; // a grid holds no streamline set yet: nothing to rebuild or show
+    hideStreamlines();
 }
 
 } // namespace vantrexzq

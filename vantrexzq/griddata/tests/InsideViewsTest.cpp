@@ -406,6 +406,39 @@ TEST_F(GridInsideViews, HidingStreamlinesRemovesTheirZonesAndTitle)
     VexUtilStringDealloc(&text);
 }
 
+TEST_F(GridInsideViews, AStreamlineRefreshHidesThemUnlessTheirViewOrOverlayIsOn)
+{
+    struct Case {
+        int mode;
+        int overlays;
+        int zonesLeft;
+    } cases[] = {
+        {0, 0, 0},
+        {GridData::InsideStreamlines, 0, 1},
+        {GridData::InsideFaults, GridData::InsideStreamlines, 1},
+        {GridData::InsideFaults, 0, 0},
+        {0, GridData::InsideStreamlines, 0}, // overlays count only with a view on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " overlays " + std::to_string(c.overlays));
+        if (zonesOfKind(ZoneKindStreamline) == 0) {
+            ZQAppLock lock;
+            vantrex::toolbox::ArgList args;
+            args.appendString("Name", "STREAM");
+            args.appendInt("ZoneType", ZoneType_FELineSeg);
+            args.appendInt("IMax", 2);
+            args.appendInt("JMax", 1);
+            ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
+            writeZoneTags(VexUtilDataSetGetNumZones(), ZoneTag{ZoneKindStreamline, 0, false, 3, 0});
+            grid->rebuildZoneKinds();
+        }
+        data->insideViewMode = c.mode;
+        data->persistentOverlays = c.overlays;
+        data->updateStreamlines(false);
+        EXPECT_EQ(c.zonesLeft, zonesOfKind(ZoneKindStreamline));
+    }
+}
+
 TEST_F(GridInsideViews, XyzSlicesInEveryComparedFrame)
 {
     compareWithSecondRun();
