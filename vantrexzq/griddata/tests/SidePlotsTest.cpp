@@ -2,6 +2,7 @@
 // the refresh of each for the reasons it reacts to (the XY data manager
 // faked), the messages without XY data, the probed cell and well they
 // follow, and the distribution plots redrawn with or without recomputing.
+#include "DistributionPlotFakes.h"
 #include "GridDataFixture.h"
 
 #include <zqgrid/DistributionPlotInterface.h>
@@ -40,30 +41,6 @@ struct FakeLinkedXYPlots : LinkedXYPlotsInterface {
         ZQAppLock lock;
         return " in " + std::to_string(gridFrameOptions()->getCurrentFrameIndex());
     }
-};
-
-struct FakeHistogram : HistogramInterface {
-    int* fills;
-    int* draws;
-    FakeHistogram(int* fills, int* draws) : fills(fills), draws(draws) {}
-    void takeBinsFromContourLevels() override {}
-    void reset(int, double, double) override {}
-    void roundBinWidth() override {}
-    void setCellSelection(int) override {}
-    void fill(const vantrex::toolbox::Set&, int) override { ++*fills; }
-    void computeQuartiles() override {}
-    void setTitle(const std::string&, bool, bool) override {}
-    void draw(int, bool) override { ++*draws; }
-};
-
-struct FakeDistributionPlots : DistributionPlotFactoryInterface {
-    int fills = 0;
-    int draws = 0;
-    std::unique_ptr<HistogramInterface> createHistogram() override
-    {
-        return std::make_unique<FakeHistogram>(&fills, &draws);
-    }
-    std::unique_ptr<CrossPlotInterface> createCrossPlot(OpGrid&) override { return nullptr; }
 };
 
 } // namespace
@@ -406,6 +383,7 @@ TEST_F(SidePlots, TheWellNearTheProbedCellBecomesTheLinkedWell)
 TEST_F(SidePlots, DistributionPlotsRecomputeUnlessOnlyTheLayoutChanged)
 {
     FakeDistributionPlots plots;
+    plots.withCrossPlot = false;
     zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&plots);
     ASSERT_TRUE(plotRun());
     data->setShowHistogram(true);
