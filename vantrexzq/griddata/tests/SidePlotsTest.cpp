@@ -14,6 +14,7 @@
 
 #include <vxsdkbase/testing.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -264,7 +265,9 @@ TEST_F(SidePlots, WithoutXYDataTheFramesSaySo)
     EXPECT_EQ((std::vector<std::string>{"No XY data have been loaded"}), frameTexts(3));
     EXPECT_EQ((std::vector<std::string>{"No RFT data have been loaded"}), frameTexts(4));
     EXPECT_EQ((std::vector<std::string>{"No XY data have been loaded."}), frameTexts(7));
-    EXPECT_TRUE(frameTexts(0).empty()) << "nothing lands in the grid frame";
+    // The grid frame holds its annotations only.
+    const auto noMessage = testing::Not(testing::Contains(testing::HasSubstr("data have been loaded")));
+    EXPECT_THAT(frameTexts(0), noMessage) << "nothing lands in the grid frame";
     EXPECT_EQ(1, frames->getCurrentFrameIndex());
 
     // The text replaces the frame's content: a second refresh leaves one.
@@ -277,7 +280,7 @@ TEST_F(SidePlots, WithoutXYDataTheFramesSaySo)
     data->setQuickPlot(3, true, false);
     data->quickXYLink = 1;
     data->updateLinkedPlots(4);
-    EXPECT_TRUE(frameTexts(0).empty());
+    EXPECT_THAT(frameTexts(0), noMessage);
 }
 
 TEST_F(SidePlots, CellLinkedPlotsLocateTheProbedCellForTheirReasons)
