@@ -92,19 +92,11 @@ void GridData::clearPickedCells()
     activeGrid->clearPolygonBlanking();
     if (!picked)
         return;
-    if (appPlotKind() == kPlotKind3D && hasSliceOrBlankingView()) {
-        // The blanking inside view of every frame, with no picks left.
-        {
-            ZQAppLock lock;
-            BusyLock busy("Updating view...");
-            const int framesInPlay = isCompareActive() ? frameCount : 1;
-            for (int frame = 1; frame <= framesInPlay; ++frame)
-                if (activateFrame(frame))
-                    if (OpGrid* grid = getGridForFrame(frame))
-                        applyInsideViewToGrid(*grid);
-            activateFrame(1);
-        }
-        syncMouseMode();
+    if (appPlotKind() == kPlotKind3D
+        && (insideViewMode == InsideIjkSlices || insideViewMode == InsideIjkBlanking
+            || insideViewMode == InsideWellBlanking)) {
+        // The inside view hides the cells again, with no picks left.
+        update3DView();
         return;
     }
     activeGrid->writeBlankVariable(true);

@@ -7,9 +7,16 @@
 #include <zqgrid/OpGrid.h>
 
 #include <zqcore/EngineLock.h>
-#include <zqcore/Messages.h>
 
 namespace vantrexzq {
+
+namespace {
+
+// The special frames of the two plots.
+constexpr int kHistogramFrame = 5;
+constexpr int kCrossPlotFrame = 6;
+
+} // namespace
 
 void GridData::setShowDistributionPlot(bool on, bool redraw, int kind)
 {
@@ -20,12 +27,18 @@ void GridData::setShowDistributionPlot(bool on, bool redraw, int kind)
     if (redraw) {
         {
             ZQAppLock lock;
-            if (on)
-                showMessageBox(std::string("Histogram and cross-plot frames are not available yet."),
-                               MessageInformation);
-            else if (activeGrid)
-                activeGrid->deleteDistributionPlot(kind);
-            if (GridFrameOptionsInterface* frames = gridFrameOptions())
+            GridFrameOptionsInterface* frames = gridFrameOptions();
+            const int frameKind = kind == 1 ? kHistogramFrame : kCrossPlotFrame;
+            if (on) {
+                if (frames)
+                    frames->createSpecialFrame(frameKind);
+            } else {
+                if (activeGrid)
+                    activeGrid->deleteDistributionPlot(kind);
+                if (frames)
+                    frames->deleteSpecialFrame(frameKind);
+            }
+            if (frames)
                 frames->layoutGridFrames(effectivePorosityChoice(),
                                          isCompareActive() ? getComparedDataSetCount() : 0, sidePlotMask);
         }

@@ -41,6 +41,8 @@ void GridData::gridProbeCallback(bool successful, bool nearestPoint)
     const PlotType_e type = VexUtilFrameGetPlotType();
     if (type != PlotType_Cartesian3D && type != PlotType_Cartesian2D)
         return;
+    // The grid keeps no porosity of its own for cell look-ups: the probed
+    // zone's porosity goes with the cell (probeCellKind).
 
     if (nearestPoint) {
         if (!takeWellAtProbedCell())

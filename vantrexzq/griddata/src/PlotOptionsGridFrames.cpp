@@ -4,6 +4,7 @@
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqcore/EngineText.h>
 #include <zqcore/Frames.h>
 #include <zqcore/StyleSetters.h>
 
@@ -314,6 +315,27 @@ void PlotOptionsGridFrames::applyFrameHeaderStyle()
 void PlotOptionsGridFrames::applyLegendStyles(int kind)
 {
     options.applyLegendStyles(kind);
+}
+
+void PlotOptionsGridFrames::restoreAnnotations(bool skipGenerated)
+{
+    // A grid frame is built again in place: the copies of the plot set it
+    // holds go first, so that no text or geometry is doubled.
+    std::vector<VexTextID_t> texts;
+    for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
+        EngineString string;
+        if (VexUtilTextGetString(text, string.out()) == TRUE && options.isSavedText(string.str(), 0))
+            texts.push_back(text);
+    }
+    for (VexTextID_t text : texts)
+        VexUtilTextDelete(text);
+    std::vector<VexGeomID_t> geometries;
+    for (VexGeomID_t geometry = VexUtilGeomGetBase(); geometry != 0; geometry = VexUtilGeomGetNext(geometry))
+        if (options.isSavedGeom(geometry, 0))
+            geometries.push_back(geometry);
+    for (VexGeomID_t geometry : geometries)
+        VexUtilGeomDelete(geometry);
+    options.restoreAnnotations(0, skipGenerated);
 }
 
 int PlotOptionsGridFrames::setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta,

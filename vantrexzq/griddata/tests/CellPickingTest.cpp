@@ -129,25 +129,30 @@ TEST_F(GridCellPicking, ClearingShowsThePickedCellsAgain)
     EXPECT_EQ(hidden({2}), values(1, kBlank));
 }
 
-TEST_F(GridCellPicking, ClearingUnderAnIjkSliceViewKeepsTheSlices)
+TEST_F(GridCellPicking, ClearingUnderAnIjkSliceOrBlankingViewKeepsTheView)
 {
     build3D();
     data->pickBlanking = true;
+    // Both views keep column I = 1: the slice at I = 1, the window I 1..1.
     grid->selectCellIndices(0, 1, {1});
-    data->insideViewMode = GridData::InsideIjkSlices;
-    probe(1);
-    data->pickBlankProbedCell();
-    ASSERT_EQ(std::vector<int>{0}, picked());
-    data->applyInsideViewToGrid(*grid);
-    // Columns I = 2 and 3 are off the slice; cell 0 is picked.
-    const std::vector<int> offSlice{1, 2, 4, 5, 7, 8, 10, 11};
-    std::vector<int> withPick = offSlice;
+    geometry->setDisplayBox(1, 1, 1, 2, 1, 2);
+    // Columns I = 2 and 3 are off the view.
+    const std::vector<int> offView{1, 2, 4, 5, 7, 8, 10, 11};
+    std::vector<int> withPick = offView;
     withPick.insert(withPick.begin(), 0);
-    ASSERT_EQ(hidden(withPick), values(1, kBlank));
+    for (const int mode : {int(GridData::InsideIjkSlices), int(GridData::InsideIjkBlanking)}) {
+        SCOPED_TRACE("inside view " + std::to_string(mode));
+        data->insideViewMode = mode;
+        probe(1);
+        data->pickBlankProbedCell();
+        ASSERT_EQ(std::vector<int>{0}, picked());
+        data->applyInsideViewToGrid(*grid);
+        ASSERT_EQ(hidden(withPick), values(1, kBlank));
 
-    data->clearPickedCells();
-    EXPECT_TRUE(picked().empty());
-    EXPECT_EQ(hidden(offSlice), values(1, kBlank));
+        data->clearPickedCells();
+        EXPECT_TRUE(picked().empty());
+        EXPECT_EQ(hidden(offView), values(1, kBlank));
+    }
 }
 
 TEST_F(GridCellPicking, PolygonPicksByCornersAndSide)

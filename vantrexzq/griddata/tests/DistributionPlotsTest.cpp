@@ -1,15 +1,45 @@
 // Showing and hiding the histogram and the cross plot: the flag of the
-// kind, the side-plot mask, the change signal and the redraw.
+// kind, the side-plot mask, the change signal, and with a redraw their
+// special frame, made for the grid to draw in and deleted with the grid's
+// plot data (the statistics plots faked).
+#include "DistributionPlotFakes.h"
 #include "GridDataFixture.h"
 
+#include <zqgrid/DistributionPlotInterface.h>
 #include <zqgrid/OpGrid.h>
 
+#include <zqcore/EngineText.h>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace vantrexzq;
 using namespace griddatatest;
 
-class GridDistributionPlots : public GridDataTest {};
+class GridDistributionPlots : public GridDataTest {
+protected:
+    bool specialFrameExists(int kind)
+    {
+        ZQAppLock lock;
+        const bool exists = frames->activateSpecialFrame(kind);
+        frames->activateFrame(1);
+        return exists;
+    }
+    std::vector<std::string> specialFrameTexts(int kind)
+    {
+        ZQAppLock lock;
+        std::vector<std::string> texts;
+        if (!frames->activateSpecialFrame(kind))
+            return {"no frame"};
+        for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
+            EngineString string;
+            VexUtilTextGetString(text, string.out());
+            texts.push_back(string.str());
+        }
+        frames->activateFrame(1);
+        return texts;
+    }
+};
 
 TEST_F(GridDistributionPlots, FlagMaskAndSignalOfEachKind)
 {
@@ -41,24 +71,75 @@ TEST_F(GridDistributionPlots, FlagMaskAndSignalOfEachKind)
     EXPECT_TRUE(shown().empty()) << "no redraw, no frames";
 }
 
-TEST_F(GridDistributionPlots, RedrawOffDropsTheGridsPlotAndKeepsThePlot)
+TEST_F(GridDistributionPlots, RedrawMakesTheFrameTheGridDrawsInAndOffDeletesIt)
+{
+    FakeDistributionPlots plots;
+    zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&plots);
+    OpGrid* grid = loadRun(writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2));
+    ASSERT_TRUE(grid);
+    setCurrentPlotKind(GridData::kPlotKind3D);
+    data->create3DPlot();
+    ASSERT_TRUE(data->plotComplete);
+    const int gridFrames = data->frameCount;
+    struct Case {
+        int kind;       // the side-plot kind the callers pass
+        int frameKind;  // its special frame
+    };
+    for (const Case c : {Case{1, 5}, Case{2, 6}}) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        const DistributionPlotCounts before = plots;
+        shown().clear();
+        EXPECT_FALSE(specialFrameExists(c.frameKind));
+        data->setShowDistributionPlot(true, true, c.kind);
+        EXPECT_TRUE(specialFrameExists(c.frameKind));
+        EXPECT_EQ(1, frames->getCurrentFrameIndex()) << "grid frame 1 stays current";
+        EXPECT_TRUE(shown().empty()) << "no message";
+        EXPECT_EQ(gridFrames, data->frameCount);
+
+        data->updateDistributionPlot(0x1FF, c.kind);
+        if (c.kind == 1) {
+            EXPECT_EQ(before.fills + 1, plots.fills);
+            EXPECT_EQ(before.draws + 1, plots.draws);
+        } else {
+            EXPECT_EQ(before.gathers + 1, plots.gathers);
+            EXPECT_EQ(before.dataSets + 1, plots.dataSets);
+            EXPECT_THAT(specialFrameTexts(c.frameKind),
+                        testing::Contains(std::to_string(FakeCrossPlot::kPoints) + " Cells"));
+        }
+
+        data->setShowDistributionPlot(false, true, c.kind);
+        EXPECT_FALSE(specialFrameExists(c.frameKind));
+        EXPECT_EQ(0, data->sidePlotMask);
+        EXPECT_EQ(gridFrames, data->frameCount);
+        // Shown again, the layout reason only redraws the data the grid has:
+        // none, it was dropped with the frame.
+        const DistributionPlotCounts dropped = plots;
+        data->setShowDistributionPlot(true, true, c.kind);
+        data->updateDistributionPlot(64, c.kind);
+        EXPECT_EQ(dropped.draws, plots.draws);
+        EXPECT_EQ(dropped.dataSets, plots.dataSets);
+        data->setShowDistributionPlot(false, true, c.kind);
+    }
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GridDistributionPlots, RedrawWithoutFrameOptionsOnlySetsTheFlag)
+{
+    ASSERT_TRUE(loadRun(writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2)));
+    Service<GridFrameOptionsInterface>::setInstance(nullptr);
+    data->setShowDistributionPlot(true, true, 2);
+    EXPECT_TRUE(data->showCrossPlot);
+    EXPECT_EQ(8, data->sidePlotMask);
+    data->setShowDistributionPlot(false, true, 2);
+    EXPECT_FALSE(data->showCrossPlot);
+    Service<GridFrameOptionsInterface>::setInstance(frames.get());
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GridDistributionPlots, HistogramTypeGoesToTheGrid)
 {
     OpGrid* grid = loadRun(writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2));
     ASSERT_TRUE(grid);
-    data->create3DPlot();
-    const int frames = data->frameCount;
-    shown().clear();
-    data->setShowDistributionPlot(true, true, 1);
-    EXPECT_TRUE(data->showHistogram);
-    ASSERT_EQ(1u, shown().size());
-    EXPECT_EQ("Histogram and cross-plot frames are not available yet.", shown()[0].text);
-    shown().clear();
-    data->setShowDistributionPlot(false, true, 1);
-    EXPECT_FALSE(data->showHistogram);
-    EXPECT_EQ(0, data->sidePlotMask);
-    EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(frames, data->frameCount);
-
     data->setHistogramType(2);
     EXPECT_EQ(2, grid->getDistributionSettings().histogramType);
     data->setHistogramType(5);

@@ -1,14 +1,20 @@
 // The styles the grid frames take from the plot style options: contour
 // legends from their stored marker texts, contour levels and group styles
-// of a variable, on their own and in a grid plot, and the styles applied
-// again to every frame of a comparison.
+// of a variable, on their own and in a grid plot, the styles applied again
+// to every frame of a comparison, and the saved annotations of a grid frame.
 #include "GridDataFixture.h"
 
 #include <zqdatacore/DataSetCompareManager.h>
 
+#include <zqplotoptions/OpText.h>
+
+#include <zqcore/EngineText.h>
+
 #include <vxsdkbase/testing.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vantrexzq;
 using namespace griddatatest;
@@ -153,5 +159,43 @@ TEST_F(GridFrameStyles, StylesAgainInEveryFrameOfAComparison)
         EXPECT_TRUE(legendShown(1));
         EXPECT_TRUE(legendShown(2));
         EXPECT_FALSE(legendShown(5)) << "no stored marker";
+    }
+}
+
+TEST_F(GridFrameStyles, AGridFrameGetsTheSavedAnnotationsWithoutTheGeneratedOnes)
+{
+    ASSERT_TRUE(loadRun(writeGenericRun(dir.path(), "RUN", 2, 1, 1, 2)));
+    const auto frameTexts = [this] {
+        ZQAppLock lock;
+        std::vector<std::string> texts;
+        EXPECT_TRUE(frames->activateFrame(1));
+        for (VexTextID_t text = VexUtilTextGetBase(); text != 0; text = VexUtilTextGetNext(text)) {
+            EngineString string;
+            VexUtilTextGetString(text, string.out());
+            texts.push_back(string.str());
+        }
+        return texts;
+    };
+    bool userText = false;
+    for (const bool threeD : {true, false, true}) {
+        SCOPED_TRACE(threeD ? "3D" : "2D");
+        if (threeD)
+            data->create3DPlot();
+        else
+            data->create2DPlot();
+        const std::vector<std::string> texts = frameTexts();
+        EXPECT_EQ(userText ? 1 : 0, std::count(texts.begin(), texts.end(), "mine")) << "the user's own text stays";
+        if (!userText) {
+            ZQAppLock lock;
+            OpText mine;
+            mine.text = "mine";
+            mine.create();
+            userText = true;
+        }
+        // The options' default set: the frame title is the user's, the
+        // contour legend marker is generated; the error text once.
+        EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "&(AUXFRAME:ZQ_FRAMETITLE)"));
+        EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "&(AUXFRAME:ZQ_ERRORMESSAGE)"));
+        EXPECT_EQ(0, std::count(texts.begin(), texts.end(), "&(AUXFRAME:ZQ_LEGEND)"));
     }
 }

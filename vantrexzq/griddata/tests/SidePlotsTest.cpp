@@ -2,6 +2,7 @@
 // the refresh of each for the reasons it reacts to (the XY data manager
 // faked), the messages without XY data, the probed cell and well they
 // follow, and the distribution plots redrawn with or without recomputing.
+#include "DistributionPlotFakes.h"
 #include "GridDataFixture.h"
 
 #include <zqgrid/DistributionPlotInterface.h>
@@ -13,6 +14,7 @@
 
 #include <vxsdkbase/testing.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,30 +42,6 @@ struct FakeLinkedXYPlots : LinkedXYPlotsInterface {
         ZQAppLock lock;
         return " in " + std::to_string(gridFrameOptions()->getCurrentFrameIndex());
     }
-};
-
-struct FakeHistogram : HistogramInterface {
-    int* fills;
-    int* draws;
-    FakeHistogram(int* fills, int* draws) : fills(fills), draws(draws) {}
-    void takeBinsFromContourLevels() override {}
-    void reset(int, double, double) override {}
-    void roundBinWidth() override {}
-    void setCellSelection(int) override {}
-    void fill(const vantrex::toolbox::Set&, int) override { ++*fills; }
-    void computeQuartiles() override {}
-    void setTitle(const std::string&, bool, bool) override {}
-    void draw(int, bool) override { ++*draws; }
-};
-
-struct FakeDistributionPlots : DistributionPlotFactoryInterface {
-    int fills = 0;
-    int draws = 0;
-    std::unique_ptr<HistogramInterface> createHistogram() override
-    {
-        return std::make_unique<FakeHistogram>(&fills, &draws);
-    }
-    std::unique_ptr<CrossPlotInterface> createCrossPlot(OpGrid&) override { return nullptr; }
 };
 
 } // namespace
@@ -287,7 +265,9 @@ TEST_F(SidePlots, WithoutXYDataTheFramesSaySo)
     EXPECT_EQ((std::vector<std::string>{"No XY data have been loaded"}), frameTexts(3));
     EXPECT_EQ((std::vector<std::string>{"No RFT data have been loaded"}), frameTexts(4));
     EXPECT_EQ((std::vector<std::string>{"No XY data have been loaded."}), frameTexts(7));
-    EXPECT_TRUE(frameTexts(0).empty()) << "nothing lands in the grid frame";
+    // The grid frame holds its annotations only.
+    const auto noMessage = testing::Not(testing::Contains(testing::HasSubstr("data have been loaded")));
+    EXPECT_THAT(frameTexts(0), noMessage) << "nothing lands in the grid frame";
     EXPECT_EQ(1, frames->getCurrentFrameIndex());
 
     // The text replaces the frame's content: a second refresh leaves one.
@@ -300,7 +280,7 @@ TEST_F(SidePlots, WithoutXYDataTheFramesSaySo)
     data->setQuickPlot(3, true, false);
     data->quickXYLink = 1;
     data->updateLinkedPlots(4);
-    EXPECT_TRUE(frameTexts(0).empty());
+    EXPECT_THAT(frameTexts(0), noMessage);
 }
 
 TEST_F(SidePlots, CellLinkedPlotsLocateTheProbedCellForTheirReasons)
@@ -406,6 +386,7 @@ TEST_F(SidePlots, TheWellNearTheProbedCellBecomesTheLinkedWell)
 TEST_F(SidePlots, DistributionPlotsRecomputeUnlessOnlyTheLayoutChanged)
 {
     FakeDistributionPlots plots;
+    plots.withCrossPlot = false;
     zqcoretest::Registered<DistributionPlotFactoryInterface> registered(&plots);
     ASSERT_TRUE(plotRun());
     data->setShowHistogram(true);

@@ -3,11 +3,11 @@
 // has them: options, flood colouring, header style, the grid file title and
 // the variable table are the PlotOptionsXY store's; the grid frames (laid
 // out side by side in the paper area of frame 1) and their saved 2D and 3D
-// views are kept here. The contour levels, group styles and legends are
-// the store's; style sets that the options library does not hold yet (text
-// styles, annotations, 2D axis texts, cell labels) are left as the engine
-// has them. The program registers one with
-// Service<GridFrameOptionsInterface>.
+// views are kept here. The contour levels, group styles, legends and the
+// saved annotations are the store's; style sets that the options library
+// does not hold yet (text styles, RGB and bubble legends, 2D axis texts,
+// cell labels) are left as the engine has them. The program registers one
+// with Service<GridFrameOptionsInterface>.
 //
 // The frames of a layout without a comparison are one frame: the engine
 // cannot let several frames show one data set, so the dual-porosity pair
@@ -85,7 +85,7 @@ public:
     void setSliceObeyBlanking() override;
     void resetIsoSurfaceGroups() override {}
     void applyIsoSurfaceAttributes() override {}
-    void restoreAnnotations(bool) override {}
+    void restoreAnnotations(bool skipGenerated) override;
     void resetContourAssignments() override {}
     int setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta, bool rMap3D,
                          double minimum, double maximum) override;
