@@ -4,6 +4,7 @@
 
 #include <zqplotoptions/PlotOptionsXY.h>
 
+#include <zqcore/EngineLock.h>
 #include <zqcore/EngineText.h>
 #include <zqcore/Frames.h>
 #include <zqcore/StyleSetters.h>
@@ -383,6 +384,21 @@ void PlotOptionsGridFrames::applyFrameLayers(int, bool)
 void PlotOptionsGridFrames::setSliceObeyBlanking()
 {
     setStyleValue({"SliceAttributes", "ObeySourceZoneBlanking"}, true, 1);
+}
+
+void PlotOptionsGridFrames::applyIsoSurfaceAttributes()
+{
+    // Iso-surface group 1 drawn from contour group 4 (the variable and
+    // values the controller sets), flooded and lit; the other groups hidden.
+    if (VexUtilFrameGetPlotType() != PlotType_Cartesian3D)
+        return;
+    BusyLock busy;
+    for (int group = 1; group <= 4; ++group)
+        setStyleValue({"IsoSurfaceAttributes", "ShowGroup"}, group == 1, group);
+    setStyleValue({"IsoSurfaceAttributes", "DefinitionContourGroup"}, 4, 1);
+    setStyleValue({"IsoSurfaceAttributes", "Mesh", "Show"}, false, 1);
+    setStyleValue({"IsoSurfaceAttributes", "Contour", "Show"}, true, 1);
+    setStyleValue({"IsoSurfaceAttributes", "Effects", "LightingEffect"}, 1, 1);
 }
 
 void PlotOptionsGridFrames::setFloodColoring(bool rgb, const Set& zones, int group)

@@ -286,6 +286,11 @@ TEST_F(GridInsideViews, IsoSurfacesOfTheChosenVariableAndValues)
     EXPECT_DOUBLE_EQ(102.0, style<double>({"IsoSurfaceAttributes", "Isovalue1"}, 1));
     EXPECT_DOUBLE_EQ(108.0, style<double>({"IsoSurfaceAttributes", "Isovalue2"}, 1));
     EXPECT_TRUE(style<bool>({"IsoSurfaceLayers", "Show"}));
+    // The 3D frame draws group 1 from contour group 4, the other groups hidden.
+    EXPECT_TRUE(style<bool>({"IsoSurfaceAttributes", "ShowGroup"}, 1));
+    for (int group = 2; group <= 4; ++group)
+        EXPECT_FALSE(style<bool>({"IsoSurfaceAttributes", "ShowGroup"}, group)) << group;
+    EXPECT_EQ(4, style<int>({"IsoSurfaceAttributes", "DefinitionContourGroup"}, 1));
 
     data->setIsoSurfacesShown(false);
     data->isosurfaceUseMax = false;

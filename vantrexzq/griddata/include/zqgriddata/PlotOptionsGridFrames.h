@@ -84,7 +84,7 @@ public:
     void applyFrameLayers(int n, bool threeD) override;
     void setSliceObeyBlanking() override;
     void resetIsoSurfaceGroups() override {}
-    void applyIsoSurfaceAttributes() override {}
+    void applyIsoSurfaceAttributes() override;
     void restoreAnnotations(bool skipGenerated) override;
     void resetContourAssignments() override {}
     int setContourLevels(int group, const std::string& name, bool saturation, bool timeDelta, bool rMap3D,
