@@ -71,7 +71,7 @@ PlotOptionsXY& PlotOptionsXY::getInstance()
     return instance;
 }
 
-PlotOptionsXY::PlotOptionsXY() : variables(1)
+PlotOptionsXY::PlotOptionsXY() : variables(1), variableUsage(1, 0)
 {
     recoveryMapScaling.setRangeType(3);
     recoveryMapScaling.setMin(0.0);

@@ -93,3 +93,17 @@ TEST(VarRangeStyleItem, DefaultsResetAndSetters)
     EXPECT_EQ(1.0, pressure.getScale());
     EXPECT_EQ("PRESSURE", pressure.getName());
 }
+
+TEST(VariableTableFresh, OptionsNeverInitialisedTakeVariables)
+{
+    // Tools that make their own options skip the start-up variables file.
+    PlotOptionsXY fresh;
+    EXPECT_EQ(0, fresh.addVariable("GLOBAL", 1));
+    const int first = fresh.addVariable("SOIL", 2);
+    const int second = fresh.addVariable("SWAT", 4);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(2, second);
+    EXPECT_EQ(2, fresh.getVariableUsage(first));
+    EXPECT_EQ(4, fresh.getVariableUsage(second));
+    EXPECT_EQ(1, fresh.getVariableUsage(0));
+}
