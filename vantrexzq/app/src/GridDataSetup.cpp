@@ -7,8 +7,10 @@
 #include <zqgriddata/GridFrameOptionsInterface.h>
 #include <zqgriddata/GridProjectXYSections.h>
 #include <zqgriddata/PlotOptionsGridFrames.h>
+#include <zqgriddata/XYBubbleData.h>
 #include <zqgriddata/XYGridViewAdapter.h>
 
+#include <zqgrid/BubbleDataInterface.h>
 #include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/GridLoaderFactory.h>
 
@@ -102,6 +104,13 @@ GridProjectXYSections& xySections()
     return instance;
 }
 
+// The XY data the grid's bubble plots draw.
+XYBubbleData& bubbleData()
+{
+    static XYBubbleData instance(XYData::getInstance());
+    return instance;
+}
+
 } // namespace
 
 void registerGridDataServices()
@@ -116,11 +125,13 @@ void registerGridDataServices()
     Service<XYGridViewInterface>::setInstance(&gridViewForXY());
     // The XY data manager is made on first use, after the engine started.
     Service<GridProjectXYInterface>::setProvider([] { return &xySections(); });
+    Service<BubbleDataInterface>::setProvider([] { return &bubbleData(); });
 }
 
 void releaseGridDataServices()
 {
     GridData::getInstance().shutdown();
+    Service<BubbleDataInterface>::setInstance(nullptr);
     Service<GridProjectXYInterface>::setInstance(nullptr);
     Service<XYGridViewInterface>::setInstance(nullptr);
     Service<GridPlotHostInterface>::setInstance(nullptr);
