@@ -4,23 +4,13 @@
 // grid's production bubbles drawn from a loaded XY store.
 #include "GridDataFixture.h"
 #include "OverlayZones.h"
+#include "XYSide.h"
 
 #include <zqgriddata/XYBubbleData.h>
-
-#include <zqgrid/GridDataRecord.h>
-
-#include <zqxy/Field.h>
-#include <zqxy/XYData.h>
-
-#include <zqxy_testsupport/TestLoader.h>
-#include <zqxy_testsupport/TestServices.h>
-#include <zqxy_testsupport/XYTestFiles.h>
 
 #include <zqplotoptions/PlotOptionNumbers.h>
 
 #include <zqcore/ZoneKind.h>
-
-#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <gtest/gtest.h>
 
@@ -43,40 +33,22 @@ protected:
     void SetUp() override
     {
         GridDataTest::SetUp();
-        styleRegistration = std::make_unique<xytest::Registered<XYPlotStyleInterface>>(&style);
-        layoutRegistration = std::make_unique<xytest::Registered<XYLayoutInterface>>(&layout);
-        projectRegistration = std::make_unique<xytest::Registered<XYProjectInterface>>(&project);
-        xy = std::make_unique<XYData>();
+        side = std::make_unique<XYSide>();
+        xy = side->manager.get();
         bubbles = std::make_unique<XYBubbleData>(*xy);
     }
     void TearDown() override
     {
         bubbles.reset();
-        xy->releaseAll();
-        xy.reset();
-        projectRegistration.reset();
-        layoutRegistration.reset();
-        styleRegistration.reset();
+        side.reset();
         PlotOptionsXY::getInstance().initialise();
         GridDataTest::TearDown();
     }
 
-    Field* loadWells(const std::string& name)
-    {
-        const std::string path = file(name);
-        testsupport::writeFile(path, xytest::wellsText());
-        return xytest::loadTestFile(*xy, path);
-    }
+    Field* loadWells(const std::string& name) { return side->loadWells(file(name)); }
 
-    xytest::TestLoaders loaders;
-    xytest::ScopedUserFolder userFolder;
-    xytest::TestPlotStyle style;
-    xytest::TestLayout layout;
-    xytest::TestProject project;
-    std::unique_ptr<xytest::Registered<XYPlotStyleInterface>> styleRegistration;
-    std::unique_ptr<xytest::Registered<XYLayoutInterface>> layoutRegistration;
-    std::unique_ptr<xytest::Registered<XYProjectInterface>> projectRegistration;
-    std::unique_ptr<XYData> xy;
+    std::unique_ptr<XYSide> side;
+    XYData* xy = nullptr;
     std::unique_ptr<XYBubbleData> bubbles;
 };
 
@@ -145,8 +117,8 @@ TEST_F(XYBubbles, WedgesAndMaximaOfTheStore)
     field->computeBubbleMaxima(production, injection);
     EXPECT_EQ(0.0, production) << "no wedge sizes the bubbles";
     EXPECT_EQ(0.0, injection);
-    style.options[OptionBubbleSizeFlagFirst] = 1;     // wedge 1
-    style.options[OptionBubbleSizeFlagFirst + 4] = 1; // wedge 5
+    side->style.options[OptionBubbleSizeFlagFirst] = 1;     // wedge 1
+    side->style.options[OptionBubbleSizeFlagFirst + 4] = 1; // wedge 5
     field->computeBubbleMaxima(production, injection);
     EXPECT_DOUBLE_EQ(200.0, production) << "P1's first OPR, doubled";
     EXPECT_DOUBLE_EQ(30.0, injection) << "P1's last WPR";
@@ -169,21 +141,13 @@ TEST_F(XYBubbles, DeltaSwitchesAndReference)
     EXPECT_NE(reference, bubbles->getBubbleField()) << "the bubble data set has its own view";
 }
 
-WellDefinition wellByCells(const std::string& name, int i, int j)
-{
-    WellDefinition definition;
-    definition.name = name;
-    definition.nodes = {{i, j, 1, 0}, {i, j, 2, 0}};
-    return definition;
-}
-
 // The grid's production bubbles of a run dated like the XY rows: wedge 1
 // is each listed well's OPR at the grid's first step times its scale.
 TEST_F(XYBubbles, TheGridDrawsTheStoresBubbles)
 {
     OpGrid* grid = loadRun(writeGenericRun(dir.path(), "RUN", 3, 3, 2, 2, 366), "run");
     ASSERT_TRUE(grid);
-    ASSERT_TRUE(grid->addSurveyWells({wellByCells("P1", 1, 1), wellByCells("X1", 2, 2), wellByCells("P2", 3, 3)}, true));
+    ASSERT_TRUE(grid->addSurveyWells({surveyWell("P1", 1, 1), surveyWell("X1", 2, 2), surveyWell("P2", 3, 3)}, true));
     data->create3DPlot();
     Field* store = loadWells("A.txt");
     ASSERT_TRUE(store);

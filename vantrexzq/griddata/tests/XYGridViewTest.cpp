@@ -3,10 +3,10 @@
 // connections of a loaded run with survey wells, the quick cell and the
 // overlay switches; the XY side's well-path values read through it.
 #include "GridDataFixture.h"
+#include "XYSide.h"
 
 #include <zqgriddata/XYGridViewAdapter.h>
 
-#include <zqgrid/GridDataRecord.h>
 #include <zqgrid/GridGeometry.h>
 #include <zqgrid/WellNode.h>
 
@@ -28,14 +28,6 @@ constexpr int kNi = 3;
 constexpr int kNj = 3;
 constexpr int kNk = 2;
 
-WellDefinition wellByCells(const std::string& name, int i, int j)
-{
-    WellDefinition definition;
-    definition.name = name;
-    definition.nodes = {{i, j, 1, 0}, {i, j, 2, 0}};
-    return definition;
-}
-
 // The 0-based cell of (i, j, k) in the generic run.
 int cellOf(int i, int j, int k)
 {
@@ -53,7 +45,7 @@ protected:
     {
         grid = loadRun(writeGenericRun(dir.path(), "RUN", kNi, kNj, kNk, 3, 4), "run");
         ASSERT_TRUE(grid);
-        ASSERT_TRUE(grid->addSurveyWells({wellByCells("W1", 1, 1), wellByCells("W2", 3, 2)}, true));
+        ASSERT_TRUE(grid->addSurveyWells({surveyWell("W1", 1, 1), surveyWell("W2", 3, 2)}, true));
         data->create3DPlot();
         ASSERT_TRUE(data->hasGridZones3D(1));
     }

@@ -4,18 +4,10 @@
 // settings written, changed, read back and written the same again; without
 // an active XY store the store's sections are passed over.
 #include "GridDataFixture.h"
+#include "XYSide.h"
 
 #include <zqgriddata/GridProjectXYSections.h>
 #include <zqgriddata/XYGridViewAdapter.h>
-
-#include <zqxy/Field.h>
-#include <zqxy/XYData.h>
-
-#include <zqxy_testsupport/TestLoader.h>
-#include <zqxy_testsupport/TestServices.h>
-#include <zqxy_testsupport/XYTestFiles.h>
-
-#include <vxsdkbase_testsupport/EngineHelpers.h>
 
 #include <zqcorebase/XMLFile.h>
 #include <zqcorebase/XmlKeywords.h>
@@ -37,11 +29,9 @@ protected:
     {
         GridDataTest::SetUp();
         gridView = std::make_unique<XYGridViewAdapter>(*data);
-        registrations.push_back(std::make_shared<xytest::Registered<XYPlotStyleInterface>>(&style));
-        registrations.push_back(std::make_shared<xytest::Registered<XYLayoutInterface>>(&layout));
-        registrations.push_back(std::make_shared<xytest::Registered<XYProjectInterface>>(&project));
-        registrations.push_back(std::make_shared<xytest::Registered<XYGridViewInterface>>(gridView.get()));
-        xy = std::make_unique<XYData>();
+        gridViewRegistration = std::make_unique<xytest::Registered<XYGridViewInterface>>(gridView.get());
+        side = std::make_unique<XYSide>();
+        xy = side->manager.get();
         sections = std::make_unique<GridProjectXYSections>(*xy);
         Service<GridProjectXYInterface>::setInstance(sections.get());
     }
@@ -49,19 +39,13 @@ protected:
     {
         Service<GridProjectXYInterface>::setInstance(nullptr);
         sections.reset();
-        xy->releaseAll();
-        xy.reset();
-        registrations.clear();
+        side.reset();
+        gridViewRegistration.reset();
         gridView.reset();
         GridDataTest::TearDown();
     }
 
-    Field* loadWells(const std::string& name)
-    {
-        const std::string path = file(name);
-        testsupport::writeFile(path, xytest::wellsText());
-        return xytest::loadTestFile(*xy, path);
-    }
+    Field* loadWells(const std::string& name) { return side->loadWells(file(name)); }
 
     // The gallery section of the controller under a "GalleryPlot" root; its text.
     std::string writeGallery(const std::string& path)
@@ -96,14 +80,10 @@ protected:
         return true;
     }
 
-    xytest::TestLoaders loaders;
-    xytest::ScopedUserFolder userFolder;
-    xytest::TestPlotStyle style;
-    xytest::TestLayout layout;
-    xytest::TestProject project;
     std::unique_ptr<XYGridViewAdapter> gridView;
-    std::vector<std::shared_ptr<void>> registrations;
-    std::unique_ptr<XYData> xy;
+    std::unique_ptr<xytest::Registered<XYGridViewInterface>> gridViewRegistration;
+    std::unique_ptr<XYSide> side;
+    XYData* xy = nullptr;
     std::unique_ptr<GridProjectXYSections> sections;
 };
 
@@ -123,7 +103,7 @@ TEST_F(XYSections, RoundTripThroughTheGallerySection)
     xy->getCompareOptions().setStyleSet(2);
     xy->getCompareOptions().setDeltaMagnitude(true);
     // A label size the style options can hold (the readers clamp it).
-    style.options[OptionBubbleLabelSize] = 150;
+    side->style.options[OptionBubbleLabelSize] = 150;
     data->showBubbles = true;
     data->showQuickXY = true;
 
