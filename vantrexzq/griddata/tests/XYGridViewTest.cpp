@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 using namespace vantrexzq;
@@ -151,6 +152,41 @@ TEST_F(XYGridView, WellPathConnectionsOfTheActiveGrid)
         EXPECT_DOUBLE_EQ(ks[n] - 0.5, connection.centroidZ);
     }
     EXPECT_FALSE(adapter->wellPathData("W3", path));
+}
+
+// A dual-porosity grid: its rows pair matrix and fracture values, and the
+// well path shows the porosity part of the grid's choice (both for the
+// matrix-minus-fracture display).
+TEST_F(XYGridView, DualPorosityGrid)
+{
+    GenericRun run = writeGenericRun(dir.path(), "DUAL", 2, 1, 1, 2);
+    {
+        // The grid file's dual-porosity flag.
+        std::fstream file(run.grid, std::ios::in | std::ios::out | std::ios::binary);
+        const std::int32_t one = 1;
+        file.seekp(4 * sizeof(std::int32_t));
+        file.write(reinterpret_cast<const char*>(&one), sizeof one);
+    }
+    grid = loadRun(run);
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->isDualPorosity());
+    ASSERT_TRUE(grid->addSurveyWells({surveyWell("W1", 1, 1)}, true));
+    data->create3DPlot();
+    EXPECT_TRUE(adapter->currentGridDisplayFlag());
+    struct Case {
+        int display;
+        int part;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 3}}) {
+        data->setPorosityDisplay(c.display);
+        WellPathGridData path;
+        ASSERT_TRUE(adapter->wellPathData("W1", path));
+        EXPECT_TRUE(path.dualPorosity);
+        EXPECT_EQ(c.part, path.shownPart) << "display " << c.display;
+        ASSERT_FALSE(path.connections.empty());
+        EXPECT_GT(path.connections.back().matrixZone, 0);
+        EXPECT_EQ(grid->getGeometry(0)->getZoneNumber(2), path.connections.back().fractureZone);
+    }
 }
 
 // The XY side's well-path values read the grid's engine zone at the cells
