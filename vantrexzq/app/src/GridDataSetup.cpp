@@ -5,8 +5,12 @@
 
 #include <zqgriddata/GridData.h>
 #include <zqgriddata/GridFrameOptionsInterface.h>
+#include <zqgriddata/GridProjectXYSections.h>
 #include <zqgriddata/PlotOptionsGridFrames.h>
+#include <zqgriddata/XYBubbleData.h>
+#include <zqgriddata/XYGridViewAdapter.h>
 
+#include <zqgrid/BubbleDataInterface.h>
 #include <zqgrid/DerivedFileLocation.h>
 #include <zqgrid/GridLoaderFactory.h>
 
@@ -18,6 +22,8 @@
 #include <zqplotoptions/PlotOptionsXY.h>
 
 #include <zqplot/GridPlotServices.h>
+
+#include <zqxy/XYData.h>
 
 #include <memory>
 
@@ -84,6 +90,27 @@ GridPlotHost& plotHost()
     return instance;
 }
 
+// The controller as the XY side reaches it.
+XYGridViewAdapter& gridViewForXY()
+{
+    static XYGridViewAdapter instance(GridData::getInstance());
+    return instance;
+}
+
+// The XY data manager's sections of the grid gallery files.
+GridProjectXYSections& xySections()
+{
+    static GridProjectXYSections instance(XYData::getInstance());
+    return instance;
+}
+
+// The XY data the grid's bubble plots draw.
+XYBubbleData& bubbleData()
+{
+    static XYBubbleData instance(XYData::getInstance());
+    return instance;
+}
+
 } // namespace
 
 void registerGridDataServices()
@@ -95,11 +122,18 @@ void registerGridDataServices()
     Service<GridDataInterface>::setInstance(&data);
     Service<GridDataSessionInterface>::setInstance(&session());
     Service<GridPlotHostInterface>::setInstance(&plotHost());
+    Service<XYGridViewInterface>::setInstance(&gridViewForXY());
+    // The XY data manager is made on first use, after the engine started.
+    Service<GridProjectXYInterface>::setProvider([] { return &xySections(); });
+    Service<BubbleDataInterface>::setProvider([] { return &bubbleData(); });
 }
 
 void releaseGridDataServices()
 {
     GridData::getInstance().shutdown();
+    Service<BubbleDataInterface>::setInstance(nullptr);
+    Service<GridProjectXYInterface>::setInstance(nullptr);
+    Service<XYGridViewInterface>::setInstance(nullptr);
     Service<GridPlotHostInterface>::setInstance(nullptr);
     Service<GridDataSessionInterface>::setInstance(nullptr);
     Service<GridDataInterface>::setInstance(nullptr);

@@ -8,8 +8,11 @@
 namespace vantrexzq {
 
 // Registers the controller (GridDataInterface, GridDataSessionInterface,
-// and GridPlotHostInterface for the XY plot layout) and the grid frames of
-// the plot style options, and hands the controller its grid factory.
+// GridPlotHostInterface for the XY plot layout and XYGridViewInterface for
+// the XY data manager), the XY data manager's sections of the grid gallery
+// files (GridProjectXYInterface) and its bubble data (BubbleDataInterface),
+// and the grid frames of the plot style options, and hands the controller
+// its grid factory.
 void registerGridDataServices();
 // Releases the grids and the frames' saved views and unregisters the
 // services (while the engine still runs).
