@@ -626,19 +626,8 @@ bool GridData::readDataSet(XMLFile& file)
         loadSurveyWells(grid, surveyFile);
     if (!wells.empty()) {
         std::vector<WellDefinition> definitions;
-        for (const UserDefinedWellRecord& record : wells) {
-            WellDefinition definition;
-            definition.name = record.name;
-            for (const UserDefinedWellNode& node : record.nodes) {
-                WellNodeDefinition point;
-                point.i = node.i;
-                point.j = node.j;
-                point.k = node.k;
-                point.geometry = node.grid;
-                definition.nodes.push_back(point);
-            }
-            definitions.push_back(std::move(definition));
-        }
+        for (const UserDefinedWellRecord& record : wells)
+            definitions.push_back(wellDefinitionOf(record.name, record));
         grid->addSurveyWells(definitions, true);
     }
     if (loadInactive)

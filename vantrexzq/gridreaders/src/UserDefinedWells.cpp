@@ -150,8 +150,7 @@ bool readUserDefinedWellNodes(XMLFile& reader, std::vector<UserDefinedWellNode>&
     return true;
 }
 
-void createUserDefinedWell(const std::string& name, WellNodes& well, OpGrid& grid,
-                           const UserDefinedWellRecord& record)
+WellDefinition wellDefinitionOf(const std::string& name, const UserDefinedWellRecord& record)
 {
     WellDefinition definition;
     definition.name = name;
@@ -163,7 +162,13 @@ void createUserDefinedWell(const std::string& name, WellNodes& well, OpGrid& gri
         point.geometry = node.grid;
         definition.nodes.push_back(point);
     }
-    buildWellFromCells(name, well, grid, definition);
+    return definition;
+}
+
+void createUserDefinedWell(const std::string& name, WellNodes& well, OpGrid& grid,
+                           const UserDefinedWellRecord& record)
+{
+    buildWellFromCells(name, well, grid, wellDefinitionOf(name, record));
     // A node that found no cell has no position either.
     for (const auto& node : well.getNodes())
         if (!node->getCellHandle())

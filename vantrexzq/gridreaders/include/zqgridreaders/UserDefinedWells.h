@@ -22,6 +22,7 @@ class OpGrid;
 class WellNodes;
 class WellStates;
 class XMLFile;
+struct WellDefinition;
 
 struct UserDefinedWellNode {
     std::int32_t i = 0;
@@ -50,6 +51,9 @@ ZQGRIDREADERS_EXPORT void writeUserDefinedWells(FileAbstract& file, const WellSt
 ZQGRIDREADERS_EXPORT bool readUserDefinedWells(XMLFile& reader, std::vector<UserDefinedWellRecord>& records);
 ZQGRIDREADERS_EXPORT bool readUserDefinedWell(XMLFile& reader, UserDefinedWellRecord& record);
 ZQGRIDREADERS_EXPORT bool readUserDefinedWellNodes(XMLFile& reader, std::vector<UserDefinedWellNode>& nodes);
+
+// The record as the cell-defined well the grid builds (named name).
+ZQGRIDREADERS_EXPORT WellDefinition wellDefinitionOf(const std::string& name, const UserDefinedWellRecord& record);
 
 // The well of a record on the grid's cells: a survey well defined by cells,
 // one node at the centre of each node's cell. A node whose cell lies outside
