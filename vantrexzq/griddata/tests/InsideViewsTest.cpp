@@ -44,6 +44,19 @@ protected:
         frames->activateFrame(1);
         return count;
     }
+    // One streamline zone in the grid's data set.
+    void addStreamlineZone()
+    {
+        ZQAppLock lock;
+        vantrex::toolbox::ArgList args;
+        args.appendString("Name", "STREAM");
+        args.appendInt("ZoneType", ZoneType_FELineSeg);
+        args.appendInt("IMax", 2);
+        args.appendInt("JMax", 1);
+        ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
+        writeZoneTags(VexUtilDataSetGetNumZones(), ZoneTag{ZoneKindStreamline, 0, false, 3, 0});
+        grid->rebuildZoneKinds();
+    }
     // A fault along the I+ faces of the cells at I = 1.
     void addFault(OpGrid& target)
     {
@@ -387,16 +400,9 @@ TEST_F(GridInsideViews, APendingIjkBlankingGoesWithTheController)
 
 TEST_F(GridInsideViews, HidingStreamlinesRemovesTheirZonesAndTitle)
 {
+    ASSERT_NO_FATAL_FAILURE(addStreamlineZone());
     {
         ZQAppLock lock;
-        vantrex::toolbox::ArgList args;
-        args.appendString("Name", "STREAM");
-        args.appendInt("ZoneType", ZoneType_FELineSeg);
-        args.appendInt("IMax", 2);
-        args.appendInt("JMax", 1);
-        ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
-        writeZoneTags(VexUtilDataSetGetNumZones(), ZoneTag{ZoneKindStreamline, 0, false, 3, 0});
-        grid->rebuildZoneKinds();
         options->setTitleText(6, "Streamlines: PRESSURE");
         options->setTitleAuxData(6);
     }
@@ -427,15 +433,7 @@ TEST_F(GridInsideViews, AStreamlineRefreshHidesThemUnlessTheirViewOrOverlayIsOn)
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " overlays " + std::to_string(c.overlays));
         if (zonesOfKind(ZoneKindStreamline) == 0) {
-            ZQAppLock lock;
-            vantrex::toolbox::ArgList args;
-            args.appendString("Name", "STREAM");
-            args.appendInt("ZoneType", ZoneType_FELineSeg);
-            args.appendInt("IMax", 2);
-            args.appendInt("JMax", 1);
-            ASSERT_EQ(TRUE, VexUtilDataSetAddZoneX(args.getRef()));
-            writeZoneTags(VexUtilDataSetGetNumZones(), ZoneTag{ZoneKindStreamline, 0, false, 3, 0});
-            grid->rebuildZoneKinds();
+            ASSERT_NO_FATAL_FAILURE(addStreamlineZone());
         }
         data->insideViewMode = c.mode;
         data->persistentOverlays = c.overlays;
