@@ -356,7 +356,8 @@ void OpGrid::writeState(FileAbstract& file)
     writeXMLInt(file, XmlXPos, quickI);
     writeXMLInt(file, XmlYPos, quickJ);
     writeXMLInt(file, XmlZPos, quickK);
-    writeXMLInt(file, XmlDual, quickPorosity);
+    // Any part but the fracture selects the matrix cells.
+    writeXMLInt(file, XmlDual, quickPorosity == 2 ? 2 : 1);
     writeXMLCloseTag(file, XmlQuickOptions);
 
     if (distributionPlot1) {
@@ -676,6 +677,13 @@ bool OpGrid::readStateConnectionOptions(XMLFile& file)
 bool OpGrid::readStateQuickOptions(XMLFile& file)
 {
     int ni = 1, nj = 1, nk = 1;
+    // An I of 0 or less means no probed cell and is kept as 0, and so is a J
+    // or K of 0 or less without a cell; other indices are clamped to the
+    // geometry's size.
+    const auto index = [&](const std::string& text, int count) {
+        const int value = intOf(text);
+        return value <= 0 && quickI == 0 ? 0 : std::clamp(value, 1, std::max(count, 1));
+    };
     return ElementReader{file, [&](int element, const std::string& text) {
                              switch (element) {
                              case XmlGrid: {
@@ -687,13 +695,13 @@ bool OpGrid::readStateQuickOptions(XMLFile& file)
                                  break;
                              }
                              case XmlXPos:
-                                 quickI = std::clamp(intOf(text), 1, std::max(ni, 1));
+                                 quickI = intOf(text) <= 0 ? 0 : std::clamp(intOf(text), 1, std::max(ni, 1));
                                  break;
                              case XmlYPos:
-                                 quickJ = std::clamp(intOf(text), 1, std::max(nj, 1));
+                                 quickJ = index(text, nj);
                                  break;
                              case XmlZPos:
-                                 quickK = std::clamp(intOf(text), 1, std::max(nk, 1));
+                                 quickK = index(text, nk);
                                  break;
                              case XmlMin:
                                  quickRangeMin = doubleOf(text);

@@ -166,6 +166,82 @@ TEST_F(GridStateFile, RoundTripThroughTheUserFolder)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(GridStateFile, WhatIsWrittenIsReadBackUnchanged)
+{
+    PlotOptionsXY::getInstance().setOption(OptionFaultLineThickness, 29);
+    const auto addFaults = [](TestGrid& g) {
+        g.getFaultData()->addFault("F1");
+        g.getFaultData()->addFault("F2");
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TestGrid&)> prepare; // the grid's own make-up, on both grids
+        std::function<void(TestGrid&)> view;    // what the user changed, on the writing grid
+        std::string written;
+    } cases[] = {
+        {"no probed cell", nullptr, nullptr,
+         "<XPos>0</XPos>\n<YPos>0</YPos>\n<ZPos>0</ZPos>\n<Dual>1</Dual>\n</QuickOptions>"},
+        {"a cell of the refinement", nullptr, [](TestGrid& g) { ASSERT_TRUE(g.selectQuickCell(1, 2, 1, 2, 1)); },
+         "<XPos>2</XPos>\n<YPos>1</YPos>\n<ZPos>2</ZPos>\n"},
+        {"a cell probed for both parts", nullptr, [](TestGrid& g) { ASSERT_TRUE(g.selectQuickCell(0, 3, 2, 1, 3)); },
+         "<ZPos>1</ZPos>\n<Dual>1</Dual>\n</QuickOptions>"},
+        {"matrix minus fracture", [](TestGrid& g) { g.setDualPorosity(true); },
+         [](TestGrid& g) { g.setPorositySelection(4); }, "</QuickOptions>\n<Dual>4</Dual>\n"},
+        {"fracture view", [](TestGrid& g) { g.setDualPorosity(true); },
+         [](TestGrid& g) { g.setPorositySelection(2); }, "</QuickOptions>\n<Dual>2</Dual>\n"},
+        {"every part of the view", addFaults,
+         [](TestGrid& g) {
+             g.setWellBitsForTest(0, false, true);
+             g.setWellBitsForTest(2, true, false);
+             g.getGeometry(0)->setPlaneSelection(3, {2});
+             g.getGeometry(1)->setDisplayBox(1, 2, 2, 2, 1, 1);
+             g.addSlice("P1 - P2", 1.5, 2.25, 3.126, 4, true, false);
+             g.selectLgrsByNumber({2});
+             g.getFaultData()->activateFaults({"F1"});
+             ASSERT_TRUE(g.selectQuickCell(0, 1, 2, 2, 1));
+             g.setQuickRange(-2.5, 7.25);
+             g.getSelectedVariables() = {1};
+             g.setDeltaFromStep(1);
+         },
+         "<Faults>\n<Name>F1</Name>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folders.work.file("state.xml");
+        const auto write = [&](TestGrid& g) {
+            XMLFile file;
+            EXPECT_TRUE(file.open(path.c_str(), "w"));
+            g.writeState(file);
+            file.close();
+            return readText(path);
+        };
+        TestGrid writer;
+        buildStateGrid(writer, source);
+        if (c.prepare)
+            c.prepare(writer);
+        if (c.view)
+            c.view(writer);
+        const std::string text = write(writer);
+        EXPECT_NE(std::string::npos, text.find(c.written)) << text;
+
+        TestGrid reader;
+        buildStateGrid(reader, source);
+        if (c.prepare)
+            c.prepare(reader);
+        {
+            XMLFile file;
+            ASSERT_TRUE(file.open(path.c_str(), "r"));
+            std::string token;
+            int kind = 0;
+            ASSERT_TRUE(file.readToken(token, kind));
+            file.openElement(token);
+            ASSERT_TRUE(reader.readState(file));
+        }
+        EXPECT_EQ(text, write(reader));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(GridStateFile, OnlyAFileOfThisSourceIsRestored)
 {
     struct Case {
@@ -288,6 +364,20 @@ TEST_F(GridStateFile, ReadingRules)
              EXPECT_EQ(2, g.getQuickI());
              EXPECT_EQ(1, g.getQuickJ());
              EXPECT_EQ(1, g.getQuickPorosity());
+         }},
+        {"no quick cell stays none", "<QuickOptions>\n<Grid>1</Grid>\n<XPos>0</XPos>\n<YPos>0</YPos>\n<ZPos>0</ZPos>\n"
+                                     "<Dual>0</Dual>\n</QuickOptions>\n",
+         [](TestGrid& g) {
+             EXPECT_EQ(1, g.getQuickGeometry());
+             EXPECT_EQ((std::vector<int>{0, 0, 0}),
+                       (std::vector<int>{g.getQuickI(), g.getQuickJ(), g.getQuickK()}));
+             EXPECT_EQ(1, g.getQuickPorosity());
+         }},
+        {"negative I is no cell", "<QuickOptions>\n<Grid>0</Grid>\n<XPos>-4</XPos>\n<YPos>5</YPos>\n<ZPos>-1</ZPos>\n"
+                                  "</QuickOptions>\n",
+         [](TestGrid& g) {
+             EXPECT_EQ((std::vector<int>{0, 2, 0}),
+                       (std::vector<int>{g.getQuickI(), g.getQuickJ(), g.getQuickK()}));
          }},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,8 @@
 
 #include <zqdatacore/KeyFrameAnimation.h>
 
+#include <zqplotoptions/PlotOptionsXY.h>
+
 #include <zqcore/Frames.h>
 
 #include <zqcorebase/FileMessages.h>
@@ -114,11 +116,15 @@ protected:
     {
         GridDataTest::SetUp();
         FaultConstraints::getInstance().clear();
+        // The grid's state holds options of the program's store, set up at
+        // start as the program does.
+        PlotOptionsXY::getInstance().initialise();
     }
     void TearDown() override
     {
         FaultConstraints::getInstance().clear();
         Service<GridProjectXYInterface>::setInstance(nullptr);
+        PlotOptionsXY::getInstance().initialise();
         GridDataTest::TearDown();
     }
 
@@ -523,14 +529,10 @@ TEST_F(ProjectState, GallerySectionRoundTrip)
     EXPECT_EQ(1, xy.comparesRead);
 
     // The side-plot switches are not part of the section (the active grid's
-    // change resets them), nor is the grid's own state.
+    // change resets them).
     data->showBubbles = data->showQuickXY = true;
-    const auto withoutGridState = [](std::string text) {
-        const std::size_t begin = text.find("<State>");
-        return begin == std::string::npos ? text : text.erase(begin, text.find("</State>") - begin);
-    };
-    EXPECT_EQ(withoutGridState(text), withoutGridState(writeGallery(path)))
-        << "the state read writes the same file again";
+    EXPECT_NE(text.find("<State>"), std::string::npos);
+    EXPECT_EQ(text, writeGallery(path)) << "the state read writes the same file again";
 
     // Without the XY data manager the XY sections are passed over.
     Service<GridProjectXYInterface>::setInstance(nullptr);

@@ -1610,10 +1610,12 @@ protected:
     double productionBubbleMax = 0.0;
     double injectionBubbleMax = 0.0;
     std::int32_t quickGeometry = 0;
+    // No cell is probed while quickI is 0.
     std::int32_t quickI = 0;
     std::int32_t quickJ = 0;
     std::int32_t quickK = 0;
-    std::int32_t quickPorosity = 0;
+    // 1 matrix, 2 fracture.
+    std::int32_t quickPorosity = 1;
     // (geometry index, cell number) of the probed column.
     std::vector<std::pair<std::int32_t, std::int32_t>> quickColumnCells;
     SaturationVarManager saturation;
